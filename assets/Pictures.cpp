@@ -1,0 +1,52 @@
+#include "assets/Pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The resources live in a static library: make sure the linker keeps them.
+static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
+
+namespace Pictures {
+
+namespace {
+struct ResourceGuard {
+  ResourceGuard() { InitPictureResources(); }
+};
+void EnsureResources() { static const ResourceGuard guard; }
+
+const QStringList kSignKeys = {"Aquarius", "Aries",   "Cancer",      "Capricorn", "Gemini", "Leo",
+                               "Libra",    "Pisces",  "Sagittarius", "Scorpio",   "Taurus", "Virgo"};
+}
+
+QPixmap Render(const QString& resource, const QSize& size) {
+  EnsureResources();
+  QSvgRenderer renderer(resource);
+  if (!renderer.isValid()) return {};
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter);
+  return pixmap;
+}
+
+QStringList SignKeys() { return kSignKeys; }
+
+QPixmap Sign(const QString& key) {
+  if (!kSignKeys.contains(key)) return {};  // exact and case-sensitive
+  return Render(QStringLiteral(":/pictures/signs/%1.svg").arg(key), {kSignSize, kSignSize});
+}
+
+QPixmap Default() { return Render(QStringLiteral(":/pictures/default.svg"), {kSignSize, kSignSize}); }
+
+QPixmap Product(int side) { return Render(QStringLiteral(":/pictures/product.svg"), {side, side}); }
+
+QPixmap Banner(const QSize& size) { return Render(QStringLiteral(":/pictures/banner.svg"), size); }
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Render(QStringLiteral(":/pictures/icon.svg"), {side, side}));
+  return icon;
+}
+
+}  // namespace Pictures

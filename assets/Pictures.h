@@ -1,0 +1,37 @@
+// The program's pictures, drawn from the SVG sources in pictures.qrc.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace Pictures {
+
+// Side of a sign picture, in pixels.
+inline constexpr int kSignSize = 200;
+
+// The keys of the sign image list: the English sign names, alphabetical.
+QStringList SignKeys();
+
+// The picture whose key is exactly `key` (case-sensitive), 200 x 200;
+// a null pixmap when no key matches.
+QPixmap Sign(const QString& key);
+
+// The picture a result window shows until a sign's picture replaces it.
+QPixmap Default();
+
+// The product picture of the about box and the about tab, at `side` pixels.
+QPixmap Product(int side = 96);
+
+// The banner across the top of the main window, at the given size.
+QPixmap Banner(const QSize& size);
+
+// The application's icon.
+QIcon AppIcon();
+
+// Renders an SVG resource at the given size (device pixels), transparent
+// where the picture is.
+QPixmap Render(const QString& resource, const QSize& size);
+
+}  // namespace Pictures

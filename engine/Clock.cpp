@@ -1,0 +1,19 @@
+#include "engine/Clock.h"
+
+#include <ctime>
+
+namespace modEphemeris {
+
+CivilDate SystemClock::Today() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+const Clock& DefaultClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
+}  // namespace modEphemeris

@@ -1,0 +1,38 @@
+// Today's date for the engine, behind a small interface so tests can fix it.
+#pragma once
+
+namespace modEphemeris {
+
+struct CivilDate {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual CivilDate Today() const = 0;
+};
+
+// The local calendar date of the system clock.
+class SystemClock final : public Clock {
+ public:
+  CivilDate Today() const override;
+};
+
+// A clock that always answers the same date.
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(CivilDate date) : date_(date) {}
+  CivilDate Today() const override { return date_; }
+
+ private:
+  CivilDate date_;
+};
+
+// The system clock, for callers that do not bring their own.
+const Clock& DefaultClock();
+
+}  // namespace modEphemeris

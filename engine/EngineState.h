@@ -1,0 +1,80 @@
+// The engine's one state record: the birth data copied in by the Calculate
+// command, and everything the ascendant and Moon computations derive from it.
+// Plain C++; no Qt below engine/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace modEphemeris {
+
+struct EngineState {
+  // ---- Input fields, written only by the Calculate command --------------
+  std::string BirthName;          // the person's name, trimmed (UTF-8)
+  std::int16_t BirthMonth = 0;    // 1 = January ... 12 = December
+  std::int16_t BirthDay = 0;      // day of the month
+  std::int16_t BirthYear = 0;     // civil year
+  std::int16_t BirthHour = 0;     // local clock hour, 0 to 23
+  std::int16_t BirthMinute = 0;   // local clock minute
+  std::int16_t ZoneHour = 0;      // hours of the zone offset, magnitude only
+  std::int16_t ZoneMinute = 0;    // minutes of the zone offset, magnitude only
+  std::int16_t LongDeg = 0;       // degrees of longitude, magnitude
+  std::int16_t LongMin = 0;       // minutes of longitude
+  std::int16_t LatDeg = 0;        // degrees of latitude, magnitude
+  std::int16_t LatMin = 0;        // minutes of latitude
+  bool EastFlag = false;          // longitude East (else West)
+  bool NorthFlag = false;         // latitude North (else South)
+  bool DSTFlag = false;           // daylight-saving time was in force
+
+  // ---- Derived by CalcAscendant (CalcMoon rewrites the time/place ones) --
+  std::string SignAbbrevs;        // "AriTau...Pis", set at the start of each calculation
+  double DegToRad = 0;            // pi/180 to 15 significant digits
+  double RadToDeg = 0;            // 180/pi to 15 significant digits
+  double LocalHours = 0;          // local clock time, decimal hours
+  double ZoneHours = 0;           // zone offset in hours, after daylight saving
+  double Longitude = 0;           // degrees, positive West (CalcMoon leaves LST hours here)
+  double Latitude = 0;            // degrees, positive North
+  double UniversalHours = 0;      // may lie outside 0..24 (CalcMoon leaves F here)
+  double JulianDayNumber = 0;     // integral Julian Day Number of the civil date
+  double Centuries = 0;           // Julian centuries since JD 2415020.0
+  double Ayanamsa = 0;            // degrees, added to a tropical longitude (negative)
+  double Ramc = 0;                // local sidereal time as an angle, radians
+  double Obliquity = 0;           // radians
+  double Ascendant = 0;           // degrees: tropical at first, sidereal at the end
+  std::string AscendantText;      // e.g. 13° 12' 18" Pis
+
+  // ---- Moon position, written by CalcMoon --------------------------------
+  double GreenwichSidereal = 0;   // hours, 0..24
+  double MoonCenturies = 0;       // Julian centuries since J2000.0
+  double MoonAyanamsa = 0;        // degrees (negative)
+  double MoonObliquity = 0;       // degrees
+  double MoonLongitude = 0;       // degrees: tropical at first, sidereal at the end
+  double MoonRightAscension = 0;  // hours: geocentric, then topocentric
+  double MoonDeclination = 0;     // degrees: geocentric, then topocentric
+  double TopoMoonLongitude = 0;   // degrees: tropical at first, sidereal at the end
+
+  // ---- Tables loaded by CalcMoon -----------------------------------------
+  std::string DashaLords;                     // "KeVeSuMoMaRaJuSaMe"
+  std::array<double, 10> DashaYears{};        // 0..8 filled, 9 stays 0
+  std::array<std::string, 28> NakshatraNames; // 0..26 filled, 27 stays empty
+
+  // ---- Moon outputs, in the order they are written -----------------------
+  std::string MoonLongitudeText;
+  std::string MoonNakshatra;
+  std::string MoonPeriodsAtBirth;
+  std::string MoonNextDasha;
+  std::string TopoMoonLongitudeText;
+  std::string TopoMoonNakshatra;
+  std::string TopoMoonPeriodsAtBirth;
+  std::string TopoMoonNextDasha;
+  std::string DashaBalanceDifference;
+  std::string MoonPeriodsNow;
+  std::string TopoMoonPeriodsNow;
+  std::string MoonSign;
+};
+
+// The program's one record; windows and the Calculate command share it.
+EngineState& State();
+
+}  // namespace modEphemeris

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+
+using namespace modEphemeris;
+
+namespace {
+
+struct JulianCase {
+  int month, day, year;
+  double jd;
+};
+
+TEST(CalcJulianDay, KnownDates) {
+  const JulianCase cases[] = {
+      {1, 1, 1901, 2415386}, {1, 1, 2000, 2451545},   {2, 29, 2000, 2451604},   {3, 1, 1900, 2415080},
+      {12, 31, 2050, 2470172}, {10, 4, 1582, 2299160}, {10, 15, 1582, 2299161},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalcJulianDay(c.month, c.day, c.year), c.jd) << c.month << "/" << c.day << "/" << c.year;
+  }
+}
+
+TEST(ArcTan2, AxesAndQuadrants) {
+  EXPECT_EQ(ArcTan2(0, 0), 0);
+  EXPECT_EQ(ArcTan2(1, 0), kPi / 2);
+  EXPECT_EQ(ArcTan2(-1, 0), -kPi / 2);
+  EXPECT_EQ(ArcTan2(0, -1), 0);
+  EXPECT_EQ(ArcTan2(1, -1), kPi - std::atan(1.0));
+  EXPECT_EQ(ArcTan2(-1, -1), -(kPi - std::atan(1.0)));
+  EXPECT_EQ(ArcTan2(1, 1), std::atan(1.0));
+  EXPECT_EQ(kPi / 2, 1.570796326794895);
+}
+
+TEST(Normalize360, OneStepOnlyAndWritesBack) {
+  const std::pair<double, double> cases[] = {{-10, 350}, {370, 10}, {360, 360}, {-400, -40}, {800, 440}, {0, 0}};
+  for (const auto& [in, out] : cases) {
+    double angle = in;
+    EXPECT_EQ(Normalize360(angle), out) << in;
+    EXPECT_EQ(angle, out) << in;
+  }
+}
+
+TEST(FormatLongitude, DegreesMinutesSecondsAndSign) {
+  EngineState s;
+  s.SignAbbrevs = kSignAbbrevs;
+  const std::pair<double, const char*> cases[] = {
+      {0, "0\u00B0 0' 0\" Ari"},        {123.5, "3\u00B0 30' 0\" Leo"},  {45.25, "15\u00B0 15' 0\" Tau"},
+      {359.99, "29\u00B0 59' 24\" Pis"}, {-15.5, "15\u00B0 30' 0\" Ari"}, {29.99999, "29\u00B0 59' 59\" Ari"},
+      {360, "0\u00B0 0' 0\" "},
+  };
+  for (const auto& [lon, text] : cases) EXPECT_EQ(FormatLongitude(s, lon), text) << lon;
+}
+
+TEST(FormatLongitude, RefusesWhatIsNotANumber) {
+  EngineState s;
+  s.SignAbbrevs = kSignAbbrevs;
+  EXPECT_THROW(FormatLongitude(s, std::nan("")), EngineFault);
+  EXPECT_THROW(FormatLongitude(s, INFINITY), EngineFault);
+  EXPECT_EQ(FormatLongitude(s, 1e300).back(), ' ');  // far past Pisces: no sign, and no hang
+}
+
+TEST(Numeric, RoundHalfEvenAndInt16) {
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(-3.5), -4);
+  EXPECT_EQ(RoundHalfEven(2.4999), 2);
+  EXPECT_EQ(ToInt16(32767.4), 32767);
+  EXPECT_EQ(ToInt16(32767.5), std::nullopt);  // rounds to 32768
+  EXPECT_EQ(ToInt16(-32768.5), -32768);       // halves to even
+  EXPECT_EQ(TextToInt16(" 12 "), 12);
+  EXPECT_EQ(TextToInt16("-5"), -5);
+  EXPECT_EQ(TextToInt16("4.5"), 4);
+  EXPECT_EQ(TextToInt16("99999"), std::nullopt);
+  for (const char* bad : {"", "  ", "abc", "1e3", "--5", "5-", ".", "1.2.3", "0x10"})
+    EXPECT_EQ(TextToInt16(bad), std::nullopt) << bad;
+}
+
+// The constant-time reductions must give exactly what the loops give.
+TEST(Numeric, ReductionsMatchTheLoops) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> dist(-2e6, 2e6);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = dist(rng) * (i % 3 == 0 ? 1e-3 : 1);
+    for (double m : {360.0, 24.0, 30.0, 9.0}) {
+      double a = x, b = x, c = x;
+      while (a >= m) a -= m;
+      while (b > m) b -= m;
+      while (c < 0) c += m;
+      ASSERT_EQ(SubtractWhileAtLeast(x, m), a) << x << " " << m;
+      ASSERT_EQ(SubtractWhileAbove(x, m), b) << x << " " << m;
+      ASSERT_EQ(AddWhileNegative(x, m), c) << x << " " << m;
+    }
+  }
+  EXPECT_EQ(SubtractWhileAtLeast(720, 360), 0);
+  EXPECT_EQ(SubtractWhileAbove(720, 360), 360);
+}
+
+TEST(Numeric, LastCharsCountsCharactersNotBytes) {
+  EXPECT_EQ(LastChars("13\u00B0 12' 18\" Pis", 3), "Pis");
+  EXPECT_EQ(LastChars("ab", 3), "ab");
+  EXPECT_EQ(LastChars("x\u00B0y", 2), "\u00B0y");
+}
+
+}  // namespace
