@@ -1,6 +1,7 @@
 // The Moon's geocentric and topocentric sidereal longitude from a truncated
 // lunar series, and the Moon outputs (nakshatra, dasha periods, Moon sign).
 #include <cmath>
+#include <string_view>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
@@ -75,7 +76,7 @@ double SumSeries(const Term (&terms)[N], const Elements& el, double (*fn)(double
   return sum;
 }
 
-constexpr const char* kNakshatraNames[27] = {
+constexpr std::string_view kNakshatraNames[27] = {
     "Ashwini",   "Bharani",         "Krittika",        "Rohini",          "Mrigasira",
     "Ardra",     "Punarvasu",       "Pushya",          "Ashlesha",        "Magha",
     "Poorva Phalguni", "Uttara Phalguni", "Hasta",     "Chitra",          "Swati",
@@ -165,12 +166,17 @@ std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const 
 }
 
 void LoadMoonTables(EngineState& s) {
-  s.DashaLords = kDashaLords;
+  // Assign only what differs: a record reused birth after birth already
+  // holds the tables, and copying 27 names each time is most of the cost.
+  const auto load = [](std::string& field, std::string_view value) {
+    if (field != value) field.assign(value);
+  };
+  load(s.DashaLords, kDashaLords);
   s.DashaYears = {};
   for (int i = 0; i < 9; ++i) s.DashaYears[i] = kDashaYears[i];
-  s.SignAbbrevs = kSignAbbrevs;
-  s.NakshatraNames = {};
-  for (int i = 0; i < 27; ++i) s.NakshatraNames[i] = kNakshatraNames[i];
+  load(s.SignAbbrevs, kSignAbbrevs);
+  for (int i = 0; i < 27; ++i) load(s.NakshatraNames[i], kNakshatraNames[i]);
+  s.NakshatraNames[27].clear();
 }
 
 GeocentricMoon MoonSeries(double T) {

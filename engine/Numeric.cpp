@@ -75,7 +75,12 @@ std::optional<std::int16_t> TextToInt16(std::string_view text) {
 
 std::string FormatWhole(double x) {
   if (x == 0) return "0";  // no "-0"
-  char buffer[64];
+  if (std::fabs(x) < 9e15) {  // the common case, without printf's cost
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x)).ptr;
+    return std::string(digits, end);
+  }
+  char buffer[400];
   const int n = std::snprintf(buffer, sizeof buffer, "%.0f", x);
   return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }

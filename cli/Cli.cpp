@@ -1,0 +1,460 @@
+#include "cli/Cli.h"
+
+#include <charconv>
+#include <istream>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CsvReader.h"
+#include "cli/Output.h"
+#include "engine/BirthData.h"
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+
+namespace tarovel_cli {
+
+namespace {
+
+using modBirthData::BirthTexts;
+using modBirthData::Field;
+using modEphemeris::EngineState;
+
+constexpr std::string_view kUsageText =
+    "Usage:\n"
+    "  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone H:MM\n"
+    "              --lon DDD:MM(E|W) --lat DD:MM(N|S) [--dst] [--today YYYY-MM-DD] [--json]\n"
+    "  tarovel-cli --batch FILE|- [--today YYYY-MM-DD] [--json]\n"
+    "\n"
+    "One birth from flags prints the ascendant and the Moon, one labelled line each.\n"
+    "--zone is the size of the offset from universal time (a leading minus is dropped);\n"
+    "its direction follows the longitude: East ahead of universal time, West behind.\n"
+    "--batch reads CSV with the header\n"
+    "  name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n"
+    "(flags 0 or 1) and writes one CSV row per input row, or one JSON object per line with --json.\n"
+    "Exit status: 0 all births computed, 1 some birth refused, 2 usage error.\n";
+
+constexpr std::string_view kBatchHeader =
+    "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north";
+constexpr std::size_t kBatchColumns = 15;
+
+constexpr std::string_view kCsvOutputHeader =
+    "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign\n";
+
+// A refused value: where it came from, what it was, and why.
+struct Problem {
+  std::string source;
+  std::string value;
+  std::string reason;
+};
+
+std::string Describe(const Problem& p) {
+  std::string text = p.source;
+  if (!p.value.empty() || p.source.rfind("--", 0) == 0) {
+    text += " \"";
+    text += p.value;
+    text += "\"";
+  }
+  text += ": ";
+  text += p.reason;
+  return text;
+}
+
+// ---- small parsers ---------------------------------------------------------
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::optional<int> SmallNumber(std::string_view s) {
+  if (!AllDigits(s) || s.size() > 6) return std::nullopt;
+  int v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return v;
+}
+
+// "A:B" with digits on both sides.
+bool SplitColon(std::string_view s, std::string_view& a, std::string_view& b) {
+  const auto colon = s.find(':');
+  if (colon == std::string_view::npos) return false;
+  a = s.substr(0, colon);
+  b = s.substr(colon + 1);
+  return AllDigits(a) && AllDigits(b) && a.size() <= 5 && b.size() <= 5;
+}
+
+struct Date {
+  int year, month, day;
+};
+
+std::optional<Date> ParseDate(std::string_view s) {
+  // YYYY-MM-DD, month and day with one or two digits
+  const auto first = s.find('-');
+  const auto second = first == std::string_view::npos ? first : s.find('-', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto y = s.substr(0, first), m = s.substr(first + 1, second - first - 1), d = s.substr(second + 1);
+  if (y.size() != 4 || m.empty() || m.size() > 2 || d.empty() || d.size() > 2) return std::nullopt;
+  const auto yy = SmallNumber(y), mm = SmallNumber(m), dd = SmallNumber(d);
+  if (!yy || !mm || !dd) return std::nullopt;
+  return Date{*yy, *mm, *dd};
+}
+
+bool RealGregorianDate(const Date& d) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d.month < 1 || d.month > 12 || d.day < 1) return false;
+  const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+  return d.day <= kDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
+}
+
+// ---- birth data from its sources -------------------------------------------
+
+// Fills the date and time texts; the ranges of the main window's lists.
+std::optional<Problem> SetDateTime(BirthTexts& t, int year, int month, int day, int hour, int minute,
+                                   const std::string& dateSource, const std::string& dateValue,
+                                   const std::string& timeSource, const std::string& timeValue) {
+  if (year < 1901 || year > 2050) return Problem{dateSource, dateValue, "the year must be from 1901 to 2050"};
+  if (month < 1 || month > 12) return Problem{dateSource, dateValue, "the month must be from 1 to 12"};
+  if (day < 1 || day > 31) return Problem{dateSource, dateValue, "the day must be from 1 to 31"};
+  if (hour < 0 || hour > 23) return Problem{timeSource, timeValue, "the hour must be from 0 to 23"};
+  if (minute < 0 || minute > 59) return Problem{timeSource, timeValue, "the minute must be from 0 to 59"};
+  t.year = std::to_string(year);
+  t.monthIndex = month - 1;
+  t.day = std::to_string(day);
+  t.hour = std::to_string(hour);
+  t.minute = std::to_string(minute);
+  return std::nullopt;
+}
+
+// Where each checked box of the main window comes from, for messages.
+struct Sources {
+  std::map<Field, std::pair<std::string, std::string>> byField;  // field -> (source, value)
+};
+
+std::optional<Problem> CheckBirth(const BirthTexts& t, const Sources& sources) {
+  const modBirthData::Verdict v = modBirthData::ValidateBirthData(t);
+  if (v.ok) return std::nullopt;
+  const auto it = sources.byField.find(v.field);
+  if (it == sources.byField.end()) return Problem{"birth", "", v.message};
+  return Problem{it->second.first, it->second.second, v.message};
+}
+
+struct Flags {
+  std::map<std::string, std::string> values;  // option -> value
+  bool dst = false, json = false, help = false;
+};
+
+std::optional<Problem> BirthFromFlags(const Flags& f, BirthTexts& t, Sources& sources) {
+  for (const char* required : {"--name", "--date", "--time", "--zone", "--lon", "--lat"}) {
+    if (!f.values.count(required)) return Problem{required, "", "missing"};
+  }
+  const std::string& name = f.values.at("--name");
+  const std::string& date = f.values.at("--date");
+  const std::string& time = f.values.at("--time");
+  const std::string& zone = f.values.at("--zone");
+  const std::string& lon = f.values.at("--lon");
+  const std::string& lat = f.values.at("--lat");
+
+  t.name = name;
+  const auto d = ParseDate(date);
+  if (!d) return Problem{"--date", date, "expected YYYY-MM-DD"};
+  std::string_view hh, mm;
+  if (!SplitColon(time, hh, mm)) return Problem{"--time", time, "expected HH:MM"};
+  if (auto p = SetDateTime(t, d->year, d->month, d->day, *SmallNumber(hh), *SmallNumber(mm), "--date", date,
+                           "--time", time))
+    return p;
+
+  std::string_view zoneText = zone;
+  if (!zoneText.empty() && zoneText.front() == '-') zoneText.remove_prefix(1);  // a sign is dropped
+  std::string_view zh, zm;
+  if (!SplitColon(zoneText, zh, zm)) return Problem{"--zone", zone, "expected H:MM"};
+  t.zoneHour = std::string(zh);
+  t.zoneMinute = std::string(zm);
+
+  const auto coordinate = [](const std::string& text, char positive, char negative, std::string& deg,
+                             std::string& min, bool& flag) {
+    if (text.empty()) return false;
+    const char h = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+    if (h != positive && h != negative) return false;
+    std::string_view a, b;
+    if (!SplitColon(std::string_view(text).substr(0, text.size() - 1), a, b)) return false;
+    deg = std::string(a);
+    min = std::string(b);
+    flag = h == positive;
+    return true;
+  };
+  if (!coordinate(lon, 'E', 'W', t.lonDeg, t.lonMin, t.east)) return Problem{"--lon", lon, "expected DDD:MM followed by E or W"};
+  if (!coordinate(lat, 'N', 'S', t.latDeg, t.latMin, t.north)) return Problem{"--lat", lat, "expected DD:MM followed by N or S"};
+  t.dst = f.dst;
+
+  sources.byField = {{Field::Name, {"--name", name}}, {Field::ZoneHour, {"--zone", zone}},
+                     {Field::LonDeg, {"--lon", lon}}, {Field::LonMin, {"--lon", lon}},
+                     {Field::LatDeg, {"--lat", lat}}, {Field::LatMin, {"--lat", lat}},
+                     {Field::Date, {"--date", date}}};
+  return CheckBirth(t, sources);
+}
+
+std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, BirthTexts& t) {
+  static const char* const kNames[kBatchColumns] = {"name",      "year",    "month",   "day",  "hour",
+                                                    "minute",    "zone_hour", "zone_minute", "dst", "lon_deg",
+                                                    "lon_min",   "east",    "lat_deg", "lat_min", "north"};
+  if (row.size() != kBatchColumns)
+    return Problem{"row", "", "expected " + std::to_string(kBatchColumns) + " columns, found " + std::to_string(row.size())};
+  std::string cell[kBatchColumns];
+  for (std::size_t i = 0; i < kBatchColumns; ++i) cell[i] = std::string(modEphemeris::TrimBlanks(row[i]));
+
+  const auto whole = [&](std::size_t i, bool allowMinus) -> std::optional<Problem> {
+    std::string_view v = cell[i];
+    if (allowMinus && !v.empty() && v.front() == '-') v.remove_prefix(1);
+    if (!AllDigits(v) || v.size() > 5) return Problem{kNames[i], cell[i], "expected a whole number"};
+    return std::nullopt;
+  };
+  const auto flag = [&](std::size_t i, bool& out) -> std::optional<Problem> {
+    if (cell[i] != "0" && cell[i] != "1") return Problem{kNames[i], cell[i], "expected 0 or 1"};
+    out = cell[i] == "1";
+    return std::nullopt;
+  };
+
+  t.name = row[0];
+  for (std::size_t i : {1, 2, 3, 4, 5})
+    if (auto p = whole(i, false)) return p;
+  if (auto p = SetDateTime(t, *SmallNumber(cell[1]), *SmallNumber(cell[2]), *SmallNumber(cell[3]),
+                           *SmallNumber(cell[4]), *SmallNumber(cell[5]), "date", cell[1] + "-" + cell[2] + "-" + cell[3],
+                           "time", cell[4] + ":" + cell[5]))
+    return p;
+  for (std::size_t i : {6, 7})
+    if (auto p = whole(i, true)) return p;
+  for (std::size_t i : {9, 10, 12, 13})
+    if (auto p = whole(i, false)) return p;
+  t.zoneHour = cell[6];
+  t.zoneMinute = cell[7];
+  t.lonDeg = cell[9];
+  t.lonMin = cell[10];
+  t.latDeg = cell[12];
+  t.latMin = cell[13];
+  if (auto p = flag(8, t.dst)) return p;
+  if (auto p = flag(11, t.east)) return p;
+  if (auto p = flag(14, t.north)) return p;
+
+  Sources sources;
+  sources.byField = {{Field::Name, {"name", cell[0]}},      {Field::ZoneHour, {"zone", cell[6] + ":" + cell[7]}},
+                     {Field::LonDeg, {"lon_deg", cell[9]}},  {Field::LonMin, {"lon_min", cell[10]}},
+                     {Field::LatDeg, {"lat_deg", cell[12]}}, {Field::LatMin, {"lat_min", cell[13]}},
+                     {Field::Date, {"date", cell[1] + "-" + cell[2] + "-" + cell[3]}}};
+  return CheckBirth(t, sources);
+}
+
+// ---- the calculation ---------------------------------------------------------
+
+// Runs the engine as the Calculate command does; a fault is reported.
+std::optional<std::string> Compute(const BirthTexts& t, EngineState& s, const modEphemeris::Clock& clock) {
+  try {
+    modBirthData::CopyBirthData(t, s);
+    modEphemeris::CalcAscendant(s);
+    modEphemeris::CalcMoon(s, clock);
+  } catch (const modEphemeris::EngineFault& fault) {
+    s = EngineState{};  // nothing half-computed carries into the next birth
+    return std::string("the calculation failed (") + fault.what() + ")";
+  }
+  return std::nullopt;
+}
+
+std::string AscendantSign(const EngineState& s) { return modEphemeris::LastChars(s.AscendantText, 3); }
+
+void AppendText(std::string& out, const EngineState& s) {
+  const std::pair<const char*, const std::string*> lines[] = {
+      {"Name", &s.BirthName},
+      {"Ascendant", &s.AscendantText},
+      {"Moon longitude", &s.MoonLongitudeText},
+      {"Moon nakshatra", &s.MoonNakshatra},
+      {"Moon periods at birth", &s.MoonPeriodsAtBirth},
+      {"Moon next dasha", &s.MoonNextDasha},
+      {"Topocentric Moon longitude", &s.TopoMoonLongitudeText},
+      {"Topocentric Moon nakshatra", &s.TopoMoonNakshatra},
+      {"Topocentric Moon periods at birth", &s.TopoMoonPeriodsAtBirth},
+      {"Topocentric Moon next dasha", &s.TopoMoonNextDasha},
+      {"Dasha balance difference", &s.DashaBalanceDifference},
+      {"Moon periods today", &s.MoonPeriodsNow},
+      {"Topocentric Moon periods today", &s.TopoMoonPeriodsNow},
+      {"Moon sign", &s.MoonSign},
+  };
+  for (const auto& [label, value] : lines) {
+    out += label;
+    out += ": ";
+    out += *value;
+    out += '\n';
+    if (value == &s.AscendantText) out += "Ascendant sign: " + AscendantSign(s) + "\n";
+  }
+}
+
+void AppendCsvRow(std::string& out, const EngineState& s) {
+  AppendCsvField(out, s.BirthName);
+  for (const std::string& field : {s.AscendantText, AscendantSign(s), s.MoonLongitudeText, s.MoonNakshatra,
+                                   s.MoonPeriodsAtBirth, s.MoonNextDasha, s.MoonSign}) {
+    out.push_back(',');
+    AppendCsvField(out, field);
+  }
+  out.push_back('\n');
+}
+
+void AppendJson(std::string& out, const EngineState& s) {
+  out.push_back('{');
+  AppendStateFields(out, s);
+  out += "}\n";
+}
+
+// ---- the command line --------------------------------------------------------
+
+std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
+  static const char* const kValued[] = {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--today", "--batch"};
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::optional<std::string> inlineValue;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    if (arg == "--dst" || arg == "--json" || arg == "--help" || arg == "-h") {
+      if (inlineValue) return arg + " takes no value";
+      (arg == "--dst" ? f.dst : arg == "--json" ? f.json : f.help) = true;
+      continue;
+    }
+    bool known = false;
+    for (const char* name : kValued) known = known || arg == name;
+    if (!known) return "unknown option " + arg;
+    if (inlineValue) {
+      f.values[arg] = *inlineValue;
+    } else {
+      if (i + 1 >= argc) return arg + " needs a value";
+      f.values[arg] = argv[++i];
+    }
+  }
+  if (f.values.count("--batch")) {
+    for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat"})
+      if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
+    if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
+  }
+  return std::nullopt;
+}
+
+int RunSingle(const Flags& f, const modEphemeris::Clock& clock, std::ostream& out, std::ostream& err) {
+  BirthTexts texts;
+  Sources sources;
+  if (auto p = BirthFromFlags(f, texts, sources)) {
+    err << "tarovel-cli: " << Describe(*p) << '\n';
+    return kRefused;
+  }
+  EngineState state;
+  if (auto failure = Compute(texts, state, clock)) {
+    err << "tarovel-cli: " << *failure << '\n';
+    return kRefused;
+  }
+  std::string text;
+  if (f.json) AppendJson(text, state);
+  else AppendText(text, state);
+  out << text;
+  return kOk;
+}
+
+int RunBatch(std::istream& input, bool json, const modEphemeris::Clock& clock, std::ostream& out, std::ostream& err) {
+  CsvReader reader(input);
+  std::vector<std::string> row;
+  std::string header;
+  const auto status = reader.Next(row);
+  if (status == CsvReader::Status::Record) {
+    for (std::size_t i = 0; i < row.size(); ++i) header += (i ? "," : "") + row[i];
+  }
+  if (header != kBatchHeader) {
+    err << "tarovel-cli: the batch must begin with the header\n  " << kBatchHeader << '\n';
+    return kUsage;
+  }
+  if (!json) out << kCsvOutputHeader;
+
+  EngineState state;  // reused, as the program reuses its one record
+  BirthTexts texts;
+  std::string line;
+  bool anyRefused = false;
+  for (std::size_t number = 1;; ++number) {
+    const auto next = reader.Next(row);
+    if (next == CsvReader::Status::End) break;
+    std::optional<std::string> failure;
+    if (next == CsvReader::Status::TooLong) {
+      failure = "the row is too long";
+    } else if (next == CsvReader::Status::Unterminated) {
+      failure = "a quoted field is not closed";
+    } else if (auto p = BirthFromRow(row, texts)) {
+      failure = Describe(*p);
+    } else {
+      failure = Compute(texts, state, clock);
+    }
+    line.clear();
+    if (failure) {
+      anyRefused = true;
+      err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
+      // Keep the output aligned with the input: a row with the name only.
+      if (json) {
+        line = "{\"row\":" + std::to_string(number) + ",\"error\":";
+        AppendJsonString(line, *failure);
+        line += "}\n";
+      } else {
+        AppendCsvField(line, row.empty() ? std::string() : row[0]);
+        line += ",,,,,,,\n";
+      }
+    } else if (json) {
+      AppendJson(line, state);
+    } else {
+      AppendCsvRow(line, state);
+    }
+    out << line;
+    if (next == CsvReader::Status::Unterminated) break;
+  }
+  return anyRefused ? kRefused : kOk;
+}
+
+}  // namespace
+
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  Flags flags;
+  if (auto problem = ParseFlags(argc, argv, flags)) {
+    err << "tarovel-cli: " << *problem << "\n\n" << kUsageText;
+    return kUsage;
+  }
+  if (flags.help) {
+    out << kUsageText;
+    return kOk;
+  }
+  if (argc <= 1) {
+    err << kUsageText;
+    return kUsage;
+  }
+
+  std::optional<modEphemeris::FixedClock> fixed;
+  if (const auto it = flags.values.find("--today"); it != flags.values.end()) {
+    const auto date = ParseDate(it->second);
+    if (!date || !RealGregorianDate(*date)) {
+      err << "tarovel-cli: --today \"" << it->second << "\": expected a real date as YYYY-MM-DD\n";
+      return kUsage;
+    }
+    fixed.emplace(modEphemeris::CivilDate{date->year, date->month, date->day});
+  }
+  const modEphemeris::Clock& clock = fixed ? static_cast<const modEphemeris::Clock&>(*fixed)
+                                           : modEphemeris::DefaultClock();
+
+  if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
+    if (it->second == "-") return RunBatch(in, flags.json, clock, out, err);
+    std::ifstream file(it->second, std::ios::binary);
+    if (!file) {
+      err << "tarovel-cli: --batch \"" << it->second << "\": cannot open the file\n";
+      return kUsage;
+    }
+    return RunBatch(file, flags.json, clock, out, err);
+  }
+  return RunSingle(flags, clock, out, err);
+}
+
+}  // namespace tarovel_cli

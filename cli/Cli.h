@@ -1,0 +1,18 @@
+// tarovel-cli: readings from the command line, one birth from flags or many
+// from a CSV file, as labelled text, CSV or JSON.
+#pragma once
+
+#include <iosfwd>
+
+namespace tarovel_cli {
+
+// Exit statuses.
+inline constexpr int kOk = 0;
+inline constexpr int kRefused = 1;  // some birth was refused (bad value) or failed
+inline constexpr int kUsage = 2;    // the command line itself is wrong
+
+// Runs the tool on argv (argv[0] is the program name). `in` is read for
+// `--batch -`; results go to `out`, messages to `err`.
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace tarovel_cli

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "engine/Ephemeris.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result RunCli(std::vector<std::string> args, const std::string& input = "") {
+  args.insert(args.begin(), "tarovel-cli");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = tarovel_cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> kExample1 = {"--name", "Example", "--date", "2000-01-01", "--time", "12:00",
+                                            "--zone", "5:30", "--lon", "77:13E", "--lat", "28:37N",
+                                            "--today", "2026-12-12"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::string& flag, const std::string& value) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == flag) {
+      args[i + 1] = value;
+      return args;
+    }
+  args.push_back(flag);
+  if (!value.empty()) args.push_back(value);
+  return args;
+}
+
+std::vector<std::string> Without(std::vector<std::string> args, const std::string& flag) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == flag) args.erase(args.begin() + i, args.begin() + i + 2);
+  return args;
+}
+
+TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
+  const Result r = RunCli(kExample1);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Ascendant: 13\u00B0 12' 18\" Pis\nAscendant sign: Pis\n"), std::string::npos) << r.out;
+  for (const char* label : {"Moon longitude: ", "Moon nakshatra: ", "Moon periods at birth: ", "Moon next dasha: ",
+                            "Topocentric Moon longitude: ", "Dasha balance difference: ", "Moon periods today: ",
+                            "Topocentric Moon periods today: ", "Moon sign: "})
+    EXPECT_NE(r.out.find(std::string("\n") + label), std::string::npos) << label;
+  EXPECT_TRUE(r.err.empty());
+}
+
+TEST(SingleBirth, AZoneSignIsDropped) {
+  EXPECT_EQ(RunCli(With(kExample1, "--zone", "-5:30")).out, RunCli(kExample1).out);
+}
+
+TEST(SingleBirth, RefusedValuesNameTheValue) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* expected;  // in the message
+  };
+  const Case cases[] = {
+      {Without(kExample1, "--lat"), "--lat"},
+      {With(kExample1, "--lat", "95:00N"), "--lat \"95:00N\": Please Enter Correct Degree of Latitude"},
+      {With(kExample1, "--lat", "28:60N"), "Please Enter Correct Minute of Latitude"},
+      {With(kExample1, "--lon", "180:01E"), "Please Enter Correct Degree of Longitude"},
+      {With(kExample1, "--lon", "77:13X"), "--lon \"77:13X\""},
+      {With(kExample1, "--zone", "15:00"), "Please Enter Correct Hour and Minute of Time Zone"},
+      {With(kExample1, "--zone", "5"), "--zone \"5\": expected H:MM"},
+      {With(kExample1, "--date", "2001-02-29"), "Please Enter Correct Date Or Month!"},
+      {With(kExample1, "--date", "2001-04-31"), "Please Enter Correct Date Or Month !"},
+      {With(kExample1, "--date", "1850-01-01"), "1901 to 2050"},
+      {With(kExample1, "--date", "2000/01/01"), "YYYY-MM-DD"},
+      {With(kExample1, "--time", "24:00"), "hour"},
+      {With(kExample1, "--name", "   "), "Please Enter Name"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.status, 1) << c.expected;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.expected;  // nothing computed from a refused value
+  }
+}
+
+TEST(CommandLine, UsageErrors) {
+  EXPECT_EQ(RunCli({}).status, 2);
+  EXPECT_EQ(RunCli({"--bogus"}).status, 2);
+  EXPECT_EQ(RunCli({"--name"}).status, 2);
+  EXPECT_EQ(RunCli({"--batch", "-", "--date", "2000-01-01"}).status, 2);
+  EXPECT_EQ(RunCli(With(kExample1, "--today", "2026-02-30")).status, 2);
+  EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
+  const Result help = RunCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--batch"), std::string::npos);
+}
+
+// Every number reads back to the same double.
+TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
+  const Result r = RunCli(With(kExample1, "--json", ""));
+  ASSERT_EQ(r.status, 0) << r.err;
+  modEphemeris::EngineState s;
+  s.BirthMonth = 1;
+  s.BirthDay = 1;
+  s.BirthYear = 2000;
+  s.BirthHour = 12;
+  s.ZoneHour = 5;
+  s.ZoneMinute = 30;
+  s.LongDeg = 77;
+  s.LongMin = 13;
+  s.EastFlag = true;
+  s.LatDeg = 28;
+  s.LatMin = 37;
+  s.NorthFlag = true;
+  modEphemeris::CalcAscendant(s);
+  modEphemeris::CalcMoon(s, modEphemeris::FixedClock({2026, 12, 12}));
+  const auto number = [&](const std::string& name) {
+    const auto at = r.out.find("\"" + name + "\":");
+    EXPECT_NE(at, std::string::npos) << name;
+    return std::strtod(r.out.c_str() + at + name.size() + 3, nullptr);
+  };
+  const std::pair<const char*, double> doubles[] = {
+      {"DegToRad", s.DegToRad},       {"RadToDeg", s.RadToDeg},
+      {"LocalHours", s.LocalHours},   {"ZoneHours", s.ZoneHours},
+      {"Longitude", s.Longitude},     {"Latitude", s.Latitude},
+      {"UniversalHours", s.UniversalHours}, {"JulianDayNumber", s.JulianDayNumber},
+      {"Centuries", s.Centuries},     {"Ayanamsa", s.Ayanamsa},
+      {"Ramc", s.Ramc},               {"Obliquity", s.Obliquity},
+      {"Ascendant", s.Ascendant},     {"GreenwichSidereal", s.GreenwichSidereal},
+      {"MoonCenturies", s.MoonCenturies}, {"MoonAyanamsa", s.MoonAyanamsa},
+      {"MoonObliquity", s.MoonObliquity}, {"MoonLongitude", s.MoonLongitude},
+      {"MoonRightAscension", s.MoonRightAscension}, {"MoonDeclination", s.MoonDeclination},
+      {"TopoMoonLongitude", s.TopoMoonLongitude},
+  };
+  for (const auto& [name, value] : doubles) EXPECT_EQ(number(name), value) << name;
+  for (const char* text : {"\"BirthName\":\"Example\"", "\"AscendantText\":\"13\u00B0 12' 18\\\" Pis\"",
+                           "\"EastFlag\":true", "\"DashaYears\":[7,20,6,10,7,18,16,19,17,0]",
+                           "\"MoonSign\":\"Libra (Thula)\"", "\"NakshatraNames\":[\"Ashwini\""})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(r.out.back(), '\n');
+}
+
+const std::string kHeader =
+    "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n";
+
+TEST(Batch, RowsInOrderWithRefusalsReported) {
+  const std::string input = kHeader +
+                            "Asha,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                            "Bad Lat,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n"
+                            "\"Rao, \"\"Ravi\"\"\",1975,7,15,6,45,-3,0,1,46,38,0,23,33,0\r\n"
+                            "Short,2000,1,1\n"
+                            "Leap,2001,2,29,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"}, input);
+  EXPECT_EQ(r.status, 1);
+  std::istringstream lines(r.out);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 6u) << r.out;
+  EXPECT_EQ(rows[0], "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign");
+  EXPECT_EQ(rows[1].rfind("Asha,\"13\u00B0 12' 18\"\" Pis\",Pis,", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[2], "Bad Lat,,,,,,,");
+  EXPECT_EQ(rows[3].rfind("\"Rao, \"\"Ravi\"\"\",\"12\u00B0 19' 50\"\" Gem\",Gem,", 0), 0u) << rows[3];
+  EXPECT_EQ(rows[4], "Short,,,,,,,");
+  EXPECT_NE(r.err.find("row 2 (line 3): lat_deg \"95\": Please Enter Correct Degree of Latitude"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("row 4 (line 5): "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("row 5 (line 6): date \"2001-2-29\": Please Enter Correct Date Or Month!"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("row 1 "), std::string::npos);
+}
+
+TEST(Batch, JsonOneLinePerBirth) {
+  const std::string input = kHeader +
+                            "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                            "B,2000,1,1,12,0,5,30,9,77,13,1,28,37,1\n";
+  const Result r = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"}, input);
+  EXPECT_EQ(r.status, 1);
+  std::istringstream lines(r.out);
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_EQ(first.rfind("{\"BirthName\":\"A\",", 0), 0u);
+  EXPECT_EQ(second, "{\"row\":2,\"error\":\"dst \\\"9\\\": expected 0 or 1\"}");
+}
+
+TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
+  EXPECT_EQ(RunCli({"--batch", "-"}, "").status, 2);
+  EXPECT_EQ(RunCli({"--batch", "-"}, "name,year\n").status, 2);
+  const std::string longRow = kHeader + std::string(200000, 'x') + "\nA,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"}, longRow);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("row 1 (line 2): the row is too long"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\nA,"), std::string::npos);
+  const Result open = RunCli({"--batch", "-"}, kHeader + "\"never closed,2000\n");
+  EXPECT_EQ(open.status, 1);
+  EXPECT_NE(open.err.find("not closed"), std::string::npos);
+  const std::string binary = kHeader + std::string("\0\xff\x01,\x80\x90\n", 8);
+  EXPECT_EQ(RunCli({"--batch", "-"}, binary).status, 1);
+}
+
+}  // namespace
