@@ -58,6 +58,9 @@ long PeakKilobytes() {
 }
 
 TEST(Batch, MemoryStaysFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
   const char* argv[] = {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
   {
     BirthStream warm(1000);
