@@ -22,11 +22,17 @@ QPixmap Render(const QString& resource, const QSize& size) {
   EnsureResources();
   QSvgRenderer renderer(resource);
   if (!renderer.isValid()) return {};
+  if (size.isEmpty()) return {};
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
+  // fit the picture's own shape into the requested size, centred
+  QSizeF fitted = renderer.viewBoxF().size();
+  if (fitted.isEmpty()) fitted = renderer.defaultSize();
+  fitted.scale(size, Qt::KeepAspectRatio);
+  const QRectF target(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
   QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  renderer.render(&painter, target);
   return pixmap;
 }
 

@@ -11,6 +11,10 @@ namespace Pictures {
 // Side of a sign picture, in pixels.
 inline constexpr int kSignSize = 200;
 
+// The banner's own size in pixels; other sizes of the same shape scale it.
+inline constexpr int kBannerWidth = 640;
+inline constexpr int kBannerHeight = 110;
+
 // The keys of the sign image list: the English sign names, alphabetical.
 QStringList SignKeys();
 
@@ -31,7 +35,9 @@ QPixmap Banner(const QSize& size);
 QIcon AppIcon();
 
 // Renders an SVG resource at the given size (device pixels), transparent
-// where the picture is.
+// where the picture is not. A size of another shape than the picture's keeps
+// the picture's proportions, centred; a resource that does not load gives a
+// null pixmap.
 QPixmap Render(const QString& resource, const QSize& size);
 
 }  // namespace Pictures

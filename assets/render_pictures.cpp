@@ -1,0 +1,94 @@
+// Draws every picture of the program onto one PNG sheet, so that the artwork
+// can be looked at as a whole: the twelve signs, the default picture, the
+// product picture, the banner and the icon at its small sizes.
+//   tarovel-render-pictures OUT.png          the whole set at its own sizes
+//   tarovel-render-pictures OUT.png large    the signs and the default, twice as large
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstring>
+
+#include "assets/Pictures.h"
+
+namespace {
+
+const char* const kZodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+// the twelve signs and the default at 400 x 400, for the details
+bool SaveLarge(const char* path) {
+  constexpr int kSide = 2 * Pictures::kSignSize;
+  QImage sheet(4 * kSide, 4 * kSide, QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(QColor(0xd8, 0xd8, 0xd8));
+  QPainter p(&sheet);
+  for (int i = 0; i < 12; ++i)
+    p.drawPixmap((i % 4) * kSide, (i / 4) * kSide,
+                 Pictures::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(kZodiac[i]), {kSide, kSide}));
+  p.drawPixmap(0, 3 * kSide, Pictures::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
+  p.drawPixmap(kSide, 3 * kSide, Pictures::Product(kSide));
+  p.end();
+  return sheet.save(QString::fromLocal8Bit(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "large") != 0)) {
+    std::fprintf(stderr, "usage: %s OUT.png [large]\n", argv[0]);
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  if (argc == 3) return SaveLarge(argv[1]) ? 0 : 1;
+
+  constexpr int kGap = 12;
+  constexpr int kSide = Pictures::kSignSize;
+  const QSize banner(Pictures::kBannerWidth, Pictures::kBannerHeight);
+  const int width = 6 * (kSide + kGap) + kGap;
+  const int height = 2 * (kSide + kGap) + (kSide + kGap) + 2 * (banner.height() + kGap) + 110;
+  QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(QColor(0xd8, 0xd8, 0xd8));
+  QPainter p(&sheet);
+  p.setFont(QFont("DejaVu Sans", 9));
+
+  // the signs in zodiac order, not in the image list's alphabetical order
+  for (int i = 0; i < 12; ++i)
+    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), Pictures::Sign(kZodiac[i]));
+
+  int y = kGap + 2 * (kSide + kGap);
+  int x = kGap;
+  p.drawPixmap(x, y, Pictures::Default());
+  x += kSide + kGap;
+  p.drawPixmap(x, y, Pictures::Product(kSide));
+  x += kSide + kGap;
+  p.drawPixmap(x, y, Pictures::Product(96));
+  p.drawPixmap(x + 100, y, Pictures::Product(64));
+  p.drawPixmap(x + 100, y + 70, Pictures::Product(48));
+  x += kSide + kGap;
+  // the icon as a window title bar and a file list would show it
+  for (int side : {16, 24, 32, 48, 64}) {
+    p.drawPixmap(x, y, Pictures::AppIcon().pixmap(side, side));
+    p.drawText(x, y + side + 12, QString::number(side));
+    x += side + kGap;
+  }
+  x = kGap + 3 * (kSide + kGap);
+  p.drawPixmap(x + 100, y + 70, Pictures::AppIcon().pixmap(128, 128));
+  // a few signs at half size
+  p.drawPixmap(x + 250, y, Pictures::Render(":/pictures/signs/Capricorn.svg", {100, 100}));
+  p.drawPixmap(x + 250, y + 100, Pictures::Render(":/pictures/signs/Virgo.svg", {100, 100}));
+
+  y += kSide + kGap;
+  p.drawPixmap(kGap, y, Pictures::Banner(banner));
+  p.drawPixmap(kGap + banner.width() + kGap, y, Pictures::Banner(banner * 0.75));
+  y += banner.height() + kGap;
+  p.drawPixmap(kGap, y, Pictures::Banner(QSize(960, 165)));
+  p.end();
+
+  if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

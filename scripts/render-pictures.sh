@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders every picture of the program onto one PNG sheet for a look at the
+# artwork as a whole: scripts/render-pictures.sh [OUT.png] [BUILD] [large]
+# ("large": the signs alone, at twice their size).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/pictures.png}
+build=${2:-build}
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target tarovel-render-pictures >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/assets/tarovel-render-pictures" "$out" ${3:+"$3"}
+echo "$out"

@@ -1,0 +1,182 @@
+// The pictures: every one loads from the resources and renders without a
+// warning; the sign pictures and the default are 200 x 200 and not blank;
+// only an exact English sign name finds a picture.
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include "assets/Pictures.h"
+#include "signs/LagnaInformation.h"
+
+namespace {
+
+const char* const kZodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+// share of pixels that are neither transparent nor of the most common colour
+double InkShare(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  QHash<QRgb, int> counts;
+  int opaque = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y);
+      if (qAlpha(c) == 0) continue;
+      ++opaque;
+      ++counts[c];
+    }
+  if (opaque == 0) return 0;
+  int most = 0;
+  for (int n : std::as_const(counts)) most = std::max(most, n);
+  return double(opaque - most) / (image.width() * image.height());
+}
+
+int DistinctColours(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+  return int(seen.size());
+}
+
+QByteArray Digest(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha1);
+}
+
+}  // namespace
+
+class TestPictures : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    // a picture that uses something Qt Svg cannot draw says so as a warning
+    QTest::failOnWarning(QRegularExpression(".*"));
+  }
+
+  void everyResourceLoads_data() {
+    QTest::addColumn<QString>("resource");
+    for (const char* name : {"default", "product", "banner", "icon"})
+      QTest::newRow(name) << QStringLiteral(":/pictures/%1.svg").arg(name);
+    for (const char* sign : kZodiac) QTest::newRow(sign) << QStringLiteral(":/pictures/signs/%1.svg").arg(sign);
+  }
+  void everyResourceLoads() {
+    QFETCH(QString, resource);
+    Pictures::Render(resource, {8, 8});  // makes sure the resources are registered
+    QFile file(resource);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource + " is not in the resources"));
+    const QByteArray text = file.readAll();
+    // within what Qt Svg draws (SVG Tiny 1.2) and needing nothing from outside
+    for (const char* unsupported : {"<filter", "<mask", "<style", " style=", "<image", "xlink:href", "@import"})
+      QVERIFY2(!text.contains(unsupported), unsupported);
+    QVERIFY2(!QRegularExpression("font-family=\"[^\"]*,").match(QString::fromUtf8(text)).hasMatch(),
+             "Qt Svg does not walk a list of font families");
+    QSvgRenderer renderer(resource);
+    QVERIFY(renderer.isValid());
+    QVERIFY(!renderer.defaultSize().isEmpty());
+    const QPixmap pixmap = Pictures::Render(resource, renderer.defaultSize());
+    QVERIFY(!pixmap.isNull());
+    QVERIFY2(InkShare(pixmap) > 0.02, "renders blank");
+  }
+
+  void signPicturesAre200Square_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* sign : kZodiac) QTest::newRow(sign) << QString::fromLatin1(sign);
+  }
+  void signPicturesAre200Square() {
+    QFETCH(QString, key);
+    const QPixmap pixmap = Pictures::Sign(key);
+    QVERIFY2(!pixmap.isNull(), qPrintable(key));
+    QCOMPARE(pixmap.size(), QSize(200, 200));
+    QCOMPARE(Pictures::kSignSize, 200);
+    QVERIFY2(InkShare(pixmap) > 0.3, "mostly one colour");
+    QVERIFY2(DistinctColours(pixmap) > 200, "too few colours for a drawing");
+    // opaque to its corners' frame: the picture fills its box
+    const QImage image = pixmap.toImage();
+    QCOMPARE(qAlpha(image.pixel(100, 100)), 255);
+    QCOMPARE(qAlpha(image.pixel(10, 100)), 255);
+  }
+
+  void signPicturesDifferFromEachOtherAndTheDefault() {
+    QSet<QByteArray> seen{Digest(Pictures::Default())};
+    for (const char* sign : kZodiac) {
+      const QByteArray digest = Digest(Pictures::Sign(sign));
+      QVERIFY2(!seen.contains(digest), sign);
+      seen.insert(digest);
+    }
+  }
+
+  void defaultPictureIs200Square() {
+    const QPixmap pixmap = Pictures::Default();
+    QVERIFY(!pixmap.isNull());
+    QCOMPARE(pixmap.size(), QSize(200, 200));
+    QVERIFY2(InkShare(pixmap) > 0.3, "mostly one colour");
+  }
+
+  void keysAreTheEnglishNamesInAlphabeticalOrder() {
+    const QStringList keys = Pictures::SignKeys();
+    QCOMPARE(keys.size(), 12);
+    QStringList sorted = keys;
+    sorted.sort(Qt::CaseSensitive);
+    QCOMPARE(keys, sorted);
+    // every sign of the table has its picture under its EnglishName
+    for (const auto& row : modLagnaInformation::SignTable) {
+      const QString name = QString::fromStdString(row.EnglishName);
+      QVERIFY2(keys.contains(name), qPrintable(name));
+      QVERIFY2(!Pictures::Sign(name).isNull(), qPrintable(name));
+    }
+  }
+
+  void onlyAnExactKeyFindsAPicture_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"aries", "Ari", "ARIES", "", "Aries ", " Leo", "Leo\n", "Pisc", "Mesha",
+                            "default", "Capricorn.svg", "signs/Leo"})
+      QTest::newRow(key[0] ? key : "empty") << QString::fromLatin1(key);
+  }
+  void onlyAnExactKeyFindsAPicture() {
+    QFETCH(QString, key);
+    QVERIFY(Pictures::Sign(key).isNull());
+  }
+
+  void productBannerAndIcon() {
+    QCOMPARE(Pictures::Product().size(), QSize(96, 96));
+    QCOMPARE(Pictures::Product(200).size(), QSize(200, 200));
+    QVERIFY(InkShare(Pictures::Product(200)) > 0.3);
+
+    const QSize banner(Pictures::kBannerWidth, Pictures::kBannerHeight);
+    QCOMPARE(Pictures::Banner(banner).size(), banner);
+    QVERIFY(InkShare(Pictures::Banner(banner)) > 0.3);
+    // another shape keeps the banner's proportions, centred, transparent around it
+    const QImage wide = Pictures::Banner(QSize(1280, 400)).toImage();
+    QCOMPARE(qAlpha(wide.pixel(640, 5)), 0);
+    QCOMPARE(qAlpha(wide.pixel(640, 200)), 255);
+
+    const QIcon icon = Pictures::AppIcon();
+    QVERIFY(!icon.isNull());
+    for (int side : {16, 32, 256}) {
+      const QPixmap pixmap = icon.pixmap(side, side);
+      QCOMPARE(pixmap.size(), QSize(side, side));
+      QVERIFY2(InkShare(pixmap) > 0.2, qPrintable(QString::number(side)));
+    }
+  }
+
+  void aMissingResourceGivesNoPicture() {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+    QVERIFY(Pictures::Render(QStringLiteral(":/pictures/none.svg"), {200, 200}).isNull());
+    QVERIFY(Pictures::Render(QStringLiteral(":/pictures/default.svg"), {0, 0}).isNull());
+  }
+};
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  TestPictures test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_pictures.moc"

@@ -1,0 +1,331 @@
+// The sign table against the traditional values typed here once more, column by
+// column, the bounds of the readings, and the current-sign lookup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "signs/LagnaInformation.h"
+
+using namespace modLagnaInformation;
+
+namespace {
+
+// ---- Expected short fields, one column per field, Aries to Pisces ----------
+
+struct Column {
+  const char* field;
+  std::string SignRecord::*member;
+  std::array<const char*, 12> values;
+};
+
+const Column kColumns[] = {
+    {"VedicName", &SignRecord::VedicName,
+     {"Mesha", "Vrishabha", "Mithuna", "Kataka", "Simha", "Kanya", "Thula", "Vrischika", "Dhanus",
+      "Makara", "Kumbha", "Meena"}},
+    {"EnglishName", &SignRecord::EnglishName,
+     {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
+      "Capricorn", "Aquarius", "Pisces"}},
+    {"RulingPlanet", &SignRecord::RulingPlanet,
+     {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+      "Saturn", "Jupiter"}},
+    {"Symbol", &SignRecord::Symbol,
+     {"The Ram", "The Bull", "The Twins", "The Crab", "The Lion", "The Virgin", "The Balance",
+      "The Scorpion", "The Archer", "The Crocodile", "The Water Carrier", "The Double Fish"}},
+    {"Element", &SignRecord::Element,
+     {"Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air",
+      "Water"}},
+    {"SignColor", &SignRecord::SignColor,
+     {"Red, Brown, Copper", "White", "Green", "Pink", "White", "Multicolored", "Black",
+      "Reddish Brown", "Yellowish brown", "Multicolored", "Deep Brown", "Blue"}},
+    {"SignType", &SignRecord::SignType,
+     {"Movable", "Fixed", "Mixed", "Movable", "Fixed", "Mixed", "Movable", "Fixed", "Mixed",
+      "Movable", "Fixed", "Mixed"}},
+    {"Gender", &SignRecord::Gender,
+     {"Male", "Female", "Female", "Female", "Male", "Female", "Male", "Female", "Male", "Female",
+      "Male", "Female"}},
+    {"BestPeriodOfActivity", &SignRecord::BestPeriodOfActivity,
+     {"Night", "Night", "Night", "Night", "Day", "Day", "Day", "Day", "Night", "Night", "Day",
+      "Day"}},
+    {"Fruitfulness", &SignRecord::Fruitfulness,
+     {"Barren", "Semi-Fruitful", "Barren", "Fruitful", "Barren", "Barren", "Semi-Fruitful",
+      "Fruitful", "Semi-Fruitful", "Barren", "Semi-Fruitful", "Fruitful"}},
+    {"SignCaste", &SignRecord::SignCaste,
+     {"Kshatriya", "Vaisya", "Sudra", "Brahmana", "Kshatriya", "Vaisya", "Sudra", "Brahmana",
+      "Kshatriya", "Vaisya", "Sudra", "Brahmana"}},
+    {"SignPosition", &SignRecord::SignPosition,
+     {"Dwara", "Bahya", "Garbha", "Dwara", "Bahya", "Garbha", "Dwara", "Bahya", "Garbha", "Dwara",
+      "Bahya", "Garbha"}},
+    {"ConstituentCharacter", &SignRecord::ConstituentCharacter,
+     {"Mineral (Dhatu)", "Vegetable (Moola)", "Animal (Jeeva)", "Mineral (Dhatu)",
+      "Vegetable (Moola)", "Animal (Jeeva)", "Mineral (Dhatu)", "Vegetable (Moola)",
+      "Animal (Jeeva)", "Mineral (Dhatu)", "Vegetable (Moola)", "Animal (Jeeva)"}},
+    {"LuckyDays", &SignRecord::LuckyDays,
+     {"Monday, Tuesday", "Thursday, Friday", "Monday, Wednesday", "Monday, Thursday",
+      "Sunday, Monday", "Wednesday, Friday", "Friday, Wednesday, Thursday",
+      "Monday, Tuesday, Thursday", "Sunday, Thursday", "Saturday, Wednesday",
+      "Thursday, Friday, Saturday", "Thursday, Monday, Tuesday"}},
+    {"LuckyNumbers", &SignRecord::LuckyNumbers,
+     {"9, 1", "2, 8", "3, 7", "2, 7, 9", "1, 4, 5, 9", "2, 3, 5, 6", "1, 2, 4", "3, 7, 9",
+      "3, 5, 6, 8", "6, 8, 9", "2, 3, 7, 9", "1, 3, 4"}},
+    {"BestDirection", &SignRecord::BestDirection,
+     {"East", "South", "West", "North", "East", "South", "West", "North", "East", "South", "West",
+      "North"}},
+    {"LuckyColors", &SignRecord::LuckyColors,
+     {"Red, Brown, Copper", "Pink, Green", "Yellow, Purple, Blue", "White, Red, Yellow",
+      "Orange, Red, Green", "Green", "White, Green, Yellow", "Brown, Red, Yellow, White",
+      "Yellow, Gray, Brown", "Black, Blue", "Blue, Black", "Pink, Cream"}},
+    {"LuckyGemstone", &SignRecord::LuckyGemstone,
+     {"Coral", "Diamond", "Emerald", "Pearl", "Ruby", "Emerald", "Diamond", "Coral",
+      "Yellow Sapphire", "Blue Sapphire", "Blue Sapphire", "Yellow Sapphire"}},
+    {"PartOfTheBody", &SignRecord::PartOfTheBody,
+     {"Head", "Face", "Shoulders", "Chest", "Heart & Stomach", "Abdomen", "Lower Abdomen & Groin",
+      "External Genitalia", "Thighs", "Knees", "Calves", "Feet"}},
+    {"Physique", &SignRecord::Physique,
+     {"Short", "Short", "Even", "Even", "Tall", "Tall", "Tall", "Tall", "Even", "Even", "Short",
+      "Short"}},
+    {"CompatibleWith", &SignRecord::CompatibleWith,
+     {"Leo, Sagittarius, Gemini, Aquarius, Libra", "Cancer, Virgo, Scorpio, Capricorn, Pisces",
+      "Aries, Leo, Libra, Sagittarius, Aquarius", "Virgo, Scorpio, Capricorn, Pisces, Taurus",
+      "Libra, Sagittarius, Aquarius, Aries, Gemini", "Scorpio, Capricorn, Pisces, Cancer",
+      "Sagittarius, Aquarius, Aries, Gemini, Leo", "Capricorn, Pisces, Taurus, Cancer, Virgo",
+      "Aquarius, Aries, Gemini, Leo, Libra", "Pisces, Taurus, Cancer, Virgo, Scorpio",
+      "Aquarius, Libra, Gemini", "Taurus, Cancer, Virgo, Scorpio, Capricorn"}},
+    {"NotCompatibleWith", &SignRecord::NotCompatibleWith,
+     {"Scorpio, Pisces, Cancer", "Gemini, Aquarius, Libra", "Taurus, Virgo, Capricorn",
+      "Aries, Leo, Sagittarius", "Scorpio, Pisces, Cancer", "Gemini, Aquarius, Libra",
+      "Taurus, Virgo, Capricorn", "Aries, Leo, Sagittarius", "Scorpio, Pisces, Cancer",
+      "Gemini, Aquarius, Libra", "Taurus, Virgo, Capricorn", "Aries, Leo, Sagittarius"}},
+};
+
+// ---- The five readings: subject bounds -------------------------------------
+
+struct TextBounds {
+  const char* field;
+  std::string SignRecord::*member;
+  int minSentences, maxSentences;
+  std::size_t minLength, maxLength;
+};
+
+const TextBounds kTextBounds[] = {
+    {"Looks", &SignRecord::Looks, 2, 5, 103, 221},
+    {"Nature", &SignRecord::Nature, 11, 16, 515, 883},
+    {"CareerAndFinance", &SignRecord::CareerAndFinance, 2, 5, 126, 282},
+    {"LoveAndDomesticLife", &SignRecord::LoveAndDomesticLife, 3, 6, 140, 324},
+    {"Health", &SignRecord::Health, 2, 4, 81, 166},
+};
+
+constexpr std::string_view kAbbreviations = "AriTauGemCanLeoVirLibScoSagCapAquPis";
+
+std::string Abbreviation(std::size_t k) { return std::string(kAbbreviations.substr(3 * k, 3)); }
+
+// a sentence ends at '.', '!' or '?' followed by a space or the end
+int CountSentences(std::string_view text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c == '.' || c == '!' || c == '?') && (i + 1 == text.size() || text[i + 1] == ' ')) ++count;
+  }
+  return count;
+}
+
+bool AllFieldsEmpty(const SignRecord& r, std::string* firstFilled) {
+  for (const SignField& f : kSignFields) {
+    if (!(r.*f.member).empty()) {
+      *firstFilled = f.name;
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- One row of the table ---------------------------------------------------
+
+class SignRow : public testing::TestWithParam<std::size_t> {};
+
+std::string RowName(const testing::TestParamInfo<std::size_t>& info) {
+  return kColumns[1].values[info.param];
+}
+
+TEST_P(SignRow, ShortFieldsMatchTheTable) {
+  const std::size_t k = GetParam();
+  const SignRecord& row = SignTable[k];
+  for (const Column& c : kColumns)
+    EXPECT_EQ(row.*c.member, c.values[k]) << "row " << k + 1 << ", field " << c.field;
+}
+
+TEST_P(SignRow, ReadingsStayWithinTheirBounds) {
+  const SignRecord& row = SignTable[GetParam()];
+  for (const TextBounds& b : kTextBounds) {
+    const std::string& text = row.*b.member;
+    SCOPED_TRACE(std::string(row.EnglishName) + " " + b.field + ": " + text);
+    EXPECT_GE(text.size(), b.minLength);
+    EXPECT_LE(text.size(), b.maxLength);
+    const int sentences = CountSentences(text);
+    EXPECT_GE(sentences, b.minSentences);
+    EXPECT_LE(sentences, b.maxSentences);
+    EXPECT_TRUE(text.starts_with("You")) << "not in the second person";
+    EXPECT_TRUE(text.ends_with(".")) << "the last sentence is not closed";
+    EXPECT_EQ(text.find_first_of("\r\n\t"), std::string::npos) << "a line break or tab";
+    EXPECT_EQ(text.find("  "), std::string::npos) << "a double space where literals join";
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x20 &&
+                                                static_cast<unsigned char>(c) < 0x7f; }))
+        << "not plain ASCII";
+    // every sentence starts with a capital after its full stop
+    for (std::size_t i = text.find(". "); i != std::string::npos; i = text.find(". ", i + 1))
+      EXPECT_TRUE(i + 2 < text.size() && std::isupper(static_cast<unsigned char>(text[i + 2])))
+          << "after offset " << i;
+  }
+}
+
+TEST_P(SignRow, KeyIsTheEnginesAbbreviation) {
+  const std::size_t k = GetParam();
+  EXPECT_EQ(SignTable[k].EnglishName.substr(0, 3), Abbreviation(k));
+  EXPECT_EQ(FindSign(Abbreviation(k)), &SignTable[k]);
+}
+
+TEST_P(SignRow, LookupCopiesTheWholeRow) {
+  const std::size_t k = GetParam();
+  LoadLagnaInformation(Abbreviation(k));
+  EXPECT_EQ(CurrentSign(), SignTable[k]);
+  for (const Column& c : kColumns)
+    EXPECT_EQ(CurrentSign().*c.member, c.values[k]) << "field " << c.field;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zodiac, SignRow, testing::Range<std::size_t>(0, 12), RowName);
+
+// ---- The table as a whole ---------------------------------------------------
+
+TEST(SignTable, ReadingsDifferFromSignToSign) {
+  for (const TextBounds& b : kTextBounds) {
+    std::set<std::string> seen;
+    for (const SignRecord& row : SignTable)
+      EXPECT_TRUE(seen.insert(row.*b.member).second) << row.EnglishName << " repeats a " << b.field;
+  }
+}
+
+TEST(SignTable, ReadingsCarryNoAbbreviationsThatBreakSentences) {
+  for (const SignRecord& row : SignTable)
+    for (const TextBounds& b : kTextBounds)
+      for (const char* abbr : {"e.g.", "i.e.", "etc.", "Dr.", "Mr.", "Mrs.", "St.", "vs."})
+        EXPECT_EQ((row.*b.member).find(abbr), std::string::npos) << row.EnglishName << " " << b.field;
+}
+
+// ---- The field catalogue ----------------------------------------------------
+
+TEST(SignFields, NamesFollowTheRecordOrder) {
+  const char* names[] = {"VedicName", "EnglishName", "RulingPlanet", "Symbol", "Element",
+                         "SignColor", "SignType", "Gender", "BestPeriodOfActivity",
+                         "Fruitfulness", "SignCaste", "SignPosition", "ConstituentCharacter",
+                         "LuckyDays", "LuckyNumbers", "BestDirection", "LuckyColors",
+                         "LuckyGemstone", "PartOfTheBody", "Physique", "Looks", "Nature",
+                         "CareerAndFinance", "LoveAndDomesticLife", "Health", "CompatibleWith",
+                         "NotCompatibleWith"};
+  ASSERT_EQ(std::size(names), kSignFields.size());
+  // a record whose i-th member holds "i", built positionally
+  SignRecord r{"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13",
+               "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26"};
+  for (std::size_t i = 0; i < kSignFields.size(); ++i) {
+    EXPECT_STREQ(kSignFields[i].name, names[i]);
+    EXPECT_EQ(r.*kSignFields[i].member, std::to_string(i)) << kSignFields[i].name;
+  }
+  EXPECT_EQ(sizeof(SignRecord), kSignFields.size() * sizeof(std::string)) << "a field is missing";
+}
+
+TEST(SignFields, LabelsAreReadableAndDistinct) {
+  std::set<std::string> labels;
+  for (const SignField& f : kSignFields) {
+    ASSERT_NE(f.label, nullptr) << f.name;
+    const std::string label = f.label;
+    EXPECT_FALSE(label.empty()) << f.name;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(label[0]))) << f.name;
+    EXPECT_TRUE(labels.insert(label).second) << "label repeated: " << label;
+  }
+  EXPECT_STREQ(kSignFields[0].label, "Vedic name");
+  EXPECT_STREQ(kSignFields[2].label, "Ruling planet");
+}
+
+TEST(SignFields, DescriptiveAreTheFiveReadings) {
+  std::set<std::string> descriptive;
+  for (const SignField& f : kSignFields)
+    if (f.descriptive) descriptive.insert(f.name);
+  EXPECT_EQ(descriptive, (std::set<std::string>{"Looks", "Nature", "CareerAndFinance",
+                                                "LoveAndDomesticLife", "Health"}));
+}
+
+// ---- The lookup -------------------------------------------------------------
+// Every test that looks up sets CurrentSign itself first, so none depends on
+// what an earlier test left there.
+
+TEST(LoadLagnaInformation, FirstLastAndShortName) {
+  LoadLagnaInformation("Ari");
+  EXPECT_EQ(CurrentSign().EnglishName, "Aries");
+  EXPECT_EQ(CurrentSign().VedicName, "Mesha");
+  LoadLagnaInformation("Pis");
+  EXPECT_EQ(CurrentSign().EnglishName, "Pisces");
+  EXPECT_EQ(CurrentSign().VedicName, "Meena");
+  LoadLagnaInformation("Leo");  // the whole name is the key
+  EXPECT_EQ(CurrentSign().EnglishName, "Leo");
+  EXPECT_EQ(CurrentSign().VedicName, "Simha");
+}
+
+const char* const kNotKeys[] = {"ari", "ARI", "aRi", "Aries", "", "Ar", "Le", "Leo ", " Leo",
+                                "Pi", "Pisc", "Tau\n", "Xyz", "Capricorn"};
+
+TEST(LoadLagnaInformation, OnlyAnExactKeyMatches) {
+  for (const char* text : kNotKeys) EXPECT_EQ(FindSign(text), nullptr) << '"' << text << '"';
+  EXPECT_EQ(FindSign(std::string_view("Sco\0", 4)), nullptr) << "a trailing NUL";
+}
+
+TEST(LoadLagnaInformation, NoMatchKeepsThePreviousRecord) {
+  LoadLagnaInformation("Tau");
+  ASSERT_EQ(CurrentSign().EnglishName, "Taurus");
+  for (const char* text : kNotKeys) {
+    LoadLagnaInformation(text);
+    EXPECT_EQ(CurrentSign(), SignTable[1]) << "after \"" << text << '"';
+  }
+}
+
+TEST(LoadLagnaInformation, EverySuccessiveLookupOverwritesEveryField) {
+  for (std::size_t a = 0; a < 12; ++a) {
+    for (std::size_t b = 0; b < 12; ++b) {
+      if (a == b) continue;
+      LoadLagnaInformation(Abbreviation(a));
+      LoadLagnaInformation(Abbreviation(b));
+      for (const SignField& f : kSignFields)
+        EXPECT_EQ(CurrentSign().*f.member, SignTable[b].*f.member)
+            << Abbreviation(a) << " then " << Abbreviation(b) << ": " << f.name;
+    }
+  }
+}
+
+// At start nothing has matched yet. A death test in "threadsafe" style
+// re-executes this binary, so the child sees the record as the program does
+// at start, whatever the tests before this one did in the parent.
+TEST(LoadLagnaInformationDeathTest, AtStartEveryFieldIsEmptyAndAMissKeepsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::string filled;
+        if (!AllFieldsEmpty(CurrentSign(), &filled)) {
+          std::cerr << "filled at start: " << filled;
+          std::exit(1);
+        }
+        for (const char* text : kNotKeys) LoadLagnaInformation(text);
+        if (!AllFieldsEmpty(CurrentSign(), &filled)) {
+          std::cerr << "filled after a miss: " << filled;
+          std::exit(2);
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
