@@ -15,6 +15,7 @@
 #include "engine/BirthData.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
+#include "signs/LagnaInformation.h"
 
 namespace tarovel_cli {
 
@@ -27,15 +28,18 @@ using modEphemeris::EngineState;
 constexpr std::string_view kUsageText =
     "Usage:\n"
     "  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone H:MM\n"
-    "              --lon DDD:MM(E|W) --lat DD:MM(N|S) [--dst] [--today YYYY-MM-DD] [--json]\n"
-    "  tarovel-cli --batch FILE|- [--today YYYY-MM-DD] [--json]\n"
+    "              --lon DDD:MM(E|W) --lat DD:MM(N|S) [--dst] [--today YYYY-MM-DD]\n"
+    "              [--reading] [--json]\n"
+    "  tarovel-cli --batch FILE|- [--today YYYY-MM-DD] [--reading] [--json]\n"
     "\n"
-    "One birth from flags prints the ascendant and the Moon, one labelled line each.\n"
+    "One birth from flags prints the ascendant and the Moon, one labelled line each;\n"
+    "--reading adds the full reading of the ascendant sign after the ascendant.\n"
     "--zone is the size of the offset from universal time (a leading minus is dropped);\n"
     "its direction follows the longitude: East ahead of universal time, West behind.\n"
     "--batch reads CSV with the header\n"
     "  name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n"
-    "(flags 0 or 1) and writes one CSV row per input row, or one JSON object per line with --json.\n"
+    "(flags 0 or 1) and writes one CSV row per input row (--reading adds the 27 fields of\n"
+    "the sign as columns), or one JSON object per line with --json (the sign under \"Sign\").\n"
     "Exit status: 0 all births computed, 1 some birth refused, 2 usage error.\n";
 
 constexpr std::string_view kBatchHeader =
@@ -146,7 +150,7 @@ std::optional<Problem> CheckBirth(const BirthTexts& t, const Sources& sources) {
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, help = false;
+  bool dst = false, json = false, reading = false, help = false;
 };
 
 std::optional<Problem> BirthFromFlags(const Flags& f, BirthTexts& t, Sources& sources) {
@@ -266,7 +270,24 @@ std::optional<std::string> Compute(const BirthTexts& t, EngineState& s, const mo
 
 std::string AscendantSign(const EngineState& s) { return modEphemeris::LastChars(s.AscendantText, 3); }
 
-void AppendText(std::string& out, const EngineState& s) {
+const modLagnaInformation::SignRecord* AscendantSignRecord(const EngineState& s) {
+  return modLagnaInformation::FindSign(AscendantSign(s));
+}
+
+void AppendReading(std::string& out, const EngineState& s) {
+  const auto* sign = AscendantSignRecord(s);
+  if (!sign) return;
+  out += "Reading of the ascendant sign:\n";
+  for (const auto& field : modLagnaInformation::kSignFields) {
+    out += "  ";
+    out += field.label;
+    out += ": ";
+    out += sign->*field.member;
+    out += '\n';
+  }
+}
+
+void AppendText(std::string& out, const EngineState& s, bool reading) {
   const std::pair<const char*, const std::string*> lines[] = {
       {"Name", &s.BirthName},
       {"Ascendant", &s.AscendantText},
@@ -288,23 +309,49 @@ void AppendText(std::string& out, const EngineState& s) {
     out += ": ";
     out += *value;
     out += '\n';
-    if (value == &s.AscendantText) out += "Ascendant sign: " + AscendantSign(s) + "\n";
+    if (value == &s.AscendantText) {
+      out += "Ascendant sign: " + AscendantSign(s) + "\n";
+      if (reading) AppendReading(out, s);
+    }
   }
 }
 
-void AppendCsvRow(std::string& out, const EngineState& s) {
+void AppendCsvRow(std::string& out, const EngineState& s, bool reading) {
   AppendCsvField(out, s.BirthName);
   for (const std::string& field : {s.AscendantText, AscendantSign(s), s.MoonLongitudeText, s.MoonNakshatra,
                                    s.MoonPeriodsAtBirth, s.MoonNextDasha, s.MoonSign}) {
     out.push_back(',');
     AppendCsvField(out, field);
   }
+  if (reading) {
+    const auto* sign = AscendantSignRecord(s);
+    for (const auto& field : modLagnaInformation::kSignFields) {
+      out.push_back(',');
+      if (sign) AppendCsvField(out, sign->*field.member);
+    }
+  }
   out.push_back('\n');
 }
 
+// The engine state, then the ascendant sign's record under "Sign".
 void AppendJson(std::string& out, const EngineState& s) {
   out.push_back('{');
   AppendStateFields(out, s);
+  out += ",\"Sign\":";
+  if (const auto* sign = AscendantSignRecord(s)) {
+    out.push_back('{');
+    bool first = true;
+    for (const auto& field : modLagnaInformation::kSignFields) {
+      if (!first) out.push_back(',');
+      first = false;
+      AppendJsonString(out, field.name);
+      out.push_back(':');
+      AppendJsonString(out, sign->*field.member);
+    }
+    out.push_back('}');
+  } else {
+    out += "null";
+  }
   out += "}\n";
 }
 
@@ -319,9 +366,9 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
-    if (arg == "--dst" || arg == "--json" || arg == "--help" || arg == "-h") {
+    if (arg == "--dst" || arg == "--json" || arg == "--reading" || arg == "--help" || arg == "-h") {
       if (inlineValue) return arg + " takes no value";
-      (arg == "--dst" ? f.dst : arg == "--json" ? f.json : f.help) = true;
+      (arg == "--dst" ? f.dst : arg == "--json" ? f.json : arg == "--reading" ? f.reading : f.help) = true;
       continue;
     }
     bool known = false;
@@ -356,12 +403,14 @@ int RunSingle(const Flags& f, const modEphemeris::Clock& clock, std::ostream& ou
   }
   std::string text;
   if (f.json) AppendJson(text, state);
-  else AppendText(text, state);
+  else AppendText(text, state, f.reading);
   out << text;
   return kOk;
 }
 
-int RunBatch(std::istream& input, bool json, const modEphemeris::Clock& clock, std::ostream& out, std::ostream& err) {
+int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock& clock, std::ostream& out,
+             std::ostream& err) {
+  const bool json = flags.json;
   CsvReader reader(input);
   std::vector<std::string> row;
   std::string header;
@@ -373,7 +422,13 @@ int RunBatch(std::istream& input, bool json, const modEphemeris::Clock& clock, s
     err << "tarovel-cli: the batch must begin with the header\n  " << kBatchHeader << '\n';
     return kUsage;
   }
-  if (!json) out << kCsvOutputHeader;
+  if (!json) {
+    std::string outputHeader(kCsvOutputHeader.substr(0, kCsvOutputHeader.size() - 1));
+    if (flags.reading)
+      for (const auto& field : modLagnaInformation::kSignFields) outputHeader += std::string(",") + field.name;
+    out << outputHeader << '\n';
+  }
+  const std::string emptyColumns(7 + (flags.reading ? modLagnaInformation::kFieldCount : 0), ',');
 
   EngineState state;  // reused, as the program reuses its one record
   BirthTexts texts;
@@ -403,12 +458,13 @@ int RunBatch(std::istream& input, bool json, const modEphemeris::Clock& clock, s
         line += "}\n";
       } else {
         AppendCsvField(line, row.empty() ? std::string() : row[0]);
-        line += ",,,,,,,\n";
+        line += emptyColumns;
+        line += '\n';
       }
     } else if (json) {
       AppendJson(line, state);
     } else {
-      AppendCsvRow(line, state);
+      AppendCsvRow(line, state, flags.reading);
     }
     out << line;
     if (next == CsvReader::Status::Unterminated) break;
@@ -446,13 +502,13 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
                                            : modEphemeris::DefaultClock();
 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
-    if (it->second == "-") return RunBatch(in, flags.json, clock, out, err);
+    if (it->second == "-") return RunBatch(in, flags, clock, out, err);
     std::ifstream file(it->second, std::ios::binary);
     if (!file) {
       err << "tarovel-cli: --batch \"" << it->second << "\": cannot open the file\n";
       return kUsage;
     }
-    return RunBatch(file, flags.json, clock, out, err);
+    return RunBatch(file, flags, clock, out, err);
   }
   return RunSingle(flags, clock, out, err);
 }

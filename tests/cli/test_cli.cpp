@@ -57,6 +57,16 @@ TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
   EXPECT_TRUE(r.err.empty());
 }
 
+TEST(SingleBirth, ReadingFollowsTheAscendant) {
+  const Result r = RunCli(With(kExample1, "--reading", ""));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto sign = r.out.find("Ascendant sign: Pis\nReading of the ascendant sign:\n  Vedic name: Meena\n");
+  ASSERT_NE(sign, std::string::npos) << r.out;
+  const auto last = r.out.find("  Not compatible with: Aries, Leo, Sagittarius\nMoon longitude: ");
+  EXPECT_NE(last, std::string::npos) << r.out;
+  EXPECT_EQ(RunCli(kExample1).out.find("Reading of"), std::string::npos);
+}
+
 TEST(SingleBirth, AZoneSignIsDropped) {
   EXPECT_EQ(RunCli(With(kExample1, "--zone", "-5:30")).out, RunCli(kExample1).out);
 }
@@ -143,7 +153,8 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
                            "\"EastFlag\":true", "\"DashaYears\":[7,20,6,10,7,18,16,19,17,0]",
                            "\"MoonSign\":\"Libra (Thula)\"", "\"NakshatraNames\":[\"Ashwini\""})
     EXPECT_NE(r.out.find(text), std::string::npos) << text;
-  EXPECT_EQ(r.out.back(), '\n');
+  EXPECT_NE(r.out.find(",\"Sign\":{\"VedicName\":\"Meena\",\"EnglishName\":\"Pisces\","), std::string::npos);
+  EXPECT_NE(r.out.find("\"NotCompatibleWith\":\"Aries, Leo, Sagittarius\"}}\n"), std::string::npos);
 }
 
 const std::string kHeader =
@@ -173,6 +184,19 @@ TEST(Batch, RowsInOrderWithRefusalsReported) {
   EXPECT_NE(r.err.find("row 5 (line 6): date \"2001-2-29\": Please Enter Correct Date Or Month!"), std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find("row 1 "), std::string::npos);
+}
+
+TEST(Batch, ReadingAddsTheSignColumns) {
+  const Result r = RunCli({"--batch", "-", "--reading", "--today", "2026-12-12"},
+                          kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n");
+  std::istringstream lines(r.out);
+  std::string header, a, b;
+  std::getline(lines, header);
+  std::getline(lines, a);
+  std::getline(lines, b);
+  EXPECT_NE(header.find(",moon_sign,VedicName,EnglishName,"), std::string::npos) << header;
+  EXPECT_NE(a.find(",Meena,Pisces,Jupiter,"), std::string::npos) << a;
+  EXPECT_EQ(b, "B" + std::string(34, ','));
 }
 
 TEST(Batch, JsonOneLinePerBirth) {
