@@ -1,0 +1,202 @@
+#include "reading/SavedReading.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "engine/Numeric.h"
+#include "reading/LineCodec.h"
+
+namespace modReading {
+
+namespace {
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+// True when the text is exactly one of the entries "lo".."hi" of a list:
+// plain decimal digits, no sign, blank or leading zero.
+bool IsListEntry(std::string_view text, int lo, int hi) {
+  if (text.empty() || text.size() > 4) return false;
+  if (text.size() > 1 && text[0] == '0') return false;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value >= lo && value <= hi;
+}
+
+std::optional<std::string> ListEntry(const std::string& text, int lo, int hi) {
+  if (IsListEntry(text, lo, hi)) return text;
+  return std::nullopt;
+}
+
+// The month line names the month by number; the list position is that
+// number less one, rounded halves to even as any whole-number property is.
+std::optional<int> MonthIndex(std::string_view text) {
+  const auto value = modEphemeris::ParseNumber(text);
+  if (!value) return std::nullopt;
+  const double index = modEphemeris::RoundHalfEven(*value - 1.0);
+  if (index < 0.0 || index > 11.0) return std::nullopt;
+  return static_cast<int>(index);
+}
+
+}  // namespace
+
+std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState& s) {
+  return {
+      Utf8ToLatin1(s.BirthName),
+      std::to_string(s.BirthMonth),
+      std::to_string(s.BirthDay),
+      std::to_string(s.BirthYear),
+      std::to_string(s.BirthHour),
+      std::to_string(s.BirthMinute),
+      std::to_string(s.LongDeg),
+      std::to_string(s.LongMin),
+      std::to_string(s.LatDeg),
+      std::to_string(s.LatMin),
+      std::to_string(s.ZoneHour),
+      std::to_string(s.ZoneMinute),
+      Flag(s.EastFlag),
+      Flag(s.NorthFlag),
+      Flag(s.DSTFlag),
+  };
+}
+
+std::string WriteReading(const modEphemeris::EngineState& state) {
+  std::string file;
+  for (const auto& text : ReadingTexts(state)) {
+    file += EncodeLine(text);
+    file += "\r\n";
+  }
+  return file;
+}
+
+void SavedLineReader::EndLine() {
+  result_.lines[result_.count++] = std::move(current_);
+  current_.clear();
+  inLine_ = false;
+  if (result_.count == kLineCount) done_ = true;
+}
+
+void SavedLineReader::Feed(std::string_view chunk) {
+  if (done_) return;
+  bool lastChunk = false;
+  if (chunk.size() >= kMaxScannedBytes - scanned_) {
+    chunk = chunk.substr(0, kMaxScannedBytes - scanned_);
+    lastChunk = true;
+  }
+  scanned_ += chunk.size();
+
+  std::size_t i = 0;
+  while (i < chunk.size() && !done_) {
+    if (afterCR_) {
+      afterCR_ = false;
+      if (chunk[i] == '\n') {
+        ++i;
+        continue;
+      }
+    }
+    const std::size_t end = chunk.find_first_of("\r\n", i);
+    const std::size_t stop = end == std::string_view::npos ? chunk.size() : end;
+    if (stop > i) {
+      inLine_ = true;
+      const std::size_t room = kMaxLineBytes - current_.size();
+      current_.append(chunk.substr(i, std::min(stop - i, room)));
+    }
+    if (end == std::string_view::npos) break;
+    afterCR_ = chunk[end] == '\r';
+    EndLine();
+    i = end + 1;
+  }
+
+  // Past the scanning limit the file counts as ended.
+  if (lastChunk && !done_) {
+    if (inLine_) EndLine();
+    done_ = true;
+  }
+}
+
+SavedLines SavedLineReader::Finish() {
+  if (!done_ && inLine_) EndLine();
+  done_ = true;
+  return std::move(result_);
+}
+
+SavedLines ReadSavedBytes(std::string_view bytes) {
+  SavedLineReader reader;
+  reader.Feed(bytes);
+  return reader.Finish();
+}
+
+SavedLines ReadSavedFile(const std::filesystem::path& path) {
+  SavedLines unopened;
+  unopened.opened = false;
+
+  // A directory, pipe or device is no saved reading, and a pipe could keep
+  // the open waiting forever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return unopened;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return unopened;
+
+  SavedLineReader reader;
+  std::string buffer(16 * 1024, '\0');
+  while (!reader.Done()) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const std::streamsize got = in.gcount();
+    if (got > 0) reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    if (!in) break;  // end of file or a read error: what came so far counts
+  }
+  return reader.Finish();
+}
+
+std::array<std::string, kLineCount> DecodeSavedLines(const SavedLines& saved) {
+  std::array<std::string, kLineCount> decoded;
+  for (std::size_t i = 0; i < kLineCount; ++i) decoded[i] = Latin1ToUtf8(DecodeLine(saved.lines[i]));
+  return decoded;
+}
+
+ReopenedReading MapReading(const std::array<std::string, kLineCount>& d) {
+  ReopenedReading r;
+  r.name = d[0];
+  r.monthIndex = MonthIndex(d[1]);
+  r.day = ListEntry(d[2], 1, 31);
+  r.year = ListEntry(d[3], 1901, 2050);
+  r.hour = ListEntry(d[4], 0, 23);
+  r.minute = ListEntry(d[5], 0, 59);
+  r.lonDeg = d[6];
+  r.lonMin = d[7];
+  r.latDeg = d[8];
+  r.latMin = d[9];
+  r.zoneHour = d[10];
+  r.zoneMinute = d[11];
+  r.east = d[12] == "1";
+  r.north = d[13] == "1";
+  r.dst = d[14] == "1";
+  return r;
+}
+
+ReopenedReading ReopenReading(const SavedLines& saved) { return MapReading(DecodeSavedLines(saved)); }
+
+void ApplyReading(const ReopenedReading& r, modBirthData::BirthTexts& t) {
+  t.name = r.name;
+  if (r.monthIndex) t.monthIndex = *r.monthIndex;
+  if (r.day) t.day = *r.day;
+  if (r.year) t.year = *r.year;
+  if (r.hour) t.hour = *r.hour;
+  if (r.minute) t.minute = *r.minute;
+  t.lonDeg = r.lonDeg;
+  t.lonMin = r.lonMin;
+  t.latDeg = r.latDeg;
+  t.latMin = r.latMin;
+  t.zoneHour = r.zoneHour;
+  t.zoneMinute = r.zoneMinute;
+  t.east = r.east;
+  t.north = r.north;
+  t.dst = r.dst;
+}
+
+bool PathEndsInVed(std::string_view path) { return modEphemeris::LastChars(path, 3) == "ved"; }
+
+}  // namespace modReading

@@ -1,0 +1,117 @@
+// A saved reading (.ved): the birth data of a calculation as fifteen shifted
+// text lines. The writer gives the file's bytes, the reader takes them back
+// from memory or from a file with bounded memory and time, and the mapping
+// says what the main window does with each line. Plain C++; the windows do
+// the dialogs, the disk writes and the message boxes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/BirthData.h"
+#include "engine/EngineState.h"
+
+namespace modReading {
+
+inline constexpr std::size_t kLineCount = 15;
+
+// What is kept of one line as it stands on disk; the rest of a longer line
+// is skipped. No field of a reading comes near this.
+inline constexpr std::size_t kMaxLineBytes = 1024;
+
+// The reader stops looking for line ends after this many bytes of a file,
+// as if the file ended there: a saved reading is a few hundred bytes.
+inline constexpr std::size_t kMaxScannedBytes = std::size_t{16} << 20;
+
+// The Open command's refusal of a name that does not end in "ved".
+inline constexpr std::string_view kCheckTheFileMessage = "Please Check The File.";
+
+// The texts of the fifteen lines before encoding, in file order: the name
+// in Latin-1, the twelve numbers in decimal, then the East, North and DST
+// flags as "1" or "0".
+std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState& state);
+
+// The complete file: every line EncodeLine'd and ended by CR LF. The name is
+// converted from UTF-8 first, so characters beyond Latin-1 are saved as "?"
+// and those whose code is above 170 are not saved at all.
+std::string WriteReading(const modEphemeris::EngineState& state);
+
+// The first fifteen lines of a file, still encoded. Lines past `count` are
+// empty because the file ended early.
+struct SavedLines {
+  std::array<std::string, kLineCount> lines;
+  std::size_t count = 0;
+  bool opened = true;  // false: the file could not be opened (all lines empty)
+};
+
+// Splits bytes into lines as they arrive, in chunks of any size. CR LF, CR
+// and LF each end a line; a last line without an end still counts. Keeps at
+// most kMaxLineBytes of a line and stops at the fifteenth line or after
+// kMaxScannedBytes.
+class SavedLineReader {
+ public:
+  void Feed(std::string_view chunk);
+  // The end of the input: a last line without a line end is taken.
+  SavedLines Finish();
+  // Nothing more can change the result; the caller may stop reading.
+  bool Done() const { return done_; }
+
+ private:
+  void EndLine();
+
+  SavedLines result_;
+  std::string current_;
+  bool inLine_ = false;      // bytes of an unfinished line were seen
+  bool afterCR_ = false;     // the last byte was a CR, so an LF now is its pair
+  bool done_ = false;
+  std::size_t scanned_ = 0;
+};
+
+// The reader over bytes already in memory.
+SavedLines ReadSavedBytes(std::string_view bytes);
+
+// The reader over a file, in small chunks. A path that is missing, is not a
+// regular file or cannot be read gives opened = false; a read error midway
+// ends the file there.
+SavedLines ReadSavedFile(const std::filesystem::path& path);
+
+// Every line DecodeLine'd and turned from Latin-1 into UTF-8.
+std::array<std::string, kLineCount> DecodeSavedLines(const SavedLines& saved);
+
+// What reopening puts into the main window. A value that a list does not
+// hold is absent, and the window leaves that list as it was; the text boxes
+// take their texts as they are, empty ones included.
+struct ReopenedReading {
+  std::string name;                // txtName
+  std::optional<int> monthIndex;   // cboMonth position, 0 = January
+  std::optional<std::string> day;  // cboDate entry, "1".."31"
+  std::optional<std::string> year; // cboYear entry, "1901".."2050"
+  std::optional<std::string> hour; // cboHH entry, "0".."23"
+  std::optional<std::string> minute;  // cboMM entry, "0".."59"
+  std::string lonDeg, lonMin;      // txtLonD, txtLonM
+  std::string latDeg, latMin;      // txtLatD, txtLatM
+  std::string zoneHour, zoneMinute;  // txtZoneHour, txtZoneMinute
+  bool east = false;   // optLong: East when the line is "1", else West
+  bool north = false;  // optLat: North when the line is "1", else South
+  bool dst = false;    // chkDST ticked when the line is "1"
+};
+
+// The decoded lines (UTF-8) as the main window takes them.
+ReopenedReading MapReading(const std::array<std::string, kLineCount>& decoded);
+
+// Read, decode and map in one step.
+ReopenedReading ReopenReading(const SavedLines& saved);
+
+// Puts a reopened reading into the main window's birth-data texts; what the
+// reading leaves absent keeps its previous value.
+void ApplyReading(const ReopenedReading& reading, modBirthData::BirthTexts& texts);
+
+// The Open command's check of the chosen path (UTF-8): its last three
+// characters must be exactly "ved", in small letters.
+bool PathEndsInVed(std::string_view path);
+
+}  // namespace modReading
