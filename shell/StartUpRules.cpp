@@ -1,0 +1,58 @@
+#include "shell/StartUpRules.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+
+namespace modStartUp {
+
+namespace {
+
+std::optional<modEphemeris::CivilDate> ParseStoredDate(std::string_view text) {
+  // exactly YYYY-MM-DD, and a day that exists
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto number = [&](std::size_t at, std::size_t len) -> std::optional<int> {
+    int v = 0;
+    const auto* first = text.data() + at;
+    const auto [ptr, ec] = std::from_chars(first, first + len, v);
+    if (ec != std::errc() || ptr != first + len) return std::nullopt;
+    return v;
+  };
+  const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
+  if (!y || !m || !d || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (*y % 4 == 0 && *y % 100 != 0) || *y % 400 == 0;
+  if (*d > kDays[*m - 1] + (*m == 2 && leap ? 1 : 0)) return std::nullopt;
+  return modEphemeris::CivilDate{*y, *m, *d};
+}
+
+}  // namespace
+
+std::string FormatStoredDate(const modEphemeris::CivilDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+long DaysBetween(const modEphemeris::CivilDate& from, const modEphemeris::CivilDate& to) {
+  return static_cast<long>(modEphemeris::CalcJulianDay(to.month, to.day, to.year) -
+                           modEphemeris::CalcJulianDay(from.month, from.day, from.year));
+}
+
+ReminderDecision DecideUpdateReminder(std::string_view stored, const modEphemeris::CivilDate& today) {
+  const auto previous = ParseStoredDate(stored);
+  if (!previous) return {false, true};  // first run, or a value no one can read
+  const long days = DaysBetween(today, *previous);
+  return {days < -14 || days > 14, true};
+}
+
+FrontLabel ChooseFrontLabel(double x) {
+  const double n = modEphemeris::RoundHalfEven(6 * x + 1);
+  if (n == 7) return FrontLabel::Unchanged;
+  return static_cast<long>(n) % 2 == 1 ? FrontLabel::Cobrand : FrontLabel::FullBrand;
+}
+
+}  // namespace modStartUp
