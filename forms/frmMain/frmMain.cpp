@@ -297,11 +297,11 @@ QWidget* frmMain::BuildForm() {
   for (LinkLabel* link : {lblCobrand_, lblFullBrand_}) {
     link->setWordWrap(true);
     link->setAlignment(Qt::AlignCenter);
+    link->setMargin(6);  // the stacked layout leaves no room inside the frame
   }
   connect(lblFullBrand_, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
   connect(lblCobrand_, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
   promotions_ = new QStackedLayout(fraFullBrand);
-  promotions_->setContentsMargins(10, 6, 10, 6);
   promotions_->addWidget(lblCobrand_);
   promotions_->addWidget(lblFullBrand_);
   promotions_->setCurrentWidget(lblFullBrand_);

@@ -71,6 +71,7 @@ class TestFrmMain : public QObject {
 
   void typingIntoNumberBoxes_data();
   void typingIntoNumberBoxes();
+  void controlCharactersAreRefused();
   void editingKeysStillWork();
   void programTextIsNotFiltered();
   void pastesAndDropsAreFiltered();
@@ -290,6 +291,14 @@ void TestFrmMain::typingIntoNumberBoxes() {
     QCOMPARE(m.icon, MessageIcon::Stop);
     QVERIFY(!m.question);
   }
+}
+
+void TestFrmMain::controlCharactersAreRefused() {
+  CHILD(latM, QLineEdit, window_, "txtLatM");
+  Type(latM, QStringLiteral("4"));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(latM, key);
+  QCOMPARE(latM->text(), QStringLiteral("4"));
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{3});
 }
 
 void TestFrmMain::editingKeysStillWork() {
