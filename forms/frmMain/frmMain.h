@@ -1,0 +1,85 @@
+// The main window: the birth-data form, its menus and links.
+#pragma once
+
+#include <QMainWindow>
+
+#include "engine/BirthData.h"
+
+class DigitsOnlyFilter;
+class LinkLabel;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QStackedLayout;
+
+class frmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmMain(QWidget* parent = nullptr);
+
+  // The form as the checks and the calculation read it.
+  modBirthData::BirthTexts ReadBirthTexts() const;
+
+  // Checks the form; on the first problem shows its message and moves the
+  // focus to the box concerned (not for the date messages). True when the
+  // data can be calculated.
+  bool ValidateBirthData();
+
+  // The lookup button: hands city, state and country to the search page.
+  void LookUpLatLong();
+
+  // The two promotional links share one place; this one goes in front.
+  enum class Promotion { FullBrand, CoBrand };
+  void BringToFront(Promotion promotion);
+  Promotion FrontPromotion() const;
+
+  // Modal windows opened from here.
+  void ShowTimeZonePicker();
+  void ShowAbout();
+
+ signals:
+  // "Find My Rorud Uvovaravi" or File > Calculate.
+  void calculateRequested();
+  // "Open Previously Saved Reading".
+  void openRequested();
+  // The window has been closed (by the user or the program).
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  QWidget* BuildForm();
+  void FillLists();
+  QLineEdit* Box(modBirthData::Field field) const;
+
+  QLineEdit* txtName_ = nullptr;
+  QComboBox* cboMonth_ = nullptr;
+  QComboBox* cboDate_ = nullptr;
+  QComboBox* cboYear_ = nullptr;
+  QComboBox* cboHH_ = nullptr;
+  QComboBox* cboMM_ = nullptr;
+  QComboBox* cboSS_ = nullptr;
+  QLineEdit* txtMCity_ = nullptr;
+  QLineEdit* txtMState_ = nullptr;
+  QLineEdit* txtMCountry_ = nullptr;
+  QLineEdit* txtLatD_ = nullptr;
+  QLineEdit* txtLatM_ = nullptr;
+  QButtonGroup* optLat_ = nullptr;
+  QLineEdit* txtLonD_ = nullptr;
+  QLineEdit* txtLonM_ = nullptr;
+  QButtonGroup* optLong_ = nullptr;
+  QLineEdit* txtZoneHour_ = nullptr;
+  QLineEdit* txtZoneMinute_ = nullptr;
+  QCheckBox* chkDST_ = nullptr;
+  QStackedLayout* promotions_ = nullptr;
+  LinkLabel* lblFullBrand_ = nullptr;
+  LinkLabel* lblCobrand_ = nullptr;
+  DigitsOnlyFilter* digitsOnly_ = nullptr;
+  QPushButton* cmdOpen_ = nullptr;
+};

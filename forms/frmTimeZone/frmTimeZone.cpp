@@ -1,0 +1,81 @@
+#include "forms/frmTimeZone/frmTimeZone.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "forms/frmTimeZone/TimeZoneTable.h"
+#include "platform/Platform.h"
+
+frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* parent)
+    : QDialog(parent), zoneHour_(zoneHour), zoneMinute_(zoneMinute) {
+  setObjectName(QStringLiteral("frmTimeZone"));
+  setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
+  setModal(true);
+
+  auto* hint = new QLabel(tr("Double-click your time zone to fill in the zone boxes."), this);
+  hint->setObjectName(QStringLiteral("lblHint"));
+  hint->setWordWrap(true);
+
+  lstTimeZone_ = new QListWidget(this);
+  lstTimeZone_->setObjectName(QStringLiteral("lstTimeZone"));
+  lstTimeZone_->setAccessibleName(tr("Time zones"));
+  lstTimeZone_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstTimeZone_->setUniformItemSizes(true);
+  for (const auto& row : timezones::TimeZoneTable) lstTimeZone_->addItem(QString::fromLatin1(row.listText));
+  // Only a double-click applies a zone, wherever it lands in the list; Enter
+  // belongs to the Quit button.
+  lstTimeZone_->viewport()->installEventFilter(this);
+  hint->setBuddy(lstTimeZone_);
+
+  auto* cmdQuit = new QPushButton(tr("&Quit"), this);
+  cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
+  cmdQuit->setDefault(true);
+  cmdQuit->setAutoDefault(true);
+  connect(cmdQuit, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdQuit);
+  buttons->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addWidget(lstTimeZone_, 1);
+  layout->addLayout(buttons);
+
+  // Wide enough for the longest zone name, tall enough for a good part of the list.
+  const QFontMetrics metrics(lstTimeZone_->font());
+  int widest = 0;
+  for (const auto& row : timezones::TimeZoneTable)
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row.listText)));
+  lstTimeZone_->setMinimumSize(widest + 2 * lstTimeZone_->frameWidth() + 40, metrics.height() * 18);
+  lstTimeZone_->setFocus();
+}
+
+void frmTimeZone::ApplyTimeZone() {
+  const QList<QListWidgetItem*> selected = lstTimeZone_->selectedItems();
+  const int position = selected.isEmpty() ? -1 : lstTimeZone_->row(selected.first());
+  if (position >= 0 && position < static_cast<int>(timezones::TimeZoneTable.size())) {
+    // Written whole: the typing limits and the key filter are for the keyboard.
+    const auto& row = timezones::TimeZoneTable[static_cast<std::size_t>(position)];
+    zoneHour_->setText(QString::fromLatin1(row.hour));
+    zoneMinute_->setText(QString::fromLatin1(row.minute));
+  }
+  accept();
+}
+
+bool frmTimeZone::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstTimeZone_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ApplyTimeZone();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}

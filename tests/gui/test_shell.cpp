@@ -1,0 +1,121 @@
+// The page links and the about box.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/RecordingPlatform.h"
+#include "shell/frmAbout.h"
+#include "shell/modHelp.h"
+#include "tests/gui/GuiSupport.h"
+
+class TestShell : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pageOperationsOpenOnePageEach_data();
+  void pageOperationsOpenOnePageEach();
+  void aboutBoxContents();
+  void aboutBoxLinksStayOpen_data();
+  void aboutBoxLinksStayOpen();
+  void aboutBoxOkCloses();
+};
+
+using PageOperation = void (*)();
+Q_DECLARE_METATYPE(PageOperation)
+
+void TestShell::pageOperationsOpenOnePageEach_data() {
+  QTest::addColumn<PageOperation>("operation");
+  QTest::addColumn<QString>("address");
+  const QString base = QStringLiteral("https://www.tarovel-uvovaravi.com/tarovel-free-vedic-ascendant/ssd.php?page=");
+  QTest::newRow("help-web-page") << &modHelp::OpenHelpWebPage << base + "help-web-page";
+  QTest::newRow("home-page") << &modHelp::OpenHomePage << base + "home-page";
+  QTest::newRow("download-web-page") << &modHelp::OpenDownloadWebPage << base + "download-web-page";
+  QTest::newRow("donate") << &modHelp::OpenDonatePage << base + "donate";
+  QTest::newRow("fully-branded") << &modHelp::OpenFullyBrandedPage << base + "fully-branded";
+  QTest::newRow("co-brand") << &modHelp::OpenCoBrandPage << base + "co-brand";
+  QTest::newRow("corvanesoftwares") << &modHelp::OpenCorvaneSoftwaresPage << base + "corvanesoftwares";
+}
+
+void TestShell::pageOperationsOpenOnePageEach() {
+  QFETCH(PageOperation, operation);
+  QFETCH(QString, address);
+  QCOMPARE(modHelp::PageAddress(QString::fromLatin1(QTest::currentDataTag())), address);
+  platform::RecordingPlatform doubles;
+  operation();
+  QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
+  QCOMPARE(doubles.browser.opened[0].toString(QUrl::FullyEncoded), address);
+  // A browser that fails to start is not reported.
+  doubles.browser.succeeds = false;
+  operation();
+  QVERIFY(doubles.messages.shown.empty());
+}
+
+void TestShell::aboutBoxContents() {
+  platform::RecordingPlatform doubles;
+  frmAbout about;
+  QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+  QCOMPARE(about.windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QVERIFY(about.isModal());
+  QCOMPARE(about.font().family(), QStringLiteral("Verdana"));  // the request; the face may fall back
+
+  CHILD(Picture1, QLabel, &about, "Picture1");
+  CHILD(Label2, QLabel, &about, "Label2");
+  CHILD(Line1, QFrame, &about, "Line1");
+  CHILD(Label1, QLabel, &about, "Label1");
+  CHILD(Label3, QLabel, &about, "Label3");
+  CHILD(lblCoBrand, QLabel, &about, "lblCoBrand");
+  CHILD(lblHomePage, QLabel, &about, "lblHomePage");
+  CHILD(cmdOK, QPushButton, &about, "cmdOK");
+  QVERIFY(!Picture1->pixmap().isNull());
+  QCOMPARE(Label2->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(Line1->frameShape(), QFrame::HLine);
+  QVERIFY2(Label1->text().size() >= 400 && Label1->text().size() <= 480, qPrintable(Label1->text()));
+  for (const char* word : {"Vedic ascendant", "Vedic astrology", "characteristics", "Rashi", "positive", "negative"})
+    QVERIFY2(Label1->text().contains(QLatin1String(word)), word);
+  QCOMPARE(Label3->text(), QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                          "online. Get this software fully branded for your website."));
+  QCOMPARE(lblCoBrand->text(), QStringLiteral("Click here for more details"));
+  QCOMPARE(lblCoBrand->cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(lblHomePage->cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(cmdOK->text(), QStringLiteral("OK"));
+}
+
+void TestShell::aboutBoxLinksStayOpen_data() {
+  QTest::addColumn<QString>("link");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("lblCoBrand") << "lblCoBrand" << "fully-branded";
+  QTest::newRow("lblHomePage") << "lblHomePage" << "home-page";
+}
+
+void TestShell::aboutBoxLinksStayOpen() {
+  QFETCH(QString, link);
+  QFETCH(QString, page);
+  platform::RecordingPlatform doubles;
+  frmAbout about;
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  CHILD(label, QLabel, &about, link.toLatin1().constData());
+  QTest::mouseClick(label, Qt::LeftButton);
+  QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
+  QCOMPARE(doubles.browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QVERIFY(about.isVisible());
+}
+
+void TestShell::aboutBoxOkCloses() {
+  platform::RecordingPlatform doubles;
+  frmAbout about;
+  int result = -1;
+  WhenModalShows([&](QWidget* modal) {
+    QCOMPARE(modal, &about);
+    auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  result = about.exec();
+  QCOMPARE(result, int(QDialog::Accepted));
+  QVERIFY(!about.isVisible());
+  QVERIFY(doubles.browser.opened.empty());
+}
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"

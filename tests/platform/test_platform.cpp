@@ -1,0 +1,115 @@
+#include <QUrlQuery>
+#include <QtTest>
+
+#include "platform/RecordingPlatform.h"
+#include "platform/SearchPageLauncher.h"
+
+using platform::SearchPageLauncher;
+
+namespace {
+const QString kPage = QStringLiteral("https://www.example.com/dir/ssd.php?page=home-page");
+}
+
+class TestPlatform : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void searchAddressKeepsPhraseWhole_data();
+  void searchAddressKeepsPhraseWhole();
+  void searchAddressOnAddressWithoutQuery();
+  void unusableAddressesOpenNothing();
+  void launcherOpensThroughInstalledBrowser();
+  void scopedPlatformRestoresPrevious();
+};
+
+void TestPlatform::searchAddressKeepsPhraseWhole_data() {
+  QTest::addColumn<QString>("phrase");
+  QTest::newRow("plain") << QStringLiteral("Pune Maharashtra India Latitude Longitude");
+  QTest::newRow("leading blanks") << QStringLiteral("   Pune  India ");
+  QTest::newRow("ampersand") << QStringLiteral("Trinidad & Tobago");
+  QTest::newRow("hash") << QStringLiteral("Lot #5");
+  QTest::newRow("plus") << QStringLiteral("a+b c");
+  QTest::newRow("equals") << QStringLiteral("x=1");
+  QTest::newRow("injected page") << QStringLiteral("x&page=donate#top");
+  QTest::newRow("percent") << QStringLiteral("100% 20%20");
+  QTest::newRow("slash question") << QStringLiteral("a/b?c");
+  QTest::newRow("non-ASCII") << QStringLiteral(u"São Paulo Zürich पुणे");
+  QTest::newRow("quotes and brackets") << QStringLiteral("\"x\" <y> [z] {w} 'v'");
+  QTest::newRow("empty") << QString();
+}
+
+void TestPlatform::searchAddressKeepsPhraseWhole() {
+  QFETCH(QString, phrase);
+  const QUrl address = SearchPageLauncher::SearchAddress(phrase, kPage);
+  QVERIFY(address.isValid());
+
+  // The rest of the address is as given.
+  QCOMPARE(address.scheme(), QStringLiteral("https"));
+  QCOMPARE(address.host(), QStringLiteral("www.example.com"));
+  QCOMPARE(address.path(), QStringLiteral("/dir/ssd.php"));
+  QVERIFY(!address.hasFragment());
+  const QUrlQuery query(address);
+  QCOMPARE(query.allQueryItemValues(QStringLiteral("page")), QStringList{QStringLiteral("home-page")});
+  QCOMPARE(query.queryItems().size(), 2);
+
+  // The phrase survives the trip to text and back, as the browser gets it.
+  const QUrl reparsed = QUrl::fromEncoded(address.toEncoded(), QUrl::StrictMode);
+  QCOMPARE(QUrlQuery(reparsed).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), phrase);
+  QCOMPARE(QUrlQuery(reparsed).queryItems().size(), 2);
+
+  // Servers read "+" as a blank, so the encoded text must carry none of its own.
+  const QByteArray encodedQuery = reparsed.query(QUrl::FullyEncoded).toLatin1();
+  QVERIFY2(!encodedQuery.contains('+') && !encodedQuery.contains(' '), encodedQuery.constData());
+}
+
+void TestPlatform::searchAddressOnAddressWithoutQuery() {
+  const QUrl address = SearchPageLauncher::SearchAddress(QStringLiteral("a b"), QStringLiteral("http://h.example/s#part"));
+  QCOMPARE(address.toString(QUrl::FullyEncoded), QStringLiteral("http://h.example/s?q=a%20b#part"));
+}
+
+void TestPlatform::unusableAddressesOpenNothing() {
+  platform::RecordingPlatform doubles;
+  for (const QString& page : {QString(), QStringLiteral("not an address"), QStringLiteral("file:///etc/passwd"),
+                              QStringLiteral("https://")}) {
+    QVERIFY2(SearchPageLauncher::SearchAddress(QStringLiteral("x"), page).isEmpty(), qPrintable(page));
+    QVERIFY(!SearchPageLauncher().OpenSearchPage(QStringLiteral("x"), page));
+  }
+  QVERIFY(doubles.browser.opened.empty());
+}
+
+void TestPlatform::launcherOpensThroughInstalledBrowser() {
+  platform::RecordingPlatform doubles;
+  QVERIFY(SearchPageLauncher().OpenSearchPage(QStringLiteral("a&b"), kPage));
+  QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
+  QCOMPARE(doubles.browser.opened[0], SearchPageLauncher::SearchAddress(QStringLiteral("a&b"), kPage));
+
+  doubles.browser.succeeds = false;
+  QVERIFY(!SearchPageLauncher().OpenSearchPage(QStringLiteral("a"), kPage));
+}
+
+void TestPlatform::scopedPlatformRestoresPrevious() {
+  const platform::Platform real = platform::Current();
+  {
+    platform::RecordingPlatform outer;
+    platform::RecordingBrowser innerBrowser;
+    {
+      // Only the browser is replaced; the rest stays as installed.
+      platform::ScopedPlatform inner({nullptr, &innerBrowser, nullptr});
+      QCOMPARE(platform::Current().browser, &innerBrowser);
+      QCOMPARE(platform::Current().messages, &outer.messages);
+      platform::OpenWebPage(QUrl(QStringLiteral("https://example.com/")));
+      QVERIFY(platform::AskYesNo(nullptr, QStringLiteral("q?")) == false);  // no answers queued: No
+    }
+    QCOMPARE(platform::Current().browser, &outer.browser);
+    QCOMPARE(innerBrowser.opened.size(), std::size_t{1});
+    QVERIFY(outer.browser.opened.empty());
+    QCOMPARE(outer.messages.shown.size(), std::size_t{1});
+    QVERIFY(outer.messages.shown[0].question);
+  }
+  QCOMPARE(platform::Current().messages, real.messages);
+  QCOMPARE(platform::Current().browser, real.browser);
+  QCOMPARE(platform::Current().clock, real.clock);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
