@@ -7,8 +7,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 #include "engine/Clock.h"
 
+class QTextDocument;
 class QWidget;
 
 namespace platform {
@@ -41,12 +44,59 @@ class Browser {
 
 using Clock = modEphemeris::Clock;
 
+// The per-user settings store: texts under keys ("Group/Name").
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, or nothing when the key has never been written.
+  virtual std::optional<QString> Read(const QString& key) = 0;
+  virtual void Write(const QString& key, const QString& value) = 0;
+};
+
+// Whether another copy of the program runs for this user. The first call
+// claims the place when it is free and keeps it until the process ends; a
+// copy that crashed does not keep it.
+class InstanceGuard {
+ public:
+  virtual ~InstanceGuard() = default;
+  virtual bool AnotherCopyRunning() = 0;
+};
+
+// What a file dialog shows. `filter` is in Qt's form, "Name (*.ext)".
+struct FileDialogRequest {
+  QString title;
+  QString filter;
+  QString defaultSuffix;  // added when the user types a name without one
+};
+
+// The common file dialogs; nothing when the user cancels.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // Asks before replacing an existing file.
+  virtual std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+  // Only an existing file can be chosen.
+  virtual std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
+};
+
+// The default printer, without a dialog.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Prints the whole document; false when it could not (callers say nothing).
+  virtual bool Print(const QTextDocument& document) = 0;
+};
+
 // The implementations in use. A new service is one more pointer here, one
 // more Qt implementation and one more double; nothing else changes.
 struct Platform {
   MessageBoxes* messages = nullptr;
   Browser* browser = nullptr;
   const Clock* clock = nullptr;
+  SettingsStore* settings = nullptr;
+  InstanceGuard* instance = nullptr;
+  FileDialogs* files = nullptr;
+  Printer* printer = nullptr;
 };
 
 // The implementations in use now: the Qt ones unless a test installed others.

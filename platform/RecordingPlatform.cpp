@@ -1,5 +1,7 @@
 #include "platform/RecordingPlatform.h"
 
+#include <QTextDocument>
+
 namespace platform {
 
 void RecordingMessageBoxes::Show(QWidget* owner, const QString& text, MessageIcon icon) {
@@ -17,6 +19,42 @@ bool RecordingMessageBoxes::Ask(QWidget* owner, const QString& text) {
 bool RecordingBrowser::Open(const QUrl& address) {
   opened.push_back(address);
   return succeeds;
+}
+
+std::optional<QString> MemorySettings::Read(const QString& key) {
+  const auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+void MemorySettings::Write(const QString& key, const QString& value) {
+  values[key] = value;
+  writes.push_back(key);
+}
+
+namespace {
+std::optional<QString> Next(std::deque<QString>& answers) {
+  if (answers.empty()) return std::nullopt;
+  const QString answer = answers.front();
+  answers.pop_front();
+  if (answer.isEmpty()) return std::nullopt;
+  return answer;
+}
+}  // namespace
+
+std::optional<QString> RecordingFileDialogs::AskSaveFileName(QWidget*, const FileDialogRequest& request) {
+  saveRequests.push_back(request);
+  return Next(saveAnswers);
+}
+
+std::optional<QString> RecordingFileDialogs::AskOpenFileName(QWidget*, const FileDialogRequest& request) {
+  openRequests.push_back(request);
+  return Next(openAnswers);
+}
+
+bool RecordingPrinter::Print(const QTextDocument& document) {
+  printed.push_back(document.toPlainText());
+  return true;
 }
 
 }  // namespace platform

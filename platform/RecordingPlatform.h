@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -40,13 +41,52 @@ class SettableClock final : public Clock {
   modEphemeris::CivilDate today{2024, 1, 1};
 };
 
+// Settings kept in memory for the test's lifetime.
+class MemorySettings final : public SettingsStore {
+ public:
+  std::optional<QString> Read(const QString& key) override;
+  void Write(const QString& key, const QString& value) override;
+
+  std::map<QString, QString> values;
+  std::vector<QString> writes;  // keys, in the order written
+};
+
+class SettableInstanceGuard final : public InstanceGuard {
+ public:
+  bool AnotherCopyRunning() override { return running; }
+  bool running = false;
+};
+
+// Answers file dialogs from queues (nothing, as a cancel, once they run out)
+// and records what each dialog was asked to show.
+class RecordingFileDialogs final : public FileDialogs {
+ public:
+  std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) override;
+
+  std::deque<QString> saveAnswers, openAnswers;  // an empty name stands for Cancel
+  std::vector<FileDialogRequest> saveRequests, openRequests;
+};
+
+// Keeps the plain text of every printed document.
+class RecordingPrinter final : public Printer {
+ public:
+  bool Print(const QTextDocument& document) override;
+  std::vector<QString> printed;
+};
+
 class RecordingPlatform {
  public:
-  RecordingPlatform() : installed_({&messages, &browser, &clock}) {}
+  RecordingPlatform()
+      : installed_({&messages, &browser, &clock, &settings, &instance, &files, &printer}) {}
 
   RecordingMessageBoxes messages;
   RecordingBrowser browser;
   SettableClock clock;
+  MemorySettings settings;
+  SettableInstanceGuard instance;
+  RecordingFileDialogs files;
+  RecordingPrinter printer;
 
  private:
   ScopedPlatform installed_;

@@ -317,13 +317,13 @@ QWidget* frmMain::BuildForm() {
   layout->addWidget(fraFullBrand);
   layout->addStretch(1);
 
-  // Keyboard order: who, when, where, the zone, then the commands. The lookup
-  // follows the place names it works on.
-  QWidget* order[] = {txtName_,  cboMonth_, cboDate_,     cboYear_,      cboHH_,     cboMM_,
-                      cboSS_,    txtMCity_, txtMState_,   txtMCountry_,  cmdBrowser, txtLatD_,
-                      txtLatM_,  optLat_->button(0),      txtLonD_,      txtLonM_,   optLong_->button(0),
-                      txtZoneHour_, txtZoneMinute_,       lblTZHelp,     chkDST_,    cmdCalculate,
-                      cmdOpen};
+  // Keyboard order: who, when, where, the zone, then the commands, so Tab
+  // after the last field lands on Calculate.
+  QWidget* order[] = {txtName_,  cboMonth_, cboDate_,     cboYear_,      cboHH_,       cboMM_,
+                      cboSS_,    txtMCity_, txtMState_,   txtMCountry_,  txtLatD_,     txtLatM_,
+                      optLat_->button(0),   txtLonD_,     txtLonM_,      optLong_->button(0),
+                      txtZoneHour_, txtZoneMinute_,       lblTZHelp,     chkDST_,      cmdCalculate,
+                      cmdOpen,   cmdBrowser};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   return central;
 }

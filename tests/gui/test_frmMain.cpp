@@ -232,8 +232,8 @@ void TestFrmMain::everyInputIsNamedForAssistiveTools() {
 void TestFrmMain::tabOrderFollowsTheForm() {
   const QStringList expected = {
       "txtName",  "cboMonth", "cboDate",  "cboYear",     "cboHH",         "cboMM",     "cboSS",  "txtMCity",
-      "txtMState", "txtMCountry", "cmdBrowser", "txtLatD", "txtLatM",  "optLat0",   "txtLonD", "txtLonM",
-      "optLong0", "txtZoneHour", "txtZoneMinute", "lblTZHelp", "chkDST", "cmdCalculate", "cmdOpen"};
+      "txtMState", "txtMCountry", "txtLatD", "txtLatM",  "optLat0",   "txtLonD", "txtLonM",
+      "optLong0", "txtZoneHour", "txtZoneMinute", "lblTZHelp", "chkDST", "cmdCalculate", "cmdOpen", "cmdBrowser"};
   CHILD(txtName, QLineEdit, window_, "txtName");
   txtName->setFocus();
   QStringList visited;
