@@ -1,0 +1,175 @@
+#include "forms/frmSave/frmSave.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "engine/EngineState.h"
+#include "forms/frmSave/modRTB.h"
+#include "platform/Platform.h"
+#include "reading/SavedReading.h"
+#include "shell/LinkLabel.h"
+#include "shell/modHelp.h"
+#include "signs/LagnaInformation.h"
+#include "signs/Report.h"
+
+namespace {
+
+// 7725 x 7635 twips at 96 dots per inch.
+constexpr QSize kWindowSize(515, 509);
+
+constexpr qreal kReportPointSize = 9.75;
+
+const char kFullBrandText[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.";
+const char kForumText[] = "The Most Popular Online Corvane Discussion Board";
+const char kVisitText[] = "Visit our web site now for more free readings, tips and updates";
+
+const char kSaveTitle[] = "Save Your Rorud Uvovaravi Details";
+const char kSaveFilter[] = "Rich Text Format (*.ved)";
+const char kSuffix[] = "ved";
+
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QColor StyleColour(modReport::RunStyle style) {
+  switch (style) {
+    case modReport::RunStyle::Heading: return QColor(128, 0, 128);
+    case modReport::RunStyle::Label: return QColor(0, 128, 128);
+    case modReport::RunStyle::Value: break;
+  }
+  return QColor(0, 0, 0);
+}
+
+// The runs break lines with CR LF; the box breaks paragraphs with "\n".
+QString Paragraphs(const std::string& text) {
+  QString paragraphs = QString::fromStdString(text);
+  paragraphs.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+  paragraphs.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return paragraphs;
+}
+
+// The whole content or nothing: the old file stays as it was until the new
+// one is complete.
+bool WriteWhole(const QString& path, const std::string& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
+  return file.commit();
+}
+
+}  // namespace
+
+frmSave::frmSave(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmSave"));
+  setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
+  setModal(true);
+  QFont verdana(QStringLiteral("Verdana"));  // falls back to the nearest installed face
+  verdana.setPointSizeF(font().pointSizeF());
+  setFont(verdana);
+
+  auto* Label14 = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
+  auto* Label3 = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
+  connect(Label14, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  connect(Label3, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+
+  // Read-only, but with a caret and selectable text, so a part of the
+  // report can be copied.
+  RTB_ = Named(new QTextEdit(this), "RTB");
+  QFont report(QStringLiteral("Verdana"));
+  report.setPointSizeF(kReportPointSize);
+  RTB_->setFont(report);
+  RTB_->setReadOnly(true);
+  RTB_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  RTB_->setTabChangesFocus(true);
+  RTB_->setAccessibleName(tr("Report"));
+  RTB_->document()->setDocumentMargin(8);
+
+  cmdSave_ = Named(new QPushButton(tr("&Save"), this), "cmdSave");
+  cmdPrint_ = Named(new QPushButton(tr("&Print"), this), "cmdPrint");
+  for (QPushButton* button : {cmdSave_, cmdPrint_}) {
+    button->setAutoDefault(false);  // Enter in the report must not open a dialog
+    button->setMinimumWidth(button->sizeHint().width() * 5 / 4);
+  }
+  connect(cmdSave_, &QPushButton::clicked, this, &frmSave::SaveReading);
+  connect(cmdPrint_, &QPushButton::clicked, this, &frmSave::PrintReport);
+
+  auto* Label12 = Named(new LinkLabel(QString::fromLatin1(kFullBrandText), this), "Label12");
+  Label12->setWordWrap(true);
+  Label12->setAlignment(Qt::AlignCenter);
+  connect(Label12, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdSave_);
+  buttons->addWidget(cmdPrint_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(9, 8, 9, 8);
+  layout->setSpacing(4);
+  layout->addWidget(Label14, 0, Qt::AlignHCenter);
+  layout->addWidget(Label3, 0, Qt::AlignHCenter);
+  layout->addSpacing(2);
+  layout->addWidget(RTB_, 1);
+  layout->addSpacing(2);
+  layout->addLayout(buttons);
+  layout->addSpacing(4);
+  layout->addWidget(Label12);
+
+  setTabOrder(RTB_, cmdSave_);
+  setTabOrder(cmdSave_, cmdPrint_);
+  resize(kWindowSize);
+
+  BuildReport();
+}
+
+void frmSave::BuildReport() {
+  // Each step on its own: a report without links is still worth showing.
+  try {
+    modRTB::EnableLinkClicks(RTB_, this);
+  } catch (...) {
+  }
+  try {
+    WriteReport();
+  } catch (...) {
+  }
+}
+
+void frmSave::WriteReport() {
+  const auto runs = modReport::BuildReportRuns(modLagnaInformation::CurrentSign(), modHelp::kSiteAddress);
+  RTB_->clear();
+  QTextCursor cursor(RTB_->document());
+  const QFont font = RTB_->document()->defaultFont();
+  for (const modReport::ReportRun& run : runs) {
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setFontWeight(run.style == modReport::RunStyle::Heading ? QFont::Bold : QFont::Normal);
+    format.setForeground(StyleColour(run.style));
+    cursor.insertText(Paragraphs(run.text), format);
+  }
+  cursor.movePosition(QTextCursor::Start);
+  RTB_->setTextCursor(cursor);  // the reader starts at the top
+}
+
+void frmSave::SaveReading() {
+  const platform::FileDialogRequest request{QString::fromLatin1(kSaveTitle), QString::fromLatin1(kSaveFilter),
+                                            QString::fromLatin1(kSuffix)};
+  const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
+  if (!path) return;
+  if (!WriteWhole(*path, modReading::WriteReading(modEphemeris::State())))
+    platform::ShowMessage(this, QString::fromLatin1(kUnableToSave), platform::MessageIcon::Stop);
+}
+
+void frmSave::PrintReport() {
+  QTextCursor cursor = RTB_->textCursor();
+  cursor.clearSelection();  // the whole report prints, whatever was selected
+  RTB_->setTextCursor(cursor);
+  platform::Current().printer->Print(*RTB_->document());
+}
