@@ -23,6 +23,7 @@
 
 #include "assets/Pictures.h"
 #include "forms/frmMain/DigitsOnlyFilter.h"
+#include "forms/frmMain/OpenReading.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "platform/Platform.h"
 #include "platform/SearchPageLauncher.h"
@@ -98,6 +99,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(BuildForm());
   FillLists();
   txtName_->setFocus();
+  // Open fills this window and ends in calculateRequested, like a click on Calculate.
+  connect(this, &frmMain::openRequested, this, [this] { OpenPreviouslySavedReading(*this); });
   // The menu bar claims the mnemonic of every item, the switched-off one too,
   // which would leave Alt+O torn between it and the Open button.
   qApp->installEventFilter(this);
@@ -357,6 +360,28 @@ modBirthData::BirthTexts frmMain::ReadBirthTexts() const {
   t.east = optLong_->checkedId() == 0;
   t.dst = chkDST_->isChecked();
   return t;
+}
+
+void frmMain::WriteBirthTexts(const modBirthData::BirthTexts& t) {
+  const auto select = [](QComboBox* list, const std::string& text) {
+    const int at = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0) list->setCurrentIndex(at);
+  };
+  txtName_->setText(QString::fromStdString(t.name));
+  if (t.monthIndex >= 0 && t.monthIndex < cboMonth_->count()) cboMonth_->setCurrentIndex(t.monthIndex);
+  select(cboDate_, t.day);
+  select(cboYear_, t.year);
+  select(cboHH_, t.hour);
+  select(cboMM_, t.minute);
+  txtLonD_->setText(QString::fromStdString(t.lonDeg));
+  txtLonM_->setText(QString::fromStdString(t.lonMin));
+  txtLatD_->setText(QString::fromStdString(t.latDeg));
+  txtLatM_->setText(QString::fromStdString(t.latMin));
+  txtZoneHour_->setText(QString::fromStdString(t.zoneHour));
+  txtZoneMinute_->setText(QString::fromStdString(t.zoneMinute));
+  optLong_->button(t.east ? 0 : 1)->setChecked(true);
+  optLat_->button(t.north ? 0 : 1)->setChecked(true);
+  chkDST_->setChecked(t.dst);
 }
 
 QLineEdit* frmMain::Box(Field field) const {

@@ -23,6 +23,10 @@ class frmMain : public QMainWindow {
   // The form as the checks and the calculation read it.
   modBirthData::BirthTexts ReadBirthTexts() const;
 
+  // Puts texts into the form as the program does, past the key filter. A
+  // list keeps its selection when it has no entry with exactly that text.
+  void WriteBirthTexts(const modBirthData::BirthTexts& texts);
+
   // Checks the form; on the first problem shows its message and moves the
   // focus to the box concerned (not for the date messages). True when the
   // data can be calculated.

@@ -1,0 +1,35 @@
+#include "forms/frmMain/OpenReading.h"
+
+#include <QFile>
+
+#include "forms/frmMain/frmMain.h"
+#include "platform/Platform.h"
+#include "reading/SavedReading.h"
+
+namespace {
+
+const char kOpenTitle[] = "Select the source file";
+const char kOpenFilter[] = "Tarovel Free Rorud Uvovaravi (*.ved)";
+const char kSuffix[] = "ved";
+
+}  // namespace
+
+void OpenPreviouslySavedReading(frmMain& window) {
+  const platform::FileDialogRequest request{QString::fromLatin1(kOpenTitle), QString::fromLatin1(kOpenFilter),
+                                            QString::fromLatin1(kSuffix)};
+  const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
+  if (!path) return;
+  if (!modReading::PathEndsInVed(path->toStdString())) {
+    platform::ShowMessage(&window, QString::fromLatin1(modReading::kCheckTheFileMessage.data(),
+                                                       qsizetype(modReading::kCheckTheFileMessage.size())),
+                          platform::MessageIcon::Stop);
+    return;
+  }
+
+  // A file that cannot be read gives empty lines, like an empty file.
+  const modReading::SavedLines saved = modReading::ReadSavedFile(QFile::encodeName(*path).toStdString());
+  modBirthData::BirthTexts texts = window.ReadBirthTexts();
+  modReading::ApplyReading(modReading::ReopenReading(saved), texts);
+  window.WriteBirthTexts(texts);
+  emit window.calculateRequested();
+}

@@ -1,0 +1,282 @@
+// "Open Previously Saved Reading": a saved reading back into the main window,
+// then Calculate. Good files, refused names and files that are not readings.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "engine/BirthData.h"
+#include "engine/EngineState.h"
+#include "forms/frmMain/frmMain.h"
+#include "forms/frmSave/frmSave.h"
+#include "platform/RecordingPlatform.h"
+#include "reading/LineCodec.h"
+#include "tests/gui/GuiSupport.h"
+
+using platform::MessageIcon;
+
+namespace {
+
+// What the main window shows, in a form that compares and prints.
+QStringList Fields(frmMain* window) {
+  const modBirthData::BirthTexts t = window->ReadBirthTexts();
+  const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+  return {q(t.name),    QString::number(t.monthIndex),
+          q(t.day),     q(t.year),
+          q(t.hour),    q(t.minute),
+          q(t.lonDeg),  q(t.lonMin),
+          q(t.latDeg),  q(t.latMin),
+          q(t.zoneHour), q(t.zoneMinute),
+          t.east ? QStringLiteral("East") : QStringLiteral("West"),
+          t.north ? QStringLiteral("North") : QStringLiteral("South"),
+          t.dst ? QStringLiteral("DST") : QStringLiteral("no DST")};
+}
+
+// A file of encoded lines, each ended by CR LF.
+QByteArray Encoded(const QStringList& lines) {
+  QByteArray file;
+  for (const QString& line : lines) {
+    const std::string encoded = modReading::EncodeLine(line.toStdString());
+    file += QByteArray(encoded.data(), qsizetype(encoded.size())) + "\r\n";
+  }
+  return file;
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestOpenReading : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void savedAndReopened();
+  void refusedNames_data();
+  void refusedNames();
+  void cancelDoesNothing();
+  void oddFiles_data();
+  void oddFiles();
+  void filesThatAreNoReadings_data();
+  void filesThatAreNoReadings();
+
+ private:
+  // Presses Open with `path` as the dialog's answer.
+  void Open(const QString& path);
+  // The form as it stands before a file is opened.
+  void FillBefore();
+
+  platform::RecordingPlatform* doubles_ = nullptr;
+  frmMain* window_ = nullptr;
+  QSignalSpy* calculate_ = nullptr;
+  QTemporaryDir* dir_ = nullptr;
+};
+
+void TestOpenReading::init() {
+  doubles_ = new platform::RecordingPlatform;
+  dir_ = new QTemporaryDir;
+  QVERIFY(dir_->isValid());
+  window_ = new frmMain;
+  calculate_ = new QSignalSpy(window_, &frmMain::calculateRequested);
+  // Calculate starts with the form's checks; they speak for a bad file.
+  connect(window_, &frmMain::calculateRequested, window_, [w = window_] { w->ValidateBirthData(); });
+  QVERIFY(ShowActive(window_));
+}
+
+void TestOpenReading::cleanup() {
+  delete calculate_;
+  delete window_;
+  delete dir_;
+  delete doubles_;
+}
+
+void TestOpenReading::Open(const QString& path) {
+  doubles_->files.openAnswers.push_back(path);
+  CHILD(cmdOpen, QPushButton, window_, "cmdOpen");
+  QTest::mouseClick(cmdOpen, Qt::LeftButton);
+}
+
+void TestOpenReading::FillBefore() {
+  window_->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Before"));
+  window_->findChild<QLineEdit*>(QStringLiteral("txtLatD"))->setText(QStringLiteral("9"));
+  window_->findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(4);
+  window_->findChild<QComboBox*>(QStringLiteral("cboSS"))->setCurrentIndex(7);
+  window_->findChild<QCheckBox*>(QStringLiteral("chkDST"))->setChecked(true);
+  window_->findChild<QLineEdit*>(QStringLiteral("txtMCity"))->setText(QStringLiteral("Pune"));
+}
+
+void TestOpenReading::savedAndReopened() {
+  // A reading typed in, calculated (the engine takes the fields) and saved
+  // from the report window...
+  modBirthData::BirthTexts typed;
+  typed.name = "Asha Rao";
+  typed.monthIndex = 6;
+  typed.day = "23";
+  typed.year = "1980";
+  typed.hour = "14";
+  typed.minute = "45";
+  typed.lonDeg = "73";
+  typed.lonMin = "51";
+  typed.latDeg = "18";
+  typed.latMin = "31";
+  typed.zoneHour = "5";
+  typed.zoneMinute = "30";
+  typed.east = true;
+  typed.north = false;
+  typed.dst = true;
+  QStringList saved;
+  {
+    frmMain before;
+    before.WriteBirthTexts(typed);
+    saved = Fields(&before);
+    modBirthData::CopyBirthData(before.ReadBirthTexts(), modEphemeris::State());
+  }
+  const QString path = dir_->filePath(QStringLiteral("asha.ved"));
+  {
+    doubles_->files.saveAnswers.push_back(path);
+    frmSave report;
+    report.SaveReading();
+    QVERIFY(QFile::exists(path));
+  }
+
+  // ...comes back whole into a fresh main window.
+  FillBefore();
+  Open(path);
+  QCOMPARE(doubles_->files.openRequests.size(), std::size_t(1));
+  const platform::FileDialogRequest& request = doubles_->files.openRequests[0];
+  QCOMPARE(request.title, QStringLiteral("Select the source file"));
+  QCOMPARE(request.filter, QStringLiteral("Tarovel Free Rorud Uvovaravi (*.ved)"));
+  QCOMPARE(request.defaultSuffix, QStringLiteral("ved"));
+
+  QCOMPARE(Fields(window_), saved);
+  QCOMPARE(calculate_->count(), 1);
+  QVERIFY(doubles_->messages.shown.empty());
+  // not part of a reading: left alone
+  QCOMPARE(window_->findChild<QComboBox*>(QStringLiteral("cboSS"))->currentIndex(), 7);
+  QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("txtMCity"))->text(), QStringLiteral("Pune"));
+}
+
+void TestOpenReading::refusedNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("capitals") << QStringLiteral("asha.VED");
+  QTest::newRow("mixed case") << QStringLiteral("asha.Ved");
+  QTest::newRow("another extension") << QStringLiteral("asha.txt");
+  QTest::newRow("ved then more") << QStringLiteral("asha.ved.bak");
+}
+
+void TestOpenReading::refusedNames() {
+  QFETCH(QString, name);
+  const QString path = dir_->filePath(name);
+  QVERIFY(WriteAll(path, Encoded({QStringLiteral("Ravi"), QStringLiteral("2")})));  // a reading, never read
+  FillBefore();
+  const QStringList before = Fields(window_);
+  Open(path);
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Check The File."));
+  QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+  QCOMPARE(Fields(window_), before);
+  QCOMPARE(calculate_->count(), 0);
+}
+
+void TestOpenReading::cancelDoesNothing() {
+  FillBefore();
+  const QStringList before = Fields(window_);
+  CHILD(cmdOpen, QPushButton, window_, "cmdOpen");
+  QTest::mouseClick(cmdOpen, Qt::LeftButton);  // nothing queued: cancelled
+  QCOMPARE(doubles_->files.openRequests.size(), std::size_t(1));
+  QVERIFY(doubles_->messages.shown.empty());
+  QCOMPARE(Fields(window_), before);
+  QCOMPARE(calculate_->count(), 0);
+}
+
+void TestOpenReading::oddFiles_data() {
+  QTest::addColumn<QByteArray>("content");  // null: the file is gone by the time it is read
+  QTest::addColumn<QStringList>("fields");  // the form afterwards, as Fields() gives it
+  QTest::addColumn<QString>("message");     // the first thing Calculate's checks say
+
+  // Lists keep their entries (day "5") when a line gives none of theirs;
+  // boxes take what the line holds, empty included; the flags are "1" or not.
+  const QStringList emptied = {"", "0", "5", "1901", "0", "0", "", "", "", "", "", "", "West", "South", "no DST"};
+  const QString noName = QStringLiteral("Please Enter Name");
+  QTest::newRow("empty file") << QByteArray("") << emptied << noName;
+  QTest::newRow("gone before it was read") << QByteArray() << emptied << noName;
+  QTest::newRow("only blank lines") << QByteArray("\r\n\r\n\r\n") << emptied << noName;
+  QTest::newRow("three lines")
+      << Encoded({"Ravi", "2", "17"})
+      << QStringList{"Ravi", "1", "17", "1901", "0", "0", "", "", "", "", "", "", "West", "South", "no DST"}
+      << QStringLiteral("Please Enter Hour and Minute of Time Zone");
+  QTest::newRow("values no list holds, texts as they are")
+      << Encoded({"Mira", "13", "32", "1980", "7", "60", "-30", "x y", "18", "31", "", "30", "1", "1", "0"})
+      << QStringList{"Mira", "0", "5", "1980", "7", "0", "-30", "x y", "18", "31", "", "30", "East", "North",
+                     "no DST"}
+      << QStringLiteral("Please Enter Hour and Minute of Time Zone");
+  QTest::newRow("flags other than 1") << Encoded({"Mira", "4", "2", "1999", "23", "59", "73", "51", "18", "31",
+                                                   "5", "30", "01", "true", "1 "})
+                                       << QStringList{"Mira", "3", "2", "1999", "23", "59", "73", "51", "18", "31",
+                                                      "5", "30", "West", "South", "no DST"}
+                                       << QString();
+  QTest::newRow("lines past fifteen ignored")
+      << Encoded({"Mira", "4", "2", "1999", "23", "59", "73", "51", "18", "31", "5", "30", "1", "1", "1", "extra"})
+      << QStringList{"Mira", "3", "2", "1999", "23", "59", "73", "51", "18", "31", "5", "30", "East", "North", "DST"}
+      << QString();
+}
+
+void TestOpenReading::oddFiles() {
+  QFETCH(QByteArray, content);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, message);
+  const QString path = dir_->filePath(QStringLiteral("odd.ved"));
+  if (!content.isNull()) QVERIFY(WriteAll(path, content));
+  FillBefore();
+  Open(path);
+  QCOMPARE(Fields(window_), fields);
+  QCOMPARE(calculate_->count(), 1);
+  QCOMPARE(doubles_->messages.shown.empty() ? QString() : doubles_->messages.shown[0].text, message);
+  QCOMPARE(window_->findChild<QComboBox*>(QStringLiteral("cboSS"))->currentIndex(), 7);
+}
+
+void TestOpenReading::filesThatAreNoReadings_data() {
+  QTest::addColumn<QString>("kind");  // "bytes", "folder" or "pipe"
+  QTest::addColumn<QByteArray>("content");
+  QByteArray noise;
+  quint32 x = 12345;
+  for (int i = 0; i < 64 * 1024; ++i) {
+    x = x * 1103515245u + 12345u;
+    noise += char(x >> 24);
+  }
+  QTest::newRow("binary noise") << QStringLiteral("bytes") << noise;
+  QTest::newRow("one endless line") << QStringLiteral("bytes") << QByteArray(4 << 20, char(0xB6));
+  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QByteArray();
+  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QByteArray();
+}
+
+void TestOpenReading::filesThatAreNoReadings() {
+  QFETCH(QString, kind);
+  QFETCH(QByteArray, content);
+  const QString path = dir_->filePath(QStringLiteral("noise.ved"));
+  if (kind == QLatin1String("folder"))
+    QVERIFY(QDir().mkpath(path));
+  else if (kind == QLatin1String("pipe"))
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  else
+    QVERIFY(WriteAll(path, content));
+  FillBefore();
+  Open(path);  // returns: nothing waits on the pipe
+  QCOMPARE(calculate_->count(), 1);
+  QVERIFY(!doubles_->messages.shown.empty());  // the checks refuse what came
+  for (const QString& field : Fields(window_)) QVERIFY(field.size() <= 1024);
+}
+
+QTEST_MAIN(TestOpenReading)
+#include "test_openReading.moc"
