@@ -33,6 +33,8 @@ QLabel* Wrapped(const char* text, const char* name, QWidget* parent) {
 
 }  // namespace
 
+QString frmAbout::Description() { return QString::fromUtf8(kDescription); }
+
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));

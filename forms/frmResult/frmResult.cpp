@@ -1,0 +1,571 @@
+#include "forms/frmResult/frmResult.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
+#include "shell/LinkLabel.h"
+#include "shell/frmAbout.h"
+#include "shell/modHelp.h"
+#include "signs/LagnaInformation.h"
+
+using modLagnaInformation::SignRecord;
+
+namespace {
+
+// One caption and its read-only box.
+struct Row {
+  const char* label;
+  const char* caption;  // as laid out; the lucky ones are replaced at load
+  const char* tip;
+  const char* box;
+  bool multiLine = false;
+};
+
+constexpr Row kSignRows[] = {
+    {"Label2", "Rulling Planet", "This signifies the planet that exercises a powerful energy on the sign.",
+     "txtRullingPlanet"},
+    {"Label4", "English Name", "This signifies the English name for the Vedic moon sign.", "txtEnglishName"},
+    {"Label3", "Inborn Nature", "This describes the human characteristics of this sign.", "txtInbornNature"},
+    {"Label5", "Symbol", "This signifies the picture associated with the moon sign.", "txtSymbol"},
+    {"Label6", "Sign Color", "This signifies the color associated with the sign.", "txtSignColor"},
+};
+
+constexpr Row kCharacteristicsRows[] = {
+    {"Label7", "Type Of Sign", "This signifies the attitude of the people under this sign.", "txtTypeOfSign"},
+    {"Label8", "Gender",
+     "The male rashis are more dynamic in nature while the female rashis are passive by nature.", "txtGender"},
+    {"Label9", "Barren / Fruitful", "This classifies the signs on basis of fertility.", "txtBarren"},
+    {"Label10", "Sign Caste",
+     "This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya "
+     "(warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).",
+     "txtSignCaste"},
+    {"Label11", "Sign Position",
+     "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).",
+     "txtSignPosition"},
+    {"Label12", "Constituent Character",
+     "This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva "
+     "(Animal).",
+     "txtConstituentCharacter"},
+    {"Label13", "Part Of The Body", "This shows the parts of the bodies that the different signs represent.",
+     "txtPartOfTheBody"},
+};
+
+constexpr Row kLooksRows[] = {
+    {"Label14", "Physique", "This signifies the general stature of people born under this sign.", "txtPhysique"},
+    {"Label15", "Looks", "This signifies the physical appearance of people born under this sign.", "txtLooks", true},
+};
+
+constexpr Row kNatureRows[] = {
+    {"Label16", "Nature", "This signifies the human nature of people born under this sign.", "txtNature", true},
+};
+
+constexpr Row kCareerRows[] = {
+    {"Label17", "Career And Finance", "This shows their career interests and financial habits.",
+     "txtCareerAndFinance", true},
+};
+
+constexpr Row kLoveRows[] = {
+    {"Label18", "Love And Domestic Life", "This signifies born under this sign.", "txtLoveAndDomesticLife", true},
+    {"Label19", "Compatible With",
+     "This signifies the other rashis/ moon signs that are compatible with this sign.", "txtCompatibleWith"},
+    {"Label20", "Not Compatible With",
+     "This signifies the other rashis/ moon signs that are not compatible with this sign.", "txtNotCompatibleWith"},
+};
+
+constexpr Row kHealthRows[] = {
+    {"Label21", "Health", "This signifies the health issues of people born under this rashi.", "txtHealth", true},
+};
+
+constexpr Row kLuckyRows[] = {
+    {"lblLuckyDays", "Lucky Days", "This signifies the lucky days for people born under this sign.",
+     "txtLuckyDays"},
+    {"lblLuckyNumbers", "Lucky Numbers", "This signifies the lucky numbers for people born under this sign.",
+     "txtLuckyNumbers"},
+    {"lblBestDirection", "Best Direction", "This signifies the lucky directions for people born under this sign.",
+     "txtBestDirection"},
+    {"lblLuckyColors", "Lucky Colors", "This signifies the lucky colors for people born under this sign.",
+     "txtLuckyColors"},
+    {"lblLuckyGemstone", "Lucky Gemstone", "This signifies the lucky gemstones for people born under this sign.",
+     "txtLuckyGemstone"},
+    {"lblBestPeriodOfActivity", "Best Period Of Activity",
+     "This shows the best period of the day when people of this sign are more active.",
+     "txtBestPeriodOfActivity"},
+};
+
+struct Tab {
+  const char* caption;
+  std::span<const Row> rows;
+};
+
+// Tabs 0 to 6; the about page (7) is laid out apart.
+constexpr Tab kTabs[] = {
+    {"Sign Characteristics", kCharacteristicsRows},
+    {"Physique And Looks", kLooksRows},
+    {"Human Nature", kNatureRows},
+    {"Career and Finance", kCareerRows},
+    {"Love And Compatibility", kLoveRows},
+    {"Health", kHealthRows},
+    {"Lucky for.... Rashi", kLuckyRows},
+};
+
+// A box and the field of the sign record it shows.
+struct Fill {
+  const char* box;
+  std::string SignRecord::*field;
+};
+
+// Filled first: the left column and the first tab.
+constexpr Fill kFirstFills[] = {
+    {"txtEnglishName", &SignRecord::EnglishName},
+    {"txtRullingPlanet", &SignRecord::RulingPlanet},
+    {"txtSymbol", &SignRecord::Symbol},
+    {"txtInbornNature", &SignRecord::Element},
+    {"txtSignColor", &SignRecord::SignColor},
+    {"txtTypeOfSign", &SignRecord::SignType},
+    {"txtGender", &SignRecord::Gender},
+    {"txtBarren", &SignRecord::Fruitfulness},
+    {"txtSignCaste", &SignRecord::SignCaste},
+    {"txtSignPosition", &SignRecord::SignPosition},
+    {"txtConstituentCharacter", &SignRecord::ConstituentCharacter},
+};
+
+// Filled after the lucky captions.
+constexpr Fill kRemainingFills[] = {
+    {"txtLuckyDays", &SignRecord::LuckyDays},
+    {"txtLuckyNumbers", &SignRecord::LuckyNumbers},
+    {"txtBestDirection", &SignRecord::BestDirection},
+    {"txtLuckyColors", &SignRecord::LuckyColors},
+    {"txtLuckyGemstone", &SignRecord::LuckyGemstone},
+    {"txtBestPeriodOfActivity", &SignRecord::BestPeriodOfActivity},
+    {"txtPartOfTheBody", &SignRecord::PartOfTheBody},
+    {"txtPhysique", &SignRecord::Physique},
+    {"txtLooks", &SignRecord::Looks},
+    {"txtNature", &SignRecord::Nature},
+    {"txtCareerAndFinance", &SignRecord::CareerAndFinance},
+    {"txtLoveAndDomesticLife", &SignRecord::LoveAndDomesticLife},
+    {"txtHealth", &SignRecord::Health},
+    {"txtCompatibleWith", &SignRecord::CompatibleWith},
+    {"txtNotCompatibleWith", &SignRecord::NotCompatibleWith},
+};
+
+// The lucky captions name the sign: each prefix is followed by its Vedic name.
+constexpr struct {
+  const char* label;
+  const char* prefix;
+} kLuckyCaptions[] = {
+    {"lblLuckyDays", "Lucky Days for "},
+    {"lblLuckyNumbers", "Lucky Numbers for "},
+    {"lblBestDirection", "Best Direction for "},
+    {"lblLuckyColors", "Lucky Colors for "},
+    {"lblLuckyGemstone", "Lucky Gemstone for "},
+    {"lblBestPeriodOfActivity", "Best Period Of Activity for "},
+};
+
+const char kLuckyTabPrefix[] = "Lucky for ";
+
+const char kDiscussionText[] =
+    "Join our online discussion board and talk about your reading";
+const char kHomePageText[] = "Visit us online at www.tarovel-uvovaravi.com";
+const char kMoreDetailsText[] = "Click here for more details";
+const char kBusinessText[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website.";
+const char kFullBrandText[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.";
+const char kCoBrandText[] =
+    "Co-brand this software with your own web site's name and link and give it to your visitors. "
+    "Click here: the help tells you how.";
+
+// Side of the product picture on the about tab, in logical pixels.
+constexpr int kProductSide = 72;
+
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// Tabs down the left side with their captions written across: eight long
+// captions would not fit along the top beside the picture column.
+class SideTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);  // measured along a side bar
+    size.transpose();
+    size.rheight() += 6;  // a little air between captions
+    return size;
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    const auto paintTab = [&](int index) {
+      QStyleOptionTab tab;
+      initStyleOption(&tab, index);
+      painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+      tab.shape = QTabBar::RoundedNorth;  // draws the caption unrotated
+      painter.drawControl(QStyle::CE_TabBarTabLabel, tab);
+    };
+    // The selected tab last: its shape overlaps its neighbours.
+    for (int i = 0; i < count(); ++i)
+      if (i != currentIndex()) paintTab(i);
+    if (currentIndex() >= 0) paintTab(currentIndex());
+  }
+};
+
+class SideTabWidget : public QTabWidget {
+ public:
+  explicit SideTabWidget(QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new SideTabBar(this));
+    setTabPosition(QTabWidget::West);
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+  }
+};
+
+QLabel* Caption(const Row& row, QWidget* box, QWidget* parent) {
+  auto* label = Named(new QLabel(QString::fromLatin1(row.caption), parent), row.label);
+  label->setToolTip(QString::fromLatin1(row.tip));
+  label->setBuddy(box);  // assistive tools name the box after its caption
+  return label;
+}
+
+QWidget* Box(const Row& row, QWidget* parent) {
+  if (row.multiLine) {
+    auto* box = Named(new QPlainTextEdit(parent), row.box);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setTabChangesFocus(true);
+    return box;
+  }
+  auto* box = Named(new QLineEdit(parent), row.box);
+  box->setReadOnly(true);
+  return box;
+}
+
+// One page of rows: single-line rows as a form, a multi-line box under its
+// caption taking the height that is left. Captions that grow long at load go
+// above their boxes instead.
+QWidget* Page(std::span<const Row> rows, QWidget* parent, bool captionsAbove) {
+  auto* page = new QWidget(parent);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(12, 12, 12, 12);
+  QFormLayout* form = nullptr;
+  bool grows = false;
+  for (const Row& row : rows) {
+    QWidget* box = Box(row, page);
+    QLabel* caption = Caption(row, box, page);
+    if (row.multiLine || captionsAbove) {
+      if (layout->count() > 0) layout->addSpacing(row.multiLine ? 6 : 4);
+      form = nullptr;
+      layout->addWidget(caption);
+      layout->addWidget(box, row.multiLine ? 1 : 0);
+      grows = grows || row.multiLine;
+      continue;
+    }
+    if (!form) {
+      if (layout->count() > 0) layout->addSpacing(6);
+      form = new QFormLayout;
+      form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+      form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      layout->addLayout(form);
+    }
+    form->addRow(caption, box);
+  }
+  if (!grows) layout->addStretch(1);
+  return page;
+}
+
+QLabel* Paragraph(const QString& text, const char* name, QWidget* parent) {
+  auto* label = Named(new QLabel(text, parent), name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+LinkLabel* Link(const char* text, const char* name, QWidget* parent, bool wrap = true) {
+  auto* link = Named(new LinkLabel(QString::fromLatin1(text), parent), name);
+  link->setWordWrap(wrap);
+  return link;
+}
+
+void SetBoxText(QWidget* box, const QString& text) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) {
+    line->setText(text);
+    line->setCursorPosition(0);  // a long value shows from its start
+  } else if (auto* multi = qobject_cast<QPlainTextEdit*>(box)) {
+    multi->setPlainText(text);
+  }
+}
+
+// A load step that fails leaves its controls as they were, silently; the
+// next step still runs.
+template <class Step>
+void Attempt(Step step) noexcept {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+frmResult::frmResult(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmResult"));
+  setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
+  setWindowIcon(Pictures::AppIcon());
+  QFont verdana(QStringLiteral("Verdana"));  // falls back to the nearest installed face
+  verdana.setPointSizeF(font().pointSizeF());
+  setFont(verdana);
+
+  BuildMenus();
+
+  auto* central = Named(new QWidget(this), "centralWidget");
+  auto* layout = new QHBoxLayout(central);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(12);
+  layout->addWidget(BuildLeftColumn(central));
+  layout->addWidget(BuildTabs(central), 1);
+  setCentralWidget(central);
+
+  LoadReading();
+  SST_->setFocus();  // the arrow keys page through the reading
+  // Room for a paragraph per tab without crowding the picture column.
+  resize(QSize(860, 480).expandedTo(minimumSizeHint()));
+}
+
+void frmResult::BuildMenus() {
+  QMenuBar* bar = menuBar();
+
+  QMenu* mnuFile = Named(bar->addMenu(tr("&File")), "mnuFile");
+  connect(Named(mnuFile->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
+          &frmResult::backRequested);
+  Named(mnuFile->addSeparator(), "mnuFile1");
+  connect(Named(mnuFile->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
+          &frmResult::saveRequested);
+
+  QMenu* mnuHelp = Named(bar->addMenu(tr("&Help")), "mnuHelp");
+  connect(Named(mnuHelp->addAction(tr("&Online Help")), "mnuOnline"), &QAction::triggered, this,
+          [] { modHelp::OpenHelpWebPage(); });
+  connect(Named(mnuHelp->addAction(tr("&Visit Us Online")), "mnuVisit"), &QAction::triggered, this,
+          [] { modHelp::OpenHomePage(); });
+  Named(mnuHelp->addSeparator(), "mnuHelp1");
+  connect(Named(mnuHelp->addAction(tr("Check for Software &Update")), "mnuUpdate"), &QAction::triggered, this,
+          [] { modHelp::OpenDownloadWebPage(); });
+  Named(mnuHelp->addSeparator(), "mnuHelp2");
+  // The about page is one of this window's tabs: no separate box from here.
+  connect(Named(mnuHelp->addAction(tr("&About Software")), "mnuAbout"), &QAction::triggered, this,
+          [this] { SST_->setCurrentIndex(kAboutTab); });
+
+  connect(Named(bar->addAction(tr("&Donate")), "mnuDonate"), &QAction::triggered, this,
+          [] { modHelp::OpenDonatePage(); });
+  // Laid out switched off: shown greyed and never chosen. No button of this
+  // window uses Alt+O, so the menu bar may keep that mnemonic to itself.
+  QAction* mnuMakeMoney = Named(bar->addAction(tr("Make Money &Online")), "mnuMakeMoney");
+  mnuMakeMoney->setEnabled(false);
+  connect(mnuMakeMoney, &QAction::triggered, this, [] { modHelp::OpenFullyBrandedPage(); });
+}
+
+QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
+  auto* column = Named(new QWidget(parent), "fraSign");
+
+  picLagna_ = Named(new QLabel(column), "picLagna");
+  picLagna_->setFrameShape(QFrame::StyledPanel);
+  const int frame = picLagna_->frameWidth();
+  picLagna_->setFixedSize(Pictures::kSignSize + 2 * frame, Pictures::kSignSize + 2 * frame);
+  picLagna_->setAlignment(Qt::AlignCenter);
+  picLagna_->setPixmap(Pictures::Default());
+  picLagna_->setAccessibleName(tr("Sign picture"));
+
+  lblVedicName_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
+  QFont heading = lblVedicName_->font();
+  heading.setBold(true);
+  heading.setPointSizeF(heading.pointSizeF() * 1.5);
+  lblVedicName_->setFont(heading);
+  lblVedicName_->setAlignment(Qt::AlignCenter);
+  lblVedicName_->setMinimumHeight(QFontMetrics(heading).height());  // keeps its line when empty
+
+  auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (const Row& row : kSignRows) {
+    QWidget* box = Box(row, column);
+    form->addRow(Caption(row, box, column), box);
+  }
+
+  auto* cmdBack = Named(new QPushButton(tr("&Back"), column), "cmdBack");
+  auto* cmdSave = Named(new QPushButton(tr("&Save"), column), "cmdSave");
+  connect(cmdBack, &QPushButton::clicked, this, &frmResult::backRequested);
+  connect(cmdSave, &QPushButton::clicked, this, &frmResult::saveRequested);
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(cmdBack, 1);
+  commands->addWidget(cmdSave, 1);
+
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(picLagna_, 0, Qt::AlignHCenter);
+  layout->addSpacing(4);
+  layout->addWidget(lblVedicName_);
+  layout->addSpacing(6);
+  layout->addLayout(form);
+  layout->addStretch(1);
+  layout->addLayout(commands);
+  // Wide enough for the picture and for the longest value ("The Water Carrier").
+  column->setMinimumWidth(std::max(picLagna_->width(), form->sizeHint().width()));
+  return column;
+}
+
+QWidget* frmResult::BuildTabs(QWidget* parent) {
+  auto* side = new QWidget(parent);
+
+  auto* Frame3 = Named(new QFrame(side), "Frame3");
+  Frame3->setFrameShape(QFrame::StyledPanel);
+  LinkLabel* Label61 = Link(kDiscussionText, "Label61", Frame3);
+  Label61->setAlignment(Qt::AlignCenter);
+  connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  auto* discussion = new QHBoxLayout(Frame3);
+  discussion->setContentsMargins(6, 6, 6, 6);
+  discussion->addWidget(Label61);
+
+  SST_ = Named(new SideTabWidget(side), "SST");
+  for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
+  SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
+
+  // Two promotions in one place; the full-branding one is in front and
+  // nothing on this window changes that.
+  auto* fraFullBrand = Named(new QFrame(side), "fraFullBrand");
+  fraFullBrand->setFrameShape(QFrame::StyledPanel);
+  LinkLabel* lblCoBrand1 = Link(kCoBrandText, "lblCoBrand1", fraFullBrand);
+  LinkLabel* lblFullBrand = Link(kFullBrandText, "lblFullBrand", fraFullBrand);
+  for (LinkLabel* link : {lblCoBrand1, lblFullBrand}) {
+    link->setAlignment(Qt::AlignCenter);
+    link->setMargin(6);  // the stacked layout leaves no room inside the frame
+  }
+  connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  connect(lblCoBrand1, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+  auto* promotions = new QStackedLayout(fraFullBrand);
+  promotions->addWidget(lblCoBrand1);
+  promotions->addWidget(lblFullBrand);
+  promotions->setCurrentWidget(lblFullBrand);
+
+  auto* layout = new QVBoxLayout(side);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Frame3);
+  layout->addWidget(SST_, 1);
+  layout->addWidget(fraFullBrand);
+  return side;
+}
+
+QWidget* frmResult::BuildAboutPage(QWidget* parent) {
+  // Scrolls rather than clipping the paragraph when the window is made small.
+  auto* scroller = new QScrollArea(parent);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->viewport()->setAutoFillBackground(false);
+  auto* page = Named(new QWidget(scroller->viewport()), "fraAbout");
+  page->setAutoFillBackground(false);
+
+  auto* Picture1 = Named(new QLabel(page), "Picture1");
+  const qreal ratio = devicePixelRatioF();
+  QPixmap product = Pictures::Product(qRound(kProductSide * ratio));
+  product.setDevicePixelRatio(ratio);
+  Picture1->setPixmap(product);
+  Picture1->setFixedSize(kProductSide, kProductSide);
+  Picture1->setAccessibleName(tr("Product picture"));
+
+  auto* Label24 = Named(new QLabel(QString::fromLatin1(platform::kApplicationTitle), page), "Label24");
+  QFont title = Label24->font();
+  title.setBold(true);
+  title.setPointSizeF(title.pointSizeF() * 1.4);
+  Label24->setFont(title);
+
+  QLabel* Label23 = Paragraph(frmAbout::Description(), "Label23", page);
+  LinkLabel* lblHomePage = Link(kHomePageText, "lblHomePage", page, false);
+  connect(lblHomePage, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  QLabel* Label25 = Paragraph(QString::fromLatin1(kBusinessText), "Label25", page);
+  LinkLabel* lblCoBrand = Link(kMoreDetailsText, "lblCoBrand", page, false);
+  connect(lblCoBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+
+  auto* heading = new QHBoxLayout;
+  heading->setSpacing(12);
+  heading->addWidget(Picture1);
+  heading->addWidget(Label24, 1);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->addLayout(heading);
+  layout->addSpacing(6);
+  layout->addWidget(Label23);
+  layout->addWidget(lblHomePage, 0, Qt::AlignLeft);
+  layout->addSpacing(10);
+  layout->addWidget(Label25);
+  layout->addWidget(lblCoBrand, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+  scroller->setWidget(page);
+  // Only ever scrolls down: the page is never narrower than its contents.
+  scroller->setMinimumWidth(page->minimumSizeHint().width() +
+                            scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller));
+  return scroller;
+}
+
+void frmResult::LoadReading() {
+  const SignRecord& sign = modLagnaInformation::CurrentSign();
+  const QString vedicName = QString::fromStdString(sign.VedicName);
+  const auto fill = [this, &sign](const Fill& f) {
+    Attempt([&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
+  };
+
+  Attempt([&] { SST_->setCurrentIndex(kFirstTab); });
+  Attempt([&] { lblVedicName_->setText(vedicName); });
+  for (const Fill& f : kFirstFills) fill(f);
+  Attempt([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
+  for (const auto& lucky : kLuckyCaptions) {
+    Attempt([&] {
+      if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
+        label->setText(QString::fromLatin1(lucky.prefix) + vedicName);
+    });
+  }
+  for (const Fill& f : kRemainingFills) fill(f);
+  // The image list is walked in its own order; the first exact key wins and
+  // no match keeps the default picture.
+  Attempt([&] {
+    const QString englishName = QString::fromStdString(sign.EnglishName);
+    for (const QString& key : Pictures::SignKeys()) {
+      if (key != englishName) continue;
+      const QPixmap picture = Pictures::Sign(key);
+      if (!picture.isNull()) picLagna_->setPixmap(picture);
+      break;
+    }
+  });
+}
+
+void frmResult::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted()) emit closed();
+}

@@ -1,0 +1,44 @@
+// The result window: one reading of the ascendant sign, its picture, names and
+// attributes, spread over a tab control. It only displays the current sign
+// record; going back and saving are left to whoever opened it.
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QTabWidget;
+
+class frmResult : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window and fills it from the current sign record.
+  explicit frmResult(QWidget* parent = nullptr);
+
+  // Tab positions of the tab control SST.
+  static constexpr int kFirstTab = 0;
+  static constexpr int kLuckyTab = 6;
+  static constexpr int kAboutTab = 7;
+
+ signals:
+  // Back (button or File menu): the caller shows the main window.
+  void backRequested();
+  // Save (button or File menu): the caller opens the report window.
+  void saveRequested();
+  // The window has been closed (by the user or the program).
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  QWidget* BuildLeftColumn(QWidget* parent);
+  QWidget* BuildTabs(QWidget* parent);
+  QWidget* BuildAboutPage(QWidget* parent);
+  void LoadReading();
+
+  QLabel* picLagna_ = nullptr;
+  QLabel* lblVedicName_ = nullptr;
+  QTabWidget* SST_ = nullptr;
+};

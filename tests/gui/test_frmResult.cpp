@@ -1,0 +1,626 @@
+// The result window: what it shows for a sign, what it shows with no sign,
+// its fixed texts, and where its menus and links lead.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QTabWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/Pictures.h"
+#include "forms/frmResult/frmResult.h"
+#include "platform/RecordingPlatform.h"
+#include "shell/modHelp.h"
+#include "signs/LagnaInformation.h"
+#include "tests/gui/GuiSupport.h"
+
+using modLagnaInformation::CurrentSign;
+using modLagnaInformation::SignRecord;
+
+namespace {
+
+// Every box and the field it shows.
+const struct {
+  const char* box;
+  std::string SignRecord::*field;
+} kBoxes[] = {
+    {"txtRullingPlanet", &SignRecord::RulingPlanet},
+    {"txtEnglishName", &SignRecord::EnglishName},
+    {"txtInbornNature", &SignRecord::Element},
+    {"txtSymbol", &SignRecord::Symbol},
+    {"txtSignColor", &SignRecord::SignColor},
+    {"txtTypeOfSign", &SignRecord::SignType},
+    {"txtGender", &SignRecord::Gender},
+    {"txtBarren", &SignRecord::Fruitfulness},
+    {"txtSignCaste", &SignRecord::SignCaste},
+    {"txtSignPosition", &SignRecord::SignPosition},
+    {"txtConstituentCharacter", &SignRecord::ConstituentCharacter},
+    {"txtPartOfTheBody", &SignRecord::PartOfTheBody},
+    {"txtPhysique", &SignRecord::Physique},
+    {"txtLooks", &SignRecord::Looks},
+    {"txtNature", &SignRecord::Nature},
+    {"txtCareerAndFinance", &SignRecord::CareerAndFinance},
+    {"txtLoveAndDomesticLife", &SignRecord::LoveAndDomesticLife},
+    {"txtCompatibleWith", &SignRecord::CompatibleWith},
+    {"txtNotCompatibleWith", &SignRecord::NotCompatibleWith},
+    {"txtHealth", &SignRecord::Health},
+    {"txtLuckyDays", &SignRecord::LuckyDays},
+    {"txtLuckyNumbers", &SignRecord::LuckyNumbers},
+    {"txtBestDirection", &SignRecord::BestDirection},
+    {"txtLuckyColors", &SignRecord::LuckyColors},
+    {"txtLuckyGemstone", &SignRecord::LuckyGemstone},
+    {"txtBestPeriodOfActivity", &SignRecord::BestPeriodOfActivity},
+};
+
+const QStringList kMultiLineBoxes = {"txtLooks", "txtNature", "txtCareerAndFinance", "txtLoveAndDomesticLife",
+                                     "txtHealth"};
+
+// The lucky captions: each prefix is followed by the Vedic name.
+const struct {
+  const char* label;
+  const char* prefix;
+} kLuckyCaptions[] = {
+    {"lblLuckyDays", "Lucky Days for "},         {"lblLuckyNumbers", "Lucky Numbers for "},
+    {"lblBestDirection", "Best Direction for "}, {"lblLuckyColors", "Lucky Colors for "},
+    {"lblLuckyGemstone", "Lucky Gemstone for "}, {"lblBestPeriodOfActivity", "Best Period Of Activity for "},
+};
+
+// The text a box shows, whichever kind it is; fails on a name that is no box.
+QString BoxText(QObject* window, const char* name) {
+  QWidget* box = window->findChild<QWidget*>(QString::fromLatin1(name));
+  if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(box)) return multi->toPlainText();
+  QTest::qFail(qPrintable(QStringLiteral("no box named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+  return {};
+}
+
+const QString kDefaultPicture = QStringLiteral("(default)");
+
+// Which picture a picture box shows: the key of the sign picture it equals, or
+// kDefaultPicture. Drawing the same picture twice may differ in a few pixels
+// of its lettering (the glyph cache depends on what was drawn before), so
+// "equal" means all but a sliver of the pixels; any two of the pictures
+// differ far more than that.
+QString PictureShown(const QLabel* box) {
+  static const auto candidates = [] {
+    std::vector<std::pair<QString, QImage>> all{{kDefaultPicture, Pictures::Default().toImage()}};
+    for (const QString& key : Pictures::SignKeys()) all.emplace_back(key, Pictures::Sign(key).toImage());
+    return all;
+  }();
+  const QImage shown = box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (const auto& [key, picture] : candidates) {
+    if (picture.size() != shown.size()) continue;
+    const QImage same = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    qsizetype differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(same.constScanLine(y));
+      for (int x = 0; x < shown.width(); ++x) differing += a[x] != b[x];
+    }
+    if (differing * 100 < shown.width() * shown.height()) return key;  // under 1 %
+  }
+  return QStringLiteral("(another picture)");
+}
+
+QStringList VisibleWindows() {
+  QStringList names;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) names << w->objectName();
+  return names;
+}
+
+}  // namespace
+
+class TestFrmResult : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void showsTheReading_data();
+  void showsTheReading();
+  void emptySignShowsNothing();
+  void pictureNeedsTheExactKey_data();
+  void pictureNeedsTheExactKey();
+  void opensOnTheFirstTab();
+  void boxesAreReadOnly();
+
+  void captionsAndTooltips_data();
+  void captionsAndTooltips();
+  void fixedTexts();
+  void placement();
+  void menuLayout();
+
+  void pagesOpenOnce_data();
+  void pagesOpenOnce();
+  void aboutSelectsTheLastTab();
+  void makeMoneyIsSwitchedOff();
+  void backAndSaveAreSignalled();
+  void closingIsSignalled();
+
+ private:
+  // A fresh window over the current sign, shown and active.
+  frmResult* Open();
+
+  platform::RecordingPlatform* doubles_ = nullptr;
+  SignRecord saved_;
+  QPointer<frmResult> window_;
+};
+
+void TestFrmResult::init() {
+  doubles_ = new platform::RecordingPlatform;
+  saved_ = CurrentSign();
+  modLagnaInformation::LoadLagnaInformation("Ari");
+}
+
+void TestFrmResult::cleanup() {
+  delete window_;
+  // This window never speaks.
+  QVERIFY(doubles_->messages.shown.empty());
+  delete doubles_;
+  CurrentSign() = saved_;
+}
+
+frmResult* TestFrmResult::Open() {
+  delete window_;
+  window_ = new frmResult;
+  if (!ShowActive(window_)) QTest::qFail("the window did not become active", __FILE__, __LINE__);
+  return window_;
+}
+
+// --- what it shows ----------------------------------------------------------
+
+void TestFrmResult::showsTheReading_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("vedicName");
+  QTest::newRow("Aries") << "Ari" << "Mesha";
+  QTest::newRow("Leo, a three-letter name") << "Leo" << "Simha";
+  QTest::newRow("Pisces, the last row") << "Pis" << "Meena";
+}
+
+void TestFrmResult::showsTheReading() {
+  QFETCH(QString, key);
+  QFETCH(QString, vedicName);
+  modLagnaInformation::LoadLagnaInformation(key.toStdString());
+  const SignRecord sign = CurrentSign();
+  QCOMPARE(QString::fromStdString(sign.VedicName), vedicName);
+
+  frmResult* window = Open();
+  CHILD(lblVedicName, QLabel, window, "lblVedicName");
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(picLagna, QLabel, window, "picLagna");
+
+  QCOMPARE(lblVedicName->text(), vedicName);
+  QCOMPARE(SST->currentIndex(), 0);
+  QCOMPARE(SST->tabText(6), QStringLiteral("Lucky for ") + vedicName);
+  for (const auto& lucky : kLuckyCaptions) {
+    CHILD(label, QLabel, window, lucky.label);
+    QCOMPARE(label->text(), QString::fromLatin1(lucky.prefix) + vedicName);
+  }
+  for (const auto& b : kBoxes) {
+    const QString shown = BoxText(window, b.box);
+    QVERIFY2(shown == QString::fromStdString(sign.*b.field),
+             qPrintable(QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(b.box), shown)));
+  }
+  QCOMPARE(PictureShown(picLagna), QString::fromStdString(sign.EnglishName));
+  QVERIFY(CurrentSign() == sign);  // only read
+}
+
+void TestFrmResult::emptySignShowsNothing() {
+  CurrentSign() = SignRecord{};
+  frmResult* window = Open();
+  CHILD(lblVedicName, QLabel, window, "lblVedicName");
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(picLagna, QLabel, window, "picLagna");
+
+  QCOMPARE(lblVedicName->text(), QString());
+  QCOMPARE(SST->tabText(6), QStringLiteral("Lucky for "));
+  for (const auto& lucky : kLuckyCaptions) {
+    CHILD(label, QLabel, window, lucky.label);
+    QCOMPARE(label->text(), QString::fromLatin1(lucky.prefix));
+  }
+  for (const auto& b : kBoxes) QVERIFY2(BoxText(window, b.box).isEmpty(), b.box);
+  QCOMPARE(PictureShown(picLagna), kDefaultPicture);
+  QVERIFY(CurrentSign() == SignRecord{});
+}
+
+void TestFrmResult::pictureNeedsTheExactKey_data() {
+  QTest::addColumn<QString>("englishName");
+  QTest::addColumn<QString>("picture");  // empty: the default picture
+  QTest::newRow("exact") << "Aries" << "Aries";
+  QTest::newRow("first key of the list") << "Aquarius" << "Aquarius";
+  QTest::newRow("last key of the list") << "Virgo" << "Virgo";
+  QTest::newRow("lower case") << "aries" << "";
+  QTest::newRow("upper case") << "ARIES" << "";
+  QTest::newRow("trailing blank") << "Aries " << "";
+  QTest::newRow("the lookup key only") << "Ari" << "";
+  QTest::newRow("empty") << "" << "";
+}
+
+void TestFrmResult::pictureNeedsTheExactKey() {
+  QFETCH(QString, englishName);
+  QFETCH(QString, picture);
+  CurrentSign() = SignRecord{};
+  CurrentSign().EnglishName = englishName.toStdString();
+  frmResult* window = Open();
+  CHILD(picLagna, QLabel, window, "picLagna");
+  QCOMPARE(PictureShown(picLagna), picture.isEmpty() ? kDefaultPicture : picture);
+  QCOMPARE(BoxText(window, "txtEnglishName"), englishName);
+}
+
+void TestFrmResult::opensOnTheFirstTab() {
+  frmResult* first = Open();
+  CHILD(firstTabs, QTabWidget, first, "SST");
+  firstTabs->setCurrentIndex(5);
+  first->close();
+
+  modLagnaInformation::LoadLagnaInformation("Cap");
+  frmResult* second = Open();
+  CHILD(SST, QTabWidget, second, "SST");
+  QCOMPARE(SST->currentIndex(), 0);
+  QCOMPARE(SST->tabText(0), QStringLiteral("Sign Characteristics"));
+}
+
+void TestFrmResult::boxesAreReadOnly() {
+  frmResult* window = Open();
+  const SignRecord before = CurrentSign();
+  QStringList lines, multis;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    lines << box->objectName();
+  }
+  for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {
+    QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    // Long texts wrap and scroll down, never sideways.
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    multis << box->objectName();
+  }
+  multis.sort();
+  QStringList expectedMultis = kMultiLineBoxes;
+  expectedMultis.sort();
+  QCOMPARE(multis, expectedMultis);
+  QCOMPARE(lines.size() + multis.size(), int(std::size(kBoxes)));
+
+  // Typing and pasting change nothing, on screen or in the record.
+  CHILD(txtSymbol, QLineEdit, window, "txtSymbol");
+  CHILD(txtNature, QPlainTextEdit, window, "txtNature");
+  const QString symbol = txtSymbol->text();
+  const QString nature = txtNature->toPlainText();
+  txtSymbol->setFocus();
+  QTest::keyClicks(txtSymbol, QStringLiteral("xyz"));
+  QTest::keyClick(txtSymbol, Qt::Key_Backspace);
+  QTest::keyClick(txtSymbol, Qt::Key_V, Qt::ControlModifier);
+  txtNature->setFocus();
+  QTest::keyClicks(txtNature, QStringLiteral("xyz"));
+  QTest::keyClick(txtNature, Qt::Key_Delete);
+  QCOMPARE(txtSymbol->text(), symbol);
+  QCOMPARE(txtNature->toPlainText(), nature);
+  QVERIFY(CurrentSign() == before);
+}
+
+// --- fixed texts and layout -------------------------------------------------
+
+void TestFrmResult::captionsAndTooltips_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("caption");  // with the Aries reading loaded
+  QTest::addColumn<QString>("tooltip");
+  const auto row = [](const char* label, const char* caption, const char* tooltip) {
+    QTest::newRow(label) << label << caption << tooltip;
+  };
+  row("Label2", "Rulling Planet", "This signifies the planet that exercises a powerful energy on the sign.");
+  row("Label4", "English Name", "This signifies the English name for the Vedic moon sign.");
+  row("Label3", "Inborn Nature", "This describes the human characteristics of this sign.");
+  row("Label5", "Symbol", "This signifies the picture associated with the moon sign.");
+  row("Label6", "Sign Color", "This signifies the color associated with the sign.");
+  row("Label7", "Type Of Sign", "This signifies the attitude of the people under this sign.");
+  row("Label8", "Gender", "The male rashis are more dynamic in nature while the female rashis are passive by nature.");
+  row("Label9", "Barren / Fruitful", "This classifies the signs on basis of fertility.");
+  row("Label10", "Sign Caste",
+      "This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya "
+      "(warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).");
+  row("Label11", "Sign Position",
+      "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).");
+  row("Label12", "Constituent Character",
+      "This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva "
+      "(Animal).");
+  row("Label13", "Part Of The Body", "This shows the parts of the bodies that the different signs represent.");
+  row("Label14", "Physique", "This signifies the general stature of people born under this sign.");
+  row("Label15", "Looks", "This signifies the physical appearance of people born under this sign.");
+  row("Label16", "Nature", "This signifies the human nature of people born under this sign.");
+  row("Label17", "Career And Finance", "This shows their career interests and financial habits.");
+  row("Label18", "Love And Domestic Life", "This signifies born under this sign.");
+  row("Label19", "Compatible With", "This signifies the other rashis/ moon signs that are compatible with this sign.");
+  row("Label20", "Not Compatible With",
+      "This signifies the other rashis/ moon signs that are not compatible with this sign.");
+  row("Label21", "Health", "This signifies the health issues of people born under this rashi.");
+  row("lblLuckyDays", "Lucky Days for Mesha", "This signifies the lucky days for people born under this sign.");
+  row("lblLuckyNumbers", "Lucky Numbers for Mesha",
+      "This signifies the lucky numbers for people born under this sign.");
+  row("lblBestDirection", "Best Direction for Mesha",
+      "This signifies the lucky directions for people born under this sign.");
+  row("lblLuckyColors", "Lucky Colors for Mesha", "This signifies the lucky colors for people born under this sign.");
+  row("lblLuckyGemstone", "Lucky Gemstone for Mesha",
+      "This signifies the lucky gemstones for people born under this sign.");
+  row("lblBestPeriodOfActivity", "Best Period Of Activity for Mesha",
+      "This shows the best period of the day when people of this sign are more active.");
+}
+
+void TestFrmResult::captionsAndTooltips() {
+  QFETCH(QString, label);
+  QFETCH(QString, caption);
+  QFETCH(QString, tooltip);
+  frmResult* window = Open();
+  CHILD(found, QLabel, window, label.toLatin1().constData());
+  QCOMPARE(found->text(), caption);
+  QCOMPARE(found->toolTip(), tooltip);
+  // Assistive tools name the box after its caption.
+  QVERIFY2(found->buddy() && found->buddy()->objectName().startsWith(QLatin1String("txt")), qPrintable(label));
+}
+
+void TestFrmResult::fixedTexts() {
+  frmResult* window = Open();
+  QCOMPARE(window->objectName(), QStringLiteral("frmResult"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(window->font().family(), QStringLiteral("Verdana"));
+
+  CHILD(SST, QTabWidget, window, "SST");
+  const QStringList tabs = {"Sign Characteristics", "Physique And Looks", "Human Nature", "Career and Finance",
+                            "Love And Compatibility", "Health", "Lucky for Mesha", "About Software"};
+  QCOMPARE(SST->count(), tabs.size());
+  for (int i = 0; i < tabs.size(); ++i) QCOMPARE(SST->tabText(i), tabs[i]);
+
+  const struct {
+    const char* name;
+    const char* text;  // null: our own wording, checked for a key phrase
+    const char* phrase;
+  } texts[] = {
+      {"cmdBack", "&Back", nullptr},
+      {"cmdSave", "&Save", nullptr},
+      {"Label24", "Tarovel Rorud Uvovaravi", nullptr},
+      {"lblCoBrand", "Click here for more details", nullptr},
+      {"Label25",
+       "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+       "branded for your website.",
+       nullptr},
+      {"lblFullBrand",
+       "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+       "branded for your website. Click here for more details.",
+       nullptr},
+      {"Label23", nullptr, "Vedic ascendant"},
+      {"lblHomePage", nullptr, "Visit us"},
+      {"Label61", nullptr, "discussion board"},
+      {"lblCoBrand1", nullptr, "Co-brand"},
+  };
+  for (const auto& t : texts) {
+    QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(t.name));
+    QVERIFY2(control, t.name);
+    const QString shown = control->property("text").toString();
+    if (t.text)
+      QCOMPARE(shown, QString::fromLatin1(t.text));
+    else
+      QVERIFY2(shown.contains(QLatin1String(t.phrase), Qt::CaseInsensitive), qPrintable(shown));
+  }
+  CHILD(Label23, QLabel, window, "Label23");
+  QVERIFY2(Label23->text().size() > 350 && Label23->text().size() < 530, qPrintable(Label23->text()));
+
+  // Links look like links and point like links.
+  for (const char* name : {"lblHomePage", "lblCoBrand", "Label61", "lblFullBrand", "lblCoBrand1"}) {
+    CHILD(link, QLabel, window, name);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+  }
+  for (const char* name : {"Label23", "Label24", "Label25", "Label2", "lblVedicName"}) {
+    CHILD(plain, QLabel, window, name);
+    QVERIFY2(plain->cursor().shape() != Qt::PointingHandCursor, name);
+  }
+}
+
+void TestFrmResult::placement() {
+  frmResult* window = Open();
+  CHILD(picLagna, QLabel, window, "picLagna");
+  CHILD(lblVedicName, QLabel, window, "lblVedicName");
+  CHILD(cmdBack, QPushButton, window, "cmdBack");
+  CHILD(cmdSave, QPushButton, window, "cmdSave");
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(Frame3, QWidget, window, "Frame3");
+  CHILD(Label61, QLabel, window, "Label61");
+  CHILD(fraFullBrand, QWidget, window, "fraFullBrand");
+  CHILD(lblFullBrand, QLabel, window, "lblFullBrand");
+  CHILD(lblCoBrand1, QLabel, window, "lblCoBrand1");
+  const auto rect = [window](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+
+  QCOMPARE(picLagna->contentsRect().size(), QSize(200, 200));
+  QVERIFY(rect(lblVedicName).top() >= rect(picLagna).bottom());
+  QVERIFY(rect(cmdBack).top() > rect(lblVedicName).bottom());
+  QCOMPARE(rect(cmdBack).top(), rect(cmdSave).top());
+  QVERIFY(rect(SST).left() > rect(picLagna).right());
+  QVERIFY(rect(Frame3).bottom() < rect(SST).top());
+  QVERIFY(rect(fraFullBrand).top() > rect(SST).bottom());
+  QVERIFY(Frame3->isAncestorOf(Label61));
+
+  // The two promotions share one place; the full-branding one is in front.
+  auto* place = qobject_cast<QStackedLayout*>(fraFullBrand->layout());
+  QVERIFY(place);
+  QVERIFY(place->indexOf(lblFullBrand) >= 0 && place->indexOf(lblCoBrand1) >= 0);
+  QVERIFY(lblFullBrand->isVisible());
+  QVERIFY(!lblCoBrand1->isVisible());
+}
+
+void TestFrmResult::menuLayout() {
+  frmResult* window = Open();
+  CHILD(mnuFile, QMenu, window, "mnuFile");
+  CHILD(mnuHelp, QMenu, window, "mnuHelp");
+  CHILD(mnuDonate, QAction, window, "mnuDonate");
+  CHILD(mnuMakeMoney, QAction, window, "mnuMakeMoney");
+  QCOMPARE(window->menuBar()->actions(),
+           (QList<QAction*>{mnuFile->menuAction(), mnuHelp->menuAction(), mnuDonate, mnuMakeMoney}));
+  QCOMPARE(mnuFile->title(), QStringLiteral("&File"));
+  QCOMPARE(mnuHelp->title(), QStringLiteral("&Help"));
+  QCOMPARE(mnuDonate->text(), QStringLiteral("&Donate"));
+  QCOMPARE(mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
+
+  const struct {
+    QMenu* menu;
+    QStringList names;
+    QStringList texts;  // empty for a separator
+  } menus[] = {
+      {mnuFile, {"mnuBack", "mnuFile1", "mnuSave"}, {"&Back", "", "&Save"}},
+      {mnuHelp,
+       {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"},
+       {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "", "&About Software"}},
+  };
+  for (const auto& m : menus) {
+    const auto items = m.menu->actions();
+    QCOMPARE(items.size(), m.names.size());
+    for (int i = 0; i < items.size(); ++i) {
+      QCOMPARE(items[i]->objectName(), m.names[i]);
+      QCOMPARE(items[i]->isSeparator(), m.texts[i].isEmpty());
+      if (!m.texts[i].isEmpty()) QCOMPARE(items[i]->text(), m.texts[i]);
+    }
+  }
+}
+
+// --- commands ---------------------------------------------------------------
+
+void TestFrmResult::pagesOpenOnce_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("mnuOnline") << "mnuOnline" << "help-web-page";
+  QTest::newRow("mnuVisit") << "mnuVisit" << "home-page";
+  QTest::newRow("lblHomePage") << "lblHomePage" << "home-page";
+  QTest::newRow("Label61") << "Label61" << "home-page";
+  QTest::newRow("mnuUpdate") << "mnuUpdate" << "download-web-page";
+  QTest::newRow("mnuDonate") << "mnuDonate" << "donate";
+  QTest::newRow("lblFullBrand") << "lblFullBrand" << "fully-branded";
+  QTest::newRow("lblCoBrand") << "lblCoBrand" << "fully-branded";
+  QTest::newRow("lblCoBrand1") << "lblCoBrand1" << "co-brand";
+}
+
+void TestFrmResult::pagesOpenOnce() {
+  QFETCH(QString, control);
+  QFETCH(QString, page);
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  QObject* found = window->findChild<QObject*>(control);
+  QVERIFY2(found, qPrintable(QStringLiteral("no control named %1").arg(control)));
+
+  if (auto* label = qobject_cast<QLabel*>(found)) {
+    // Bring the link where a user can click it: its tab, or the front of
+    // its frame.
+    for (QWidget* w = label; w; w = w->parentWidget()) {
+      if (const int tab = SST->indexOf(w); tab >= 0) SST->setCurrentIndex(tab);
+      if (auto* place = qobject_cast<QStackedLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
+        place->setCurrentWidget(w);
+    }
+    QVERIFY(label->isVisible());
+    const int tab = SST->currentIndex();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(SST->currentIndex(), tab);
+  } else if (auto* action = qobject_cast<QAction*>(found)) {
+    QMenuBar* bar = window->menuBar();
+    if (bar->actions().contains(action))
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    else
+      action->trigger();
+    QCOMPARE(SST->currentIndex(), 0);
+  } else {
+    QFAIL("neither a label nor a menu item");
+  }
+
+  QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
+  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QVERIFY(window->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QCOMPARE(VisibleWindows(), QStringList{"frmResult"});
+}
+
+void TestFrmResult::aboutSelectsTheLastTab() {
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(mnuAbout, QAction, window, "mnuAbout");
+  SST->setCurrentIndex(2);
+  mnuAbout->trigger();
+  QCOMPARE(SST->currentIndex(), SST->count() - 1);
+  QCOMPARE(SST->tabText(SST->currentIndex()), QStringLiteral("About Software"));
+  CHILD(Label24, QLabel, window, "Label24");
+  QVERIFY(Label24->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QCOMPARE(VisibleWindows(), QStringList{"frmResult"});
+  QVERIFY(doubles_->browser.opened.empty());
+}
+
+void TestFrmResult::makeMoneyIsSwitchedOff() {
+  frmResult* window = Open();
+  CHILD(mnuMakeMoney, QAction, window, "mnuMakeMoney");
+  QVERIFY(!mnuMakeMoney->isEnabled());
+  mnuMakeMoney->trigger();
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(mnuMakeMoney).center());
+  // Its mnemonic is no one else's on this window, and it stays dead.
+  QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+  QCoreApplication::processEvents();
+  QVERIFY(doubles_->browser.opened.empty());
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+  // Were it ever switched on, it would lead to the full-branding page.
+  mnuMakeMoney->setEnabled(true);
+  mnuMakeMoney->trigger();
+  QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
+  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(QStringLiteral("fully-branded"))));
+}
+
+void TestFrmResult::backAndSaveAreSignalled() {
+  frmResult* window = Open();
+  QSignalSpy back(window, &frmResult::backRequested);
+  QSignalSpy save(window, &frmResult::saveRequested);
+  CHILD(cmdBack, QPushButton, window, "cmdBack");
+  CHILD(cmdSave, QPushButton, window, "cmdSave");
+  CHILD(mnuBack, QAction, window, "mnuBack");
+  CHILD(mnuSave, QAction, window, "mnuSave");
+
+  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  QCOMPARE(back.count(), 1);
+  mnuBack->trigger();
+  QCOMPARE(back.count(), 2);
+  QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+  QTRY_COMPARE(back.count(), 3);
+
+  QTest::mouseClick(cmdSave, Qt::LeftButton);
+  QCOMPARE(save.count(), 1);
+  mnuSave->trigger();
+  QCOMPARE(save.count(), 2);
+  QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+  QTRY_COMPARE(save.count(), 3);
+
+  // The caller decides what follows; the window itself stays.
+  QCOMPARE(back.count(), 3);
+  QVERIFY(window->isVisible());
+  QCOMPARE(VisibleWindows(), QStringList{"frmResult"});
+  QVERIFY(doubles_->browser.opened.empty());
+}
+
+void TestFrmResult::closingIsSignalled() {
+  frmResult* window = Open();
+  QSignalSpy closed(window, &frmResult::closed);
+  QSignalSpy back(window, &frmResult::backRequested);
+  QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+  window->close();
+  QCOMPARE(closed.count(), 1);
+  QCOMPARE(back.count(), 0);
+  QVERIFY(!window->isVisible());
+  QVERIFY(window_);  // not deleted: the caller owns it
+}
+
+QTEST_MAIN(TestFrmResult)
+#include "test_frmResult.moc"
