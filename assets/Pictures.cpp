@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
 // The resources live in a static library: make sure the linker keeps them.
 static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
@@ -47,12 +49,27 @@ QPixmap Default() { return Render(QStringLiteral(":/pictures/default.svg"), {kSi
 
 QPixmap Product(int side) { return Render(QStringLiteral(":/pictures/product.svg"), {side, side}); }
 
-QPixmap Banner(const QSize& size) { return Render(QStringLiteral(":/pictures/banner.svg"), size); }
+QPixmap Banner(const QSize& size) {
+  // The banner's lettering takes Qt Svg long to lay out, and the banner is
+  // the first thing the program draws: it ships drawn at one and two times
+  // its size (scripts/render-pictures.sh --banner) and the SVG is only
+  // rendered for other sizes.
+  EnsureResources();
+  const QSize base(kBannerWidth, kBannerHeight);
+  for (const auto& [scale, file] : {std::pair{1, ":/pictures/banner.png"}, std::pair{2, ":/pictures/banner@2x.png"}}) {
+    if (size != base * scale) continue;
+    QPixmap drawn(QString::fromLatin1(file));
+    if (drawn.size() == size) return drawn;
+  }
+  return RenderBannerSvg(size);
+}
+
+QPixmap RenderBannerSvg(const QSize& size) { return Render(QStringLiteral(":/pictures/banner.svg"), size); }
 
 QIcon AppIcon() {
-  QIcon icon;
-  for (int side : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Render(QStringLiteral(":/pictures/icon.svg"), {side, side}));
-  return icon;
+  // Qt's SVG icon engine draws each size when it is first asked for.
+  EnsureResources();
+  return QIcon(QStringLiteral(":/pictures/icon.svg"));
 }
 
 }  // namespace Pictures

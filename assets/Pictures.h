@@ -31,6 +31,10 @@ QPixmap Product(int side = 96);
 // The banner across the top of the main window, at the given size.
 QPixmap Banner(const QSize& size);
 
+// The banner drawn from its SVG source at any size (what the shipped
+// drawings are made from).
+QPixmap RenderBannerSvg(const QSize& size);
+
 // The application's icon.
 QIcon AppIcon();
 

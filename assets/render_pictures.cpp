@@ -3,6 +3,7 @@
 // product picture, the banner and the icon at its small sizes.
 //   tarovel-render-pictures OUT.png          the whole set at its own sizes
 //   tarovel-render-pictures OUT.png large    the signs and the default, twice as large
+//   tarovel-render-pictures --banner DIR     the banner drawings the program ships, into DIR
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,7 +36,18 @@ bool SaveLarge(const char* path) {
 
 }  // namespace
 
+// banner.png and banner@2x.png, drawn from banner.svg
+bool SaveBanners(const QString& folder) {
+  const QSize base(Pictures::kBannerWidth, Pictures::kBannerHeight);
+  return Pictures::RenderBannerSvg(base).save(folder + QStringLiteral("/banner.png")) &&
+         Pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--banner") == 0) {
+    QGuiApplication app(argc, argv);
+    return SaveBanners(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  }
   if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "large") != 0)) {
     std::fprintf(stderr, "usage: %s OUT.png [large]\n", argv[0]);
     return 2;

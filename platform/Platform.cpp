@@ -66,10 +66,17 @@ bool AskYesNo(QWidget* owner, const QString& text) { return Current().messages->
 
 bool OpenWebPage(const QUrl& address) { return Current().browser->Open(address); }
 
+// A carriage return in a message starts a new line, as it always has.
+static QString Displayed(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 void QtMessageBoxes::Show(QWidget* owner, const QString& text, MessageIcon icon) {
   if (Unattended()) return WriteUnattended(icon == MessageIcon::Stop ? "stop" : "information", text);
   QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                  QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
+                  QString::fromLatin1(kApplicationTitle), Displayed(text), QMessageBox::Ok, owner);
   box.exec();
 }
 
@@ -78,7 +85,7 @@ bool QtMessageBoxes::Ask(QWidget* owner, const QString& text) {
     WriteUnattended("question", text);
     return false;
   }
-  QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), text,
+  QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), Displayed(text),
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;

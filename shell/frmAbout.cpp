@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "shell/LinkLabel.h"
 #include "shell/modHelp.h"
+#include "shell/WindowLook.h"
 
 namespace {
 
@@ -39,18 +40,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
-  QFont verdana(QStringLiteral("Verdana"));  // falls back to the nearest installed face
-  verdana.setPointSizeF(font().pointSizeF());
-  setFont(verdana);
+  windowLook::UseVerdana(this);
 
-  auto* Picture1 = new QLabel(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  const qreal ratio = devicePixelRatioF();
-  QPixmap product = Pictures::Product(qRound(kPictureSide * ratio));
-  product.setDevicePixelRatio(ratio);
-  Picture1->setPixmap(product);
-  Picture1->setFixedSize(kPictureSide, kPictureSide);
-  Picture1->setAccessibleName(tr("Product picture"));
+  QLabel* Picture1 = windowLook::ProductPicture(this, kPictureSide, "Picture1");
 
   auto* Label2 = new QLabel(QString::fromLatin1(platform::kWindowCaption), this);
   Label2->setObjectName(QStringLiteral("Label2"));

@@ -86,6 +86,10 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent, const char
 
 void AddNumbers(QComboBox* list, int from, int to) {
   for (int i = from; i <= to; ++i) list->addItem(QString::number(i));
+  // Size the list by its widest number instead of measuring every entry:
+  // the year list alone has 150, and measuring them slowed start-up.
+  list->setMinimumContentsLength(static_cast<int>(QString::number(to).size()));
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 }  // namespace

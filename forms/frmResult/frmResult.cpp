@@ -27,6 +27,7 @@
 #include "shell/frmAbout.h"
 #include "shell/modHelp.h"
 #include "signs/LagnaInformation.h"
+#include "shell/WindowLook.h"
 
 using modLagnaInformation::SignRecord;
 
@@ -339,9 +340,7 @@ frmResult::frmResult(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmResult"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setWindowIcon(Pictures::AppIcon());
-  QFont verdana(QStringLiteral("Verdana"));  // falls back to the nearest installed face
-  verdana.setPointSizeF(font().pointSizeF());
-  setFont(verdana);
+  windowLook::UseVerdana(this);
 
   BuildMenus();
 
@@ -491,13 +490,7 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   auto* page = Named(new QWidget(scroller->viewport()), "fraAbout");
   page->setAutoFillBackground(false);
 
-  auto* Picture1 = Named(new QLabel(page), "Picture1");
-  const qreal ratio = devicePixelRatioF();
-  QPixmap product = Pictures::Product(qRound(kProductSide * ratio));
-  product.setDevicePixelRatio(ratio);
-  Picture1->setPixmap(product);
-  Picture1->setFixedSize(kProductSide, kProductSide);
-  Picture1->setAccessibleName(tr("Product picture"));
+  QLabel* Picture1 = windowLook::ProductPicture(page, kProductSide, "Picture1");
 
   auto* Label24 = Named(new QLabel(QString::fromLatin1(platform::kApplicationTitle), page), "Label24");
   QFont title = Label24->font();

@@ -15,6 +15,7 @@
 #include "shell/modHelp.h"
 #include "signs/LagnaInformation.h"
 #include "signs/Report.h"
+#include "shell/WindowLook.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
-  QFont verdana(QStringLiteral("Verdana"));  // falls back to the nearest installed face
-  verdana.setPointSizeF(font().pointSizeF());
-  setFont(verdana);
+  windowLook::UseVerdana(this);
 
   auto* Label14 = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
   auto* Label3 = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");

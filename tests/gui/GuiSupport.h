@@ -4,7 +4,13 @@
 #include <QApplication>
 #include <QString>
 #include <QTimer>
+#include <QLabel>
 #include <QtTest>
+
+#include <utility>
+#include <vector>
+
+#include "assets/Pictures.h"
 
 // The child of `root` named `name`; fails the test (and returns null) when
 // there is none of that type.
@@ -45,3 +51,32 @@ void WhenModalShows(Check check) {
     if (QApplication::activeModalWidget() == modal) modal->close();
   });
 }
+
+inline const QString kDefaultPicture = QStringLiteral("(default)");
+
+// Which picture a picture box shows: the key of the sign picture it equals, or
+// kDefaultPicture. Drawing the same picture twice may differ in a few pixels
+// of its lettering (the glyph cache depends on what was drawn before), so
+// "equal" means all but a sliver of the pixels; any two of the pictures
+// differ far more than that.
+inline QString PictureShown(const QLabel* box) {
+  static const auto candidates = [] {
+    std::vector<std::pair<QString, QImage>> all{{kDefaultPicture, Pictures::Default().toImage()}};
+    for (const QString& key : Pictures::SignKeys()) all.emplace_back(key, Pictures::Sign(key).toImage());
+    return all;
+  }();
+  const QImage shown = box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (const auto& [key, picture] : candidates) {
+    if (picture.size() != shown.size()) continue;
+    const QImage same = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    qsizetype differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(same.constScanLine(y));
+      for (int x = 0; x < shown.width(); ++x) differing += a[x] != b[x];
+    }
+    if (differing * 100 < shown.width() * shown.height()) return key;  // under 1 %
+  }
+  return QStringLiteral("(another picture)");
+}
+

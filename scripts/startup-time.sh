@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up time: from process start to the main window shown, for the program
+# and for an empty Qt window, each the median of RUNS runs under one Xvfb server.
+# Usage: scripts/startup-time.sh [BUILD] [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+runs=${2:-21}
+[ -x "$build/app/tarovel" ] && [ -x "$build/bench/empty-window" ] || { echo "build $build first (make bench)"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TAROVEL_SETTINGS_FILE="$work/settings.ini" TAROVEL_LOCK_DIR="$work" TAROVEL_UNATTENDED=1 TAROVEL_EXIT_WHEN_SHOWN=1
+xvfb-run -a bash -c '
+  median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
+  measure() {
+    "$@" >/dev/null 2>&1  # warm the caches once
+    for i in $(seq '"$runs"'); do
+      s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 ))
+    done | median
+  }
+  program=$(measure '"$build"'/app/tarovel)
+  empty=$(measure '"$build"'/bench/empty-window)
+  echo "start-up to main window shown (median of '"$runs"' runs, ms): tarovel $program, empty Qt window $empty"
+  awk -v p="$program" -v e="$empty" "BEGIN {printf \"ratio %.2f\n\", p / e}"
+'

@@ -1,0 +1,69 @@
+// The program's windows and the way they follow one another: start-up, the
+// Calculate command, Back, the report window, the exit window and the end.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class frmFarewell;
+class frmMain;
+class frmResult;
+
+class Session : public QObject {
+  Q_OBJECT
+
+ public:
+  // `endProcess` ends the program once every window is gone; the desktop
+  // program leaves its event loop, tests record the call.
+  explicit Session(std::function<void()> endProcess);
+  ~Session() override;
+
+  // The one session of the running program (set while a Session lives).
+  static Session* Current();
+
+  // The single-instance rule, the update reminder, the main window and the
+  // promotional label in front. False when this copy must end at once.
+  bool RunStartUp();
+
+  // Asks about an update when the previous start lies more than 14 days away.
+  void UpdateReminder();
+
+  // A fresh main window, shown.
+  frmMain* ShowMain();
+
+  // Validates the main window, runs the engine, looks the sign up and swaps
+  // the main window for a fresh result window.
+  void Calculate();
+
+  // From the result window back to a fresh main window.
+  void Back();
+
+  // The report window, modal over the result window.
+  void OpenReport();
+
+  // The exit window, on top; created the first time.
+  void ShowFarewell();
+
+  // Unloads every window and ends the program.
+  void CloseApplication();
+
+  frmMain* MainWindow() const;
+  frmResult* ResultWindow() const;
+  frmFarewell* Farewell() const;
+
+  // The settings key of the previous start (YYYY-MM-DD).
+  static const char* const kPreviousStartKey;
+
+ private:
+  void OnWindowClosedByUser();
+  frmResult* ShowResult();
+
+  std::function<void()> endProcess_;
+  QPointer<frmMain> main_;
+  QPointer<frmResult> result_;
+  QPointer<frmFarewell> farewell_;
+  QString ascendantSign_;  // lives as long as the main window it came from
+  bool swapping_ = false;  // closing one window only to open the other
+  bool ending_ = false;
+};

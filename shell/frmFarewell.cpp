@@ -1,0 +1,221 @@
+#include "shell/frmFarewell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string_view>
+
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
+#include "shell/LinkLabel.h"
+#include "shell/ReferralRules.h"
+#include "shell/modHelp.h"
+#include "shell/WindowLook.h"
+
+namespace {
+
+constexpr int kIconSide = 64;  // logical pixels
+
+const char kRecommendation[] =
+    "If you enjoyed your reading, the makers of Tarovel Rorud Uvovaravi have more for you. Corvane "
+    "Softwares offers free and low-cost programs across the whole field: Vedic and Western astrology "
+    "charts and compatibility, psychic and intuition tests, tarot spreads with card meanings, "
+    "numerology of names and birth dates, and guides to the occult traditions of the world. Each one is "
+    "written with the same care for tradition and for the person reading it. Download them, share them "
+    "with friends and family, and come back often: new programs and new editions appear every season.";
+
+const char kSpaceMessage[] = "Email Address Cannot Contain Space";
+
+QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+// The look of a box that still shows its placeholder.
+void MarkPlaceholder(QLineEdit* box, bool showing) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Text, showing ? QColor(128, 128, 128) : QApplication::palette().color(QPalette::Text));
+  box->setPalette(palette);
+}
+
+}  // namespace
+
+const QStringList& frmFarewell::Appeals() {
+  static const QStringList appeals = {
+      QStringLiteral("Tarovel Rorud Uvovaravi stays free because people like you visit our community web site. "
+                     "Drop by regularly, read the new articles and tell us what you think of them."),
+      QStringLiteral("Every visit to our community web site keeps this software alive and free. Please come back "
+                     "often: a few minutes of your time each week is all the support we ask."),
+      QStringLiteral("We built this reading for you at no charge. If it helped, support it the simple way: visit "
+                     "our community web site regularly and bring a friend along now and then."),
+      QStringLiteral("Our community web site is where this software grows. Regular visits from readers like you "
+                     "pay for new features and keep every reading free, so please stop by often."),
+  };
+  return appeals;
+}
+
+frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("frmFarewell"));
+  setWindowTitle(Text(platform::kWindowCaption));
+  windowLook::UseVerdana(this);
+
+  QLabel* picIcon = windowLook::ProductPicture(this, kIconSide, "picIcon");
+
+  auto* lblHeading = new QLabel(Text(platform::kWindowCaption), this);
+  lblHeading->setObjectName(QStringLiteral("lblHeading"));
+  QFont headingFont = lblHeading->font();
+  headingFont.setBold(true);
+  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+  lblHeading->setFont(headingFont);
+
+  const QStringList& appeals = Appeals();
+  auto* lblAppeal = new QLabel(appeals.at(QRandomGenerator::global()->bounded(appeals.size())), this);
+  lblAppeal->setObjectName(QStringLiteral("lblAppeal"));
+  lblAppeal->setWordWrap(true);
+
+  auto* lblRecommend = new QLabel(Text(kRecommendation), this);
+  lblRecommend->setObjectName(QStringLiteral("lblRecommend"));
+  lblRecommend->setWordWrap(true);
+
+  auto* fraDownload = new QGroupBox(tr("Download Corvane Softwares"), this);
+  fraDownload->setObjectName(QStringLiteral("fraDownload"));
+  auto* lblCorvane = new LinkLabel(tr("Click Here To Visit Corvane Softwares"), fraDownload);
+  lblCorvane->setObjectName(QStringLiteral("lblCorvane"));
+  lblCorvane->setKeyboardFollowable(true);
+  connect(lblCorvane, &LinkLabel::clicked, this, [] { modHelp::OpenCorvaneSoftwaresPage(); });
+  auto* chkVisit = new QCheckBox(tr("Yes, take me to the community web site now"), fraDownload);
+  chkVisit->setObjectName(QStringLiteral("chkVisit"));
+  // The tick is an invitation, not a setting: it clears itself and opens the page.
+  connect(chkVisit, &QCheckBox::toggled, this, [chkVisit](bool on) {
+    if (!on) return;
+    chkVisit->setChecked(false);
+    modHelp::OpenHomePage();
+  });
+  auto* downloadLayout = new QVBoxLayout(fraDownload);
+  downloadLayout->addWidget(lblCorvane);
+  downloadLayout->addWidget(chkVisit);
+
+  auto* fraRefer = new QGroupBox(tr("Refer A Friend"), this);
+  fraRefer->setObjectName(QStringLiteral("fraRefer"));
+  auto* referLayout = new QGridLayout(fraRefer);
+  txtYourName_ = AddReferralBox("txtYourName", modReferral::kYourNamePlaceholder);
+  txtYourEmail_ = AddReferralBox("txtYourEmail", modReferral::kYourEmailPlaceholder);
+  txtMessage_ = AddReferralBox("txtMessage", modReferral::kMessagePlaceholder);
+  txtFriendName_ = AddReferralBox("txtFriendName", modReferral::kFriendNamePlaceholder);
+  txtFriendEmail_ = AddReferralBox("txtFriendEmail", modReferral::kFriendEmailPlaceholder);
+  referLayout->addWidget(txtYourName_, 0, 0);
+  referLayout->addWidget(txtYourEmail_, 0, 1);
+  referLayout->addWidget(txtMessage_, 1, 0, 1, 2);
+  referLayout->addWidget(txtFriendName_, 2, 0);
+  referLayout->addWidget(txtFriendEmail_, 2, 1);
+  auto* cmdRefer = new QPushButton(tr("Refer A Friend &Now"), fraRefer);
+  cmdRefer->setObjectName(QStringLiteral("cmdRefer"));
+  connect(cmdRefer, &QPushButton::clicked, this, &frmFarewell::ReferAFriend);
+  referLayout->addWidget(cmdRefer, 3, 1, Qt::AlignRight);
+
+  auto* cmdExit = new QPushButton(tr("E&xit"), this);
+  cmdExit->setObjectName(QStringLiteral("cmdExit"));
+  connect(cmdExit, &QPushButton::clicked, this, &frmFarewell::exitRequested);
+
+  auto* header = new QHBoxLayout;
+  header->addWidget(picIcon, 0, Qt::AlignTop);
+  auto* headerText = new QVBoxLayout;
+  headerText->addWidget(lblHeading);
+  headerText->addWidget(lblAppeal);
+  header->addLayout(headerText, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdExit);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(header);
+  layout->addWidget(lblRecommend);
+  layout->addWidget(fraDownload);
+  layout->addWidget(fraRefer);
+  layout->addLayout(buttons);
+  setMinimumWidth(480);
+  resize(540, sizeHint().height());
+  setTabOrder(lblCorvane, chkVisit);
+}
+
+QLineEdit* frmFarewell::AddReferralBox(const char* name, const char* placeholder) {
+  auto* box = new QLineEdit(Text(placeholder), this);
+  box->setObjectName(Text(name));
+  box->setAccessibleName(Text(placeholder));
+  box->setProperty("placeholder", Text(placeholder));
+  MarkPlaceholder(box, true);
+  box->installEventFilter(this);
+  const bool email = std::string_view(name).find("Email") != std::string_view::npos;
+  if (email) {
+    // Whatever way a blank arrives (typed, pasted, dropped), it is refused
+    // and the box keeps what it held.
+    box->setProperty("accepted", box->text());
+    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+      if (!text.contains(QLatin1Char(' '))) {
+        box->setProperty("accepted", text);
+        return;
+      }
+      const int cursor = box->cursorPosition();
+      const QString accepted = box->property("accepted").toString();
+      box->setText(accepted);
+      box->setCursorPosition(std::min<int>(cursor - 1, static_cast<int>(accepted.size())));
+      platform::ShowMessage(this, Text(kSpaceMessage), platform::MessageIcon::Stop);
+    });
+  }
+  return box;
+}
+
+bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box) return QWidget::eventFilter(watched, event);
+  const QString placeholder = box->property("placeholder").toString();
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // The placeholder makes way for typing...
+      if (box->text() == placeholder) {
+        box->clear();
+        box->setProperty("accepted", QString());
+      }
+      MarkPlaceholder(box, false);
+      break;
+    case QEvent::FocusOut:
+      // ...and comes back when the box is left blank.
+      if (box->text().trimmed().isEmpty()) {
+        box->setText(placeholder);
+        box->setProperty("accepted", placeholder);
+        MarkPlaceholder(box, true);
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmFarewell::ReferAFriend() {
+  const modReferral::ReferralTexts texts{
+      txtYourName_->text().toStdString(), txtYourEmail_->text().toStdString(), txtMessage_->text().toStdString(),
+      txtFriendName_->text().toStdString(), txtFriendEmail_->text().toStdString()};
+  const modReferral::ReferralVerdict verdict = modReferral::CheckReferral(texts);
+  if (!verdict.ok) {
+    platform::ShowMessage(this, QString::fromStdString(verdict.message), platform::MessageIcon::Stop);
+    return;
+  }
+  platform::OpenWebPage(QUrl(QString::fromStdString(modReferral::ReferralAddress(modHelp::kSiteAddress, texts)),
+                             QUrl::StrictMode));
+}
+
+void frmFarewell::closeEvent(QCloseEvent* event) {
+  // The close box ends the program, like Exit; the program decides when the
+  // window itself goes.
+  event->ignore();
+  emit exitRequested();
+}

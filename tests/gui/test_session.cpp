@@ -1,0 +1,373 @@
+// The program's windows following one another: start-up, Calculate, Back,
+// the exit window and the end, driven through the real windows offscreen.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "GuiSupport.h"
+#include "assets/Pictures.h"
+#include "engine/Ephemeris.h"
+#include "forms/frmMain/frmMain.h"
+#include "forms/frmResult/frmResult.h"
+#include "platform/RecordingPlatform.h"
+#include "shell/Session.h"
+#include "shell/frmFarewell.h"
+#include "signs/LagnaInformation.h"
+
+namespace {
+
+struct Birth {
+  QString name;
+  int month;  // position, 0 = January
+  QString day, year, hour, minute, second;
+  QString zoneHour, zoneMinute, lonDeg, lonMin, latDeg, latMin;
+  bool east, north, dst;
+};
+
+// Example 1: New Delhi, 1 January 2000, noon, zone 5:30.
+const Birth kExample1{"Asha", 0, "1", "2000", "12", "0", "0", "5", "30", "77", "13", "28", "37", true, true, false};
+
+void Select(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  QVERIFY2(index >= 0, qPrintable(text));
+  box->setCurrentIndex(index);
+}
+
+// Types the birth into the window as a user would.
+void Enter(frmMain* window, const Birth& b) {
+  const std::pair<const char*, QString> boxes[] = {{"txtName", b.name},     {"txtZoneHour", b.zoneHour},
+                                                   {"txtZoneMinute", b.zoneMinute}, {"txtLonD", b.lonDeg},
+                                                   {"txtLonM", b.lonMin},   {"txtLatD", b.latDeg},
+                                                   {"txtLatM", b.latMin}};
+  for (const auto& [name, text] : boxes) {
+    CHILD(box, QLineEdit, window, name);
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+  }
+  CHILD(cboMonth, QComboBox, window, "cboMonth");
+  cboMonth->setCurrentIndex(b.month);
+  const std::pair<const char*, QString> lists[] = {
+      {"cboDate", b.day}, {"cboYear", b.year}, {"cboHH", b.hour}, {"cboMM", b.minute}, {"cboSS", b.second}};
+  for (const auto& [name, text] : lists) {
+    CHILD(list, QComboBox, window, name);
+    Select(list, text);
+  }
+  CHILD(east, QAbstractButton, window, b.east ? "optLong0" : "optLong1");
+  east->setChecked(true);
+  CHILD(north, QAbstractButton, window, b.north ? "optLat0" : "optLat1");
+  north->setChecked(true);
+  CHILD(dst, QCheckBox, window, "chkDST");
+  dst->setChecked(b.dst);
+}
+
+bool Visible(QWidget* w) { return w && w->isVisible(); }
+
+}  // namespace
+
+class TestSession : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void reminder_data();
+  void reminder();
+  void secondCopyEnds();
+  void calculateShowsTheReading();
+  void backGivesAFreshForm();
+  void closingAWindowShowsTheExitWindow();
+  void closingTheExitWindowEndsTheProgram();
+  void missingNameChangesNothing();
+  void calculateMapping_data();
+  void calculateMapping();
+  void farewellPlaceholdersAndBlanks();
+  void farewellLinksAndReferral();
+
+ private:
+  frmMain* Start();
+  void Calculate(const Birth& birth);
+
+  platform::RecordingPlatform* doubles_ = nullptr;
+  Session* session_ = nullptr;
+  int ended_ = 0;
+};
+
+void TestSession::init() {
+  doubles_ = new platform::RecordingPlatform;
+  doubles_->clock.today = {2026, 12, 12};
+  ended_ = 0;
+  session_ = new Session([this] { ++ended_; });
+  modEphemeris::State() = {};
+  modLagnaInformation::CurrentSign() = {};
+}
+
+void TestSession::cleanup() {
+  delete session_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete doubles_;
+}
+
+frmMain* TestSession::Start() {
+  if (!session_->RunStartUp()) return nullptr;
+  frmMain* window = session_->MainWindow();
+  if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+  return window;
+}
+
+void TestSession::Calculate(const Birth& birth) {
+  frmMain* window = session_->MainWindow();
+  QVERIFY(window);
+  Enter(window, birth);
+  CHILD(cmdCalculate, QPushButton, window, "cmdCalculate");
+  QTest::mouseClick(cmdCalculate, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestSession::reminder_data() {
+  QTest::addColumn<QString>("stored");  // "-" for none
+  QTest::addColumn<bool>("asks");
+  QTest::newRow("first run") << "-" << false;
+  QTest::newRow("14 days ago") << "2026-11-28" << false;
+  QTest::newRow("15 days ago") << "2026-11-27" << true;
+  QTest::newRow("15 days ahead") << "2026-12-27" << true;
+  QTest::newRow("unreadable") << "12/05/2026" << false;
+}
+
+void TestSession::reminder() {
+  QFETCH(QString, stored);
+  QFETCH(bool, asks);
+  const QString key = QString::fromLatin1(Session::kPreviousStartKey);
+  if (stored != "-") doubles_->settings.values[key] = stored;
+  doubles_->messages.answers = {true};
+  QVERIFY(Start());
+  const bool asked = !doubles_->messages.shown.empty();
+  QCOMPARE(asked, asks);
+  if (asks) {
+    QCOMPARE(doubles_->messages.shown[0].text,
+             QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"));
+    QVERIFY(doubles_->messages.shown[0].question);
+    QCOMPARE(doubles_->messages.shown[0].icon, platform::MessageIcon::Information);
+    QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
+    QVERIFY(doubles_->browser.opened[0].toString().endsWith("?page=download-web-page"));
+  }
+  QCOMPARE(doubles_->settings.values[key], QStringLiteral("2026-12-12"));  // stored whatever the answer
+}
+
+void TestSession::secondCopyEnds() {
+  doubles_->instance.running = true;
+  QVERIFY(!session_->RunStartUp());
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Application is already running"));
+  QCOMPARE(doubles_->messages.shown[0].icon, platform::MessageIcon::Information);
+  QCOMPARE(ended_, 1);
+  QVERIFY(!session_->MainWindow());
+  QVERIFY(doubles_->settings.writes.empty());  // no reminder either
+}
+
+void TestSession::calculateShowsTheReading() {
+  QPointer<frmMain> main = Start();
+  QVERIFY(main);
+  Calculate(kExample1);
+  QCOMPARE(QString::fromStdString(modEphemeris::State().AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
+  frmResult* result = session_->ResultWindow();
+  QVERIFY(Visible(result));
+  CHILD(lblVedicName, QLabel, result, "lblVedicName");
+  QCOMPARE(lblVedicName->text(), QStringLiteral("Meena"));
+  CHILD(picLagna, QLabel, result, "picLagna");
+  QCOMPARE(PictureShown(picLagna), QStringLiteral("Pisces"));
+  QVERIFY(!main);                             // the main window is gone
+  QVERIFY(!Visible(session_->Farewell()));    // and the exit window not on screen
+  QVERIFY(doubles_->messages.shown.empty());
+  QCOMPARE(ended_, 0);
+}
+
+void TestSession::backGivesAFreshForm() {
+  QVERIFY(Start());
+  Calculate(kExample1);
+  QPointer<frmResult> first = session_->ResultWindow();
+  QVERIFY(first);
+  CHILD(SST, QTabWidget, first.data(), "SST");
+  SST->setCurrentIndex(4);
+  CHILD(cmdBack, QPushButton, first.data(), "cmdBack");
+  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!first);
+  frmMain* main = session_->MainWindow();
+  QVERIFY(Visible(main));
+  QVERIFY(!Visible(session_->Farewell()));
+  // A fresh form: first entries and empty boxes again.
+  CHILD(txtName, QLineEdit, main, "txtName");
+  QVERIFY(txtName->text().isEmpty());
+  CHILD(cboYear, QComboBox, main, "cboYear");
+  QCOMPARE(cboYear->currentText(), QStringLiteral("1901"));
+  // The next reading opens on its first tab.
+  Calculate(kExample1);
+  CHILD(SST2, QTabWidget, session_->ResultWindow(), "SST");
+  QCOMPARE(SST2->currentIndex(), 0);
+}
+
+void TestSession::closingAWindowShowsTheExitWindow() {
+  QPointer<frmMain> main = Start();
+  main->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!main);
+  QVERIFY(Visible(session_->Farewell()));
+  QVERIFY(session_->Farewell()->windowFlags() & Qt::WindowStaysOnTopHint);
+  QCOMPARE(ended_, 0);  // nothing but the exit window ends the program
+
+  // The same from the result window, with the exit window created only once.
+  delete session_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  session_ = new Session([this] { ++ended_; });
+  QVERIFY(Start());
+  Calculate(kExample1);
+  QPointer<frmFarewell> farewell = session_->Farewell();
+  session_->ResultWindow()->close();
+  QVERIFY(Visible(session_->Farewell()));
+  QVERIFY(!farewell || farewell == session_->Farewell());
+}
+
+void TestSession::closingTheExitWindowEndsTheProgram() {
+  QPointer<frmMain> main = Start();
+  main->close();
+  QPointer<frmFarewell> farewell = session_->Farewell();
+  QVERIFY(Visible(farewell));
+  farewell->close();  // its close box
+  QCOMPARE(ended_, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!farewell);  // every window unloaded
+  QVERIFY(!session_->MainWindow());
+}
+
+void TestSession::missingNameChangesNothing() {
+  QPointer<frmMain> main = Start();
+  Birth noName = kExample1;
+  noName.name = "   ";
+  modEphemeris::State().BirthName = "before";
+  Calculate(noName);
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Enter Name"));
+  QCOMPARE(modEphemeris::State().BirthName, std::string("before"));
+  QVERIFY(Visible(main));
+  QVERIFY(!session_->ResultWindow());
+}
+
+void TestSession::calculateMapping_data() {
+  QTest::addColumn<QString>("zoneHour");
+  QTest::addColumn<bool>("east");
+  QTest::addColumn<QString>("second");
+  QTest::addColumn<double>("universalHours");
+  QTest::newRow("east, plain zone") << "5" << true << "0" << 6.5;
+  QTest::newRow("east, the picker's minus") << "-5" << true << "0" << 6.5;
+  QTest::newRow("east, seconds ignored") << "5" << true << "59" << 6.5;
+  QTest::newRow("west: behind universal time") << "5" << false << "0" << 17.5;
+}
+
+void TestSession::calculateMapping() {
+  QFETCH(QString, zoneHour);
+  QFETCH(bool, east);
+  QFETCH(QString, second);
+  QFETCH(double, universalHours);
+  QVERIFY(Start());
+  Birth b = kExample1;
+  b.zoneHour = zoneHour;
+  b.east = east;
+  b.second = second;
+  if (zoneHour.startsWith('-')) {
+    // A sign cannot be typed; the picker writes it.
+    Enter(session_->MainWindow(), b);
+    CHILD(box, QLineEdit, session_->MainWindow(), "txtZoneHour");
+    box->setText(zoneHour);
+    CHILD(cmdCalculate, QPushButton, session_->MainWindow(), "cmdCalculate");
+    QTest::mouseClick(cmdCalculate, Qt::LeftButton);
+  } else {
+    Calculate(b);
+  }
+  const auto& s = modEphemeris::State();
+  QCOMPARE(s.ZoneHour, std::int16_t{5});
+  QCOMPARE(s.ZoneMinute, std::int16_t{30});
+  QCOMPARE(s.EastFlag, east);
+  // CalcMoon reuses the universal-time slot, so recompute the ascendant's view.
+  modEphemeris::EngineState check = s;
+  modEphemeris::CalcAscendant(check);
+  QCOMPARE(check.UniversalHours, universalHours);
+  if (east) QCOMPARE(QString::fromStdString(s.AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
+}
+
+void TestSession::farewellPlaceholdersAndBlanks() {
+  frmMain* main = Start();
+  main->close();
+  frmFarewell* farewell = session_->Farewell();
+  QVERIFY(QTest::qWaitForWindowExposed(farewell));
+  QCOMPARE(farewell->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  CHILD(lblHeading, QLabel, farewell, "lblHeading");
+  QCOMPARE(lblHeading->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  CHILD(lblAppeal, QLabel, farewell, "lblAppeal");
+  QVERIFY(frmFarewell::Appeals().contains(lblAppeal->text()));
+  for (const QString& appeal : frmFarewell::Appeals()) {
+    QVERIFY2(appeal.size() >= 160 && appeal.size() <= 230, qPrintable(appeal));
+  }
+
+  CHILD(txtYourName, QLineEdit, farewell, "txtYourName");
+  CHILD(txtYourEmail, QLineEdit, farewell, "txtYourEmail");
+  QCOMPARE(txtYourName->text(), QStringLiteral("Your Name"));
+  txtYourName->setFocus();
+  QTRY_VERIFY(txtYourName->hasFocus());
+  QVERIFY(txtYourName->text().isEmpty());  // cleared on focus
+  txtYourEmail->setFocus();
+  QTRY_COMPARE(txtYourName->text(), QStringLiteral("Your Name"));  // back when left blank
+  QVERIFY(txtYourEmail->text().isEmpty());
+  QTest::keyClicks(txtYourEmail, "a b");
+  QCOMPARE(txtYourEmail->text(), QStringLiteral("ab"));  // the blank was refused
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Email Address Cannot Contain Space"));
+}
+
+void TestSession::farewellLinksAndReferral() {
+  frmMain* main = Start();
+  main->close();
+  frmFarewell* farewell = session_->Farewell();
+  CHILD(lblCorvane, QLabel, farewell, "lblCorvane");
+  QTest::mouseClick(lblCorvane, Qt::LeftButton);
+  CHILD(chkVisit, QCheckBox, farewell, "chkVisit");
+  chkVisit->setChecked(true);
+  QVERIFY(!chkVisit->isChecked());  // the tick clears itself
+  QCOMPARE(doubles_->browser.opened.size(), std::size_t{2});
+  QVERIFY(doubles_->browser.opened[0].toString().endsWith("?page=corvanesoftwares"));
+  QVERIFY(doubles_->browser.opened[1].toString().endsWith("?page=home-page"));
+
+  CHILD(cmdRefer, QPushButton, farewell, "cmdRefer");
+  QTest::mouseClick(cmdRefer, Qt::LeftButton);  // untouched boxes
+  QCOMPARE(doubles_->messages.shown.back().text, QStringLiteral("Please Enter Proper Email Address"));
+  const std::pair<const char*, QString> boxes[] = {{"txtYourName", "Asha & Co"},
+                                                   {"txtYourEmail", "asha@example.com"},
+                                                   {"txtMessage", "Read #this"},
+                                                   {"txtFriendName", "Ravi"},
+                                                   {"txtFriendEmail", "ravi@example.org"}};
+  for (const auto& [name, text] : boxes) {
+    CHILD(box, QLineEdit, farewell, name);
+    box->setText(text);
+  }
+  QTest::mouseClick(cmdRefer, Qt::LeftButton);
+  QCOMPARE(doubles_->browser.opened.size(), std::size_t{3});
+  const QString address = doubles_->browser.opened.back().toString(QUrl::FullyEncoded);
+  QVERIFY2(address.contains("?page=quennel-refer-a-friend&taf1=Asha%20%26%20Co&taf2=asha%40example.com"
+                            "&taf3=Read%20%23this&taf4=Ravi&taf5=ravi%40example.org&taf6=https%3A%2F%2F"),
+           qPrintable(address));
+  QVERIFY(!doubles_->browser.opened.back().hasFragment());
+
+  CHILD(cmdExit, QPushButton, farewell, "cmdExit");
+  QTest::mouseClick(cmdExit, Qt::LeftButton);
+  QCOMPARE(ended_, 1);
+}
+
+QTEST_MAIN(TestSession)
+#include "test_session.moc"
