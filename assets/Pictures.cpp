@@ -1,6 +1,8 @@
 #include "assets/Pictures.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <utility>
@@ -56,9 +58,17 @@ QPixmap Banner(const QSize& size) {
   // rendered for other sizes.
   EnsureResources();
   const QSize base(kBannerWidth, kBannerHeight);
-  for (const auto& [scale, file] : {std::pair{1, ":/pictures/banner.png"}, std::pair{2, ":/pictures/banner@2x.png"}}) {
-    if (size != base * scale) continue;
-    QPixmap drawn(QString::fromLatin1(file));
+  if (size == base) {
+    // At its own size it is stored as raw pixels: no decoding at start-up.
+    const QResource raw(QStringLiteral(":/pictures/banner.argb"));
+    const qsizetype bytes = qsizetype{4} * size.width() * size.height();
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == bytes) {
+      const QImage pixels(raw.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
+      return QPixmap::fromImage(pixels);
+    }
+  }
+  if (size == base * 2) {
+    QPixmap drawn(QStringLiteral(":/pictures/banner@2x.png"));
     if (drawn.size() == size) return drawn;
   }
   return RenderBannerSvg(size);

@@ -4,6 +4,7 @@
 //   tarovel-render-pictures OUT.png          the whole set at its own sizes
 //   tarovel-render-pictures OUT.png large    the signs and the default, twice as large
 //   tarovel-render-pictures --banner DIR     the banner drawings the program ships, into DIR
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,11 +37,16 @@ bool SaveLarge(const char* path) {
 
 }  // namespace
 
-// banner.png and banner@2x.png, drawn from banner.svg
+// banner.argb (raw premultiplied ARGB32 pixels, read at every start without
+// decoding) and banner@2x.png, drawn from banner.svg
 bool SaveBanners(const QString& folder) {
   const QSize base(Pictures::kBannerWidth, Pictures::kBannerHeight);
-  return Pictures::RenderBannerSvg(base).save(folder + QStringLiteral("/banner.png")) &&
-         Pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
+  const QImage pixels = Pictures::RenderBannerSvg(base).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QFile raw(folder + QStringLiteral("/banner.argb"));
+  if (!raw.open(QIODevice::WriteOnly)) return false;
+  for (int y = 0; y < pixels.height(); ++y)
+    raw.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64{4} * pixels.width());
+  return raw.flush() && Pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
 }
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 # Renders every picture of the program onto one PNG sheet for a look at the
 # artwork as a whole: scripts/render-pictures.sh [OUT.png] [BUILD] [large]
 # ("large": the signs alone, at twice their size).
-# scripts/render-pictures.sh --banner redraws assets/banner.png and banner@2x.png
+# scripts/render-pictures.sh --banner redraws assets/banner.argb and banner@2x.png
 # from banner.svg (run it after changing the banner).
 set -euo pipefail
 cd "$(dirname "$0")/.."

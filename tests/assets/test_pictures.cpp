@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include <cstdlib>
+
 #include "assets/Pictures.h"
 #include "signs/LagnaInformation.h"
 
@@ -162,6 +164,27 @@ class TestPictures : public QObject {
       const QPixmap pixmap = icon.pixmap(side, side);
       QCOMPARE(pixmap.size(), QSize(side, side));
       QVERIFY2(InkShare(pixmap) > 0.2, qPrintable(QString::number(side)));
+    }
+  }
+
+  // The banner ships drawn ahead of time; the drawings must still be the SVG's.
+  void shippedBannerMatchesItsSource() {
+    for (int scale : {1, 2}) {
+      const QSize size = QSize(Pictures::kBannerWidth, Pictures::kBannerHeight) * scale;
+      const QImage shipped = Pictures::Banner(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      const QImage source =
+          Pictures::RenderBannerSvg(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QCOMPARE(shipped.size(), size);
+      qint64 difference = 0;
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+          const QRgb a = shipped.pixel(x, y), b = source.pixel(x, y);
+          difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+      // Font rendering may differ slightly between machines; a stale drawing differs far more.
+      const double mean = double(difference) / (3.0 * size.width() * size.height());
+      QVERIFY2(mean < 4.0, qPrintable(QStringLiteral("scale %1: mean difference %2; run scripts/render-pictures.sh --banner")
+                                          .arg(scale).arg(mean)));
     }
   }
 
