@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "GuiSupport.h"
@@ -88,6 +89,7 @@ class TestSession : public QObject {
   void missingNameChangesNothing();
   void calculateMapping_data();
   void calculateMapping();
+  void savedReadingReopensToTheSameAscendant();
   void farewellPlaceholdersAndBlanks();
   void farewellLinksAndReferral();
 
@@ -300,6 +302,45 @@ void TestSession::calculateMapping() {
   modEphemeris::CalcAscendant(check);
   QCOMPARE(check.UniversalHours, universalHours);
   if (east) QCOMPARE(QString::fromStdString(s.AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
+}
+
+void TestSession::savedReadingReopensToTheSameAscendant() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("asha.ved");
+  QVERIFY(Start());
+  Birth b = kExample1;
+  b.east = false;  // Example 1 mirrored west of Greenwich, so nothing rests on defaults
+  b.north = false;
+  b.dst = true;
+  Calculate(b);
+  const std::string ascendant = modEphemeris::State().AscendantText;
+  const std::string sign = modLagnaInformation::CurrentSign().EnglishName;
+
+  // Save from the report window, modal over the result window.
+  doubles_->files.saveAnswers.push_back(path);
+  WhenModalShows([](QWidget* report) {
+    CHILD(cmdSave, QPushButton, report, "cmdSave");
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+  });
+  CHILD(cmdSave, QPushButton, session_->ResultWindow(), "cmdSave");
+  QTest::mouseClick(cmdSave, Qt::LeftButton);
+  QVERIFY(QFile::exists(path));
+
+  // Back to a fresh form, then reopen: the form is filled and calculated again.
+  CHILD(cmdBack, QPushButton, session_->ResultWindow(), "cmdBack");
+  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  modEphemeris::State() = {};
+  doubles_->files.openAnswers.push_back(path);
+  CHILD(cmdOpen, QPushButton, session_->MainWindow(), "cmdOpen");
+  QTest::mouseClick(cmdOpen, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(Visible(session_->ResultWindow()));
+  QCOMPARE(modEphemeris::State().AscendantText, ascendant);
+  QCOMPARE(modEphemeris::State().BirthName, std::string("Asha"));
+  QCOMPARE(modLagnaInformation::CurrentSign().EnglishName, sign);
+  QVERIFY(!session_->MainWindow());
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 void TestSession::farewellPlaceholdersAndBlanks() {
