@@ -235,7 +235,8 @@ std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, BirthTe
     if (auto p = whole(i, true)) return p;
   for (std::size_t i : {9, 10, 12, 13})
     if (auto p = whole(i, false)) return p;
-  t.zoneHour = cell[6];
+  // A sign in the zone columns is dropped: they hold magnitudes.
+  t.zoneHour = cell[6].rfind('-', 0) == 0 ? cell[6].substr(1) : cell[6];
   t.zoneMinute = cell[7];
   t.lonDeg = cell[9];
   t.lonMin = cell[10];

@@ -149,6 +149,7 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& s) {
   TAROVEL_FIELD(EastFlag);
   TAROVEL_FIELD(NorthFlag);
   TAROVEL_FIELD(DSTFlag);
+  TAROVEL_FIELD(ZoneAheadFlag);
   TAROVEL_FIELD(SignAbbrevs);
   TAROVEL_FIELD(DegToRad);
   TAROVEL_FIELD(RadToDeg);

@@ -48,6 +48,11 @@ bool MinutesOk(const std::optional<int>& minutes) { return minutes && *minutes <
 
 bool IsLeapYear(int year) { return year % 4 == 0; }
 
+bool ZoneTextIsAhead(const std::string& zoneHour) {
+  const auto text = TrimBlanks(zoneHour);
+  return !text.empty() && text.front() == '-';
+}
+
 Verdict ValidateBirthData(const BirthTexts& t) {
   if (Blank(t.name)) return Refuse("Please Enter Name", Field::Name);
   if (Blank(t.zoneHour) || Blank(t.zoneMinute))
@@ -109,6 +114,7 @@ void CopyBirthData(const BirthTexts& t, modEphemeris::EngineState& s) {
   s.DSTFlag = t.dst;
   s.EastFlag = t.east;
   s.NorthFlag = t.north;
+  s.ZoneAheadFlag = ZoneTextIsAhead(t.zoneHour);
 }
 
 }  // namespace modBirthData

@@ -48,9 +48,14 @@ Verdict ValidateBirthData(const BirthTexts& texts);
 // right for 1901 to 2050).
 bool IsLeapYear(int year);
 
+// True when the zone-hour text, trimmed, begins with a minus sign.
+bool ZoneTextIsAhead(const std::string& zoneHour);
+
 // Copies the texts into the engine's input fields, trimmed and rounded
-// (halves to even), zone values as magnitudes. A text that does not convert
-// leaves its field as the previous calculation left it.
+// (halves to even), zone values as magnitudes. A zone-hour text that begins
+// with a minus sign (as the time-zone picker writes zones ahead of universal
+// time) sets ZoneAheadFlag; without a sign the hemisphere decides. A text
+// that does not convert leaves its field as the previous calculation left it.
 void CopyBirthData(const BirthTexts& texts, modEphemeris::EngineState& state);
 
 }  // namespace modBirthData

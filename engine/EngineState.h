@@ -26,6 +26,8 @@ struct EngineState {
   bool EastFlag = false;          // longitude East (else West)
   bool NorthFlag = false;         // latitude North (else South)
   bool DSTFlag = false;           // daylight-saving time was in force
+  bool ZoneAheadFlag = false;     // the zone is ahead of universal time whatever the
+                                  // longitude (else the hemisphere decides)
 
   // ---- Derived by CalcAscendant (CalcMoon rewrites the time/place ones) --
   std::string SignAbbrevs;        // "AriTau...Pis", set at the start of each calculation

@@ -70,6 +70,8 @@ double CalcAyanamsa(double T) {
   return Finite((v - 80861.27) / 3600);
 }
 
+bool ZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || s.Longitude < 0; }
+
 void CalcAscendant(EngineState& s) {
   s.SignAbbrevs = kSignAbbrevs;
   s.DegToRad = kDegToRad;
@@ -82,11 +84,12 @@ void CalcAscendant(EngineState& s) {
   s.Latitude = s.LatDeg + s.LatMin / 60.0;
   if (!s.NorthFlag) s.Latitude = -s.Latitude;  // South is negative
   // Daylight saving always makes universal time one hour earlier.
-  if (s.DSTFlag) s.ZoneHours += s.Longitude < 0 ? 1 : -1;
+  if (s.DSTFlag) s.ZoneHours += ZoneIsAhead(s) ? 1 : -1;
 
   s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
-  // The offset has no sign of its own: the hemisphere decides (-0 counts as West).
-  s.UniversalHours = s.Longitude < 0 ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
+  // The offset is a magnitude: its direction is the zone's own when the zone
+  // says it is ahead, else the hemisphere's (-0 counts as West).
+  s.UniversalHours = ZoneIsAhead(s) ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
 
   const double T = Finite(((s.JulianDayNumber - 2415020) + s.UniversalHours / 24 - 0.5) / 36525);
   s.Centuries = T;

@@ -45,6 +45,10 @@ double Normalize360(double& angle);
 // and the sign abbreviation taken from state.SignAbbrevs.
 std::string FormatLongitude(const EngineState& state, double longitude);
 
+// True when the zone offset is ahead of universal time: the zone's own flag
+// when set, else a place east of Greenwich (longitude below 0; -0 is West).
+bool ZoneIsAhead(const EngineState& state);
+
 // ---- Ascendant -------------------------------------------------------------
 
 // Signed ayanamsa in degrees for T in Julian centuries since JD 2415020.0

@@ -288,9 +288,9 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   s.Latitude = s.LatDeg + s.LatMin / 60.0;
   if (s.EastFlag) s.Longitude = -s.Longitude;
   if (!s.NorthFlag) s.Latitude = -s.Latitude;
-  if (s.DSTFlag) s.ZoneHours += s.Longitude < 0 ? 1 : -1;
+  if (s.DSTFlag) s.ZoneHours += ZoneIsAhead(s) ? 1 : -1;
   s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
-  s.UniversalHours = s.Longitude < 0 ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
+  s.UniversalHours = ZoneIsAhead(s) ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
 
   // 3. Sidereal time.
   const double T0 = (s.JulianDayNumber - 2451545 - 0.5) / 36525;

@@ -41,6 +41,18 @@ std::optional<int> MonthIndex(std::string_view text) {
   return static_cast<int>(index);
 }
 
+// The zone hour as a magnitude, as every reader expects, but with a leading
+// minus where the zone's own direction changes the result: ahead of
+// universal time at a place the hemisphere rule would put behind it (West,
+// or longitude 0). Such a file reads back to the same ascendant.
+std::string ZoneHourText(const modEphemeris::EngineState& s) {
+  const double longitude = (s.LongDeg + s.LongMin / 60.0) * (s.EastFlag ? -1 : 1);  // as the engine has it
+  const bool hemisphereSaysAhead = longitude < 0;
+  const std::string magnitude = std::to_string(s.ZoneHour);
+  if (s.ZoneAheadFlag && !hemisphereSaysAhead && s.ZoneHour >= 0) return "-" + magnitude;
+  return magnitude;
+}
+
 }  // namespace
 
 std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState& s) {
@@ -55,7 +67,7 @@ std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState
       std::to_string(s.LongMin),
       std::to_string(s.LatDeg),
       std::to_string(s.LatMin),
-      std::to_string(s.ZoneHour),
+      ZoneHourText(s),
       std::to_string(s.ZoneMinute),
       Flag(s.EastFlag),
       Flag(s.NorthFlag),

@@ -195,3 +195,59 @@ TEST(CopyBirthData, AFailedConversionKeepsThePreviousValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The zone's own direction: a zone-hour text with a minus sign (as the
+// picker writes zones ahead of universal time) is ahead whatever the
+// longitude; without a sign the hemisphere decides, as it always has.
+TEST(ZoneDirection, UniversalTimeFromThePickersTexts) {
+  struct Case {
+    const char* name;
+    const char* zoneHour;
+    const char* zoneMinute;
+    bool dst;
+    const char* lonDeg;
+    const char* lonMin;
+    bool east;
+    double universalHours;  // for a birth at 12:00 local time
+  };
+  const Case cases[] = {
+      {"London summer, BST", "-1", "0", false, "0", "7", false, 11},
+      {"London summer, GMT with DST", "0", "0", true, "0", "7", false, 11},
+      {"Madrid winter, CET", "-1", "0", false, "3", "42", false, 11},
+      {"Madrid summer, CET with DST", "-1", "0", true, "3", "42", false, 10},
+      {"Madrid summer, CED", "-2", "0", false, "3", "42", false, 10},
+      {"New York winter, EST", "5", "0", false, "74", "0", false, 17},
+      {"New York summer, EST with DST", "5", "0", true, "74", "0", false, 16},
+      {"Delhi, IST", "-5", "-30", false, "77", "13", true, 6.5},
+      {"Delhi, typed without a sign", "5", "30", false, "77", "13", true, 6.5},
+      {"Greenwich, ahead with a sign", "-1", "0", false, "0", "0", false, 11},
+      {"Greenwich, no sign: the hemisphere rule", "1", "0", false, "0", "0", true, 13},
+  };
+  for (const auto& c : cases) {
+    BirthTexts t = Complete();
+    t.monthIndex = 6;
+    t.day = "1";
+    t.year = "1990";
+    t.hour = "12";
+    t.zoneHour = c.zoneHour;
+    t.zoneMinute = c.zoneMinute;
+    t.dst = c.dst;
+    t.lonDeg = c.lonDeg;
+    t.lonMin = c.lonMin;
+    t.east = c.east;
+    ASSERT_TRUE(ValidateBirthData(t).ok) << c.name;
+    modEphemeris::EngineState s;
+    CopyBirthData(t, s);
+    EXPECT_EQ(s.ZoneAheadFlag, std::string(c.zoneHour).front() == '-') << c.name;
+    modEphemeris::CalcAscendant(s);
+    EXPECT_DOUBLE_EQ(s.UniversalHours, c.universalHours) << c.name;
+    // The Moon takes the same direction: its time argument holds the same instant.
+    modEphemeris::CalcMoon(s, modEphemeris::FixedClock({2026, 12, 12}));
+    const double moonUniversalHours = (s.MoonCenturies * 36525 + 0.5 - (s.JulianDayNumber - 2451545)) * 24;
+    EXPECT_NEAR(moonUniversalHours, c.universalHours, 1e-6) << c.name << " (Moon)";
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reading/LineCodec.h"
+#include "engine/Ephemeris.h"
 #include "reading/SavedReading.h"
 
 using namespace modReading;
@@ -174,6 +175,44 @@ TEST(WriteReading, RoundTripThroughTheWindow) {
     modBirthData::CopyBirthData(texts, back);
     EXPECT_EQ(ReadingTexts(back), ReadingTexts(saved)) << saved.BirthName;
     EXPECT_EQ(back.BirthName, saved.BirthName);
+  }
+}
+
+// A zone ahead of universal time west of Greenwich (London in summer, from
+// the picker's "-1") is saved with its minus and reopens to the same
+// ascendant; where the hemisphere already says ahead, nothing changes.
+TEST(WriteReading, ZoneAheadOnlyWhereItChangesTheResult) {
+  struct Case {
+    const char* name;
+    bool ahead;
+    bool east;
+    int lonDeg, lonMin;
+    const char* line11;
+  };
+  const Case cases[] = {
+      {"London, ahead", true, false, 0, 7, "-1"},
+      {"Greenwich, ahead", true, true, 0, 0, "-1"},  // longitude 0 counts as West
+      {"Delhi, ahead anyway", true, true, 77, 13, "1"},
+      {"New York, no flag", false, false, 74, 0, "1"},
+  };
+  for (const auto& c : cases) {
+    modEphemeris::EngineState saved = Sample();
+    saved.LongDeg = static_cast<std::int16_t>(c.lonDeg);
+    saved.LongMin = static_cast<std::int16_t>(c.lonMin);
+    saved.EastFlag = c.east;
+    saved.ZoneHour = 1;
+    saved.ZoneMinute = 0;
+    saved.ZoneAheadFlag = c.ahead;
+    EXPECT_EQ(ReadingTexts(saved)[10], c.line11) << c.name;
+
+    modBirthData::BirthTexts texts;
+    ApplyReading(ReopenReading(ReadSavedBytes(WriteReading(saved))), texts);
+    modEphemeris::EngineState back;
+    modBirthData::CopyBirthData(texts, back);
+    modEphemeris::CalcAscendant(saved);
+    modEphemeris::CalcAscendant(back);
+    EXPECT_EQ(back.UniversalHours, saved.UniversalHours) << c.name;
+    EXPECT_EQ(back.AscendantText, saved.AscendantText) << c.name;
   }
 }
 
