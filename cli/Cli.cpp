@@ -12,6 +12,7 @@
 
 #include "cli/CsvReader.h"
 #include "cli/Output.h"
+#include "cli/PlaceLookup.h"
 #include "engine/BirthData.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
@@ -30,12 +31,17 @@ constexpr std::string_view kUsageText =
     "  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone H:MM\n"
     "              --lon DDD:MM(E|W) --lat DD:MM(N|S) [--dst] [--today YYYY-MM-DD]\n"
     "              [--reading] [--json]\n"
+    "  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place \"CITY[, STATE][, COUNTRY]\"\n"
+    "              [--today YYYY-MM-DD] [--reading] [--json]\n"
     "  tarovel-cli --batch FILE|- [--today YYYY-MM-DD] [--reading] [--json]\n"
     "\n"
     "One birth from flags prints the ascendant and the Moon, one labelled line each;\n"
     "--reading adds the full reading of the ascendant sign after the ascendant.\n"
     "--zone is the size of the offset from universal time (a leading minus is dropped);\n"
     "its direction follows the longitude: East ahead of universal time, West behind.\n"
+    "--place looks the place up in the offline atlas (a beginning of the name will do when\n"
+    "it fits one place) and fills --lat, --lon, --zone and --dst for the date and time, as\n"
+    "the main window's City box does; it cannot be combined with those four.\n"
     "--batch reads CSV with the header\n"
     "  name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n"
     "(flags 0 or 1) and writes one CSV row per input row (--reading adds the 27 fields of\n"
@@ -153,16 +159,55 @@ struct Flags {
   bool dst = false, json = false, reading = false, help = false;
 };
 
-std::optional<Problem> BirthFromFlags(const Flags& f, BirthTexts& t, Sources& sources) {
-  for (const char* required : {"--name", "--date", "--time", "--zone", "--lon", "--lat"}) {
-    if (!f.values.count(required)) return Problem{required, "", "missing"};
+constexpr std::size_t kPlaceCandidatesShown = 5;
+
+std::string WithThousands(std::uint32_t n) {
+  std::string digits = std::to_string(n), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
   }
+  return out;
+}
+
+// Fills the place and zone boxes from the atlas, as choosing the place in the
+// main window's City box does.
+std::optional<Problem> PlaceFromAtlas(const std::string& query, const Date& d, int hour, int minute,
+                                      PlaceLookup& places, BirthTexts& t, PlaceFill& fill) {
+  PlaceLookupResult found = places.Look(query, d.year, d.month, d.day, hour, minute, kPlaceCandidatesShown);
+  if (found.matches == 0) return Problem{"--place", query, "no place in the atlas begins with this"};
+  if (!found.place) {
+    std::string reason = std::to_string(found.matches) + " places match; give more of \"City, State, Country\":";
+    for (const PlaceCandidate& c : found.candidates)
+      reason += "\n  " + c.label + " (population " + WithThousands(c.population) + ")";
+    if (found.matches > found.candidates.size())
+      reason += "\n  and " + std::to_string(found.matches - found.candidates.size()) + " more";
+    return Problem{"--place", query, reason};
+  }
+  fill = std::move(*found.place);
+  if (!fill.zoneKnown) return Problem{"--place", query, fill.note};
+  t.latDeg = fill.latDeg;
+  t.latMin = fill.latMin;
+  t.north = fill.north;
+  t.lonDeg = fill.lonDeg;
+  t.lonMin = fill.lonMin;
+  t.east = fill.east;
+  t.zoneHour = fill.zoneHour;
+  t.zoneMinute = fill.zoneMinute;
+  t.dst = fill.dst;
+  return std::nullopt;
+}
+
+std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, BirthTexts& t, Sources& sources,
+                                      std::optional<PlaceFill>& fill) {
+  const bool fromPlace = f.values.count("--place") > 0;
+  std::vector<const char*> required{"--name", "--date", "--time"};
+  if (!fromPlace) required.insert(required.end(), {"--zone", "--lon", "--lat"});
+  for (const char* flag : required)
+    if (!f.values.count(flag)) return Problem{flag, "", "missing"};
   const std::string& name = f.values.at("--name");
   const std::string& date = f.values.at("--date");
   const std::string& time = f.values.at("--time");
-  const std::string& zone = f.values.at("--zone");
-  const std::string& lon = f.values.at("--lon");
-  const std::string& lat = f.values.at("--lat");
 
   t.name = name;
   const auto d = ParseDate(date);
@@ -172,6 +217,24 @@ std::optional<Problem> BirthFromFlags(const Flags& f, BirthTexts& t, Sources& so
   if (auto p = SetDateTime(t, d->year, d->month, d->day, *SmallNumber(hh), *SmallNumber(mm), "--date", date,
                            "--time", time))
     return p;
+
+  if (fromPlace) {
+    const std::string& place = f.values.at("--place");
+    sources.byField = {{Field::Name, {"--name", name}}, {Field::Date, {"--date", date}}};
+    // The name and the calendar first, as the main window checks them before
+    // the boxes the atlas fills; the zone needs a real date anyway.
+    BirthTexts probe = t;
+    probe.zoneHour = probe.zoneMinute = probe.lonDeg = probe.lonMin = probe.latDeg = probe.latMin = "0";
+    if (auto p = CheckBirth(probe, sources)) return p;
+    if (auto p = PlaceFromAtlas(place, *d, *SmallNumber(hh), *SmallNumber(mm), *places, t, fill.emplace())) return p;
+    for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
+      sources.byField[field] = {"--place", place};
+    return CheckBirth(t, sources);
+  }
+
+  const std::string& zone = f.values.at("--zone");
+  const std::string& lon = f.values.at("--lon");
+  const std::string& lat = f.values.at("--lat");
 
   std::string_view zoneText = zone;
   if (!zoneText.empty() && zoneText.front() == '-') zoneText.remove_prefix(1);  // a sign is dropped
@@ -288,7 +351,13 @@ void AppendReading(std::string& out, const EngineState& s) {
   }
 }
 
-void AppendText(std::string& out, const EngineState& s, bool reading) {
+// "--lat 18:31N --lon 73:51E": the flags that give the same place by hand.
+std::string CoordinateFlags(const PlaceFill& p) {
+  return "--lat " + p.latDeg + ":" + (p.latMin.size() < 2 ? "0" : "") + p.latMin + (p.north ? "N" : "S") +
+         " --lon " + p.lonDeg + ":" + (p.lonMin.size() < 2 ? "0" : "") + p.lonMin + (p.east ? "E" : "W");
+}
+
+void AppendText(std::string& out, const EngineState& s, bool reading, const PlaceFill* place) {
   const std::pair<const char*, const std::string*> lines[] = {
       {"Name", &s.BirthName},
       {"Ascendant", &s.AscendantText},
@@ -310,6 +379,10 @@ void AppendText(std::string& out, const EngineState& s, bool reading) {
     out += ": ";
     out += *value;
     out += '\n';
+    if (value == &s.BirthName && place) {
+      out += "Place: " + place->label + " (" + CoordinateFlags(*place) + ")\n";
+      out += place->note + '\n';
+    }
     if (value == &s.AscendantText) {
       out += "Ascendant sign: " + AscendantSign(s) + "\n";
       if (reading) AppendReading(out, s);
@@ -335,9 +408,15 @@ void AppendCsvRow(std::string& out, const EngineState& s, bool reading) {
 }
 
 // The engine state, then the ascendant sign's record under "Sign".
-void AppendJson(std::string& out, const EngineState& s) {
+void AppendJson(std::string& out, const EngineState& s, const PlaceFill* place) {
   out.push_back('{');
   AppendStateFields(out, s);
+  if (place) {
+    out += ",\"Place\":";
+    AppendJsonString(out, place->label);
+    out += ",\"ZoneNote\":";
+    AppendJsonString(out, place->note);
+  }
   out += ",\"Sign\":";
   if (const auto* sign = AscendantSignRecord(s)) {
     out.push_back('{');
@@ -359,7 +438,8 @@ void AppendJson(std::string& out, const EngineState& s) {
 // ---- the command line --------------------------------------------------------
 
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
-  static const char* const kValued[] = {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--today", "--batch"};
+  static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
+                                        "--lat",  "--today", "--batch", "--place"};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::optional<std::string> inlineValue;
@@ -383,17 +463,25 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     }
   }
   if (f.values.count("--batch")) {
-    for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat"})
+    for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
+  }
+  if (f.values.count("--place")) {
+    // the atlas fills these; a second source would leave one of them unused
+    for (const char* filled : {"--zone", "--lon", "--lat"})
+      if (f.values.count(filled)) return std::string("--place cannot be combined with ") + filled;
+    if (f.dst) return "--place cannot be combined with --dst (the atlas decides daylight saving)";
   }
   return std::nullopt;
 }
 
-int RunSingle(const Flags& f, const modEphemeris::Clock& clock, std::ostream& out, std::ostream& err) {
+int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::Clock& clock, std::ostream& out,
+              std::ostream& err) {
   BirthTexts texts;
   Sources sources;
-  if (auto p = BirthFromFlags(f, texts, sources)) {
+  std::optional<PlaceFill> place;
+  if (auto p = BirthFromFlags(f, places, texts, sources, place)) {
     err << "tarovel-cli: " << Describe(*p) << '\n';
     return kRefused;
   }
@@ -403,8 +491,8 @@ int RunSingle(const Flags& f, const modEphemeris::Clock& clock, std::ostream& ou
     return kRefused;
   }
   std::string text;
-  if (f.json) AppendJson(text, state);
-  else AppendText(text, state, f.reading);
+  if (f.json) AppendJson(text, state, place ? &*place : nullptr);
+  else AppendText(text, state, f.reading, place ? &*place : nullptr);
   out << text;
   return kOk;
 }
@@ -463,7 +551,7 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
         line += '\n';
       }
     } else if (json) {
-      AppendJson(line, state);
+      AppendJson(line, state, nullptr);
     } else {
       AppendCsvRow(line, state, flags.reading);
     }
@@ -475,7 +563,8 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
 
 }  // namespace
 
-int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+        PlaceLookup* places) {
   Flags flags;
   if (auto problem = ParseFlags(argc, argv, flags)) {
     err << "tarovel-cli: " << *problem << "\n\n" << kUsageText;
@@ -511,7 +600,11 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
     return RunBatch(file, flags, clock, out, err);
   }
-  return RunSingle(flags, clock, out, err);
+  if (flags.values.count("--place") && !places) {
+    err << "tarovel-cli: --place is not available in this build (it needs Qt and libgeonames)\n";
+    return kUsage;
+  }
+  return RunSingle(flags, places, clock, out, err);
 }
 
 }  // namespace tarovel_cli

@@ -6,13 +6,17 @@
 
 namespace tarovel_cli {
 
+class PlaceLookup;
+
 // Exit statuses.
 inline constexpr int kOk = 0;
 inline constexpr int kRefused = 1;  // some birth was refused (bad value) or failed
 inline constexpr int kUsage = 2;    // the command line itself is wrong
 
 // Runs the tool on argv (argv[0] is the program name). `in` is read for
-// `--batch -`; results go to `out`, messages to `err`.
-int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+// `--batch -`; results go to `out`, messages to `err`. `places` answers
+// --place; without it --place is a usage error.
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+        PlaceLookup* places = nullptr);
 
 }  // namespace tarovel_cli

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "platform/GeonamesAtlas.h"
 #include "platform/QtPlatform.h"
 
 #include <memory>
@@ -28,7 +29,9 @@ Platform& Installed() {
   static QtInstanceGuard instance;
   static QtFileDialogs files;
   static QtPrinter printer;
-  static Platform current{&messages, &browser, &modEphemeris::DefaultClock(), &settings, &instance, &files, &printer};
+  static GeonamesAtlas atlas;  // reads its places on first use
+  static Platform current{&messages, &browser, &modEphemeris::DefaultClock(), &settings, &instance, &files, &printer,
+                          &atlas};
   return current;
 }
 
@@ -54,6 +57,7 @@ ScopedPlatform::ScopedPlatform(const Platform& replacements) : previous_(Install
   if (replacements.instance) current.instance = replacements.instance;
   if (replacements.files) current.files = replacements.files;
   if (replacements.printer) current.printer = replacements.printer;
+  if (replacements.atlas) current.atlas = replacements.atlas;
 }
 
 ScopedPlatform::~ScopedPlatform() { Installed() = previous_; }

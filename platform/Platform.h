@@ -16,6 +16,8 @@ class QWidget;
 
 namespace platform {
 
+class Atlas;  // platform/Atlas.h
+
 // Caption of every message box.
 inline constexpr char kApplicationTitle[] = "Tarovel Rorud Uvovaravi";
 // Caption of every window.
@@ -97,6 +99,7 @@ struct Platform {
   InstanceGuard* instance = nullptr;
   FileDialogs* files = nullptr;
   Printer* printer = nullptr;
+  Atlas* atlas = nullptr;
 };
 
 // The implementations in use now: the Qt ones unless a test installed others.

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/Atlas.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -78,7 +79,7 @@ class RecordingPrinter final : public Printer {
 class RecordingPlatform {
  public:
   RecordingPlatform()
-      : installed_({&messages, &browser, &clock, &settings, &instance, &files, &printer}) {}
+      : installed_({&messages, &browser, &clock, &settings, &instance, &files, &printer, &atlas}) {}
 
   RecordingMessageBoxes messages;
   RecordingBrowser browser;
@@ -87,6 +88,7 @@ class RecordingPlatform {
   SettableInstanceGuard instance;
   RecordingFileDialogs files;
   RecordingPrinter printer;
+  MemoryAtlas atlas;  // empty until a test gives it places
 
  private:
   ScopedPlatform installed_;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the engine benchmark and times a million-row batch of the command-line tool.
+# Runs the engine and atlas benchmarks and times a million-row batch of the command-line tool.
 set -euo pipefail
 build=${1:-build-bench}
 "$build/bench/bench_engine" --benchmark_min_time=0.5
+if [ -x "$build/bench/bench_atlas" ]; then "$build/bench/bench_atlas" --benchmark_min_time=0.5; fi
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 python3 scripts/make-batch.py 1000000 > "$data/births.csv"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/PlaceLookup.h"
 #include "engine/Ephemeris.h"
 
 namespace {
@@ -15,13 +17,14 @@ struct Result {
   std::string out, err;
 };
 
-Result RunCli(std::vector<std::string> args, const std::string& input = "") {
+Result RunCli(std::vector<std::string> args, const std::string& input = "",
+              tarovel_cli::PlaceLookup* places = nullptr) {
   args.insert(args.begin(), "tarovel-cli");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status = tarovel_cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err);
+  const int status = tarovel_cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
   return {status, out.str(), err.str()};
 }
 
@@ -226,6 +229,142 @@ TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
   EXPECT_NE(open.err.find("not closed"), std::string::npos);
   const std::string binary = kHeader + std::string("\0\xff\x01,\x80\x90\n", 8);
   EXPECT_EQ(RunCli({"--batch", "-"}, binary).status, 1);
+}
+
+// ---- --place -------------------------------------------------------------------
+
+// Answers --place from a fixed table and records what it was asked.
+class FakePlaces final : public tarovel_cli::PlaceLookup {
+ public:
+  tarovel_cli::PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
+                                      std::size_t maxCandidates) override {
+    asked.push_back(query + " " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                    " " + std::to_string(hour) + ":" + std::to_string(minute));
+    const auto it = answers.find(query);
+    if (it == answers.end()) return {};
+    tarovel_cli::PlaceLookupResult r = it->second;
+    if (r.candidates.size() > maxCandidates) r.candidates.resize(maxCandidates);
+    return r;
+  }
+  std::map<std::string, tarovel_cli::PlaceLookupResult> answers;
+  std::vector<std::string> asked;
+};
+
+// Kolkata as the atlas fills it on 1 January 1943 (war time) and in 1980.
+tarovel_cli::PlaceFill Kolkata(bool warTime) {
+  tarovel_cli::PlaceFill f;
+  f.label = "Kolkata, State of West Bengal, India";
+  f.latDeg = "22";
+  f.latMin = "34";
+  f.lonDeg = "88";
+  f.lonMin = "22";
+  f.zoneHour = "-5";
+  f.zoneMinute = "-30";
+  f.dst = warTime;
+  f.note = warTime ? "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943"
+                   : "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980";
+  return f;
+}
+
+const std::vector<std::string> kAtKolkata = {"--name", "Example", "--date", "1943-01-01", "--time", "12:00",
+                                             "--place", "Kolk", "--today", "2026-12-12"};
+
+// Everything after the lines --place adds.
+std::string FromAscendant(const std::string& out) { return out.substr(out.find("Ascendant: ")); }
+
+TEST(Place, FillsCoordinatesZoneAndDaylightSaving) {
+  for (const bool warTime : {true, false}) {
+    FakePlaces places;
+    places.answers["Kolk"].place = Kolkata(warTime);
+    places.answers["Kolk"].matches = 1;
+    const Result r = RunCli(kAtKolkata, "", &places);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(places.asked, std::vector<std::string>{"Kolk 1943-1-1 12:0"});  // the zone is for the birth's moment
+    EXPECT_NE(r.out.find("Name: Example\nPlace: Kolkata, State of West Bengal, India (--lat 22:34N --lon 88:22E)\n" +
+                         Kolkata(warTime).note + "\n"),
+              std::string::npos)
+        << r.out;
+
+    // the same reading as the values typed by hand
+    std::vector<std::string> typed = With(With(With(Without(kAtKolkata, "--place"), "--zone", "5:30"), "--lon", "88:22E"),
+                                          "--lat", "22:34N");
+    if (warTime) typed = With(typed, "--dst", "");
+    EXPECT_EQ(FromAscendant(r.out), FromAscendant(RunCli(typed).out)) << "war time " << warTime;
+  }
+}
+
+TEST(Place, JsonNamesThePlaceAndTheZone) {
+  FakePlaces places;
+  places.answers["Kolk"].place = Kolkata(true);
+  places.answers["Kolk"].matches = 1;
+  const Result r = RunCli(With(kAtKolkata, "--json", ""), "", &places);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(",\"DSTFlag\":true,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(",\"Place\":\"Kolkata, State of West Bengal, India\",\"ZoneNote\":\"Zone from atlas: "
+                       "Asia/Kolkata, +6:30 war time on 1 Jan 1943\","),
+            std::string::npos)
+      << r.out;
+}
+
+TEST(Place, UnknownAmbiguousOrZonelessPlacesAreRefused) {
+  FakePlaces places;
+  auto& many = places.answers["S"];
+  many.matches = 7;
+  for (const char* label : {"Shanghai, Shanghai Municipality, China", "Shenzhen, Guangdong, China",
+                            "Seoul, Seoul, Republic of Korea", "S\u00E3o Paulo, S\u00E3o Paulo, Brazil",
+                            "Shenyang, Liaoning Province, China", "Surat, Gujarat, India"})
+    many.candidates.push_back({label, 1234567});
+  places.answers["Nowhere"].matches = 1;
+  places.answers["Nowhere"].place.emplace().zoneKnown = false;
+  places.answers["Nowhere"].place->note = "Zone from atlas: Mars/Olympus, not a time zone this computer knows";
+
+  const Result ambiguous = RunCli(With(kAtKolkata, "--place", "S"), "", &places);
+  EXPECT_EQ(ambiguous.status, 1);
+  EXPECT_TRUE(ambiguous.out.empty());
+  EXPECT_NE(ambiguous.err.find("--place \"S\": 7 places match; give more of \"City, State, Country\":\n"
+                               "  Shanghai, Shanghai Municipality, China (population 1,234,567)\n"),
+            std::string::npos)
+      << ambiguous.err;
+  EXPECT_NE(ambiguous.err.find("  Shenyang, Liaoning Province, China (population 1,234,567)\n  and 2 more\n"),
+            std::string::npos)
+      << ambiguous.err;
+  EXPECT_EQ(ambiguous.err.find("Surat"), std::string::npos);  // five at most
+
+  const Result unknown = RunCli(With(kAtKolkata, "--place", "Xanadu"), "", &places);
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("--place \"Xanadu\": no place in the atlas begins with this"), std::string::npos)
+      << unknown.err;
+
+  const Result zoneless = RunCli(With(kAtKolkata, "--place", "Nowhere"), "", &places);
+  EXPECT_EQ(zoneless.status, 1);
+  EXPECT_NE(zoneless.err.find("Mars/Olympus, not a time zone this computer knows"), std::string::npos) << zoneless.err;
+}
+
+TEST(Place, NameAndDateAreCheckedBeforeTheAtlas) {
+  FakePlaces places;
+  const Result blank = RunCli(With(kAtKolkata, "--name", " "), "", &places);
+  EXPECT_EQ(blank.status, 1);
+  EXPECT_NE(blank.err.find("Please Enter Name"), std::string::npos) << blank.err;
+  const Result leap = RunCli(With(kAtKolkata, "--date", "1943-02-29"), "", &places);
+  EXPECT_EQ(leap.status, 1);
+  EXPECT_NE(leap.err.find("--date \"1943-02-29\": Please Enter Correct Date Or Month!"), std::string::npos) << leap.err;
+  EXPECT_TRUE(places.asked.empty());
+}
+
+TEST(Place, UsageErrors) {
+  FakePlaces places;
+  for (const auto& [flag, value] : std::vector<std::pair<std::string, std::string>>{
+           {"--lat", "22:34N"}, {"--lon", "88:22E"}, {"--zone", "5:30"}, {"--dst", ""}}) {
+    const Result r = RunCli(With(kAtKolkata, flag, value), "", &places);
+    EXPECT_EQ(r.status, 2) << flag;
+    EXPECT_NE(r.err.find("--place cannot be combined with " + flag), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(RunCli({"--batch", "-", "--place", "Pune"}, kHeader, &places).status, 2);
+  EXPECT_TRUE(places.asked.empty());
+
+  const Result unavailable = RunCli(kAtKolkata);  // a build without the atlas
+  EXPECT_EQ(unavailable.status, 2);
+  EXPECT_NE(unavailable.err.find("--place is not available in this build"), std::string::npos) << unavailable.err;
 }
 
 }  // namespace

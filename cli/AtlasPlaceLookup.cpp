@@ -1,0 +1,38 @@
+#include "cli/AtlasPlaceLookup.h"
+
+#include "platform/Atlas.h"
+#include "platform/ZoneAtPlace.h"
+
+namespace tarovel_cli {
+
+PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int month, int day, int hour,
+                                         int minute, std::size_t maxCandidates) {
+  const std::vector<platform::Place> found = atlas_.Find(QString::fromStdString(query));
+  PlaceLookupResult result;
+  result.matches = found.size();
+  if (found.size() != 1) {
+    for (std::size_t i = 0; i < found.size() && i < maxCandidates; ++i)
+      result.candidates.push_back({platform::PlaceLabel(found[i]).toStdString(), found[i].population});
+    return result;
+  }
+  const platform::Place& place = found.front();
+  const platform::PlaceCoordinates c = platform::CoordinatesOf(place.latitude, place.longitude);
+  const platform::ZoneAtPlace zone = platform::FindZoneAtPlace(place.timeZone.toUtf8(), place.longitude,
+                                                               QDate(year, month, day), QTime(hour, minute));
+  PlaceFill& fill = result.place.emplace();
+  fill.label = platform::PlaceLabel(place).toStdString();
+  fill.latDeg = c.latDeg.toStdString();
+  fill.latMin = c.latMin.toStdString();
+  fill.lonDeg = c.lonDeg.toStdString();
+  fill.lonMin = c.lonMin.toStdString();
+  fill.north = c.north;
+  fill.east = c.east;
+  fill.zoneKnown = zone.ok;
+  fill.zoneHour = zone.zoneHour.toStdString();
+  fill.zoneMinute = zone.zoneMinute.toStdString();
+  fill.dst = zone.dst;
+  fill.note = zone.note.toStdString();
+  return result;
+}
+
+}  // namespace tarovel_cli

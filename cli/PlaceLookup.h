@@ -1,0 +1,45 @@
+// Birth places by name for --place: the boxes of the main window filled as
+// the atlas fills them. The atlas itself needs Qt and libgeonames, so the
+// tool reaches it through this interface and builds without it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarovel_cli {
+
+// The main window's place and zone boxes for one place at one local moment.
+struct PlaceFill {
+  std::string label;  // "Pune, Maharashtra, India"
+  std::string latDeg, latMin, lonDeg, lonMin;
+  bool north = true, east = true;
+  bool zoneKnown = true;  // false when this computer lacks the place's time zone
+  std::string zoneHour, zoneMinute;  // the picker's convention: "-5" and "-30" for +5:30
+  bool dst = false;
+  std::string note;  // "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980"
+};
+
+struct PlaceCandidate {
+  std::string label;
+  std::uint32_t population = 0;
+};
+
+struct PlaceLookupResult {
+  std::optional<PlaceFill> place;          // when the text names one place
+  std::vector<PlaceCandidate> candidates;  // otherwise the most populous it could mean
+  std::size_t matches = 0;                 // how many places it could mean
+};
+
+class PlaceLookup {
+ public:
+  virtual ~PlaceLookup() = default;
+  // `query` is "City, State, Country" or a beginning of it; the date and
+  // time are local and real (the zone is worked out for them). At most
+  // `maxCandidates` candidates come back.
+  virtual PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
+                                 std::size_t maxCandidates) = 0;
+};
+
+}  // namespace tarovel_cli

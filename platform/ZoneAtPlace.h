@@ -1,0 +1,58 @@
+// The zone boxes and DST box for a place at a local date and time, worked out
+// from the place's IANA zone with QTimeZone. Qt Core only.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace platform {
+
+// Why the offset in force is what it is.
+enum class ZoneKind {
+  Standard,
+  DaylightSaving,
+  WarTime,           // daylight saving kept up for more than a year, or named war time
+  DoubleSummerTime,  // two hours or more ahead of standard time
+  LocalMeanTime,     // before the zone kept a standard time: the place's own longitude
+};
+
+// Whether the local time names one moment.
+enum class LocalMoment {
+  Unique,
+  Skipped,   // in the hour jumped over when clocks went forward: the offset before the change is taken
+  Repeated,  // in the hour that came twice when clocks went back: the first is taken
+};
+
+struct ZoneAtPlace {
+  bool ok = false;  // false when this machine does not know the zone id
+
+  // The zone boxes in the time-zone picker's convention: a leading "-" when
+  // ahead of universal time, the minutes with the same sign as the hours
+  // ("-5" and "-30"; "5" and "0" for five hours behind; "0" and "0").
+  QString zoneHour, zoneMinute;
+  bool dst = false;  // the DST box
+
+  int offsetMinutes = 0;  // in force, ahead of universal time positive, DST included
+  int zoneMinutes = 0;    // what the boxes say: offsetMinutes less the DST hour
+  ZoneKind kind = ZoneKind::Standard;
+  LocalMoment moment = LocalMoment::Unique;
+  QString abbreviation;  // the zone data's, "IST"; empty for local mean time
+  // One line naming the zone, the offset in force and why:
+  // "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943".
+  QString note;
+};
+
+// The zone at `zoneId` for the local `date` and `time` (minute precision) at
+// a place at `longitude` (degrees, East positive), which is used when the
+// zone data gives local mean time (four minutes per degree). Offsets with
+// seconds round to the nearest minute. When daylight saving is in force the
+// zone is the offset less one hour and DST is ticked, so a double summer
+// time keeps its second hour in the zone.
+ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate date, QTime time);
+
+// "+5:30", "-4:00", "0:00": minutes ahead of universal time as hours and minutes.
+QString OffsetText(int minutesAhead);
+
+}  // namespace platform

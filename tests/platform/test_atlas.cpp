@@ -1,0 +1,296 @@
+// The atlas search, the coordinates and the zone at a place and local moment.
+#include <QElapsedTimer>
+#include <QTimeZone>
+#include <QtTest>
+
+#include "platform/Atlas.h"
+#include "platform/GeonamesAtlas.h"
+#include "platform/ZoneAtPlace.h"
+
+using platform::LocalMoment;
+using platform::Place;
+using platform::ZoneKind;
+
+Q_DECLARE_METATYPE(platform::ZoneKind)
+Q_DECLARE_METATYPE(platform::LocalMoment)
+
+namespace {
+
+// A few places with the traps a search can fall into: two Londons and a
+// Londonderry, accents, a hyphenated name, a name inside another name.
+std::vector<Place> Fixture() {
+  const auto place = [](const char* city, const char* state, const char* country, quint32 population) {
+    Place p;
+    p.city = QString::fromUtf8(city);
+    p.state = QString::fromUtf8(state);
+    p.country = QString::fromUtf8(country);
+    p.population = population;
+    return p;
+  };
+  return {
+      place("London", "Ontario", "Canada", 346765),
+      place("Pune", "Maharashtra", "India", 3124458),
+      place("Londonderry", "Northern Ireland", "United Kingdom", 83652),
+      place("London", "England", "United Kingdom", 8961989),
+      place("São Paulo", "São Paulo", "Brazil", 10021295),
+      place("Puyang", "Zhejiang", "China", 3590000),
+      place("Zürich", "Canton of Zurich", "Switzerland", 341730),
+      place("Port-au-Prince", "Ouest", "Haiti", 1234742),
+      place("West New York", "New Jersey", "United States of America", 53366),
+      place("New York", "New York", "United States of America", 8804190),
+      place("Singapore", "", "Singapore", 5638700),
+  };
+}
+
+QStringList Labels(const std::vector<Place>& places) {
+  QStringList labels;
+  for (const Place& p : places) labels << platform::PlaceLabel(p);
+  return labels;
+}
+
+}  // namespace
+
+class TestAtlas : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void suggest_data();
+  void suggest();
+  void suggestKeepsTheMostPopulous();
+  void find_data();
+  void find();
+  void coordinates_data();
+  void coordinates();
+  void zoneAtPlace_data();
+  void zoneAtPlace();
+  void unknownZoneFillsNothing();
+  void geonamesAtlas();
+};
+
+void TestAtlas::suggest_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("expected");  // in order
+  const QString london = QStringLiteral("London, England, United Kingdom");
+  const QString londonOntario = QStringLiteral("London, Ontario, Canada");
+  const QString derry = QStringLiteral("Londonderry, Northern Ireland, United Kingdom");
+  QTest::newRow("most populous first") << QStringLiteral("Lon") << QStringList{london, londonOntario, derry};
+  QTest::newRow("Puyang ranks above Pune") << QStringLiteral("Pu")
+                                             << QStringList{QStringLiteral("Puyang, Zhejiang, China"),
+                                                            QStringLiteral("Pune, Maharashtra, India")};
+  QTest::newRow("case") << QStringLiteral("pUNE") << QStringList{QStringLiteral("Pune, Maharashtra, India")};
+  QTest::newRow("accents ignored") << QStringLiteral("sao p") << QStringList{QStringLiteral(u"São Paulo, São Paulo, Brazil")};
+  QTest::newRow("accents typed") << QStringLiteral(u"ZÜR") << QStringList{QStringLiteral(u"Zürich, Canton of Zurich, Switzerland")};
+  QTest::newRow("hyphen as blank") << QStringLiteral("port au") << QStringList{QStringLiteral("Port-au-Prince, Ouest, Haiti")};
+  QTest::newRow("state narrows") << QStringLiteral("London, Ont") << QStringList{londonOntario};
+  QTest::newRow("country skips the state") << QStringLiteral("lon, united k") << QStringList{london, derry};
+  QTest::newRow("state and country") << QStringLiteral("London , England , United Kingdom") << QStringList{london};
+  QTest::newRow("no state in the atlas") << QStringLiteral("Singapore, Singapore")
+                                         << QStringList{QStringLiteral("Singapore, Singapore")};
+  QTest::newRow("begins the name, not a later word") << QStringLiteral("New Y")
+                                                     << QStringList{QStringLiteral("New York, New York, United States of America")};
+  QTest::newRow("nothing begins so") << QStringLiteral("York") << QStringList{};
+  QTest::newRow("wrong country") << QStringLiteral("London, India") << QStringList{};
+  QTest::newRow("empty") << QString() << QStringList{};
+  QTest::newRow("blanks") << QStringLiteral("   ") << QStringList{};
+  QTest::newRow("four parts") << QStringLiteral("London, England, United Kingdom, Europe") << QStringList{};
+}
+
+void TestAtlas::suggest() {
+  QFETCH(QString, typed);
+  QFETCH(QStringList, expected);
+  platform::MemoryAtlas atlas(Fixture());
+  QCOMPARE(Labels(atlas.Suggest(typed, 10)), expected);
+}
+
+void TestAtlas::suggestKeepsTheMostPopulous() {
+  platform::MemoryAtlas atlas(Fixture());
+  QCOMPARE(Labels(atlas.Suggest(QStringLiteral("L"), 2)),
+           (QStringList{QStringLiteral("London, England, United Kingdom"), QStringLiteral("London, Ontario, Canada")}));
+  QVERIFY(atlas.Suggest(QStringLiteral("L"), 0).empty());
+}
+
+void TestAtlas::find_data() {
+  QTest::addColumn<QString>("query");
+  QTest::addColumn<QStringList>("expected");
+  const QString london = QStringLiteral("London, England, United Kingdom");
+  QTest::newRow("in full") << QStringLiteral("Pune, Maharashtra, India") << QStringList{QStringLiteral("Pune, Maharashtra, India")};
+  QTest::newRow("a prefix of one place") << QStringLiteral("Pun") << QStringList{QStringLiteral("Pune, Maharashtra, India")};
+  // "London" names two places in full; Londonderry only begins with it
+  QTest::newRow("two named in full") << QStringLiteral("london")
+                                     << QStringList{london, QStringLiteral("London, Ontario, Canada")};
+  QTest::newRow("country picks one") << QStringLiteral("London, United Kingdom") << QStringList{london};
+  QTest::newRow("prefix of several") << QStringLiteral("Lond")
+                                     << QStringList{london, QStringLiteral("London, Ontario, Canada"),
+                                                    QStringLiteral("Londonderry, Northern Ireland, United Kingdom")};
+  QTest::newRow("unknown") << QStringLiteral("Xanadu") << QStringList{};
+}
+
+void TestAtlas::find() {
+  QFETCH(QString, query);
+  QFETCH(QStringList, expected);
+  platform::MemoryAtlas atlas(Fixture());
+  QCOMPARE(Labels(atlas.Find(query)), expected);
+  QCOMPARE(atlas.found, std::vector<QString>{query});
+}
+
+void TestAtlas::coordinates_data() {
+  QTest::addColumn<double>("latitude");
+  QTest::addColumn<double>("longitude");
+  QTest::addColumn<QStringList>("boxes");  // lat deg, lat min, N/S, lon deg, lon min, E/W
+  QTest::newRow("Pune") << 18.5196 << 73.8554 << QStringList{"18", "31", "N", "73", "51", "E"};
+  QTest::newRow("New York") << 40.7143 << -74.0060 << QStringList{"40", "43", "N", "74", "0", "W"};
+  QTest::newRow("Port Elizabeth") << -33.9611 << 25.6149 << QStringList{"33", "58", "S", "25", "37", "E"};
+  QTest::newRow("minutes round up into a degree") << 10.99999 << -0.99999 << QStringList{"11", "0", "N", "1", "0", "W"};
+  QTest::newRow("London just west") << 51.5085 << -0.1257 << QStringList{"51", "31", "N", "0", "8", "W"};
+  QTest::newRow("zero is North and East") << 0.0 << 0.0 << QStringList{"0", "0", "N", "0", "0", "E"};
+}
+
+void TestAtlas::coordinates() {
+  QFETCH(double, latitude);
+  QFETCH(double, longitude);
+  QFETCH(QStringList, boxes);
+  const platform::PlaceCoordinates c = platform::CoordinatesOf(latitude, longitude);
+  QCOMPARE((QStringList{c.latDeg, c.latMin, c.north ? "N" : "S", c.lonDeg, c.lonMin, c.east ? "E" : "W"}), boxes);
+}
+
+void TestAtlas::zoneAtPlace_data() {
+  QTest::addColumn<QByteArray>("zone");
+  QTest::addColumn<double>("longitude");
+  QTest::addColumn<QDateTime>("local");  // the local date and time, held as UTC
+  QTest::addColumn<QString>("data");     // the zone data's abbreviation at noon that day; the row
+                                         // is skipped when this machine's tzdata says otherwise
+  QTest::addColumn<QString>("hour");
+  QTest::addColumn<QString>("minute");
+  QTest::addColumn<bool>("dst");
+  QTest::addColumn<ZoneKind>("kind");
+  QTest::addColumn<LocalMoment>("moment");
+  QTest::addColumn<QString>("note");
+
+  // in UTC, so the machine's own zone cannot move a skipped time
+  const auto at = [](int y, int mo, int d, int h, int mi) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
+  };
+  const double kolkata = 88.3630, london = -0.1257, newYork = -74.0060, madrid = -3.7026, kathmandu = 85.3206;
+  const auto K = ZoneKind::Standard;
+  const auto U = LocalMoment::Unique;
+
+  QTest::newRow("Kolkata 1901, Madras time") << QByteArray("Asia/Kolkata") << kolkata << at(1901, 1, 1, 12, 0) << "MMT"
+      << "-5" << "-21" << false << K << U << "Zone from atlas: Asia/Kolkata, +5:21 standard time (MMT, +5:21:10) on 1 Jan 1901";
+  QTest::newRow("Kolkata 1943, war time") << QByteArray("Asia/Kolkata") << kolkata << at(1943, 1, 1, 12, 0) << "+0630"
+      << "-5" << "-30" << true << ZoneKind::WarTime << U << "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943";
+  QTest::newRow("Kolkata 1942, between the war-time spells") << QByteArray("Asia/Kolkata") << kolkata << at(1942, 6, 12, 12, 0) << "IST"
+      << "-5" << "-30" << false << K << U << "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 12 Jun 1942";
+  QTest::newRow("Kolkata 1980") << QByteArray("Asia/Kolkata") << kolkata << at(1980, 3, 21, 0, 30) << "IST"
+      << "-5" << "-30" << false << K << U << "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 21 Mar 1980";
+  QTest::newRow("London 1944, double summer time") << QByteArray("Europe/London") << london << at(1944, 7, 1, 12, 0) << "BDST"
+      << "-1" << "0" << true << ZoneKind::DoubleSummerTime << U << "Zone from atlas: Europe/London, +2:00 double summer time (BDST) on 1 Jul 1944";
+  QTest::newRow("London January") << QByteArray("Europe/London") << london << at(2021, 1, 15, 9, 0) << ""
+      << "0" << "0" << false << K << U << "Zone from atlas: Europe/London, 0:00 standard time (GMT) on 15 Jan 2021";
+  QTest::newRow("New York January") << QByteArray("America/New_York") << newYork << at(2021, 1, 15, 9, 0) << ""
+      << "5" << "0" << false << K << U << "Zone from atlas: America/New_York, -5:00 standard time (EST) on 15 Jan 2021";
+  QTest::newRow("New York July") << QByteArray("America/New_York") << newYork << at(2021, 7, 15, 9, 0) << ""
+      << "5" << "0" << true << ZoneKind::DaylightSaving << U << "Zone from atlas: America/New_York, -4:00 daylight saving time (EDT) on 15 Jul 2021";
+  QTest::newRow("New York 1943, war time by name") << QByteArray("America/New_York") << newYork << at(1943, 7, 15, 9, 0) << "EWT"
+      << "5" << "0" << true << ZoneKind::WarTime << U << "Zone from atlas: America/New_York, -4:00 war time (EWT) on 15 Jul 1943";
+  QTest::newRow("Madrid July") << QByteArray("Europe/Madrid") << madrid << at(2021, 7, 15, 9, 0) << ""
+      << "-1" << "0" << true << ZoneKind::DaylightSaving << U << "Zone from atlas: Europe/Madrid, +2:00 daylight saving time (CEST) on 15 Jul 2021";
+  QTest::newRow("skipped hour: the offset before the change") << QByteArray("America/New_York") << newYork << at(2021, 3, 14, 2, 30) << ""
+      << "5" << "0" << false << K << LocalMoment::Skipped
+      << "Zone from atlas: America/New_York, 2:30 on 14 Mar 2021 was skipped when clocks went forward; "
+         "taken as -5:00 standard time (EST), the time before the change";
+  QTest::newRow("repeated hour: the first") << QByteArray("America/New_York") << newYork << at(2021, 11, 7, 1, 30) << ""
+      << "5" << "0" << true << ZoneKind::DaylightSaving << LocalMoment::Repeated
+      << "Zone from atlas: America/New_York, 1:30 on 7 Nov 2021 came twice when clocks went back; "
+         "taken as the first, -4:00 daylight saving time (EDT), not -5:00 standard time (EST)";
+  QTest::newRow("an hour after the repeat") << QByteArray("America/New_York") << newYork << at(2021, 11, 7, 2, 30) << ""
+      << "5" << "0" << false << K << U << "Zone from atlas: America/New_York, -5:00 standard time (EST) on 7 Nov 2021";
+  QTest::newRow("Kathmandu 1910, the city's own mean time") << QByteArray("Asia/Kathmandu") << kathmandu << at(1910, 1, 1, 12, 0) << "LMT"
+      << "-5" << "-41" << false << ZoneKind::LocalMeanTime << U << QStringLiteral(u"Zone from atlas: Asia/Kathmandu, +5:41 local mean time at 85°19′E on 1 Jan 1910");
+  // the zone's mean time is Kathmandu's (+5:41:16); a town further west keeps its own
+  QTest::newRow("local mean time is the place's, not the zone's") << QByteArray("Asia/Kathmandu") << 83.4484 << at(1910, 1, 1, 12, 0) << "LMT"
+      << "-5" << "-34" << false << ZoneKind::LocalMeanTime << U << QStringLiteral(u"Zone from atlas: Asia/Kathmandu, +5:34 local mean time at 83°27′E on 1 Jan 1910");
+  QTest::newRow("behind by seconds, rounded up") << QByteArray("Africa/Monrovia") << -10.7969 << at(1950, 1, 1, 12, 0) << "MMT"
+      << "0" << "45" << false << K << U << "Zone from atlas: Africa/Monrovia, -0:45 standard time (MMT, -0:44:30) on 1 Jan 1950";
+  // Debian's data keeps Irish summer as standard time and winter as negative daylight saving
+  QTest::newRow("Dublin January") << QByteArray("Europe/Dublin") << -6.2489 << at(2021, 1, 15, 9, 0) << ""
+      << "0" << "0" << false << K << U << "Zone from atlas: Europe/Dublin, 0:00 standard time (GMT) on 15 Jan 2021";
+  QTest::newRow("Dublin July") << QByteArray("Europe/Dublin") << -6.2489 << at(2021, 7, 15, 9, 0) << ""
+      << "0" << "0" << true << ZoneKind::DaylightSaving << U << "Zone from atlas: Europe/Dublin, +1:00 daylight saving time (IST) on 15 Jul 2021";
+  QTest::newRow("behind by half an hour") << QByteArray("America/St_Johns") << -52.7093 << at(2021, 1, 15, 9, 0) << ""
+      << "3" << "30" << false << K << U << "Zone from atlas: America/St_Johns, -3:30 standard time (NST) on 15 Jan 2021";
+  QTest::newRow("a zone without transitions") << QByteArray("UTC") << 0.0 << at(2021, 1, 15, 9, 0) << ""
+      << "0" << "0" << false << K << U << "Zone from atlas: UTC, 0:00 standard time (UTC) on 15 Jan 2021";
+}
+
+void TestAtlas::zoneAtPlace() {
+  QFETCH(QByteArray, zone);
+  QFETCH(double, longitude);
+  QFETCH(QDateTime, local);
+  QFETCH(QString, data);
+  QFETCH(QString, hour);
+  QFETCH(QString, minute);
+  QFETCH(bool, dst);
+  QFETCH(ZoneKind, kind);
+  QFETCH(LocalMoment, moment);
+  QFETCH(QString, note);
+
+  if (!QTimeZone::isTimeZoneIdAvailable(zone)) QSKIP(qPrintable("this machine's tzdata has no " + zone));
+  if (!data.isEmpty()) {
+    const QTimeZone tz(zone);
+    const QString there = tz.abbreviation(QDateTime(local.date(), QTime(12, 0), tz));
+    if (there != data)
+      QSKIP(qPrintable(QStringLiteral("this machine's tzdata gives %1 where %2 was expected").arg(there, data)));
+  }
+
+  const platform::ZoneAtPlace z = platform::FindZoneAtPlace(zone, longitude, local.date(), local.time());
+  QVERIFY(z.ok);
+  QCOMPARE(z.zoneHour, hour);
+  QCOMPARE(z.zoneMinute, minute);
+  QCOMPARE(z.dst, dst);
+  QCOMPARE(z.kind, kind);
+  QCOMPARE(z.moment, moment);
+  QCOMPARE(z.note, note);
+  QCOMPARE(z.zoneMinutes, z.offsetMinutes - (dst ? 60 : 0));
+}
+
+void TestAtlas::unknownZoneFillsNothing() {
+  const platform::ZoneAtPlace z =
+      platform::FindZoneAtPlace("Nowhere/Atlantis", 0, QDate(2000, 1, 1), QTime(12, 0));
+  QVERIFY(!z.ok);
+  QVERIFY(z.zoneHour.isEmpty() && z.zoneMinute.isEmpty() && !z.dst);
+  QCOMPARE(z.note, QStringLiteral("Zone from atlas: Nowhere/Atlantis, not a time zone this computer knows"));
+}
+
+// The library's atlas as installed: complete, found by name, and quick.
+void TestAtlas::geonamesAtlas() {
+  platform::GeonamesAtlas atlas;
+  QVERIFY2(atlas.Load() > 20000, "libgeonames should hold about 24,000 places");
+
+  const std::vector<Place> pune = atlas.Find(QStringLiteral("Pune, Maharashtra, India"));
+  QCOMPARE(pune.size(), std::size_t{1});
+  QCOMPARE(pune[0].timeZone, QStringLiteral("Asia/Kolkata"));
+  QVERIFY(qAbs(pune[0].latitude - 18.52) < 0.05 && qAbs(pune[0].longitude - 73.86) < 0.05);
+
+  const std::vector<Place> kolkata = atlas.Find(QStringLiteral("Kolkata"));
+  QCOMPARE(kolkata.size(), std::size_t{1});
+  QCOMPARE(atlas.Find(QStringLiteral("Kathmandu")).at(0).timeZone, QStringLiteral("Asia/Kathmandu"));
+  QVERIFY(atlas.Find(QStringLiteral("London")).size() > 1);  // England and Ontario
+  QCOMPARE(atlas.Find(QStringLiteral("London, United Kingdom")).size(), std::size_t{1});
+
+  // a gross guard only: the figures come from the benchmark (microseconds;
+  // the library's own query takes 60 ms and more)
+  for (const char* typed : {"P", "Pu", "Pune", "Lon", "New Y"}) {
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<Place> found = atlas.Suggest(QString::fromUtf8(typed), 10);
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(!found.empty(), typed);
+    QVERIFY2(ms < 50, qPrintable(QStringLiteral("%1 took %2 ms").arg(typed).arg(ms)));
+    for (std::size_t i = 1; i < found.size(); ++i) QVERIFY(found[i - 1].population >= found[i].population);
+  }
+  QCOMPARE(platform::PlaceLabel(atlas.Suggest(QStringLiteral("New Y"), 1).at(0)),
+           QStringLiteral("New York, New York, United States of America"));
+}
+
+QTEST_GUILESS_MAIN(TestAtlas)
+#include "test_atlas.moc"
