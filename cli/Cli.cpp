@@ -37,19 +37,22 @@ constexpr std::string_view kUsageText =
     "\n"
     "One birth from flags prints the ascendant and the Moon, one labelled line each;\n"
     "--reading adds the full reading of the ascendant sign after the ascendant.\n"
-    "--zone is the size of the offset from universal time (a leading minus is dropped);\n"
-    "its direction follows the longitude: East ahead of universal time, West behind.\n"
+    "--zone is the offset from universal time: +H:MM ahead of it, -H:MM behind it; without\n"
+    "a sign its direction follows the longitude (East ahead, West or 0 behind).\n"
     "--place looks the place up in the offline atlas (a beginning of the name will do when\n"
     "it fits one place) and fills --lat, --lon, --zone and --dst for the date and time, as\n"
     "the main window's City box does; it cannot be combined with those four.\n"
     "--batch reads CSV with the header\n"
     "  name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n"
+    "and an optional last column zone_ahead (1: the zone is ahead of universal time whatever\n"
+    "the longitude; 0 or without it: the longitude decides). Zone columns hold magnitudes.\n"
     "(flags 0 or 1) and writes one CSV row per input row (--reading adds the 27 fields of\n"
     "the sign as columns), or one JSON object per line with --json (the sign under \"Sign\").\n"
     "Exit status: 0 all births computed, 1 some birth refused, 2 usage error.\n";
 
 constexpr std::string_view kBatchHeader =
     "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north";
+constexpr std::string_view kZoneAheadColumn = ",zone_ahead";
 constexpr std::size_t kBatchColumns = 15;
 
 constexpr std::string_view kCsvOutputHeader =
@@ -236,11 +239,14 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   const std::string& lon = f.values.at("--lon");
   const std::string& lat = f.values.at("--lat");
 
+  // +H:MM ahead of universal time, -H:MM behind it, no sign: the hemisphere
+  // decides. In the main window's convention a minus marks a zone ahead.
   std::string_view zoneText = zone;
-  if (!zoneText.empty() && zoneText.front() == '-') zoneText.remove_prefix(1);  // a sign is dropped
+  const char sign = !zoneText.empty() && (zoneText.front() == '+' || zoneText.front() == '-') ? zoneText.front() : 0;
+  if (sign) zoneText.remove_prefix(1);
   std::string_view zh, zm;
-  if (!SplitColon(zoneText, zh, zm)) return Problem{"--zone", zone, "expected H:MM"};
-  t.zoneHour = std::string(zh);
+  if (!SplitColon(zoneText, zh, zm)) return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
+  t.zoneHour = (sign == '+' ? "-" : "") + std::string(zh);
   t.zoneMinute = std::string(zm);
 
   const auto coordinate = [](const std::string& text, char positive, char negative, std::string& deg,
@@ -258,6 +264,11 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   if (!coordinate(lon, 'E', 'W', t.lonDeg, t.lonMin, t.east)) return Problem{"--lon", lon, "expected DDD:MM followed by E or W"};
   if (!coordinate(lat, 'N', 'S', t.latDeg, t.latMin, t.north)) return Problem{"--lat", lat, "expected DD:MM followed by N or S"};
   t.dst = f.dst;
+  if (sign == '-' && t.east && (std::string_view(t.lonDeg).find_first_not_of('0') != std::string_view::npos ||
+                                std::string_view(t.lonMin).find_first_not_of('0') != std::string_view::npos)) {
+    // East of Greenwich an unsigned zone is ahead: "behind" has no way in.
+    return Problem{"--zone", zone, "a zone behind universal time needs a longitude West of Greenwich"};
+  }
 
   sources.byField = {{Field::Name, {"--name", name}}, {Field::ZoneHour, {"--zone", zone}},
                      {Field::LonDeg, {"--lon", lon}}, {Field::LonMin, {"--lon", lon}},
@@ -266,14 +277,16 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   return CheckBirth(t, sources);
 }
 
-std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, BirthTexts& t) {
-  static const char* const kNames[kBatchColumns] = {"name",      "year",    "month",   "day",  "hour",
-                                                    "minute",    "zone_hour", "zone_minute", "dst", "lon_deg",
-                                                    "lon_min",   "east",    "lat_deg", "lat_min", "north"};
-  if (row.size() != kBatchColumns)
-    return Problem{"row", "", "expected " + std::to_string(kBatchColumns) + " columns, found " + std::to_string(row.size())};
-  std::string cell[kBatchColumns];
-  for (std::size_t i = 0; i < kBatchColumns; ++i) cell[i] = std::string(modEphemeris::TrimBlanks(row[i]));
+std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, bool zoneAheadColumn, BirthTexts& t) {
+  static const char* const kNames[kBatchColumns + 1] = {"name",    "year",      "month",       "day",     "hour",
+                                                        "minute",  "zone_hour", "zone_minute", "dst",     "lon_deg",
+                                                        "lon_min", "east",      "lat_deg",     "lat_min", "north",
+                                                        "zone_ahead"};
+  const std::size_t columns = kBatchColumns + (zoneAheadColumn ? 1 : 0);
+  if (row.size() != columns)
+    return Problem{"row", "", "expected " + std::to_string(columns) + " columns, found " + std::to_string(row.size())};
+  std::string cell[kBatchColumns + 1];
+  for (std::size_t i = 0; i < columns; ++i) cell[i] = std::string(modEphemeris::TrimBlanks(row[i]));
 
   const auto whole = [&](std::size_t i, bool allowMinus) -> std::optional<Problem> {
     std::string_view v = cell[i];
@@ -308,6 +321,10 @@ std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, BirthTe
   if (auto p = flag(8, t.dst)) return p;
   if (auto p = flag(11, t.east)) return p;
   if (auto p = flag(14, t.north)) return p;
+  bool ahead = false;
+  if (zoneAheadColumn)
+    if (auto p = flag(15, ahead)) return p;
+  if (ahead) t.zoneHour = "-" + t.zoneHour;  // the main window's mark of a zone ahead
 
   Sources sources;
   sources.byField = {{Field::Name, {"name", cell[0]}},      {Field::ZoneHour, {"zone", cell[6] + ":" + cell[7]}},
@@ -507,8 +524,10 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
   if (status == CsvReader::Status::Record) {
     for (std::size_t i = 0; i < row.size(); ++i) header += (i ? "," : "") + row[i];
   }
-  if (header != kBatchHeader) {
-    err << "tarovel-cli: the batch must begin with the header\n  " << kBatchHeader << '\n';
+  const bool zoneAheadColumn = header == std::string(kBatchHeader) + std::string(kZoneAheadColumn);
+  if (header != kBatchHeader && !zoneAheadColumn) {
+    err << "tarovel-cli: the batch must begin with the header\n  " << kBatchHeader
+        << "\n(optionally followed by " << kZoneAheadColumn << ")\n";
     return kUsage;
   }
   if (!json) {
@@ -531,7 +550,7 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
       failure = "the row is too long";
     } else if (next == CsvReader::Status::Unterminated) {
       failure = "a quoted field is not closed";
-    } else if (auto p = BirthFromRow(row, texts)) {
+    } else if (auto p = BirthFromRow(row, zoneAheadColumn, texts)) {
       failure = Describe(*p);
     } else {
       failure = Compute(texts, state, clock);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -70,8 +71,43 @@ TEST(SingleBirth, ReadingFollowsTheAscendant) {
   EXPECT_EQ(RunCli(kExample1).out.find("Reading of"), std::string::npos);
 }
 
-TEST(SingleBirth, AZoneSignIsDropped) {
-  EXPECT_EQ(RunCli(With(kExample1, "--zone", "-5:30")).out, RunCli(kExample1).out);
+// Universal time of the birth, from the ascendant's centuries in the JSON.
+double UniversalHoursOf(const std::string& json) {
+  const auto number = [&](const char* name) {
+    const auto at = json.find(std::string("\"") + name + "\":");
+    return at == std::string::npos ? -1e9 : std::strtod(json.c_str() + at + std::strlen(name) + 3, nullptr);
+  };
+  return (number("Centuries") * 36525 + 0.5 - (number("JulianDayNumber") - 2415020)) * 24;
+}
+
+TEST(SingleBirth, ASignedZoneGivesItsOwnDirection) {
+  struct Case {
+    const char* zone;
+    const char* lon;
+    bool dst;
+    double universalHours;  // for 12:00 local time
+  };
+  const Case cases[] = {
+      {"5:30", "77:13E", false, 6.5},   // no sign: East is ahead
+      {"+5:30", "77:13E", false, 6.5},
+      {"+1:00", "0:07W", false, 11},    // London in summer: ahead, though West
+      {"1:00", "0:07W", false, 13},     // no sign: West is behind
+      {"+1:00", "3:42W", true, 10},     // Madrid in summer, as CET with DST
+      {"-5:00", "74:00W", false, 17},   // New York
+      {"-5:00", "74:00W", true, 16},
+      {"+0:00", "0:00E", true, 11},     // Greenwich: DST still makes it earlier
+  };
+  for (const auto& c : cases) {
+    auto args = With(With(With(kExample1, "--zone", c.zone), "--lon", c.lon), "--json", "");
+    if (c.dst) args.push_back("--dst");
+    const Result r = RunCli(args);
+    ASSERT_EQ(r.status, 0) << c.zone << " " << c.lon << ": " << r.err;
+    EXPECT_NEAR(UniversalHoursOf(r.out), c.universalHours, 1e-6) << c.zone << " " << c.lon;
+  }
+  const Result east = RunCli(With(kExample1, "--zone", "-5:30"));
+  EXPECT_EQ(east.status, 1);
+  EXPECT_NE(east.err.find("--zone \"-5:30\": a zone behind universal time needs a longitude West"), std::string::npos)
+      << east.err;
 }
 
 TEST(SingleBirth, RefusedValuesNameTheValue) {
@@ -200,6 +236,27 @@ TEST(Batch, ReadingAddsTheSignColumns) {
   EXPECT_NE(header.find(",moon_sign,VedicName,EnglishName,"), std::string::npos) << header;
   EXPECT_NE(a.find(",Meena,Pisces,Jupiter,"), std::string::npos) << a;
   EXPECT_EQ(b, "B" + std::string(34, ','));
+}
+
+TEST(Batch, OptionalZoneAheadColumn) {
+  const std::string header = kHeader.substr(0, kHeader.size() - 1) + ",zone_ahead\n";
+  const Result r = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"},
+                          header +
+                              "London,1990,7,1,12,0,1,0,0,0,7,0,51,30,1,1\n"
+                              "London typed,1990,7,1,12,0,1,0,0,0,7,0,51,30,1,0\n"
+                              "Bad,1990,7,1,12,0,1,0,0,0,7,0,51,30,1,2\n"
+                              "Short,1990,7,1,12,0,1,0,0,0,7,0,51,30,1\n");
+  EXPECT_EQ(r.status, 1);
+  std::istringstream lines(r.out);
+  std::string ahead, behind, bad, shortRow;
+  std::getline(lines, ahead);
+  std::getline(lines, behind);
+  std::getline(lines, bad);
+  std::getline(lines, shortRow);
+  EXPECT_NEAR(UniversalHoursOf(ahead), 11, 1e-6);
+  EXPECT_NEAR(UniversalHoursOf(behind), 13, 1e-6);
+  EXPECT_NE(bad.find("zone_ahead"), std::string::npos) << bad;
+  EXPECT_NE(shortRow.find("expected 16 columns"), std::string::npos) << shortRow;
 }
 
 TEST(Batch, JsonOneLinePerBirth) {
