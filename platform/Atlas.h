@@ -33,6 +33,9 @@ class Atlas {
   // parts are spelled out in full wins alone over places it is only a prefix
   // of ("Pune" over "Punes"), so one entry means the text names one place.
   virtual std::vector<Place> Find(const QString& query) = 0;
+  // Gets ready to answer at typing speed (an atlas read from disk reads its
+  // places now); a window calls it when suggestions are about to be wanted.
+  virtual void Prepare() {}
 };
 
 // Lower case without accents or surplus blanks: the form names are compared in.

@@ -16,6 +16,7 @@ class GeonamesAtlas final : public Atlas {
  public:
   std::vector<Place> Suggest(const QString& typed, int limit) override;
   std::vector<Place> Find(const QString& query) override;
+  void Prepare() override { Load(); }
 
   // Reads the places now rather than on the first query (to keep that first
   // keystroke quick). Returns how many there are.

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "assets/Pictures.h"
+#include "forms/frmMain/CitySuggestions.h"
 #include "forms/frmMain/DigitsOnlyFilter.h"
 #include "forms/frmMain/OpenReading.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
@@ -266,7 +267,14 @@ QWidget* frmMain::BuildForm() {
   chkDST_->setToolTip(tr("Daylight saving time was in force"));
   chkDST_->setAccessibleName(tr("Daylight saving time"));
 
-  auto* zone = new QHBoxLayout(fraTimeZone);
+  // Where the zone came from, when the atlas filled it; hidden (and taking
+  // no room) until then.
+  auto* lblZoneNote = Named(new QLabel(fraTimeZone), "lblZoneNote");
+  lblZoneNote->setWordWrap(true);  // a skipped or repeated hour takes more than one line to explain
+  lblZoneNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblZoneNote->hide();
+
+  auto* zone = new QHBoxLayout;
   zone->addWidget(Caption(tr("Hour"), txtZoneHour_, fraTimeZone, "lblZoneHour"));
   zone->addWidget(txtZoneHour_);
   zone->addSpacing(8);
@@ -277,6 +285,14 @@ QWidget* frmMain::BuildForm() {
   zone->addSpacing(24);
   zone->addWidget(chkDST_);
   zone->addStretch(1);
+  auto* zoneAndNote = new QVBoxLayout(fraTimeZone);
+  zoneAndNote->addLayout(zone);
+  zoneAndNote->addWidget(lblZoneNote);
+
+  citySuggestions_ = new CitySuggestions({txtMCity_, txtMState_, txtMCountry_, txtLatD_, txtLatM_, optLat_, txtLonD_,
+                                          txtLonM_, optLong_, cboMonth_, cboDate_, cboYear_, cboHH_, cboMM_,
+                                          txtZoneHour_, txtZoneMinute_, chkDST_, lblZoneNote},
+                                         this);
 
   // Commands
   auto* cmdCalculate = Named(new QPushButton(tr("Find My Rorud Uvovaravi"), central), "cmdCalculate");

@@ -5,6 +5,7 @@
 
 #include "engine/BirthData.h"
 
+class CitySuggestions;
 class DigitsOnlyFilter;
 class LinkLabel;
 class QButtonGroup;
@@ -85,5 +86,6 @@ class frmMain : public QMainWindow {
   LinkLabel* lblFullBrand_ = nullptr;
   LinkLabel* lblCobrand_ = nullptr;
   DigitsOnlyFilter* digitsOnly_ = nullptr;
+  CitySuggestions* citySuggestions_ = nullptr;  // the atlas's places under the City box
   QPushButton* cmdOpen_ = nullptr;
 };

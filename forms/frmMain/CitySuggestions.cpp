@@ -1,0 +1,190 @@
+#include "forms/frmMain/CitySuggestions.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QStyle>
+#include <QTime>
+
+#include "platform/Platform.h"
+#include "platform/ZoneAtPlace.h"
+
+namespace {
+
+const char kZoneByHand[] = "Zone entered by hand: the atlas leaves it alone";
+const char kPlaceByHand[] = "Place edited by hand: the atlas no longer updates the zone";
+
+platform::Atlas& CurrentAtlas() { return *platform::Current().atlas; }
+
+}  // namespace
+
+struct CitySuggestions::Writing {
+  explicit Writing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ~Writing() { flag_ = before_; }
+  Writing(const Writing&) = delete;
+  Writing& operator=(const Writing&) = delete;
+
+ private:
+  bool& flag_;
+  bool before_;
+};
+
+CitySuggestions::CitySuggestions(const Boxes& boxes, QObject* parent) : QObject(parent), boxes_(boxes) {
+  setObjectName(QStringLiteral("citySuggestions"));
+  model_ = new QStringListModel(this);
+  // Attached to the box but not set as its completer: the box's text stays
+  // what the user typed while the arrows move through the rows, and Esc
+  // leaves it untouched.
+  completer_ = new QCompleter(model_, this);
+  completer_->setObjectName(QStringLiteral("cmpCity"));
+  completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);  // the atlas has chosen already
+  completer_->setMaxVisibleItems(kShown);
+  completer_->setWidget(boxes_.city);  // its popup is made on the first suggestion, not at start-up
+  connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+          [this](const QModelIndex& index) { ChooseRow(index.row()); });
+
+  boxes_.city->installEventFilter(this);
+  connect(boxes_.city, &QLineEdit::textEdited, this, &CitySuggestions::Suggest);
+
+  // Hand edits of the place: the coordinates no longer belong to the chosen one.
+  const auto placeEdited = [this] {
+    if (!writing_ && place_) LetGo(QString::fromLatin1(kPlaceByHand));
+  };
+  for (QLineEdit* box : {boxes_.city, boxes_.state, boxes_.country, boxes_.latDeg, boxes_.latMin, boxes_.lonDeg,
+                         boxes_.lonMin})
+    connect(box, &QLineEdit::textChanged, this, placeEdited);
+  for (QButtonGroup* group : {boxes_.latHemisphere, boxes_.lonHemisphere})
+    connect(group, &QButtonGroup::idToggled, this, placeEdited);
+
+  // Hand edits of the zone, the picker's included: they win over the atlas.
+  const auto zoneEdited = [this] {
+    if (!writing_ && place_) LetGo(QString::fromLatin1(kZoneByHand));
+  };
+  for (QLineEdit* box : {boxes_.zoneHour, boxes_.zoneMinute}) connect(box, &QLineEdit::textChanged, this, zoneEdited);
+  connect(boxes_.dst, &QCheckBox::toggled, this, zoneEdited);
+
+  for (QComboBox* list : {boxes_.month, boxes_.day, boxes_.year, boxes_.hour, boxes_.minute})
+    connect(list, &QComboBox::currentIndexChanged, this, [this] {
+      if (place_) UpdateZone();
+    });
+}
+
+bool CitySuggestions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == boxes_.city && event->type() == QEvent::FocusIn && !prepared_) {
+    // Read the atlas when it is about to be wanted, not at start-up.
+    prepared_ = true;
+    CurrentAtlas().Prepare();
+  } else if (watched == popup_ && event->type() == QEvent::KeyPress) {
+    // Only a row the user has highlighted is taken, by Enter or by Tab (which
+    // then moves on as it would without the popup); the completer's own
+    // current row may be one nobody pointed at.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = key->key();
+    if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab || code == Qt::Key_Backtab) {
+      const QModelIndexList highlighted = popup_->selectionModel()->selectedIndexes();
+      popup_->hide();
+      if (code != Qt::Key_Backtab && !highlighted.isEmpty()) ChooseRow(highlighted.front().row());
+      if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
+        QKeyEvent moveOn(QEvent::KeyPress, code, key->modifiers(), key->text());
+        QCoreApplication::sendEvent(boxes_.city, &moveOn);
+      }
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CitySuggestions::Suggest(const QString& typed) {
+  shown_.clear();
+  if (!typed.trimmed().isEmpty()) shown_ = CurrentAtlas().Suggest(typed, kShown);
+  QStringList labels;
+  labels.reserve(static_cast<qsizetype>(shown_.size()));
+  for (const platform::Place& place : shown_) labels << platform::PlaceLabel(place);
+  model_->setStringList(labels);
+  if (shown_.empty()) {
+    if (popup_) popup_->hide();
+    return;
+  }
+  if (!popup_) {
+    popup_ = completer_->popup();
+    popup_->setAccessibleName(tr("Places"));
+    popup_->installEventFilter(this);  // after the completer's, so it comes first
+  }
+  // As wide as the longest row, so "Kolomyya, Ivano-Frankivsk Oblast,
+  // Ukraine" is read whole; never narrower than the box.
+  QRect under = boxes_.city->rect();
+  const int wanted = popup_->sizeHintForColumn(0) + 2 * popup_->frameWidth() +
+                     popup_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  under.setWidth(std::max(under.width(), std::min(wanted, boxes_.city->window()->width())));
+  completer_->complete(under);
+  // Nothing is highlighted until the user moves there: the completer's
+  // current row would look chosen while Enter would not take it.
+  popup_->setCurrentIndex(QModelIndex());
+}
+
+void CitySuggestions::ChooseRow(int row) {
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+  const platform::Place place = shown_[static_cast<std::size_t>(row)];
+  Choose(place);
+}
+
+void CitySuggestions::Choose(const platform::Place& place) {
+  const Writing writing(writing_);
+  boxes_.city->setText(place.city);
+  boxes_.state->setText(place.state);
+  boxes_.country->setText(place.country);
+  const platform::PlaceCoordinates at = platform::CoordinatesOf(place.latitude, place.longitude);
+  boxes_.latDeg->setText(at.latDeg);
+  boxes_.latMin->setText(at.latMin);
+  boxes_.latHemisphere->button(at.north ? 0 : 1)->setChecked(true);
+  boxes_.lonDeg->setText(at.lonDeg);
+  boxes_.lonMin->setText(at.lonMin);
+  boxes_.lonHemisphere->button(at.east ? 0 : 1)->setChecked(true);
+  place_ = place;
+  UpdateZone();
+}
+
+void CitySuggestions::UpdateZone() {
+  const QDate date(boxes_.year->currentText().toInt(), boxes_.month->currentIndex() + 1,
+                   boxes_.day->currentText().toInt());
+  const QTime time(boxes_.hour->currentText().toInt(), boxes_.minute->currentText().toInt());
+  if (!place_ || !date.isValid() || !time.isValid()) return;  // 31 February: wait for a real date
+  const platform::ZoneAtPlace zone =
+      platform::FindZoneAtPlace(place_->timeZone.toUtf8(), place_->longitude, date, time);
+  ShowNote(zone.note);
+  if (!zone.ok) return;  // the note says the zone is unknown here; the boxes are the user's
+  const Writing writing(writing_);
+  boxes_.zoneHour->setText(zone.zoneHour);
+  boxes_.zoneMinute->setText(zone.zoneMinute);
+  boxes_.dst->setChecked(zone.dst);
+}
+
+void CitySuggestions::LetGo(const QString& why) {
+  place_.reset();
+  ShowNote(why);
+}
+
+void CitySuggestions::ShowNote(const QString& text) {
+  boxes_.note->setText(text);
+  boxes_.note->show();
+  // A note of two lines (a skipped hour) grows the window rather than
+  // squeezing the form above it.
+  QWidget* panel = boxes_.note;
+  while (panel->parentWidget() && !panel->parentWidget()->isWindow()) panel = panel->parentWidget();
+  QWidget* window = panel->parentWidget();
+  if (!window || !panel->layout() || !panel->layout()->hasHeightForWidth()) return;
+  const int needed = panel->layout()->totalHeightForWidth(panel->width());
+  if (needed > panel->height()) window->resize(window->width(), window->height() + needed - panel->height());
+}
