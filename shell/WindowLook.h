@@ -2,10 +2,19 @@
 // product picture.
 #pragma once
 
+#include <QString>
+
 class QLabel;
 class QWidget;
 
 namespace windowLook {
+
+// Gives a control its object name (the name tests and tools find it by).
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
 
 // Verdana at the window's current size; Qt falls back to the nearest
 // installed face where Verdana is missing.

@@ -1,8 +1,12 @@
 #include "shell/modHelp.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QUrl>
 
 #include "platform/Platform.h"
+#include "shell/WindowLook.h"
 
 namespace modHelp {
 
@@ -19,5 +23,27 @@ void OpenDonatePage() { OpenPage(QString::fromLatin1(kDonate)); }
 void OpenFullyBrandedPage() { OpenPage(QString::fromLatin1(kFullyBranded)); }
 void OpenCoBrandPage() { OpenPage(QString::fromLatin1(kCoBrand)); }
 void OpenCorvaneSoftwaresPage() { OpenPage(QString::fromLatin1(kCorvaneSoftwares)); }
+
+void AddHelpMenus(QMenuBar* bar, QObject* context, std::function<void()> about) {
+  using windowLook::Named;
+  const auto open = [context](QMenu* menu, const char* caption, const char* name, void (*page)()) {
+    QObject::connect(Named(menu->addAction(QObject::tr(caption)), name), &QAction::triggered, context, page);
+  };
+  QMenu* mnuHelp = Named(bar->addMenu(QObject::tr("&Help")), "mnuHelp");
+  open(mnuHelp, "&Online Help", "mnuOnline", &OpenHelpWebPage);
+  open(mnuHelp, "&Visit Us Online", "mnuVisit", &OpenHomePage);
+  Named(mnuHelp->addSeparator(), "mnuHelp1");
+  open(mnuHelp, "Check for Software &Update", "mnuUpdate", &OpenDownloadWebPage);
+  Named(mnuHelp->addSeparator(), "mnuHelp2");
+  QObject::connect(Named(mnuHelp->addAction(QObject::tr("&About Software")), "mnuAbout"), &QAction::triggered, context,
+                   std::move(about));
+
+  QObject::connect(Named(bar->addAction(QObject::tr("&Donate")), "mnuDonate"), &QAction::triggered, context,
+                   &OpenDonatePage);
+  // Laid out switched off: shown greyed and never chosen.
+  QAction* mnuMakeMoney = Named(bar->addAction(QObject::tr("Make Money &Online")), "mnuMakeMoney");
+  mnuMakeMoney->setEnabled(false);
+  QObject::connect(mnuMakeMoney, &QAction::triggered, context, &OpenFullyBrandedPage);
+}
 
 }  // namespace modHelp

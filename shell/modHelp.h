@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class QMenuBar;
+class QObject;
+
 namespace modHelp {
 
 // The product's web site; every page address starts with it.
@@ -31,5 +36,9 @@ void OpenDonatePage();
 void OpenFullyBrandedPage();
 void OpenCoBrandPage();
 void OpenCorvaneSoftwaresPage();
+
+// The Help menu, Donate and the switched-off Make Money item, as the main
+// and result windows both have them; `about` runs for About Software.
+void AddHelpMenus(QMenuBar* bar, QObject* context, std::function<void()> about);
 
 }  // namespace modHelp

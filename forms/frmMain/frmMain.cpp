@@ -31,6 +31,7 @@
 #include "shell/LinkLabel.h"
 #include "shell/frmAbout.h"
 #include "shell/modHelp.h"
+#include "shell/WindowLook.h"
 
 using modBirthData::Field;
 
@@ -50,11 +51,7 @@ const char kCobrandText[] =
     "Co-brand this software: put your own web site's name and link on it and give it to your visitors. "
     "Click here to learn more about co-branding.";
 
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using windowLook::Named;
 
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = Named(new QLineEdit(parent), name);
@@ -118,24 +115,7 @@ void frmMain::BuildMenus() {
   QAction* mnuCalculate = Named(mnuFile->addAction(tr("&Calculate")), "mnuCalculate");
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::calculateRequested);
 
-  QMenu* mnuHelp = Named(bar->addMenu(tr("&Help")), "mnuHelp");
-  connect(Named(mnuHelp->addAction(tr("&Online Help")), "mnuOnline"), &QAction::triggered, this,
-          [] { modHelp::OpenHelpWebPage(); });
-  connect(Named(mnuHelp->addAction(tr("&Visit Us Online")), "mnuVisit"), &QAction::triggered, this,
-          [] { modHelp::OpenHomePage(); });
-  Named(mnuHelp->addSeparator(), "mnuHelp1");
-  connect(Named(mnuHelp->addAction(tr("Check for Software &Update")), "mnuUpdate"), &QAction::triggered, this,
-          [] { modHelp::OpenDownloadWebPage(); });
-  Named(mnuHelp->addSeparator(), "mnuHelp2");
-  connect(Named(mnuHelp->addAction(tr("&About Software")), "mnuAbout"), &QAction::triggered, this,
-          &frmMain::ShowAbout);
-
-  connect(Named(bar->addAction(tr("&Donate")), "mnuDonate"), &QAction::triggered, this,
-          [] { modHelp::OpenDonatePage(); });
-  // Laid out switched off: shown greyed and never chosen.
-  QAction* mnuMakeMoney = Named(bar->addAction(tr("Make Money &Online")), "mnuMakeMoney");
-  mnuMakeMoney->setEnabled(false);
-  connect(mnuMakeMoney, &QAction::triggered, this, [] { modHelp::OpenFullyBrandedPage(); });
+  modHelp::AddHelpMenus(bar, this, [this] { ShowAbout(); });
 }
 
 QWidget* frmMain::BuildForm() {

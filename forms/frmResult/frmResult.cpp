@@ -201,11 +201,7 @@ const char kCoBrandText[] =
 // Side of the product picture on the about tab, in logical pixels.
 constexpr int kProductSide = 72;
 
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using windowLook::Named;
 
 // Tabs down the left side with their captions written across: eight long
 // captions would not fit along the top beside the picture column.
@@ -368,26 +364,10 @@ void frmResult::BuildMenus() {
   connect(Named(mnuFile->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
           &frmResult::saveRequested);
 
-  QMenu* mnuHelp = Named(bar->addMenu(tr("&Help")), "mnuHelp");
-  connect(Named(mnuHelp->addAction(tr("&Online Help")), "mnuOnline"), &QAction::triggered, this,
-          [] { modHelp::OpenHelpWebPage(); });
-  connect(Named(mnuHelp->addAction(tr("&Visit Us Online")), "mnuVisit"), &QAction::triggered, this,
-          [] { modHelp::OpenHomePage(); });
-  Named(mnuHelp->addSeparator(), "mnuHelp1");
-  connect(Named(mnuHelp->addAction(tr("Check for Software &Update")), "mnuUpdate"), &QAction::triggered, this,
-          [] { modHelp::OpenDownloadWebPage(); });
-  Named(mnuHelp->addSeparator(), "mnuHelp2");
   // The about page is one of this window's tabs: no separate box from here.
-  connect(Named(mnuHelp->addAction(tr("&About Software")), "mnuAbout"), &QAction::triggered, this,
-          [this] { SST_->setCurrentIndex(kAboutTab); });
-
-  connect(Named(bar->addAction(tr("&Donate")), "mnuDonate"), &QAction::triggered, this,
-          [] { modHelp::OpenDonatePage(); });
-  // Laid out switched off: shown greyed and never chosen. No button of this
-  // window uses Alt+O, so the menu bar may keep that mnemonic to itself.
-  QAction* mnuMakeMoney = Named(bar->addAction(tr("Make Money &Online")), "mnuMakeMoney");
-  mnuMakeMoney->setEnabled(false);
-  connect(mnuMakeMoney, &QAction::triggered, this, [] { modHelp::OpenFullyBrandedPage(); });
+  // No button of this window uses Alt+O, so the menu bar may keep that
+  // mnemonic for the switched-off Make Money item.
+  modHelp::AddHelpMenus(bar, this, [this] { SST_->setCurrentIndex(kAboutTab); });
 }
 
 QWidget* frmResult::BuildLeftColumn(QWidget* parent) {

@@ -34,11 +34,7 @@ const char kSaveTitle[] = "Save Your Rorud Uvovaravi Details";
 const char kSaveFilter[] = "Rich Text Format (*.ved)";
 const char kSuffix[] = "ved";
 
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+using windowLook::Named;
 
 QColor StyleColour(modReport::RunStyle style) {
   switch (style) {
