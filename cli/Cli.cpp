@@ -118,12 +118,7 @@ std::optional<Date> ParseDate(std::string_view s) {
   return Date{*yy, *mm, *dd};
 }
 
-bool RealGregorianDate(const Date& d) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (d.month < 1 || d.month > 12 || d.day < 1) return false;
-  const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-  return d.day <= kDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
-}
+bool RealGregorianDate(const Date& d) { return modEphemeris::IsRealDate({d.year, d.month, d.day}); }
 
 // ---- birth data from its sources -------------------------------------------
 

@@ -4,6 +4,13 @@
 
 namespace modEphemeris {
 
+bool IsRealDate(const CivilDate& d) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (d.month < 1 || d.month > 12 || d.day < 1) return false;
+  const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+  return d.day <= kDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0);
+}
+
 CivilDate SystemClock::Today() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -1,4 +1,5 @@
-// Today's date for the engine, behind a small interface so tests can fix it.
+// Today's date for the engine, behind a small interface so tests can fix it,
+// and the civil date it is given as.
 #pragma once
 
 namespace modEphemeris {
@@ -9,6 +10,9 @@ struct CivilDate {
   int day = 0;    // 1..31
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
+
+// True for a day that exists in the Gregorian calendar.
+bool IsRealDate(const CivilDate& date);
 
 class Clock {
  public:

@@ -15,20 +15,13 @@
 #include "shell/frmFarewell.h"
 #include "shell/modHelp.h"
 #include "signs/LagnaInformation.h"
+#include "shell/SkipAndContinue.h"
 
 namespace {
 
 Session* g_current = nullptr;
 
-// Runs one step of a command; a step that fails is abandoned silently and
-// the command goes on with the next.
-template <class Action>
-void RunStep(Action&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
+using skipAndContinue::Run;
 
 }  // namespace
 
@@ -110,35 +103,35 @@ void Session::Calculate() {
   frmMain* form = main_;
   if (!form || !form->ValidateBirthData()) return;  // the form has said what is wrong
   modEphemeris::EngineState& state = modEphemeris::State();
-  RunStep([&] { modBirthData::CopyBirthData(form->ReadBirthTexts(), state); });
-  RunStep([&] { modEphemeris::CalcAscendant(state); });
-  RunStep([&] { modEphemeris::CalcMoon(state, *platform::Current().clock); });
-  RunStep([&] {
+  Run([&] { modBirthData::CopyBirthData(form->ReadBirthTexts(), state); });
+  Run([&] { modEphemeris::CalcAscendant(state); });
+  Run([&] { modEphemeris::CalcMoon(state, *platform::Current().clock); });
+  Run([&] {
     // The last three characters; a shorter text keeps the previous sign.
     if (state.AscendantText.size() >= 3)
       ascendantSign_ = QString::fromStdString(modEphemeris::LastChars(state.AscendantText, 3));
   });
-  RunStep([&] { modLagnaInformation::LoadLagnaInformation(ascendantSign_.toStdString()); });
-  RunStep([&] { ShowResult(); });
-  RunStep([&] {
+  Run([&] { modLagnaInformation::LoadLagnaInformation(ascendantSign_.toStdString()); });
+  Run([&] { ShowResult(); });
+  Run([&] {
     swapping_ = true;
     form->close();
     swapping_ = false;
   });
-  RunStep([&] {
+  Run([&] {
     if (farewell_) farewell_->hide();
   });
 }
 
 void Session::Back() {
   frmResult* window = result_;
-  RunStep([&] { ShowMain(); });
-  RunStep([&] {
+  Run([&] { ShowMain(); });
+  Run([&] {
     swapping_ = true;
     if (window) window->close();
     swapping_ = false;
   });
-  RunStep([&] {
+  Run([&] {
     if (farewell_) farewell_->hide();
   });
 }

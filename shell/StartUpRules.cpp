@@ -22,11 +22,10 @@ std::optional<modEphemeris::CivilDate> ParseStoredDate(std::string_view text) {
     return v;
   };
   const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
-  if (!y || !m || !d || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (*y % 4 == 0 && *y % 100 != 0) || *y % 400 == 0;
-  if (*d > kDays[*m - 1] + (*m == 2 && leap ? 1 : 0)) return std::nullopt;
-  return modEphemeris::CivilDate{*y, *m, *d};
+  if (!y || !m || !d) return std::nullopt;
+  const modEphemeris::CivilDate date{*y, *m, *d};
+  if (!modEphemeris::IsRealDate(date)) return std::nullopt;
+  return date;
 }
 
 }  // namespace

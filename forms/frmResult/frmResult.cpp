@@ -28,6 +28,7 @@
 #include "shell/modHelp.h"
 #include "signs/LagnaInformation.h"
 #include "shell/WindowLook.h"
+#include "shell/SkipAndContinue.h"
 
 using modLagnaInformation::SignRecord;
 
@@ -322,13 +323,7 @@ void SetBoxText(QWidget* box, const QString& text) {
 
 // A load step that fails leaves its controls as they were, silently; the
 // next step still runs.
-template <class Step>
-void Attempt(Step step) noexcept {
-  try {
-    step();
-  } catch (...) {
-  }
-}
+using skipAndContinue::Run;
 
 }  // namespace
 
@@ -511,15 +506,15 @@ void frmResult::LoadReading() {
   const SignRecord& sign = modLagnaInformation::CurrentSign();
   const QString vedicName = QString::fromStdString(sign.VedicName);
   const auto fill = [this, &sign](const Fill& f) {
-    Attempt([&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
+    Run([&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
   };
 
-  Attempt([&] { SST_->setCurrentIndex(kFirstTab); });
-  Attempt([&] { lblVedicName_->setText(vedicName); });
+  Run([&] { SST_->setCurrentIndex(kFirstTab); });
+  Run([&] { lblVedicName_->setText(vedicName); });
   for (const Fill& f : kFirstFills) fill(f);
-  Attempt([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
+  Run([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
   for (const auto& lucky : kLuckyCaptions) {
-    Attempt([&] {
+    Run([&] {
       if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
         label->setText(QString::fromLatin1(lucky.prefix) + vedicName);
     });
@@ -527,7 +522,7 @@ void frmResult::LoadReading() {
   for (const Fill& f : kRemainingFills) fill(f);
   // The image list is walked in its own order; the first exact key wins and
   // no match keeps the default picture.
-  Attempt([&] {
+  Run([&] {
     const QString englishName = QString::fromStdString(sign.EnglishName);
     for (const QString& key : Pictures::SignKeys()) {
       if (key != englishName) continue;

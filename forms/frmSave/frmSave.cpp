@@ -16,6 +16,7 @@
 #include "signs/LagnaInformation.h"
 #include "signs/Report.h"
 #include "shell/WindowLook.h"
+#include "shell/SkipAndContinue.h"
 
 namespace {
 
@@ -127,14 +128,8 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
 
 void frmSave::BuildReport() {
   // Each step on its own: a report without links is still worth showing.
-  try {
-    modRTB::EnableLinkClicks(RTB_, this);
-  } catch (...) {
-  }
-  try {
-    WriteReport();
-  } catch (...) {
-  }
+  skipAndContinue::Run([this] { modRTB::EnableLinkClicks(RTB_, this); });
+  skipAndContinue::Run([this] { WriteReport(); });
 }
 
 void frmSave::WriteReport() {
