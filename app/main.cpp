@@ -5,12 +5,13 @@
 #include "assets/Pictures.h"
 #include "platform/Platform.h"
 #include "shell/Session.h"
+#include "version/Version.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(platform::kApplicationTitle));
-  QApplication::setApplicationVersion(QStringLiteral("2.05"));
-  QApplication::setWindowIcon(Pictures::AppIcon());
+  QApplication::setApplicationVersion(QString::fromLatin1(version::kVersion));
+  QApplication::setWindowIcon(pictures::AppIcon());
   // Only CloseApplication ends the program: the exit window is hidden, not
   // closed, so "last window closed" means nothing here.
   QApplication::setQuitOnLastWindowClosed(false);

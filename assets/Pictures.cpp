@@ -10,7 +10,7 @@
 // The resources live in a static library: make sure the linker keeps them.
 static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
-namespace Pictures {
+namespace pictures {
 
 namespace {
 struct ResourceGuard {
@@ -82,4 +82,4 @@ QIcon AppIcon() {
   return QIcon(QStringLiteral(":/pictures/icon.svg"));
 }
 
-}  // namespace Pictures
+}  // namespace pictures

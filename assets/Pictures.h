@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Pictures {
+namespace pictures {
 
 // Side of a sign picture, in pixels.
 inline constexpr int kSignSize = 200;
@@ -44,4 +44,4 @@ QIcon AppIcon();
 // null pixmap.
 QPixmap Render(const QString& resource, const QSize& size);
 
-}  // namespace Pictures
+}  // namespace pictures

@@ -22,15 +22,15 @@ const char* const kZodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Vi
 
 // the twelve signs and the default at 400 x 400, for the details
 bool SaveLarge(const char* path) {
-  constexpr int kSide = 2 * Pictures::kSignSize;
+  constexpr int kSide = 2 * pictures::kSignSize;
   QImage sheet(4 * kSide, 4 * kSide, QImage::Format_ARGB32_Premultiplied);
   sheet.fill(QColor(0xd8, 0xd8, 0xd8));
   QPainter p(&sheet);
   for (int i = 0; i < 12; ++i)
     p.drawPixmap((i % 4) * kSide, (i / 4) * kSide,
-                 Pictures::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(kZodiac[i]), {kSide, kSide}));
-  p.drawPixmap(0, 3 * kSide, Pictures::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
-  p.drawPixmap(kSide, 3 * kSide, Pictures::Product(kSide));
+                 pictures::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(kZodiac[i]), {kSide, kSide}));
+  p.drawPixmap(0, 3 * kSide, pictures::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
+  p.drawPixmap(kSide, 3 * kSide, pictures::Product(kSide));
   p.end();
   return sheet.save(QString::fromLocal8Bit(path));
 }
@@ -40,13 +40,13 @@ bool SaveLarge(const char* path) {
 // banner.argb (raw premultiplied ARGB32 pixels, read at every start without
 // decoding) and banner@2x.png, drawn from banner.svg
 bool SaveBanners(const QString& folder) {
-  const QSize base(Pictures::kBannerWidth, Pictures::kBannerHeight);
-  const QImage pixels = Pictures::RenderBannerSvg(base).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QSize base(pictures::kBannerWidth, pictures::kBannerHeight);
+  const QImage pixels = pictures::RenderBannerSvg(base).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QFile raw(folder + QStringLiteral("/banner.argb"));
   if (!raw.open(QIODevice::WriteOnly)) return false;
   for (int y = 0; y < pixels.height(); ++y)
     raw.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64{4} * pixels.width());
-  return raw.flush() && Pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
+  return raw.flush() && pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
 }
 
 int main(int argc, char** argv) {
@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
   if (argc == 3) return SaveLarge(argv[1]) ? 0 : 1;
 
   constexpr int kGap = 12;
-  constexpr int kSide = Pictures::kSignSize;
-  const QSize banner(Pictures::kBannerWidth, Pictures::kBannerHeight);
+  constexpr int kSide = pictures::kSignSize;
+  const QSize banner(pictures::kBannerWidth, pictures::kBannerHeight);
   const int width = 6 * (kSide + kGap) + kGap;
   const int height = 2 * (kSide + kGap) + (kSide + kGap) + 2 * (banner.height() + kGap) + 110;
   QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -73,35 +73,35 @@ int main(int argc, char** argv) {
 
   // the signs in zodiac order, not in the image list's alphabetical order
   for (int i = 0; i < 12; ++i)
-    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), Pictures::Sign(kZodiac[i]));
+    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), pictures::Sign(kZodiac[i]));
 
   int y = kGap + 2 * (kSide + kGap);
   int x = kGap;
-  p.drawPixmap(x, y, Pictures::Default());
+  p.drawPixmap(x, y, pictures::Default());
   x += kSide + kGap;
-  p.drawPixmap(x, y, Pictures::Product(kSide));
+  p.drawPixmap(x, y, pictures::Product(kSide));
   x += kSide + kGap;
-  p.drawPixmap(x, y, Pictures::Product(96));
-  p.drawPixmap(x + 100, y, Pictures::Product(64));
-  p.drawPixmap(x + 100, y + 70, Pictures::Product(48));
+  p.drawPixmap(x, y, pictures::Product(96));
+  p.drawPixmap(x + 100, y, pictures::Product(64));
+  p.drawPixmap(x + 100, y + 70, pictures::Product(48));
   x += kSide + kGap;
   // the icon as a window title bar and a file list would show it
   for (int side : {16, 24, 32, 48, 64}) {
-    p.drawPixmap(x, y, Pictures::AppIcon().pixmap(side, side));
+    p.drawPixmap(x, y, pictures::AppIcon().pixmap(side, side));
     p.drawText(x, y + side + 12, QString::number(side));
     x += side + kGap;
   }
   x = kGap + 3 * (kSide + kGap);
-  p.drawPixmap(x + 100, y + 70, Pictures::AppIcon().pixmap(128, 128));
+  p.drawPixmap(x + 100, y + 70, pictures::AppIcon().pixmap(128, 128));
   // a few signs at half size
-  p.drawPixmap(x + 250, y, Pictures::Render(":/pictures/signs/Capricorn.svg", {100, 100}));
-  p.drawPixmap(x + 250, y + 100, Pictures::Render(":/pictures/signs/Virgo.svg", {100, 100}));
+  p.drawPixmap(x + 250, y, pictures::Render(":/pictures/signs/Capricorn.svg", {100, 100}));
+  p.drawPixmap(x + 250, y + 100, pictures::Render(":/pictures/signs/Virgo.svg", {100, 100}));
 
   y += kSide + kGap;
-  p.drawPixmap(kGap, y, Pictures::Banner(banner));
-  p.drawPixmap(kGap + banner.width() + kGap, y, Pictures::Banner(banner * 0.75));
+  p.drawPixmap(kGap, y, pictures::Banner(banner));
+  p.drawPixmap(kGap + banner.width() + kGap, y, pictures::Banner(banner * 0.75));
   y += banner.height() + kGap;
-  p.drawPixmap(kGap, y, Pictures::Banner(QSize(960, 165)));
+  p.drawPixmap(kGap, y, pictures::Banner(QSize(960, 165)));
   p.end();
 
   if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {

@@ -1,9 +1,11 @@
 #include "cli/AtlasPlaceLookup.h"
 
+#include <cstdlib>
+
 #include "platform/Atlas.h"
 #include "platform/ZoneAtPlace.h"
 
-namespace tarovel_cli {
+namespace cli {
 
 PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int month, int day, int hour,
                                          int minute, std::size_t maxCandidates) {
@@ -28,11 +30,12 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   fill.north = c.north;
   fill.east = c.east;
   fill.zoneKnown = zone.ok;
-  fill.zoneHour = zone.zoneHour.toStdString();
-  fill.zoneMinute = zone.zoneMinute.toStdString();
+  fill.zoneHour = std::to_string(std::abs(zone.zoneMinutes) / 60);
+  fill.zoneMinute = std::to_string(std::abs(zone.zoneMinutes) % 60);
+  fill.zoneDirection = zone.direction;
   fill.dst = zone.dst;
   fill.note = zone.note.toStdString();
   return result;
 }
 
-}  // namespace tarovel_cli
+}  // namespace cli

@@ -7,7 +7,7 @@ namespace platform {
 class Atlas;
 }
 
-namespace tarovel_cli {
+namespace cli {
 
 class AtlasPlaceLookup final : public PlaceLookup {
  public:
@@ -19,4 +19,4 @@ class AtlasPlaceLookup final : public PlaceLookup {
   platform::Atlas& atlas_;
 };
 
-}  // namespace tarovel_cli
+}  // namespace cli

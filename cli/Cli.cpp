@@ -13,18 +13,18 @@
 #include "cli/CsvReader.h"
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
-#include "engine/BirthData.h"
-#include "engine/Ephemeris.h"
+#include "birth/Calculate.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
 
-namespace tarovel_cli {
+namespace cli {
 
 namespace {
 
-using modBirthData::BirthTexts;
-using modBirthData::Field;
-using modEphemeris::EngineState;
+using birth::BirthTexts;
+using birth::Field;
+using birth::Reading;
+using birth::ZoneDirection;
 
 constexpr std::string_view kUsageText =
     "Usage:\n"
@@ -144,12 +144,17 @@ struct Sources {
   std::map<Field, std::pair<std::string, std::string>> byField;  // field -> (source, value)
 };
 
-std::optional<Problem> CheckBirth(const BirthTexts& t, const Sources& sources) {
-  const modBirthData::Verdict v = modBirthData::ValidateBirthData(t);
-  if (v.ok) return std::nullopt;
+// A refused check, told by the flag or column the value came from.
+Problem Refusal(const birth::Verdict& v, const Sources& sources) {
   const auto it = sources.byField.find(v.field);
   if (it == sources.byField.end()) return Problem{"birth", "", v.message};
   return Problem{it->second.first, it->second.second, v.message};
+}
+
+std::optional<Problem> CheckBirth(const BirthTexts& t, const Sources& sources) {
+  const birth::Verdict v = birth::ValidateBirthData(t);
+  if (v.ok) return std::nullopt;
+  return Refusal(v, sources);
 }
 
 struct Flags {
@@ -192,6 +197,7 @@ std::optional<Problem> PlaceFromAtlas(const std::string& query, const Date& d, i
   t.east = fill.east;
   t.zoneHour = fill.zoneHour;
   t.zoneMinute = fill.zoneMinute;
+  t.zoneDirection = fill.zoneDirection;
   t.dst = fill.dst;
   return std::nullopt;
 }
@@ -227,7 +233,7 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
     if (auto p = PlaceFromAtlas(place, *d, *SmallNumber(hh), *SmallNumber(mm), *places, t, fill.emplace())) return p;
     for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
       sources.byField[field] = {"--place", place};
-    return CheckBirth(t, sources);
+    return std::nullopt;  // the rest of the checks come with the calculation
   }
 
   const std::string& zone = f.values.at("--zone");
@@ -235,14 +241,15 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   const std::string& lat = f.values.at("--lat");
 
   // +H:MM ahead of universal time, -H:MM behind it, no sign: the hemisphere
-  // decides. In the main window's convention a minus marks a zone ahead.
+  // decides.
   std::string_view zoneText = zone;
   const char sign = !zoneText.empty() && (zoneText.front() == '+' || zoneText.front() == '-') ? zoneText.front() : 0;
   if (sign) zoneText.remove_prefix(1);
   std::string_view zh, zm;
   if (!SplitColon(zoneText, zh, zm)) return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
-  t.zoneHour = (sign == '+' ? "-" : "") + std::string(zh);
+  t.zoneHour = std::string(zh);
   t.zoneMinute = std::string(zm);
+  t.zoneDirection = sign == '+' ? ZoneDirection::Ahead : ZoneDirection::FromLongitude;
 
   const auto coordinate = [](const std::string& text, char positive, char negative, std::string& deg,
                              std::string& min, bool& flag) {
@@ -269,10 +276,11 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
                      {Field::LonDeg, {"--lon", lon}}, {Field::LonMin, {"--lon", lon}},
                      {Field::LatDeg, {"--lat", lat}}, {Field::LatMin, {"--lat", lat}},
                      {Field::Date, {"--date", date}}};
-  return CheckBirth(t, sources);
+  return std::nullopt;
 }
 
-std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, bool zoneAheadColumn, BirthTexts& t) {
+std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, bool zoneAheadColumn, BirthTexts& t,
+                                    Sources& sources) {
   static const char* const kNames[kBatchColumns + 1] = {"name",    "year",      "month",       "day",     "hour",
                                                         "minute",  "zone_hour", "zone_minute", "dst",     "lon_deg",
                                                         "lon_min", "east",      "lat_deg",     "lat_min", "north",
@@ -319,46 +327,39 @@ std::optional<Problem> BirthFromRow(const std::vector<std::string>& row, bool zo
   bool ahead = false;
   if (zoneAheadColumn)
     if (auto p = flag(15, ahead)) return p;
-  if (ahead) t.zoneHour = "-" + t.zoneHour;  // the main window's mark of a zone ahead
+  t.zoneDirection = ahead ? ZoneDirection::Ahead : ZoneDirection::FromLongitude;
 
-  Sources sources;
   sources.byField = {{Field::Name, {"name", cell[0]}},      {Field::ZoneHour, {"zone", cell[6] + ":" + cell[7]}},
                      {Field::LonDeg, {"lon_deg", cell[9]}},  {Field::LonMin, {"lon_min", cell[10]}},
                      {Field::LatDeg, {"lat_deg", cell[12]}}, {Field::LatMin, {"lat_min", cell[13]}},
                      {Field::Date, {"date", cell[1] + "-" + cell[2] + "-" + cell[3]}}};
-  return CheckBirth(t, sources);
+  return std::nullopt;
 }
 
 // ---- the calculation ---------------------------------------------------------
 
-// Runs the engine as the Calculate command does; a fault is reported.
-std::optional<std::string> Compute(const BirthTexts& t, EngineState& s, const modEphemeris::Clock& clock) {
-  try {
-    modBirthData::CopyBirthData(t, s);
-    modEphemeris::CalcAscendant(s);
-    modEphemeris::CalcMoon(s, clock);
-  } catch (const modEphemeris::EngineFault& fault) {
-    s = EngineState{};  // nothing half-computed carries into the next birth
-    return std::string("the calculation failed (") + fault.what() + ")";
+// The one Calculate, as the desktop program runs it. A refused check is told
+// by the flag or column it came from; a failed step ends this birth, and
+// nothing half-computed carries into the next.
+std::optional<std::string> CalculateBirth(const BirthTexts& t, const Sources& sources,
+                                          const modEphemeris::CivilDate& today, Reading& reading) {
+  reading = birth::Calculate(t, today, std::move(reading));
+  if (!reading.verdict.ok) return Describe(Refusal(reading.verdict, sources));
+  if (!reading.faults.empty()) {
+    std::string failure = "the calculation failed (" + reading.faults.front().what + ")";
+    reading = Reading{};
+    return failure;
   }
   return std::nullopt;
 }
 
-std::string AscendantSign(const EngineState& s) { return modEphemeris::LastChars(s.AscendantText, 3); }
-
-const modLagnaInformation::SignRecord* AscendantSignRecord(const EngineState& s) {
-  return modLagnaInformation::FindSign(AscendantSign(s));
-}
-
-void AppendReading(std::string& out, const EngineState& s) {
-  const auto* sign = AscendantSignRecord(s);
-  if (!sign) return;
+void AppendReading(std::string& out, const Reading& r) {
   out += "Reading of the ascendant sign:\n";
   for (const auto& field : modLagnaInformation::kSignFields) {
     out += "  ";
     out += field.label;
     out += ": ";
-    out += sign->*field.member;
+    out += r.sign.*field.member;
     out += '\n';
   }
 }
@@ -369,7 +370,8 @@ std::string CoordinateFlags(const PlaceFill& p) {
          " --lon " + p.lonDeg + ":" + (p.lonMin.size() < 2 ? "0" : "") + p.lonMin + (p.east ? "E" : "W");
 }
 
-void AppendText(std::string& out, const EngineState& s, bool reading, const PlaceFill* place) {
+void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
+  const modEphemeris::EngineState& s = r.engine;
   const std::pair<const char*, const std::string*> lines[] = {
       {"Name", &s.BirthName},
       {"Ascendant", &s.AscendantText},
@@ -396,54 +398,49 @@ void AppendText(std::string& out, const EngineState& s, bool reading, const Plac
       out += place->note + '\n';
     }
     if (value == &s.AscendantText) {
-      out += "Ascendant sign: " + AscendantSign(s) + "\n";
-      if (reading) AppendReading(out, s);
+      out += "Ascendant sign: " + r.ascendantSign + "\n";
+      if (reading) AppendReading(out, r);
     }
   }
 }
 
-void AppendCsvRow(std::string& out, const EngineState& s, bool reading) {
+void AppendCsvRow(std::string& out, const Reading& r, bool reading) {
+  const modEphemeris::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
-  for (const std::string& field : {s.AscendantText, AscendantSign(s), s.MoonLongitudeText, s.MoonNakshatra,
-                                   s.MoonPeriodsAtBirth, s.MoonNextDasha, s.MoonSign}) {
+  for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
+                                   &s.MoonPeriodsAtBirth, &s.MoonNextDasha, &s.MoonSign}) {
     out.push_back(',');
-    AppendCsvField(out, field);
+    AppendCsvField(out, *field);
   }
   if (reading) {
-    const auto* sign = AscendantSignRecord(s);
     for (const auto& field : modLagnaInformation::kSignFields) {
       out.push_back(',');
-      if (sign) AppendCsvField(out, sign->*field.member);
+      AppendCsvField(out, r.sign.*field.member);
     }
   }
   out.push_back('\n');
 }
 
 // The engine state, then the ascendant sign's record under "Sign".
-void AppendJson(std::string& out, const EngineState& s, const PlaceFill* place) {
+void AppendJson(std::string& out, const Reading& r, const PlaceFill* place) {
   out.push_back('{');
-  AppendStateFields(out, s);
+  AppendStateFields(out, r.engine);
   if (place) {
     out += ",\"Place\":";
     AppendJsonString(out, place->label);
     out += ",\"ZoneNote\":";
     AppendJsonString(out, place->note);
   }
-  out += ",\"Sign\":";
-  if (const auto* sign = AscendantSignRecord(s)) {
-    out.push_back('{');
-    bool first = true;
-    for (const auto& field : modLagnaInformation::kSignFields) {
-      if (!first) out.push_back(',');
-      first = false;
-      AppendJsonString(out, field.name);
-      out.push_back(':');
-      AppendJsonString(out, sign->*field.member);
-    }
-    out.push_back('}');
-  } else {
-    out += "null";
+  out += ",\"Sign\":{";
+  bool first = true;
+  for (const auto& field : modLagnaInformation::kSignFields) {
+    if (!first) out.push_back(',');
+    first = false;
+    AppendJsonString(out, field.name);
+    out.push_back(':');
+    AppendJsonString(out, r.sign.*field.member);
   }
+  out.push_back('}');
   out += "}\n";
 }
 
@@ -488,7 +485,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
   return std::nullopt;
 }
 
-int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::Clock& clock, std::ostream& out,
+int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate& today, std::ostream& out,
               std::ostream& err) {
   BirthTexts texts;
   Sources sources;
@@ -497,19 +494,19 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::Clock& cl
     err << "tarovel-cli: " << Describe(*p) << '\n';
     return kRefused;
   }
-  EngineState state;
-  if (auto failure = Compute(texts, state, clock)) {
+  Reading reading;
+  if (auto failure = CalculateBirth(texts, sources, today, reading)) {
     err << "tarovel-cli: " << *failure << '\n';
     return kRefused;
   }
   std::string text;
-  if (f.json) AppendJson(text, state, place ? &*place : nullptr);
-  else AppendText(text, state, f.reading, place ? &*place : nullptr);
+  if (f.json) AppendJson(text, reading, place ? &*place : nullptr);
+  else AppendText(text, reading, f.reading, place ? &*place : nullptr);
   out << text;
   return kOk;
 }
 
-int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock& clock, std::ostream& out,
+int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::CivilDate& today, std::ostream& out,
              std::ostream& err) {
   const bool json = flags.json;
   CsvReader reader(input);
@@ -533,8 +530,9 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
   }
   const std::string emptyColumns(7 + (flags.reading ? modLagnaInformation::kFieldCount : 0), ',');
 
-  EngineState state;  // reused, as the program reuses its one record
+  Reading reading;  // carried from birth to birth, as the program keeps its one record
   BirthTexts texts;
+  Sources sources;
   std::string line;
   bool anyRefused = false;
   for (std::size_t number = 1;; ++number) {
@@ -545,10 +543,10 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
       failure = "the row is too long";
     } else if (next == CsvReader::Status::Unterminated) {
       failure = "a quoted field is not closed";
-    } else if (auto p = BirthFromRow(row, zoneAheadColumn, texts)) {
+    } else if (auto p = BirthFromRow(row, zoneAheadColumn, texts, sources)) {
       failure = Describe(*p);
     } else {
-      failure = Compute(texts, state, clock);
+      failure = CalculateBirth(texts, sources, today, reading);
     }
     line.clear();
     if (failure) {
@@ -565,9 +563,9 @@ int RunBatch(std::istream& input, const Flags& flags, const modEphemeris::Clock&
         line += '\n';
       }
     } else if (json) {
-      AppendJson(line, state, nullptr);
+      AppendJson(line, reading, nullptr);
     } else {
-      AppendCsvRow(line, state, flags.reading);
+      AppendCsvRow(line, reading, flags.reading);
     }
     out << line;
     if (next == CsvReader::Status::Unterminated) break;
@@ -602,23 +600,24 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
     fixed.emplace(modEphemeris::CivilDate{date->year, date->month, date->day});
   }
-  const modEphemeris::Clock& clock = fixed ? static_cast<const modEphemeris::Clock&>(*fixed)
-                                           : modEphemeris::DefaultClock();
+  // Today is read once: a batch that runs past midnight keeps one "today".
+  const modEphemeris::CivilDate today =
+      fixed ? fixed->Today() : modEphemeris::DefaultClock().Today();
 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
-    if (it->second == "-") return RunBatch(in, flags, clock, out, err);
+    if (it->second == "-") return RunBatch(in, flags, today, out, err);
     std::ifstream file(it->second, std::ios::binary);
     if (!file) {
       err << "tarovel-cli: --batch \"" << it->second << "\": cannot open the file\n";
       return kUsage;
     }
-    return RunBatch(file, flags, clock, out, err);
+    return RunBatch(file, flags, today, out, err);
   }
   if (flags.values.count("--place") && !places) {
     err << "tarovel-cli: --place is not available in this build (it needs Qt and libgeonames)\n";
     return kUsage;
   }
-  return RunSingle(flags, places, clock, out, err);
+  return RunSingle(flags, places, today, out, err);
 }
 
-}  // namespace tarovel_cli
+}  // namespace cli

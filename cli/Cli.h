@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-namespace tarovel_cli {
+namespace cli {
 
 class PlaceLookup;
 
@@ -19,4 +19,4 @@ inline constexpr int kUsage = 2;    // the command line itself is wrong
 int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
         PlaceLookup* places = nullptr);
 
-}  // namespace tarovel_cli
+}  // namespace cli

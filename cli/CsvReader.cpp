@@ -1,6 +1,6 @@
 #include "cli/CsvReader.h"
 
-namespace tarovel_cli {
+namespace cli {
 
 CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes)
     : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(1 << 16) {}
@@ -90,4 +90,4 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& fields) {
   return Status::Record;
 }
 
-}  // namespace tarovel_cli
+}  // namespace cli

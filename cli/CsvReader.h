@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tarovel_cli {
+namespace cli {
 
 class CsvReader {
  public:
@@ -33,4 +33,4 @@ class CsvReader {
   std::size_t lineNumber_ = 1, recordLine_ = 0;
 };
 
-}  // namespace tarovel_cli
+}  // namespace cli

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace tarovel_cli {
+namespace cli {
 
 void AppendCsvField(std::string& out, std::string_view field) {
   const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -191,4 +191,4 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& s) {
 #undef TAROVEL_FIELD
 }
 
-}  // namespace tarovel_cli
+}  // namespace cli

@@ -7,7 +7,7 @@
 
 #include "engine/EngineState.h"
 
-namespace tarovel_cli {
+namespace cli {
 
 // Appends a CSV field, quoted when it holds a comma, a quote, a line break
 // or blanks at either end.
@@ -23,4 +23,4 @@ void AppendJsonNumber(std::string& out, double value);
 // the record declares them, without the surrounding braces.
 void AppendStateFields(std::string& out, const modEphemeris::EngineState& state);
 
-}  // namespace tarovel_cli
+}  // namespace cli

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace tarovel_cli {
+#include "birth/BirthData.h"
+
+namespace cli {
 
 // The main window's place and zone boxes for one place at one local moment.
 struct PlaceFill {
@@ -16,7 +18,8 @@ struct PlaceFill {
   std::string latDeg, latMin, lonDeg, lonMin;
   bool north = true, east = true;
   bool zoneKnown = true;  // false when this computer lacks the place's time zone
-  std::string zoneHour, zoneMinute;  // the picker's convention: "-5" and "-30" for +5:30
+  std::string zoneHour, zoneMinute;  // magnitudes: "5" and "30" for +5:30
+  birth::ZoneDirection zoneDirection = birth::ZoneDirection::FromLongitude;
   bool dst = false;
   std::string note;  // "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980"
 };
@@ -42,4 +45,4 @@ class PlaceLookup {
                                  std::size_t maxCandidates) = 0;
 };
 
-}  // namespace tarovel_cli
+}  // namespace cli

@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
   std::cout.rdbuf()->pubsetbuf(buffer, sizeof buffer);
 #ifdef TAROVEL_HAVE_ATLAS
   platform::GeonamesAtlas atlas;  // read only when --place asks
-  tarovel_cli::AtlasPlaceLookup places(atlas);
-  const int status = tarovel_cli::Run(argc, argv, std::cin, std::cout, std::cerr, &places);
+  cli::AtlasPlaceLookup places(atlas);
+  const int status = cli::Run(argc, argv, std::cin, std::cout, std::cerr, &places);
 #else
-  const int status = tarovel_cli::Run(argc, argv, std::cin, std::cout, std::cerr);
+  const int status = cli::Run(argc, argv, std::cin, std::cout, std::cerr);
 #endif
   std::cout.flush();
   return status;

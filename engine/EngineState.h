@@ -1,5 +1,6 @@
-// The engine's one state record: the birth data copied in by the Calculate
+// The engine's state record: the birth data copied in by the Calculate
 // command, and everything the ascendant and Moon computations derive from it.
+// The desktop program keeps one for its whole run (its session owns it).
 // Plain C++; no Qt below engine/.
 #pragma once
 
@@ -75,8 +76,5 @@ struct EngineState {
   std::string TopoMoonPeriodsNow;
   std::string MoonSign;
 };
-
-// The program's one record; windows and the Calculate command share it.
-EngineState& State();
 
 }  // namespace modEphemeris

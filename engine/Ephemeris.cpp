@@ -13,11 +13,6 @@ using detail::Finite;
 
 void detail::Fail(const char* what) { throw EngineFault(what); }
 
-EngineState& State() {
-  static EngineState state;
-  return state;
-}
-
 double CalcJulianDay(double month, double day, double year) {
   const double M = 12 * (year + 4800) + month - 3;  // months since March of -4800
   const double m = M - 12 * std::floor(M / 12);     // 0 = March ... 11 = February

@@ -11,7 +11,7 @@
 #include "reading/LineCodec.h"
 #include "reading/SavedReading.h"
 
-using namespace modReading;
+using namespace savedReading;
 
 #define REQUIRE(cond)                                                               \
   do {                                                                              \

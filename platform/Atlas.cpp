@@ -139,15 +139,6 @@ std::vector<Place> PlaceIndex::PlacesAt(const std::vector<int>& indexes) const {
   return result;
 }
 
-std::vector<Place> MemoryAtlas::Suggest(const QString& typed, int limit) {
-  suggested.push_back(typed);
-  return index_.Suggest(typed, limit);
-}
-
-std::vector<Place> MemoryAtlas::Find(const QString& query) {
-  found.push_back(query);
-  return index_.Find(query);
-}
 
 PlaceCoordinates CoordinatesOf(double latitude, double longitude) {
   const auto split = [](double degrees, QString& deg, QString& min) {

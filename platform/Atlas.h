@@ -66,23 +66,6 @@ class PlaceIndex {
   std::vector<Entry> byCity_;  // sorted by folded city
 };
 
-// An atlas over places given in code, recording what it was asked (tests).
-class MemoryAtlas final : public Atlas {
- public:
-  MemoryAtlas() = default;
-  explicit MemoryAtlas(std::vector<Place> places) : index_(std::move(places)) {}
-  void SetPlaces(std::vector<Place> places) { index_ = PlaceIndex(std::move(places)); }
-
-  std::vector<Place> Suggest(const QString& typed, int limit) override;
-  std::vector<Place> Find(const QString& query) override;
-
-  std::vector<QString> suggested;  // each text Suggest was asked for
-  std::vector<QString> found;      // each text Find was asked for
-
- private:
-  PlaceIndex index_;
-};
-
 // Coordinates as the main window's boxes hold them: whole degrees and
 // minutes, rounded to the nearest minute, with the hemispheres.
 struct PlaceCoordinates {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/Clock.h"
+#include "version/Version.h"
 
 class QTextDocument;
 class QWidget;
@@ -21,7 +22,7 @@ class Atlas;  // platform/Atlas.h
 // Caption of every message box.
 inline constexpr char kApplicationTitle[] = "Tarovel Rorud Uvovaravi";
 // Caption of every window.
-inline constexpr char kWindowCaption[] = "Tarovel Rorud Uvovaravi v2.05";
+inline constexpr char kWindowCaption[] = "Tarovel Rorud Uvovaravi v" TAROVEL_VERSION;
 
 enum class MessageIcon { Stop, Information };
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/Atlas.h"
+#include "platform/MemoryAtlas.h"
 #include "platform/Platform.h"
 
 namespace platform {

@@ -191,11 +191,12 @@ ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate da
   z.kind = r.kind;
   z.abbreviation = r.abbreviation;
 
-  // the picker's convention: minus for ahead of universal time
+  // Ahead of universal time is said outright; behind it is what the
+  // hemisphere rule gives west of Greenwich, where such zones are.
+  z.direction = z.zoneMinutes > 0 ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude;
   const int size = std::abs(z.zoneMinutes);
-  const QString sign = z.zoneMinutes > 0 ? QStringLiteral("-") : QString();
-  z.zoneHour = size == 0 ? QStringLiteral("0") : sign + QString::number(size / 60);
-  z.zoneMinute = size % 60 == 0 ? QStringLiteral("0") : sign + QString::number(size % 60);
+  z.zoneHour = QString::fromStdString(birth::ZoneHourText(size / 60, size % 60, z.direction));
+  z.zoneMinute = QString::fromStdString(birth::ZoneMinuteText(size % 60, z.direction));
 
   const QLocale c = QLocale::c();
   const QString day = c.toString(date, QStringLiteral("d MMM yyyy"));

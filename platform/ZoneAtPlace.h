@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 
+#include "birth/BirthData.h"
+
 namespace platform {
 
 // Why the offset in force is what it is.
@@ -28,9 +30,9 @@ enum class LocalMoment {
 struct ZoneAtPlace {
   bool ok = false;  // false when this machine does not know the zone id
 
-  // The zone boxes in the time-zone picker's convention: a leading "-" when
-  // ahead of universal time, the minutes with the same sign as the hours
-  // ("-5" and "-30"; "5" and "0" for five hours behind; "0" and "0").
+  birth::ZoneDirection direction = birth::ZoneDirection::FromLongitude;  // Ahead when ahead of universal time
+  // The zone boxes in the time-zone picker's convention (birth::ZoneHourText):
+  // "-5" and "-30" for 5:30 ahead; "5" and "0" for five hours behind; "0" and "0".
   QString zoneHour, zoneMinute;
   bool dst = false;  // the DST box
 

@@ -7,7 +7,7 @@
 #include "engine/Numeric.h"
 #include "reading/LineCodec.h"
 
-namespace modReading {
+namespace savedReading {
 
 namespace {
 
@@ -48,9 +48,10 @@ std::optional<int> MonthIndex(std::string_view text) {
 std::string ZoneHourText(const modEphemeris::EngineState& s) {
   const double longitude = (s.LongDeg + s.LongMin / 60.0) * (s.EastFlag ? -1 : 1);  // as the engine has it
   const bool hemisphereSaysAhead = longitude < 0;
-  const std::string magnitude = std::to_string(s.ZoneHour);
-  if (s.ZoneAheadFlag && !hemisphereSaysAhead && s.ZoneHour >= 0) return "-" + magnitude;
-  return magnitude;
+  if (s.ZoneHour < 0) return std::to_string(s.ZoneHour);  // not a magnitude: written as it stands
+  const bool marked = s.ZoneAheadFlag && !hemisphereSaysAhead;
+  return birth::ZoneHourText(s.ZoneHour, s.ZoneMinute,
+                             marked ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude);
 }
 
 }  // namespace
@@ -183,6 +184,7 @@ ReopenedReading MapReading(const std::array<std::string, kLineCount>& d) {
   r.latMin = d[9];
   r.zoneHour = d[10];
   r.zoneMinute = d[11];
+  r.zoneDirection = birth::ZoneDirectionOfText(d[10]);
   r.east = d[12] == "1";
   r.north = d[13] == "1";
   r.dst = d[14] == "1";
@@ -191,7 +193,7 @@ ReopenedReading MapReading(const std::array<std::string, kLineCount>& d) {
 
 ReopenedReading ReopenReading(const SavedLines& saved) { return MapReading(DecodeSavedLines(saved)); }
 
-void ApplyReading(const ReopenedReading& r, modBirthData::BirthTexts& t) {
+void ApplyReading(const ReopenedReading& r, birth::BirthTexts& t) {
   t.name = r.name;
   if (r.monthIndex) t.monthIndex = *r.monthIndex;
   if (r.day) t.day = *r.day;
@@ -204,6 +206,7 @@ void ApplyReading(const ReopenedReading& r, modBirthData::BirthTexts& t) {
   t.latMin = r.latMin;
   t.zoneHour = r.zoneHour;
   t.zoneMinute = r.zoneMinute;
+  t.zoneDirection = r.zoneDirection;
   t.east = r.east;
   t.north = r.north;
   t.dst = r.dst;
@@ -211,4 +214,4 @@ void ApplyReading(const ReopenedReading& r, modBirthData::BirthTexts& t) {
 
 bool PathEndsInVed(std::string_view path) { return modEphemeris::LastChars(path, 3) == "ved"; }
 
-}  // namespace modReading
+}  // namespace savedReading

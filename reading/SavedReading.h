@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/BirthData.h"
+#include "birth/BirthData.h"
 #include "engine/EngineState.h"
 
-namespace modReading {
+namespace savedReading {
 
 inline constexpr std::size_t kLineCount = 15;
 
@@ -95,6 +95,7 @@ struct ReopenedReading {
   std::string lonDeg, lonMin;      // txtLonD, txtLonM
   std::string latDeg, latMin;      // txtLatD, txtLatM
   std::string zoneHour, zoneMinute;  // txtZoneHour, txtZoneMinute
+  birth::ZoneDirection zoneDirection = birth::ZoneDirection::FromLongitude;  // a minus before the hours: ahead
   bool east = false;   // optLong: East when the line is "1", else West
   bool north = false;  // optLat: North when the line is "1", else South
   bool dst = false;    // chkDST ticked when the line is "1"
@@ -108,10 +109,10 @@ ReopenedReading ReopenReading(const SavedLines& saved);
 
 // Puts a reopened reading into the main window's birth-data texts; what the
 // reading leaves absent keeps its previous value.
-void ApplyReading(const ReopenedReading& reading, modBirthData::BirthTexts& texts);
+void ApplyReading(const ReopenedReading& reading, birth::BirthTexts& texts);
 
 // The Open command's check of the chosen path (UTF-8): its last three
 // characters must be exactly "ved", in small letters.
 bool PathEndsInVed(std::string_view path);
 
-}  // namespace modReading
+}  // namespace savedReading

@@ -4,22 +4,17 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
-#include "engine/BirthData.h"
-#include "engine/Ephemeris.h"
-#include "engine/Numeric.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
 #include "platform/Platform.h"
-#include "shell/StartUpRules.h"
+#include "shell/frmAbout.h"
 #include "shell/frmFarewell.h"
-#include "shell/modHelp.h"
-#include "signs/LagnaInformation.h"
-#include "shell/SkipAndContinue.h"
+#include "shell/rules/StartUpRules.h"
+#include "widgets/SkipAndContinue.h"
+#include "widgets/modHelp.h"
 
 namespace {
-
-Session* g_current = nullptr;
 
 using skipAndContinue::Run;
 
@@ -27,16 +22,13 @@ using skipAndContinue::Run;
 
 const char* const Session::kPreviousStartKey = "StartUp/PreviousStart";
 
-Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) { g_current = this; }
+Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {}
 
 Session::~Session() {
-  if (g_current == this) g_current = nullptr;
   delete main_;
   delete result_;
   delete farewell_;
 }
-
-Session* Session::Current() { return g_current; }
 
 frmMain* Session::MainWindow() const { return main_; }
 frmResult* Session::ResultWindow() const { return result_; }
@@ -50,14 +42,14 @@ bool Session::RunStartUp() {
   }
   UpdateReminder();
   frmMain* window = ShowMain();
-  switch (modStartUp::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
-    case modStartUp::FrontLabel::Cobrand:
+  switch (startUp::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
+    case startUp::FrontLabel::Cobrand:
       window->BringToFront(frmMain::Promotion::CoBrand);
       break;
-    case modStartUp::FrontLabel::FullBrand:
+    case startUp::FrontLabel::FullBrand:
       window->BringToFront(frmMain::Promotion::FullBrand);
       break;
-    case modStartUp::FrontLabel::Unchanged:
+    case startUp::FrontLabel::Unchanged:
       break;
   }
   return true;
@@ -68,28 +60,29 @@ void Session::UpdateReminder() {
   const QString key = QString::fromLatin1(kPreviousStartKey);
   const std::string stored = settings.Read(key).value_or(QString()).toStdString();
   const modEphemeris::CivilDate today = platform::Current().clock->Today();
-  const modStartUp::ReminderDecision decision = modStartUp::DecideUpdateReminder(stored, today);
+  const startUp::ReminderDecision decision = startUp::DecideUpdateReminder(stored, today);
   if (decision.ask &&
       platform::AskYesNo(nullptr, QStringLiteral("There maybe an update to this software available\r"
                                                  "Do you want to check for an update?"))) {
     modHelp::OpenDownloadWebPage();
   }
-  if (decision.store) settings.Write(key, QString::fromStdString(modStartUp::FormatStoredDate(today)));
+  if (decision.store) settings.Write(key, QString::fromStdString(startUp::FormatStoredDate(today)));
 }
 
 frmMain* Session::ShowMain() {
   auto* window = new frmMain;
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmMain::calculateRequested, this, &Session::Calculate);
+  connect(window, &frmMain::aboutRequested, this, &Session::ShowAbout);
   connect(window, &frmMain::closed, this, &Session::OnWindowClosedByUser);
   main_ = window;
-  ascendantSign_.clear();
+  current_.ascendantSign.clear();  // the sign's text lives as long as the main window it comes from
   window->show();
   return window;
 }
 
 frmResult* Session::ShowResult() {
-  auto* window = new frmResult;
+  auto* window = new frmResult(current_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
@@ -101,17 +94,14 @@ frmResult* Session::ShowResult() {
 
 void Session::Calculate() {
   frmMain* form = main_;
-  if (!form || !form->ValidateBirthData()) return;  // the form has said what is wrong
-  modEphemeris::EngineState& state = modEphemeris::State();
-  Run([&] { modBirthData::CopyBirthData(form->ReadBirthTexts(), state); });
-  Run([&] { modEphemeris::CalcAscendant(state); });
-  Run([&] { modEphemeris::CalcMoon(state, *platform::Current().clock); });
-  Run([&] {
-    // The last three characters; a shorter text keeps the previous sign.
-    if (state.AscendantText.size() >= 3)
-      ascendantSign_ = QString::fromStdString(modEphemeris::LastChars(state.AscendantText, 3));
-  });
-  Run([&] { modLagnaInformation::LoadLagnaInformation(ascendantSign_.toStdString()); });
+  if (!form) return;
+  current_ = birth::Calculate(form->ReadBirthTexts(), platform::Current().clock->Today(), std::move(current_));
+  if (!current_.verdict.ok) {
+    form->ShowVerdict(current_.verdict);  // the form says what is wrong; nothing else changed
+    return;
+  }
+  // A failed step of the calculation has already been skipped, without a
+  // word; the windows follow whatever it left.
   Run([&] { ShowResult(); });
   Run([&] {
     swapping_ = true;
@@ -138,9 +128,14 @@ void Session::Back() {
 
 void Session::OpenReport() {
   // Modal over the result window, which stays open beneath it; built afresh
-  // from the current sign each time.
-  frmSave report(result_);
+  // from the current reading each time.
+  frmSave report(current_, result_);
   report.exec();
+}
+
+void Session::ShowAbout() {
+  frmAbout about(main_);
+  about.exec();
 }
 
 void Session::OnWindowClosedByUser() {

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "birth/Calculate.h"
+
 class frmFarewell;
 class frmMain;
 class frmResult;
@@ -18,9 +20,6 @@ class Session : public QObject {
   // program leaves its event loop, tests record the call.
   explicit Session(std::function<void()> endProcess);
   ~Session() override;
-
-  // The one session of the running program (set while a Session lives).
-  static Session* Current();
 
   // The single-instance rule, the update reminder, the main window and the
   // promotional label in front. False when this copy must end at once.
@@ -42,11 +41,18 @@ class Session : public QObject {
   // The report window, modal over the result window.
   void OpenReport();
 
+  // The about box, modal over the main window.
+  void ShowAbout();
+
   // The exit window, on top; created the first time.
   void ShowFarewell();
 
   // Unloads every window and ends the program.
   void CloseApplication();
+
+  // The program's one engine record and current sign, as the last
+  // calculation left them (zero and empty before the first).
+  const birth::Reading& CurrentReading() const { return current_; }
 
   frmMain* MainWindow() const;
   frmResult* ResultWindow() const;
@@ -63,7 +69,7 @@ class Session : public QObject {
   QPointer<frmMain> main_;
   QPointer<frmResult> result_;
   QPointer<frmFarewell> farewell_;
-  QString ascendantSign_;  // lives as long as the main window it came from
+  birth::Reading current_;  // the engine record, the ascendant sign and the current sign
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;
 };

@@ -8,8 +8,4 @@ class frmAbout : public QDialog {
 
  public:
   explicit frmAbout(QWidget* parent = nullptr);
-
-  // The product's description: this box's paragraph, and the result
-  // window's about tab says the same.
-  static QString Description();
 };

@@ -17,10 +17,10 @@
 
 #include "assets/Pictures.h"
 #include "platform/Platform.h"
-#include "shell/LinkLabel.h"
-#include "shell/ReferralRules.h"
-#include "shell/modHelp.h"
-#include "shell/WindowLook.h"
+#include "widgets/LinkLabel.h"
+#include "shell/rules/ReferralRules.h"
+#include "widgets/modHelp.h"
+#include "widgets/WindowLook.h"
 
 namespace {
 
@@ -105,11 +105,11 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   auto* fraRefer = new QGroupBox(tr("Refer A Friend"), this);
   fraRefer->setObjectName(QStringLiteral("fraRefer"));
   auto* referLayout = new QGridLayout(fraRefer);
-  txtYourName_ = AddReferralBox("txtYourName", modReferral::kYourNamePlaceholder);
-  txtYourEmail_ = AddReferralBox("txtYourEmail", modReferral::kYourEmailPlaceholder);
-  txtMessage_ = AddReferralBox("txtMessage", modReferral::kMessagePlaceholder);
-  txtFriendName_ = AddReferralBox("txtFriendName", modReferral::kFriendNamePlaceholder);
-  txtFriendEmail_ = AddReferralBox("txtFriendEmail", modReferral::kFriendEmailPlaceholder);
+  txtYourName_ = AddReferralBox("txtYourName", referral::kYourNamePlaceholder);
+  txtYourEmail_ = AddReferralBox("txtYourEmail", referral::kYourEmailPlaceholder);
+  txtMessage_ = AddReferralBox("txtMessage", referral::kMessagePlaceholder);
+  txtFriendName_ = AddReferralBox("txtFriendName", referral::kFriendNamePlaceholder);
+  txtFriendEmail_ = AddReferralBox("txtFriendEmail", referral::kFriendEmailPlaceholder);
   referLayout->addWidget(txtYourName_, 0, 0);
   referLayout->addWidget(txtYourEmail_, 0, 1);
   referLayout->addWidget(txtMessage_, 1, 0, 1, 2);
@@ -201,15 +201,15 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFarewell::ReferAFriend() {
-  const modReferral::ReferralTexts texts{
+  const referral::ReferralTexts texts{
       txtYourName_->text().toStdString(), txtYourEmail_->text().toStdString(), txtMessage_->text().toStdString(),
       txtFriendName_->text().toStdString(), txtFriendEmail_->text().toStdString()};
-  const modReferral::ReferralVerdict verdict = modReferral::CheckReferral(texts);
+  const referral::ReferralVerdict verdict = referral::CheckReferral(texts);
   if (!verdict.ok) {
     platform::ShowMessage(this, QString::fromStdString(verdict.message), platform::MessageIcon::Stop);
     return;
   }
-  platform::OpenWebPage(QUrl(QString::fromStdString(modReferral::ReferralAddress(modHelp::kSiteAddress, texts)),
+  platform::OpenWebPage(QUrl(QString::fromStdString(referral::ReferralAddress(modHelp::kSiteAddress, texts)),
                              QUrl::StrictMode));
 }
 

@@ -164,13 +164,8 @@ const SignRecord* FindSign(std::string_view abbreviation) {
   return nullptr;
 }
 
-SignRecord& CurrentSign() {
-  static SignRecord current;  // every field empty until a lookup matches
-  return current;
-}
-
-void LoadLagnaInformation(std::string_view abbreviation) {
-  if (const SignRecord* row = FindSign(abbreviation)) CurrentSign() = *row;
+void LoadLagnaInformation(std::string_view abbreviation, SignRecord& currentSign) {
+  if (const SignRecord* row = FindSign(abbreviation)) currentSign = *row;
 }
 
 }  // namespace modLagnaInformation

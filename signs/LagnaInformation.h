@@ -69,12 +69,10 @@ extern const std::array<SignField, kFieldCount> kSignFields;
 // the whole abbreviation, case-sensitively; nullptr when none does.
 const SignRecord* FindSign(std::string_view abbreviation);
 
-// The one record the result and report windows read. Every field is empty
-// until a lookup matches; in the program only LoadLagnaInformation writes it.
-SignRecord& CurrentSign();
-
-// Copies the row matching `abbreviation` ("Ari" ... "Pis") into CurrentSign,
-// all 27 fields at once. No match leaves CurrentSign exactly as it was.
-void LoadLagnaInformation(std::string_view abbreviation);
+// Copies the row matching `abbreviation` ("Ari" ... "Pis") into the current
+// sign record, all 27 fields at once. No match leaves it exactly as it was.
+// The program keeps one current sign for its whole run (every field empty
+// until a lookup matches), and the result and report windows show it.
+void LoadLagnaInformation(std::string_view abbreviation, SignRecord& currentSign);
 
 }  // namespace modLagnaInformation

@@ -1,6 +1,6 @@
 #include "signs/Report.h"
 
-namespace modReport {
+namespace report {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::string PlainText(const std::vector<ReportRun>& runs) {
   return text;
 }
 
-}  // namespace modReport
+}  // namespace report

@@ -9,7 +9,7 @@
 
 #include "signs/LagnaInformation.h"
 
-namespace modReport {
+namespace report {
 
 // Bold magenta headings, dark-cyan labels, black values.
 enum class RunStyle { Heading, Label, Value };
@@ -30,4 +30,4 @@ std::vector<ReportRun> BuildReportRuns(const modLagnaInformation::SignRecord& si
 // The runs' texts joined: what the report reads as plain text.
 std::string PlainText(const std::vector<ReportRun>& runs);
 
-}  // namespace modReport
+}  // namespace report

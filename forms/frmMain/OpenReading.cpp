@@ -19,17 +19,17 @@ void OpenPreviouslySavedReading(frmMain& window) {
                                             QString::fromLatin1(kSuffix)};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
   if (!path) return;
-  if (!modReading::PathEndsInVed(path->toStdString())) {
-    platform::ShowMessage(&window, QString::fromLatin1(modReading::kCheckTheFileMessage.data(),
-                                                       qsizetype(modReading::kCheckTheFileMessage.size())),
+  if (!savedReading::PathEndsInVed(path->toStdString())) {
+    platform::ShowMessage(&window, QString::fromLatin1(savedReading::kCheckTheFileMessage.data(),
+                                                       qsizetype(savedReading::kCheckTheFileMessage.size())),
                           platform::MessageIcon::Stop);
     return;
   }
 
   // A file that cannot be read gives empty lines, like an empty file.
-  const modReading::SavedLines saved = modReading::ReadSavedFile(QFile::encodeName(*path).toStdString());
-  modBirthData::BirthTexts texts = window.ReadBirthTexts();
-  modReading::ApplyReading(modReading::ReopenReading(saved), texts);
+  const savedReading::SavedLines saved = savedReading::ReadSavedFile(QFile::encodeName(*path).toStdString());
+  birth::BirthTexts texts = window.ReadBirthTexts();
+  savedReading::ApplyReading(savedReading::ReopenReading(saved), texts);
   window.WriteBirthTexts(texts);
   emit window.calculateRequested();
 }

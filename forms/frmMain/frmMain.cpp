@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "assets/Pictures.h"
@@ -28,12 +27,11 @@
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "platform/Platform.h"
 #include "platform/SearchPageLauncher.h"
-#include "shell/LinkLabel.h"
-#include "shell/frmAbout.h"
-#include "shell/modHelp.h"
-#include "shell/WindowLook.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/modHelp.h"
+#include "widgets/WindowLook.h"
 
-using modBirthData::Field;
+using birth::Field;
 
 namespace {
 
@@ -44,9 +42,6 @@ constexpr QSize kBannerSize(640, 110);
 constexpr int kZoneHourTyped = 3;
 constexpr int kZoneMinuteTyped = 2;
 
-const char kFullBrandText[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. "
-    "Get this software fully branded for your website. Click here for more details.";
 const char kCobrandText[] =
     "Co-brand this software: put your own web site's name and link on it and give it to your visitors. "
     "Click here to learn more about co-branding.";
@@ -95,7 +90,7 @@ void AddNumbers(QComboBox* list, int from, int to) {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
-  setWindowIcon(Pictures::AppIcon());
+  setWindowIcon(pictures::AppIcon());
   digitsOnly_ = new DigitsOnlyFilter(this);
   BuildMenus();
   setCentralWidget(BuildForm());
@@ -115,7 +110,7 @@ void frmMain::BuildMenus() {
   QAction* mnuCalculate = Named(mnuFile->addAction(tr("&Calculate")), "mnuCalculate");
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::calculateRequested);
 
-  modHelp::AddHelpMenus(bar, this, [this] { ShowAbout(); });
+  modHelp::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
 }
 
 QWidget* frmMain::BuildForm() {
@@ -125,7 +120,7 @@ QWidget* frmMain::BuildForm() {
   // Banner
   auto* picMain = Named(new QLabel(central), "picMain");
   const qreal ratio = devicePixelRatioF();
-  QPixmap banner = Pictures::Banner(kBannerSize * ratio);
+  QPixmap banner = pictures::Banner(kBannerSize * ratio);
   banner.setDevicePixelRatio(ratio);
   picMain->setPixmap(banner);
   picMain->setAlignment(Qt::AlignCenter);
@@ -162,11 +157,11 @@ QWidget* frmMain::BuildForm() {
   QLabel* lblName = Caption(tr("Name"), txtName_, fraBirth, "lblName");
   QLabel* lblDateOfBirth = Caption(tr("Date of Birth"), cboMonth_, fraBirth, "lblDateOfBirth");
   QLabel* lblTimeOfBirth = Caption(tr("Time of Birth"), cboHH_, fraBirth, "lblTimeOfBirth");
-  auto* birth = new QFormLayout(fraBirth);
-  birth->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  birth->addRow(lblName, txtName_);
-  birth->addRow(lblDateOfBirth, date);
-  birth->addRow(lblTimeOfBirth, time);
+  auto* birthRows = new QFormLayout(fraBirth);
+  birthRows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  birthRows->addRow(lblName, txtName_);
+  birthRows->addRow(lblDateOfBirth, date);
+  birthRows->addRow(lblTimeOfBirth, time);
 
   // Where: the place by name for the lookup, then its coordinates
   auto* fraPlace = Named(new QGroupBox(tr("Place of Birth"), central), "fraPlace");
@@ -293,21 +288,7 @@ QWidget* frmMain::BuildForm() {
   commands->addStretch(1);
 
   // Promotions: two links in one place, one in front of the other
-  auto* fraFullBrand = Named(new QFrame(central), "fraFullBrand");
-  fraFullBrand->setFrameShape(QFrame::StyledPanel);
-  lblCobrand_ = Named(new LinkLabel(QString::fromLatin1(kCobrandText), fraFullBrand), "lblCobrand");
-  lblFullBrand_ = Named(new LinkLabel(QString::fromLatin1(kFullBrandText), fraFullBrand), "lblFullBrand");
-  for (LinkLabel* link : {lblCobrand_, lblFullBrand_}) {
-    link->setWordWrap(true);
-    link->setAlignment(Qt::AlignCenter);
-    link->setMargin(6);  // the stacked layout leaves no room inside the frame
-  }
-  connect(lblFullBrand_, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
-  connect(lblCobrand_, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
-  promotions_ = new QStackedLayout(fraFullBrand);
-  promotions_->addWidget(lblCobrand_);
-  promotions_->addWidget(lblFullBrand_);
-  promotions_->setCurrentWidget(lblFullBrand_);
+  promotions_ = new PromotionPanel("lblCobrand", QString::fromLatin1(kCobrandText), central);
 
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(picMain);
@@ -317,7 +298,7 @@ QWidget* frmMain::BuildForm() {
   layout->addSpacing(4);
   layout->addLayout(commands);
   layout->addSpacing(4);
-  layout->addWidget(fraFullBrand);
+  layout->addWidget(promotions_);
   layout->addStretch(1);
 
   // Keyboard order: who, when, where, the zone, then the commands, so Tab
@@ -342,8 +323,8 @@ void frmMain::FillLists() {
   for (QComboBox* list : {cboMonth_, cboDate_, cboYear_, cboHH_, cboMM_, cboSS_}) list->setCurrentIndex(0);
 }
 
-modBirthData::BirthTexts frmMain::ReadBirthTexts() const {
-  modBirthData::BirthTexts t;
+birth::BirthTexts frmMain::ReadBirthTexts() const {
+  birth::BirthTexts t;
   t.name = txtName_->text().toStdString();
   t.monthIndex = cboMonth_->currentIndex();
   t.day = cboDate_->currentText().toStdString();
@@ -356,13 +337,14 @@ modBirthData::BirthTexts frmMain::ReadBirthTexts() const {
   t.lonMin = txtLonM_->text().toStdString();
   t.zoneHour = txtZoneHour_->text().toStdString();
   t.zoneMinute = txtZoneMinute_->text().toStdString();
+  t.zoneDirection = birth::ZoneDirectionOfText(t.zoneHour);
   t.north = optLat_->checkedId() == 0;
   t.east = optLong_->checkedId() == 0;
   t.dst = chkDST_->isChecked();
   return t;
 }
 
-void frmMain::WriteBirthTexts(const modBirthData::BirthTexts& t) {
+void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
   const auto select = [](QComboBox* list, const std::string& text) {
     const int at = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0) list->setCurrentIndex(at);
@@ -399,14 +381,17 @@ QLineEdit* frmMain::Box(Field field) const {
 }
 
 bool frmMain::ValidateBirthData() {
-  const modBirthData::Verdict verdict = modBirthData::ValidateBirthData(ReadBirthTexts());
-  if (verdict.ok) return true;
+  const birth::Verdict verdict = birth::ValidateBirthData(ReadBirthTexts());
+  if (!verdict.ok) ShowVerdict(verdict);
+  return verdict.ok;
+}
+
+void frmMain::ShowVerdict(const birth::Verdict& verdict) {
   platform::ShowMessage(this, QString::fromStdString(verdict.message),
-                        verdict.icon == modBirthData::Icon::Stop ? platform::MessageIcon::Stop
-                                                                  : platform::MessageIcon::Information);
+                        verdict.icon == birth::Icon::Stop ? platform::MessageIcon::Stop
+                                                          : platform::MessageIcon::Information);
   if (verdict.moveFocus)
     if (QLineEdit* box = Box(verdict.field)) box->setFocus();
-  return false;
 }
 
 void frmMain::LookUpLatLong() {
@@ -430,22 +415,13 @@ void frmMain::LookUpLatLong() {
   launcher.OpenSearchPage(phrase, modHelp::PageAddress(QString::fromLatin1(modHelp::kHomePage)));
 }
 
-void frmMain::BringToFront(Promotion promotion) {
-  promotions_->setCurrentWidget(promotion == Promotion::FullBrand ? lblFullBrand_ : lblCobrand_);
-}
+void frmMain::BringToFront(Promotion promotion) { promotions_->BringToFront(promotion); }
 
-frmMain::Promotion frmMain::FrontPromotion() const {
-  return promotions_->currentWidget() == lblCobrand_ ? Promotion::CoBrand : Promotion::FullBrand;
-}
+frmMain::Promotion frmMain::FrontPromotion() const { return promotions_->Front(); }
 
 void frmMain::ShowTimeZonePicker() {
   frmTimeZone picker(txtZoneHour_, txtZoneMinute_, this);
   picker.exec();
-}
-
-void frmMain::ShowAbout() {
-  frmAbout about(this);
-  about.exec();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -3,17 +3,16 @@
 
 #include <QMainWindow>
 
-#include "engine/BirthData.h"
+#include "birth/BirthData.h"
+#include "widgets/PromotionPanel.h"
 
 class CitySuggestions;
 class DigitsOnlyFilter;
-class LinkLabel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStackedLayout;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -22,34 +21,38 @@ class frmMain : public QMainWindow {
   explicit frmMain(QWidget* parent = nullptr);
 
   // The form as the checks and the calculation read it.
-  modBirthData::BirthTexts ReadBirthTexts() const;
+  birth::BirthTexts ReadBirthTexts() const;
 
   // Puts texts into the form as the program does, past the key filter. A
   // list keeps its selection when it has no entry with exactly that text.
-  void WriteBirthTexts(const modBirthData::BirthTexts& texts);
+  void WriteBirthTexts(const birth::BirthTexts& texts);
 
   // Checks the form; on the first problem shows its message and moves the
   // focus to the box concerned (not for the date messages). True when the
   // data can be calculated.
   bool ValidateBirthData();
 
+  // Shows a refused check as the form does: its message, then the focus.
+  void ShowVerdict(const birth::Verdict& verdict);
+
   // The lookup button: hands city, state and country to the search page.
   void LookUpLatLong();
 
   // The two promotional links share one place; this one goes in front.
-  enum class Promotion { FullBrand, CoBrand };
+  using Promotion = PromotionPanel::Promotion;
   void BringToFront(Promotion promotion);
   Promotion FrontPromotion() const;
 
-  // Modal windows opened from here.
+  // The time-zone picker, this window's own dialog, modal over it.
   void ShowTimeZonePicker();
-  void ShowAbout();
 
  signals:
   // "Find My Rorud Uvovaravi" or File > Calculate.
   void calculateRequested();
   // "Open Previously Saved Reading".
   void openRequested();
+  // Help > About Software: whoever opened this window shows the about box.
+  void aboutRequested();
   // The window has been closed (by the user or the program).
   void closed();
 
@@ -61,7 +64,7 @@ class frmMain : public QMainWindow {
   void BuildMenus();
   QWidget* BuildForm();
   void FillLists();
-  QLineEdit* Box(modBirthData::Field field) const;
+  QLineEdit* Box(birth::Field field) const;
 
   QLineEdit* txtName_ = nullptr;
   QComboBox* cboMonth_ = nullptr;
@@ -82,9 +85,7 @@ class frmMain : public QMainWindow {
   QLineEdit* txtZoneHour_ = nullptr;
   QLineEdit* txtZoneMinute_ = nullptr;
   QCheckBox* chkDST_ = nullptr;
-  QStackedLayout* promotions_ = nullptr;
-  LinkLabel* lblFullBrand_ = nullptr;
-  LinkLabel* lblCobrand_ = nullptr;
+  PromotionPanel* promotions_ = nullptr;
   DigitsOnlyFilter* digitsOnly_ = nullptr;
   CitySuggestions* citySuggestions_ = nullptr;  // the atlas's places under the City box
   QPushButton* cmdOpen_ = nullptr;

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -23,12 +22,13 @@
 
 #include "assets/Pictures.h"
 #include "platform/Platform.h"
-#include "shell/LinkLabel.h"
-#include "shell/frmAbout.h"
-#include "shell/modHelp.h"
 #include "signs/LagnaInformation.h"
-#include "shell/WindowLook.h"
-#include "shell/SkipAndContinue.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ProductText.h"
+#include "widgets/PromotionPanel.h"
+#include "widgets/SkipAndContinue.h"
+#include "widgets/WindowLook.h"
+#include "widgets/modHelp.h"
 
 using modLagnaInformation::SignRecord;
 
@@ -187,14 +187,6 @@ const char kLuckyTabPrefix[] = "Lucky for ";
 
 const char kDiscussionText[] =
     "Join our online discussion board and talk about your reading";
-const char kHomePageText[] = "Visit us online at www.tarovel-uvovaravi.com";
-const char kMoreDetailsText[] = "Click here for more details";
-const char kBusinessText[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. "
-    "Get this software fully branded for your website.";
-const char kFullBrandText[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. "
-    "Get this software fully branded for your website. Click here for more details.";
 const char kCoBrandText[] =
     "Co-brand this software with your own web site's name and link and give it to your visitors. "
     "Click here: the help tells you how.";
@@ -306,8 +298,8 @@ QLabel* Paragraph(const QString& text, const char* name, QWidget* parent) {
   return label;
 }
 
-LinkLabel* Link(const char* text, const char* name, QWidget* parent, bool wrap = true) {
-  auto* link = Named(new LinkLabel(QString::fromLatin1(text), parent), name);
+LinkLabel* Link(const QString& text, const char* name, QWidget* parent, bool wrap = true) {
+  auto* link = Named(new LinkLabel(text, parent), name);
   link->setWordWrap(wrap);
   return link;
 }
@@ -327,10 +319,10 @@ using skipAndContinue::Run;
 
 }  // namespace
 
-frmResult::frmResult(QWidget* parent) : QMainWindow(parent) {
+frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmResult"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
-  setWindowIcon(Pictures::AppIcon());
+  setWindowIcon(pictures::AppIcon());
   windowLook::UseVerdana(this);
 
   BuildMenus();
@@ -343,7 +335,7 @@ frmResult::frmResult(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(BuildTabs(central), 1);
   setCentralWidget(central);
 
-  LoadReading();
+  LoadReading(reading);
   SST_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column.
   resize(QSize(860, 480).expandedTo(minimumSizeHint()));
@@ -371,9 +363,9 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   picLagna_ = Named(new QLabel(column), "picLagna");
   picLagna_->setFrameShape(QFrame::StyledPanel);
   const int frame = picLagna_->frameWidth();
-  picLagna_->setFixedSize(Pictures::kSignSize + 2 * frame, Pictures::kSignSize + 2 * frame);
+  picLagna_->setFixedSize(pictures::kSignSize + 2 * frame, pictures::kSignSize + 2 * frame);
   picLagna_->setAlignment(Qt::AlignCenter);
-  picLagna_->setPixmap(Pictures::Default());
+  picLagna_->setPixmap(pictures::Default());
   picLagna_->setAccessibleName(tr("Sign picture"));
 
   lblVedicName_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
@@ -417,14 +409,14 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
 QWidget* frmResult::BuildTabs(QWidget* parent) {
   auto* side = new QWidget(parent);
 
-  auto* Frame3 = Named(new QFrame(side), "Frame3");
-  Frame3->setFrameShape(QFrame::StyledPanel);
-  LinkLabel* Label61 = Link(kDiscussionText, "Label61", Frame3);
-  Label61->setAlignment(Qt::AlignCenter);
-  connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  auto* discussion = new QHBoxLayout(Frame3);
+  auto* discussionFrame = Named(new QFrame(side), "Frame3");
+  discussionFrame->setFrameShape(QFrame::StyledPanel);
+  LinkLabel* discussionLink = Link(QString::fromLatin1(kDiscussionText), "Label61", discussionFrame);
+  discussionLink->setAlignment(Qt::AlignCenter);
+  connect(discussionLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  auto* discussion = new QHBoxLayout(discussionFrame);
   discussion->setContentsMargins(6, 6, 6, 6);
-  discussion->addWidget(Label61);
+  discussion->addWidget(discussionLink);
 
   SST_ = Named(new SideTabWidget(side), "SST");
   for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
@@ -432,26 +424,13 @@ QWidget* frmResult::BuildTabs(QWidget* parent) {
 
   // Two promotions in one place; the full-branding one is in front and
   // nothing on this window changes that.
-  auto* fraFullBrand = Named(new QFrame(side), "fraFullBrand");
-  fraFullBrand->setFrameShape(QFrame::StyledPanel);
-  LinkLabel* lblCoBrand1 = Link(kCoBrandText, "lblCoBrand1", fraFullBrand);
-  LinkLabel* lblFullBrand = Link(kFullBrandText, "lblFullBrand", fraFullBrand);
-  for (LinkLabel* link : {lblCoBrand1, lblFullBrand}) {
-    link->setAlignment(Qt::AlignCenter);
-    link->setMargin(6);  // the stacked layout leaves no room inside the frame
-  }
-  connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
-  connect(lblCoBrand1, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
-  auto* promotions = new QStackedLayout(fraFullBrand);
-  promotions->addWidget(lblCoBrand1);
-  promotions->addWidget(lblFullBrand);
-  promotions->setCurrentWidget(lblFullBrand);
+  auto* promotions = new PromotionPanel("lblCoBrand1", QString::fromLatin1(kCoBrandText), side);
 
   auto* layout = new QVBoxLayout(side);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Frame3);
+  layout->addWidget(discussionFrame);
   layout->addWidget(SST_, 1);
-  layout->addWidget(fraFullBrand);
+  layout->addWidget(promotions);
   return side;
 }
 
@@ -465,35 +444,35 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   auto* page = Named(new QWidget(scroller->viewport()), "fraAbout");
   page->setAutoFillBackground(false);
 
-  QLabel* Picture1 = windowLook::ProductPicture(page, kProductSide, "Picture1");
+  QLabel* productPicture = windowLook::ProductPicture(page, kProductSide, "Picture1");
 
-  auto* Label24 = Named(new QLabel(QString::fromLatin1(platform::kApplicationTitle), page), "Label24");
-  QFont title = Label24->font();
-  title.setBold(true);
-  title.setPointSizeF(title.pointSizeF() * 1.4);
-  Label24->setFont(title);
+  auto* title = Named(new QLabel(QString::fromLatin1(platform::kApplicationTitle), page), "Label24");
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+  title->setFont(titleFont);
 
-  QLabel* Label23 = Paragraph(frmAbout::Description(), "Label23", page);
-  LinkLabel* lblHomePage = Link(kHomePageText, "lblHomePage", page, false);
-  connect(lblHomePage, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  QLabel* Label25 = Paragraph(QString::fromLatin1(kBusinessText), "Label25", page);
-  LinkLabel* lblCoBrand = Link(kMoreDetailsText, "lblCoBrand", page, false);
-  connect(lblCoBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  QLabel* description = Paragraph(productText::Description(), "Label23", page);
+  LinkLabel* homePageLink = Link(productText::HomePageLink(), "lblHomePage", page, false);
+  connect(homePageLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  QLabel* business = Paragraph(productText::BusinessOpportunity(), "Label25", page);
+  LinkLabel* moreDetailsLink = Link(productText::MoreDetailsLink(), "lblCoBrand", page, false);
+  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
 
   auto* heading = new QHBoxLayout;
   heading->setSpacing(12);
-  heading->addWidget(Picture1);
-  heading->addWidget(Label24, 1);
+  heading->addWidget(productPicture);
+  heading->addWidget(title, 1);
 
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->addLayout(heading);
   layout->addSpacing(6);
-  layout->addWidget(Label23);
-  layout->addWidget(lblHomePage, 0, Qt::AlignLeft);
+  layout->addWidget(description);
+  layout->addWidget(homePageLink, 0, Qt::AlignLeft);
   layout->addSpacing(10);
-  layout->addWidget(Label25);
-  layout->addWidget(lblCoBrand, 0, Qt::AlignLeft);
+  layout->addWidget(business);
+  layout->addWidget(moreDetailsLink, 0, Qt::AlignLeft);
   layout->addStretch(1);
   scroller->setWidget(page);
   // Only ever scrolls down: the page is never narrower than its contents.
@@ -502,8 +481,8 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   return scroller;
 }
 
-void frmResult::LoadReading() {
-  const SignRecord& sign = modLagnaInformation::CurrentSign();
+void frmResult::LoadReading(const birth::Reading& reading) {
+  const SignRecord& sign = reading.sign;
   const QString vedicName = QString::fromStdString(sign.VedicName);
   const auto fill = [this, &sign](const Fill& f) {
     Run([&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
@@ -524,9 +503,9 @@ void frmResult::LoadReading() {
   // no match keeps the default picture.
   Run([&] {
     const QString englishName = QString::fromStdString(sign.EnglishName);
-    for (const QString& key : Pictures::SignKeys()) {
+    for (const QString& key : pictures::SignKeys()) {
       if (key != englishName) continue;
-      const QPixmap picture = Pictures::Sign(key);
+      const QPixmap picture = pictures::Sign(key);
       if (!picture.isNull()) picLagna_->setPixmap(picture);
       break;
     }

@@ -1,9 +1,11 @@
 // The result window: one reading of the ascendant sign, its picture, names and
-// attributes, spread over a tab control. It only displays the current sign
-// record; going back and saving are left to whoever opened it.
+// attributes, spread over a tab control. It only displays the reading it was
+// given; going back and saving are left to whoever opened it.
 #pragma once
 
 #include <QMainWindow>
+
+#include "birth/Calculate.h"
 
 class QLabel;
 class QTabWidget;
@@ -12,8 +14,8 @@ class frmResult : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Builds the window and fills it from the current sign record.
-  explicit frmResult(QWidget* parent = nullptr);
+  // Builds the window and fills it from the reading's current sign.
+  explicit frmResult(const birth::Reading& reading, QWidget* parent = nullptr);
 
   // Tab positions of the tab control SST.
   static constexpr int kFirstTab = 0;
@@ -36,7 +38,7 @@ class frmResult : public QMainWindow {
   QWidget* BuildLeftColumn(QWidget* parent);
   QWidget* BuildTabs(QWidget* parent);
   QWidget* BuildAboutPage(QWidget* parent);
-  void LoadReading();
+  void LoadReading(const birth::Reading& reading);
 
   QLabel* picLagna_ = nullptr;
   QLabel* lblVedicName_ = nullptr;

@@ -7,16 +7,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "engine/EngineState.h"
 #include "forms/frmSave/modRTB.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
-#include "shell/LinkLabel.h"
-#include "shell/modHelp.h"
-#include "signs/LagnaInformation.h"
 #include "signs/Report.h"
-#include "shell/WindowLook.h"
-#include "shell/SkipAndContinue.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ProductText.h"
+#include "widgets/SkipAndContinue.h"
+#include "widgets/WindowLook.h"
+#include "widgets/modHelp.h"
 
 namespace {
 
@@ -25,9 +24,6 @@ constexpr QSize kWindowSize(515, 509);
 
 constexpr qreal kReportPointSize = 9.75;
 
-const char kFullBrandText[] =
-    "Home Business Opportunity. Start your own Internet business and make money online. "
-    "Get this software fully branded for your website. Click here for more details.";
 const char kForumText[] = "The Most Popular Online Corvane Discussion Board";
 const char kVisitText[] = "Visit our web site now for more free readings, tips and updates";
 
@@ -37,11 +33,11 @@ const char kSuffix[] = "ved";
 
 using windowLook::Named;
 
-QColor StyleColour(modReport::RunStyle style) {
+QColor StyleColour(report::RunStyle style) {
   switch (style) {
-    case modReport::RunStyle::Heading: return QColor(128, 0, 128);
-    case modReport::RunStyle::Label: return QColor(0, 128, 128);
-    case modReport::RunStyle::Value: break;
+    case report::RunStyle::Heading: return QColor(128, 0, 128);
+    case report::RunStyle::Label: return QColor(0, 128, 128);
+    case report::RunStyle::Value: break;
   }
   return QColor(0, 0, 0);
 }
@@ -65,16 +61,16 @@ bool WriteWhole(const QString& path, const std::string& bytes) {
 
 }  // namespace
 
-frmSave::frmSave(QWidget* parent) : QDialog(parent) {
+frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(parent), reading_(reading) {
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
   windowLook::UseVerdana(this);
 
-  auto* Label14 = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
-  auto* Label3 = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
-  connect(Label14, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  connect(Label3, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  auto* forumLink = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
+  auto* visitLink = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
+  connect(forumLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  connect(visitLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
 
   // Read-only, but with a caret and selectable text, so a part of the
   // report can be copied.
@@ -97,10 +93,10 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
   connect(cmdSave_, &QPushButton::clicked, this, &frmSave::SaveReading);
   connect(cmdPrint_, &QPushButton::clicked, this, &frmSave::PrintReport);
 
-  auto* Label12 = Named(new LinkLabel(QString::fromLatin1(kFullBrandText), this), "Label12");
-  Label12->setWordWrap(true);
-  Label12->setAlignment(Qt::AlignCenter);
-  connect(Label12, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  auto* fullBrandLink = Named(new LinkLabel(productText::FullBrandPromotion(), this), "Label12");
+  fullBrandLink->setWordWrap(true);
+  fullBrandLink->setAlignment(Qt::AlignCenter);
+  connect(fullBrandLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -110,14 +106,14 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(9, 8, 9, 8);
   layout->setSpacing(4);
-  layout->addWidget(Label14, 0, Qt::AlignHCenter);
-  layout->addWidget(Label3, 0, Qt::AlignHCenter);
+  layout->addWidget(forumLink, 0, Qt::AlignHCenter);
+  layout->addWidget(visitLink, 0, Qt::AlignHCenter);
   layout->addSpacing(2);
   layout->addWidget(RTB_, 1);
   layout->addSpacing(2);
   layout->addLayout(buttons);
   layout->addSpacing(4);
-  layout->addWidget(Label12);
+  layout->addWidget(fullBrandLink);
 
   setTabOrder(RTB_, cmdSave_);
   setTabOrder(cmdSave_, cmdPrint_);
@@ -133,14 +129,14 @@ void frmSave::BuildReport() {
 }
 
 void frmSave::WriteReport() {
-  const auto runs = modReport::BuildReportRuns(modLagnaInformation::CurrentSign(), modHelp::kSiteAddress);
+  const auto runs = report::BuildReportRuns(reading_.sign, modHelp::kSiteAddress);
   RTB_->clear();
   QTextCursor cursor(RTB_->document());
   const QFont font = RTB_->document()->defaultFont();
-  for (const modReport::ReportRun& run : runs) {
+  for (const report::ReportRun& run : runs) {
     QTextCharFormat format;
     format.setFont(font);
-    format.setFontWeight(run.style == modReport::RunStyle::Heading ? QFont::Bold : QFont::Normal);
+    format.setFontWeight(run.style == report::RunStyle::Heading ? QFont::Bold : QFont::Normal);
     format.setForeground(StyleColour(run.style));
     cursor.insertText(Paragraphs(run.text), format);
   }
@@ -153,7 +149,7 @@ void frmSave::SaveReading() {
                                             QString::fromLatin1(kSuffix)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
-  if (!WriteWhole(*path, modReading::WriteReading(modEphemeris::State())))
+  if (!WriteWhole(*path, savedReading::WriteReading(reading_.engine)))
     platform::ShowMessage(this, QString::fromLatin1(kUnableToSave), platform::MessageIcon::Stop);
 }
 

@@ -1,9 +1,11 @@
-// The report window: the current sign's reading as a formatted report, with
-// Save (the birth data, as a .ved file) and Print. Modal over the result
-// window; every load builds the report afresh from CurrentSign().
+// The report window: a reading's sign as a formatted report, with Save (the
+// birth data, as a .ved file) and Print. Modal over the result window; every
+// load builds the report afresh from the reading it is given.
 #pragma once
 
 #include <QDialog>
+
+#include "birth/Calculate.h"
 
 class QPushButton;
 class QTextEdit;
@@ -12,13 +14,13 @@ class frmSave : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmSave(QWidget* parent = nullptr);
+  explicit frmSave(const birth::Reading& reading, QWidget* parent = nullptr);
 
-  // The load step: link clicks on, then the report of CurrentSign() written
-  // into the emptied box.
+  // The load step: link clicks on, then the report of the reading's sign
+  // written into the emptied box.
   void BuildReport();
 
-  // Save: asks for a file name and writes the engine's birth data there,
+  // Save: asks for a file name and writes the reading's birth data there,
   // replacing the file only once the new content is complete.
   void SaveReading();
 
@@ -29,6 +31,8 @@ class frmSave : public QDialog {
 
  private:
   void WriteReport();
+
+  const birth::Reading reading_;
 
   QTextEdit* RTB_ = nullptr;
   QPushButton* cmdSave_ = nullptr;

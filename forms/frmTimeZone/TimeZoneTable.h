@@ -1,14 +1,17 @@
 // The named time zones of the picker, in list order. Plain C++.
 //
-// The texts written carry the sign opposite to the displayed offset (west of
-// Greenwich writes positive numbers) and a half hour is 30 minutes with the
-// sign of the hours. The list text is for display only and is never parsed.
+// The texts written are in the zone boxes' convention (birth::ZoneHourText):
+// a minus marks a zone ahead of universal time, so they carry the sign
+// opposite to the displayed offset, and a half hour is 30 minutes with the
+// sign of the hours. The main window reads the direction back from its boxes
+// (birth::ZoneDirectionOfText). The list text is for display only and is
+// never parsed.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
-namespace timezones {
+namespace timeZones {
 
 struct TimeZoneRow {
   const char* listText;  // shown verbatim
@@ -92,4 +95,4 @@ inline constexpr std::array<TimeZoneRow, kTimeZoneCount> TimeZoneTable{{
     {"Yukon War Time,YWT,-8.0", "8", "0"},
 }};
 
-}  // namespace timezones
+}  // namespace timeZones

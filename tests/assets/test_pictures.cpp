@@ -69,7 +69,7 @@ class TestPictures : public QObject {
   }
   void everyResourceLoads() {
     QFETCH(QString, resource);
-    Pictures::Render(resource, {8, 8});  // makes sure the resources are registered
+    pictures::Render(resource, {8, 8});  // makes sure the resources are registered
     QFile file(resource);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource + " is not in the resources"));
     const QByteArray text = file.readAll();
@@ -81,7 +81,7 @@ class TestPictures : public QObject {
     QSvgRenderer renderer(resource);
     QVERIFY(renderer.isValid());
     QVERIFY(!renderer.defaultSize().isEmpty());
-    const QPixmap pixmap = Pictures::Render(resource, renderer.defaultSize());
+    const QPixmap pixmap = pictures::Render(resource, renderer.defaultSize());
     QVERIFY(!pixmap.isNull());
     QVERIFY2(InkShare(pixmap) > 0.02, "renders blank");
   }
@@ -92,10 +92,10 @@ class TestPictures : public QObject {
   }
   void signPicturesAre200Square() {
     QFETCH(QString, key);
-    const QPixmap pixmap = Pictures::Sign(key);
+    const QPixmap pixmap = pictures::Sign(key);
     QVERIFY2(!pixmap.isNull(), qPrintable(key));
     QCOMPARE(pixmap.size(), QSize(200, 200));
-    QCOMPARE(Pictures::kSignSize, 200);
+    QCOMPARE(pictures::kSignSize, 200);
     QVERIFY2(InkShare(pixmap) > 0.3, "mostly one colour");
     QVERIFY2(DistinctColours(pixmap) > 200, "too few colours for a drawing");
     // opaque to its corners' frame: the picture fills its box
@@ -105,23 +105,23 @@ class TestPictures : public QObject {
   }
 
   void signPicturesDifferFromEachOtherAndTheDefault() {
-    QSet<QByteArray> seen{Digest(Pictures::Default())};
+    QSet<QByteArray> seen{Digest(pictures::Default())};
     for (const char* sign : kZodiac) {
-      const QByteArray digest = Digest(Pictures::Sign(sign));
+      const QByteArray digest = Digest(pictures::Sign(sign));
       QVERIFY2(!seen.contains(digest), sign);
       seen.insert(digest);
     }
   }
 
   void defaultPictureIs200Square() {
-    const QPixmap pixmap = Pictures::Default();
+    const QPixmap pixmap = pictures::Default();
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(200, 200));
     QVERIFY2(InkShare(pixmap) > 0.3, "mostly one colour");
   }
 
   void keysAreTheEnglishNamesInAlphabeticalOrder() {
-    const QStringList keys = Pictures::SignKeys();
+    const QStringList keys = pictures::SignKeys();
     QCOMPARE(keys.size(), 12);
     QStringList sorted = keys;
     sorted.sort(Qt::CaseSensitive);
@@ -130,7 +130,7 @@ class TestPictures : public QObject {
     for (const auto& row : modLagnaInformation::SignTable) {
       const QString name = QString::fromStdString(row.EnglishName);
       QVERIFY2(keys.contains(name), qPrintable(name));
-      QVERIFY2(!Pictures::Sign(name).isNull(), qPrintable(name));
+      QVERIFY2(!pictures::Sign(name).isNull(), qPrintable(name));
     }
   }
 
@@ -142,23 +142,23 @@ class TestPictures : public QObject {
   }
   void onlyAnExactKeyFindsAPicture() {
     QFETCH(QString, key);
-    QVERIFY(Pictures::Sign(key).isNull());
+    QVERIFY(pictures::Sign(key).isNull());
   }
 
   void productBannerAndIcon() {
-    QCOMPARE(Pictures::Product().size(), QSize(96, 96));
-    QCOMPARE(Pictures::Product(200).size(), QSize(200, 200));
-    QVERIFY(InkShare(Pictures::Product(200)) > 0.3);
+    QCOMPARE(pictures::Product().size(), QSize(96, 96));
+    QCOMPARE(pictures::Product(200).size(), QSize(200, 200));
+    QVERIFY(InkShare(pictures::Product(200)) > 0.3);
 
-    const QSize banner(Pictures::kBannerWidth, Pictures::kBannerHeight);
-    QCOMPARE(Pictures::Banner(banner).size(), banner);
-    QVERIFY(InkShare(Pictures::Banner(banner)) > 0.3);
+    const QSize banner(pictures::kBannerWidth, pictures::kBannerHeight);
+    QCOMPARE(pictures::Banner(banner).size(), banner);
+    QVERIFY(InkShare(pictures::Banner(banner)) > 0.3);
     // another shape keeps the banner's proportions, centred, transparent around it
-    const QImage wide = Pictures::Banner(QSize(1280, 400)).toImage();
+    const QImage wide = pictures::Banner(QSize(1280, 400)).toImage();
     QCOMPARE(qAlpha(wide.pixel(640, 5)), 0);
     QCOMPARE(qAlpha(wide.pixel(640, 200)), 255);
 
-    const QIcon icon = Pictures::AppIcon();
+    const QIcon icon = pictures::AppIcon();
     QVERIFY(!icon.isNull());
     for (int side : {16, 32, 256}) {
       const QPixmap pixmap = icon.pixmap(side, side);
@@ -170,10 +170,10 @@ class TestPictures : public QObject {
   // The banner ships drawn ahead of time; the drawings must still be the SVG's.
   void shippedBannerMatchesItsSource() {
     for (int scale : {1, 2}) {
-      const QSize size = QSize(Pictures::kBannerWidth, Pictures::kBannerHeight) * scale;
-      const QImage shipped = Pictures::Banner(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      const QSize size = QSize(pictures::kBannerWidth, pictures::kBannerHeight) * scale;
+      const QImage shipped = pictures::Banner(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
       const QImage source =
-          Pictures::RenderBannerSvg(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+          pictures::RenderBannerSvg(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
       QCOMPARE(shipped.size(), size);
       qint64 difference = 0;
       for (int y = 0; y < size.height(); ++y)
@@ -190,8 +190,8 @@ class TestPictures : public QObject {
 
   void aMissingResourceGivesNoPicture() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
-    QVERIFY(Pictures::Render(QStringLiteral(":/pictures/none.svg"), {200, 200}).isNull());
-    QVERIFY(Pictures::Render(QStringLiteral(":/pictures/default.svg"), {0, 0}).isNull());
+    QVERIFY(pictures::Render(QStringLiteral(":/pictures/none.svg"), {200, 200}).isNull());
+    QVERIFY(pictures::Render(QStringLiteral(":/pictures/default.svg"), {0, 0}).isNull());
   }
 };
 

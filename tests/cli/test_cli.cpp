@@ -19,13 +19,13 @@ struct Result {
 };
 
 Result RunCli(std::vector<std::string> args, const std::string& input = "",
-              tarovel_cli::PlaceLookup* places = nullptr) {
+              cli::PlaceLookup* places = nullptr) {
   args.insert(args.begin(), "tarovel-cli");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status = tarovel_cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
+  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
   return {status, out.str(), err.str()};
 }
 
@@ -291,25 +291,25 @@ TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
 // ---- --place -------------------------------------------------------------------
 
 // Answers --place from a fixed table and records what it was asked.
-class FakePlaces final : public tarovel_cli::PlaceLookup {
+class FakePlaces final : public cli::PlaceLookup {
  public:
-  tarovel_cli::PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
+  cli::PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
                                       std::size_t maxCandidates) override {
     asked.push_back(query + " " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
                     " " + std::to_string(hour) + ":" + std::to_string(minute));
     const auto it = answers.find(query);
     if (it == answers.end()) return {};
-    tarovel_cli::PlaceLookupResult r = it->second;
+    cli::PlaceLookupResult r = it->second;
     if (r.candidates.size() > maxCandidates) r.candidates.resize(maxCandidates);
     return r;
   }
-  std::map<std::string, tarovel_cli::PlaceLookupResult> answers;
+  std::map<std::string, cli::PlaceLookupResult> answers;
   std::vector<std::string> asked;
 };
 
 // Kolkata as the atlas fills it on 1 January 1943 (war time) and in 1980.
-tarovel_cli::PlaceFill Kolkata(bool warTime) {
-  tarovel_cli::PlaceFill f;
+cli::PlaceFill Kolkata(bool warTime) {
+  cli::PlaceFill f;
   f.label = "Kolkata, State of West Bengal, India";
   f.latDeg = "22";
   f.latMin = "34";

@@ -18,14 +18,14 @@ struct Result {
 
 Result RunCli(std::vector<std::string> args) {
   static platform::GeonamesAtlas atlas;
-  tarovel_cli::AtlasPlaceLookup places(atlas);
+  cli::AtlasPlaceLookup places(atlas);
   args.insert(args.begin(), "tarovel-cli");
   args.insert(args.end(), {"--name", "Example", "--today", "2026-12-12"});
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::istringstream in;
   std::ostringstream out, err;
-  const int status = tarovel_cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, &places);
+  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, &places);
   return {status, out.str(), err.str()};
 }
 

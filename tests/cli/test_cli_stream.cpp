@@ -67,14 +67,14 @@ TEST(Batch, MemoryStaysFlat) {
     std::istream in(&warm);
     NullBuffer sink;
     std::ostream out(&sink), err(&sink);
-    ASSERT_EQ(tarovel_cli::Run(5, argv, in, out, err), 0);
+    ASSERT_EQ(cli::Run(5, argv, in, out, err), 0);
   }
   const long before = PeakKilobytes();
   BirthStream births(200000);
   std::istream in(&births);
   NullBuffer sink;
   std::ostream out(&sink), err(&sink);
-  ASSERT_EQ(tarovel_cli::Run(5, argv, in, out, err), 0);
+  ASSERT_EQ(cli::Run(5, argv, in, out, err), 0);
   EXPECT_GT(sink.written, 200000 * 50);
   EXPECT_LT(PeakKilobytes() - before, 4096) << "peak grew from " << before << " KB";
 }

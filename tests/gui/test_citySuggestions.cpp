@@ -17,12 +17,12 @@
 
 #include <algorithm>
 
-#include "engine/BirthData.h"
+#include "birth/BirthData.h"
 #include "engine/Ephemeris.h"
 #include "forms/frmMain/frmMain.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/RecordingPlatform.h"
-#include "tests/gui/GuiSupport.h"
+#include "GuiSupport.h"
 
 using platform::Place;
 
@@ -475,7 +475,7 @@ void TestCitySuggestions::calculationTakesTheZonesOwnDirection() {
   QVERIFY(window_->ValidateBirthData());
 
   modEphemeris::EngineState state;
-  modBirthData::CopyBirthData(window_->ReadBirthTexts(), state);
+  birth::CopyBirthData(window_->ReadBirthTexts(), state);
   modEphemeris::CalcAscendant(state);
   QVERIFY2(qAbs(state.UniversalHours - universalHours) < 1e-9,
            qPrintable(QStringLiteral("universal time %1, expected %2").arg(state.UniversalHours).arg(universalHours)));

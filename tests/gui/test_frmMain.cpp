@@ -19,8 +19,8 @@
 
 #include "forms/frmMain/frmMain.h"
 #include "platform/RecordingPlatform.h"
-#include "shell/modHelp.h"
-#include "tests/gui/GuiSupport.h"
+#include "widgets/modHelp.h"
+#include "GuiSupport.h"
 
 using platform::MessageIcon;
 
@@ -729,16 +729,10 @@ void TestFrmMain::modalWindowsOpen() {
   QCOMPARE(seen, QStringLiteral("frmTimeZone"));
   QCOMPARE(hour->text(), QStringLiteral("4"));
 
-  seen.clear();
-  WhenModalShows([&](QWidget* modal) {
-    seen = modal->objectName();
-    QCOMPARE(modal->parentWidget(), window_);
-    auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-    QVERIFY(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-  });
+  // The about box is the session's to open: the window only asks.
+  QSignalSpy aboutRequested(window_, &frmMain::aboutRequested);
   mnuAbout->trigger();
-  QCOMPARE(seen, QStringLiteral("frmAbout"));
+  QCOMPARE(aboutRequested.count(), 1);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QVERIFY(doubles_->browser.opened.empty());
   QVERIFY(doubles_->messages.shown.empty());

@@ -19,11 +19,10 @@
 #include "assets/Pictures.h"
 #include "forms/frmResult/frmResult.h"
 #include "platform/RecordingPlatform.h"
-#include "shell/modHelp.h"
+#include "widgets/modHelp.h"
 #include "signs/LagnaInformation.h"
-#include "tests/gui/GuiSupport.h"
+#include "GuiSupport.h"
 
-using modLagnaInformation::CurrentSign;
 using modLagnaInformation::SignRecord;
 
 namespace {
@@ -125,14 +124,14 @@ class TestFrmResult : public QObject {
   frmResult* Open();
 
   platform::RecordingPlatform* doubles_ = nullptr;
-  SignRecord saved_;
+  birth::Reading reading_;  // what the next window opened shows
   QPointer<frmResult> window_;
 };
 
 void TestFrmResult::init() {
   doubles_ = new platform::RecordingPlatform;
-  saved_ = CurrentSign();
-  modLagnaInformation::LoadLagnaInformation("Ari");
+  reading_ = {};
+  modLagnaInformation::LoadLagnaInformation("Ari", reading_.sign);
 }
 
 void TestFrmResult::cleanup() {
@@ -140,12 +139,11 @@ void TestFrmResult::cleanup() {
   // This window never speaks.
   QVERIFY(doubles_->messages.shown.empty());
   delete doubles_;
-  CurrentSign() = saved_;
 }
 
 frmResult* TestFrmResult::Open() {
   delete window_;
-  window_ = new frmResult;
+  window_ = new frmResult(reading_);
   if (!ShowActive(window_)) QTest::qFail("the window did not become active", __FILE__, __LINE__);
   return window_;
 }
@@ -163,8 +161,8 @@ void TestFrmResult::showsTheReading_data() {
 void TestFrmResult::showsTheReading() {
   QFETCH(QString, key);
   QFETCH(QString, vedicName);
-  modLagnaInformation::LoadLagnaInformation(key.toStdString());
-  const SignRecord sign = CurrentSign();
+  modLagnaInformation::LoadLagnaInformation(key.toStdString(), reading_.sign);
+  const SignRecord sign = reading_.sign;
   QCOMPARE(QString::fromStdString(sign.VedicName), vedicName);
 
   frmResult* window = Open();
@@ -185,11 +183,11 @@ void TestFrmResult::showsTheReading() {
              qPrintable(QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(b.box), shown)));
   }
   QCOMPARE(PictureShown(picLagna), QString::fromStdString(sign.EnglishName));
-  QVERIFY(CurrentSign() == sign);  // only read
+  QVERIFY(reading_.sign == sign);  // only read
 }
 
 void TestFrmResult::emptySignShowsNothing() {
-  CurrentSign() = SignRecord{};
+  reading_.sign = SignRecord{};
   frmResult* window = Open();
   CHILD(lblVedicName, QLabel, window, "lblVedicName");
   CHILD(SST, QTabWidget, window, "SST");
@@ -203,7 +201,7 @@ void TestFrmResult::emptySignShowsNothing() {
   }
   for (const auto& b : kBoxes) QVERIFY2(BoxText(window, b.box).isEmpty(), b.box);
   QCOMPARE(PictureShown(picLagna), kDefaultPicture);
-  QVERIFY(CurrentSign() == SignRecord{});
+  QVERIFY(reading_.sign == SignRecord{});
 }
 
 void TestFrmResult::pictureNeedsTheExactKey_data() {
@@ -222,8 +220,8 @@ void TestFrmResult::pictureNeedsTheExactKey_data() {
 void TestFrmResult::pictureNeedsTheExactKey() {
   QFETCH(QString, englishName);
   QFETCH(QString, picture);
-  CurrentSign() = SignRecord{};
-  CurrentSign().EnglishName = englishName.toStdString();
+  reading_.sign = SignRecord{};
+  reading_.sign.EnglishName = englishName.toStdString();
   frmResult* window = Open();
   CHILD(picLagna, QLabel, window, "picLagna");
   QCOMPARE(PictureShown(picLagna), picture.isEmpty() ? kDefaultPicture : picture);
@@ -236,7 +234,7 @@ void TestFrmResult::opensOnTheFirstTab() {
   firstTabs->setCurrentIndex(5);
   first->close();
 
-  modLagnaInformation::LoadLagnaInformation("Cap");
+  modLagnaInformation::LoadLagnaInformation("Cap", reading_.sign);
   frmResult* second = Open();
   CHILD(SST, QTabWidget, second, "SST");
   QCOMPARE(SST->currentIndex(), 0);
@@ -245,7 +243,7 @@ void TestFrmResult::opensOnTheFirstTab() {
 
 void TestFrmResult::boxesAreReadOnly() {
   frmResult* window = Open();
-  const SignRecord before = CurrentSign();
+  const SignRecord before = reading_.sign;
   QStringList lines, multis;
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
     QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
@@ -279,7 +277,7 @@ void TestFrmResult::boxesAreReadOnly() {
   QTest::keyClick(txtNature, Qt::Key_Delete);
   QCOMPARE(txtSymbol->text(), symbol);
   QCOMPARE(txtNature->toPlainText(), nature);
-  QVERIFY(CurrentSign() == before);
+  QVERIFY(reading_.sign == before);
 }
 
 // --- fixed texts and layout -------------------------------------------------

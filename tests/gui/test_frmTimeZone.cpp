@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdlib>
+
+#include "birth/BirthData.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmTimeZone/TimeZoneTable.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "platform/RecordingPlatform.h"
-#include "tests/gui/GuiSupport.h"
+#include "GuiSupport.h"
 
 class TestFrmTimeZone : public QObject {
   Q_OBJECT
@@ -22,6 +25,7 @@ class TestFrmTimeZone : public QObject {
   void doubleClickWrites_data();
   void doubleClickWrites();
   void everyRowPassesTheChecks();
+  void everyRowWritesTheBoxesConvention();
   void closingWithoutChoosingWritesNothing_data();
   void closingWithoutChoosingWritesNothing();
   void doubleClickWithoutSelectionWritesNothing();
@@ -88,7 +92,7 @@ void TestFrmTimeZone::listsEveryZoneInOrder() {
 
   QCOMPARE(list->count(), 71);
   for (int i = 0; i < list->count(); ++i)
-    QCOMPARE(list->item(i)->text(), QString::fromLatin1(timezones::TimeZoneTable[std::size_t(i)].listText));
+    QCOMPARE(list->item(i)->text(), QString::fromLatin1(timeZones::TimeZoneTable[std::size_t(i)].listText));
   QCOMPARE(list->item(0)->text(), QStringLiteral("Alaska/Hawaii Daylight Time,AHDT,-9.0"));
   QCOMPARE(list->item(34)->text(), QStringLiteral("Indian Time, IST, +5.3"));
   QCOMPARE(list->item(70)->text(), QStringLiteral("Yukon War Time,YWT,-8.0"));
@@ -166,6 +170,22 @@ void TestFrmTimeZone::everyRowPassesTheChecks() {
                                                                                             minute_->text())));
   }
   QVERIFY(doubles_->messages.shown.empty());
+}
+
+// Each row's texts are what the zone boxes' convention writes for the offset
+// its list text shows: a minus for a zone ahead of universal time.
+void TestFrmTimeZone::everyRowWritesTheBoxesConvention() {
+  for (const auto& row : timeZones::TimeZoneTable) {
+    const QString listText = QString::fromLatin1(row.listText);
+    const QString offset = listText.section(QLatin1Char(','), -1).trimmed();  // "+5.3", "-9.0", "0.0"
+    const auto direction = offset.startsWith(QLatin1Char('+')) ? birth::ZoneDirection::Ahead
+                                                               : birth::ZoneDirection::FromLongitude;
+    const int hours = std::abs(QString::fromLatin1(row.hour).toInt());
+    const int minutes = std::abs(QString::fromLatin1(row.minute).toInt());
+    QCOMPARE(birth::ZoneDirectionOfText(row.hour), direction);
+    QCOMPARE(QString::fromStdString(birth::ZoneHourText(hours, minutes, direction)), QString::fromLatin1(row.hour));
+    QCOMPARE(QString::fromStdString(birth::ZoneMinuteText(minutes, direction)), QString::fromLatin1(row.minute));
+  }
 }
 
 void TestFrmTimeZone::closingWithoutChoosingWritesNothing_data() {

@@ -11,13 +11,13 @@
 
 #include <sys/stat.h>
 
-#include "engine/BirthData.h"
+#include "birth/BirthData.h"
 #include "engine/EngineState.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmSave/frmSave.h"
 #include "platform/RecordingPlatform.h"
 #include "reading/LineCodec.h"
-#include "tests/gui/GuiSupport.h"
+#include "GuiSupport.h"
 
 using platform::MessageIcon;
 
@@ -25,7 +25,7 @@ namespace {
 
 // What the main window shows, in a form that compares and prints.
 QStringList Fields(frmMain* window) {
-  const modBirthData::BirthTexts t = window->ReadBirthTexts();
+  const birth::BirthTexts t = window->ReadBirthTexts();
   const auto q = [](const std::string& s) { return QString::fromStdString(s); };
   return {q(t.name),    QString::number(t.monthIndex),
           q(t.day),     q(t.year),
@@ -42,7 +42,7 @@ QStringList Fields(frmMain* window) {
 QByteArray Encoded(const QStringList& lines) {
   QByteArray file;
   for (const QString& line : lines) {
-    const std::string encoded = modReading::EncodeLine(line.toStdString());
+    const std::string encoded = savedReading::EncodeLine(line.toStdString());
     file += QByteArray(encoded.data(), qsizetype(encoded.size())) + "\r\n";
   }
   return file;
@@ -119,7 +119,7 @@ void TestOpenReading::FillBefore() {
 void TestOpenReading::savedAndReopened() {
   // A reading typed in, calculated (the engine takes the fields) and saved
   // from the report window...
-  modBirthData::BirthTexts typed;
+  birth::BirthTexts typed;
   typed.name = "Asha Rao";
   typed.monthIndex = 6;
   typed.day = "23";
@@ -136,16 +136,17 @@ void TestOpenReading::savedAndReopened() {
   typed.north = false;
   typed.dst = true;
   QStringList saved;
+  birth::Reading reading;
   {
     frmMain before;
     before.WriteBirthTexts(typed);
     saved = Fields(&before);
-    modBirthData::CopyBirthData(before.ReadBirthTexts(), modEphemeris::State());
+    birth::CopyBirthData(before.ReadBirthTexts(), reading.engine);
   }
   const QString path = dir_->filePath(QStringLiteral("asha.ved"));
   {
     doubles_->files.saveAnswers.push_back(path);
-    frmSave report;
+    frmSave report(reading);
     report.SaveReading();
     QVERIFY(QFile::exists(path));
   }

@@ -1,6 +1,7 @@
 // The program's windows following one another: start-up, Calculate, Back,
 // the exit window and the end, driven through the real windows offscreen.
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,7 @@ class TestSession : public QObject {
   void closingAWindowShowsTheExitWindow();
   void closingTheExitWindowEndsTheProgram();
   void missingNameChangesNothing();
+  void aboutBoxOverTheMainWindow();
   void calculateMapping_data();
   void calculateMapping();
   void savedReadingReopensToTheSameAscendant();
@@ -107,8 +109,6 @@ void TestSession::init() {
   doubles_->clock.today = {2026, 12, 12};
   ended_ = 0;
   session_ = new Session([this] { ++ended_; });
-  modEphemeris::State() = {};
-  modLagnaInformation::CurrentSign() = {};
 }
 
 void TestSession::cleanup() {
@@ -178,7 +178,7 @@ void TestSession::calculateShowsTheReading() {
   QPointer<frmMain> main = Start();
   QVERIFY(main);
   Calculate(kExample1);
-  QCOMPARE(QString::fromStdString(modEphemeris::State().AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
+  QCOMPARE(QString::fromStdString(session_->CurrentReading().engine.AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
   frmResult* result = session_->ResultWindow();
   QVERIFY(Visible(result));
   CHILD(lblVedicName, QLabel, result, "lblVedicName");
@@ -253,13 +253,32 @@ void TestSession::missingNameChangesNothing() {
   QPointer<frmMain> main = Start();
   Birth noName = kExample1;
   noName.name = "   ";
-  modEphemeris::State().BirthName = "before";
   Calculate(noName);
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Enter Name"));
-  QCOMPARE(modEphemeris::State().BirthName, std::string("before"));
+  const modEphemeris::EngineState& s = session_->CurrentReading().engine;
+  QCOMPARE(s.BirthYear, std::int16_t{0});  // the record as it was at start
+  QVERIFY(s.AscendantText.empty());
   QVERIFY(Visible(main));
   QVERIFY(!session_->ResultWindow());
+}
+
+void TestSession::aboutBoxOverTheMainWindow() {
+  frmMain* main = Start();
+  CHILD(mnuAbout, QAction, main, "mnuAbout");
+  QString seen;
+  WhenModalShows([&](QWidget* modal) {
+    seen = modal->objectName();
+    QCOMPARE(modal->parentWidget(), main);
+    auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  mnuAbout->trigger();
+  QCOMPARE(seen, QStringLiteral("frmAbout"));
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  QVERIFY(Visible(main));
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 void TestSession::calculateMapping_data() {
@@ -293,7 +312,7 @@ void TestSession::calculateMapping() {
   } else {
     Calculate(b);
   }
-  const auto& s = modEphemeris::State();
+  const auto& s = session_->CurrentReading().engine;
   QCOMPARE(s.ZoneHour, std::int16_t{5});
   QCOMPARE(s.ZoneMinute, std::int16_t{30});
   QCOMPARE(s.EastFlag, east);
@@ -313,8 +332,8 @@ void TestSession::savedReadingReopensToTheSameAscendant() {
   b.north = false;
   b.dst = true;
   Calculate(b);
-  const std::string ascendant = modEphemeris::State().AscendantText;
-  const std::string sign = modLagnaInformation::CurrentSign().EnglishName;
+  const std::string ascendant = session_->CurrentReading().engine.AscendantText;
+  const std::string sign = session_->CurrentReading().sign.EnglishName;
 
   // Save from the report window, modal over the result window.
   doubles_->files.saveAnswers.push_back(path);
@@ -330,15 +349,14 @@ void TestSession::savedReadingReopensToTheSameAscendant() {
   CHILD(cmdBack, QPushButton, session_->ResultWindow(), "cmdBack");
   QTest::mouseClick(cmdBack, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  modEphemeris::State() = {};
   doubles_->files.openAnswers.push_back(path);
   CHILD(cmdOpen, QPushButton, session_->MainWindow(), "cmdOpen");
   QTest::mouseClick(cmdOpen, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
-  QCOMPARE(modEphemeris::State().AscendantText, ascendant);
-  QCOMPARE(modEphemeris::State().BirthName, std::string("Asha"));
-  QCOMPARE(modLagnaInformation::CurrentSign().EnglishName, sign);
+  QCOMPARE(session_->CurrentReading().engine.AscendantText, ascendant);
+  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
+  QCOMPARE(session_->CurrentReading().sign.EnglishName, sign);
   QVERIFY(!session_->MainWindow());
   QVERIFY(doubles_->messages.shown.empty());
 }

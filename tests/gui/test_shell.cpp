@@ -5,8 +5,8 @@
 
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
-#include "shell/modHelp.h"
-#include "tests/gui/GuiSupport.h"
+#include "widgets/modHelp.h"
+#include "GuiSupport.h"
 
 class TestShell : public QObject {
   Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
-#include "platform/Atlas.h"
+#include "platform/MemoryAtlas.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/ZoneAtPlace.h"
 

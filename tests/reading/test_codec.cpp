@@ -4,7 +4,7 @@
 
 #include "reading/LineCodec.h"
 
-using namespace modReading;
+using namespace savedReading;
 
 namespace {
 

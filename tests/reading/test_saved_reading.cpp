@@ -10,7 +10,7 @@
 #include "engine/Ephemeris.h"
 #include "reading/SavedReading.h"
 
-using namespace modReading;
+using namespace savedReading;
 namespace fs = std::filesystem;
 
 namespace {
@@ -169,10 +169,10 @@ TEST(WriteReading, RoundTripThroughTheWindow) {
   first.BirthMinute = 0;
 
   for (const auto& saved : {Sample(), extremes, first}) {
-    modBirthData::BirthTexts texts;  // a fresh main window
+    birth::BirthTexts texts;  // a fresh main window
     ApplyReading(ReopenReading(ReadSavedBytes(WriteReading(saved))), texts);
     modEphemeris::EngineState back;
-    modBirthData::CopyBirthData(texts, back);
+    birth::CopyBirthData(texts, back);
     EXPECT_EQ(ReadingTexts(back), ReadingTexts(saved)) << saved.BirthName;
     EXPECT_EQ(back.BirthName, saved.BirthName);
   }
@@ -187,28 +187,31 @@ TEST(WriteReading, ZoneAheadOnlyWhereItChangesTheResult) {
     bool ahead;
     bool east;
     int lonDeg, lonMin;
+    int zoneHour, zoneMinute;
     const char* line11;
   };
   const Case cases[] = {
-      {"London, ahead", true, false, 0, 7, "-1"},
-      {"Greenwich, ahead", true, true, 0, 0, "-1"},  // longitude 0 counts as West
-      {"Delhi, ahead anyway", true, true, 77, 13, "1"},
-      {"New York, no flag", false, false, 74, 0, "1"},
+      {"London, ahead", true, false, 0, 7, 1, 0, "-1"},
+      {"Greenwich, ahead", true, true, 0, 0, 1, 0, "-1"},  // longitude 0 counts as West
+      {"Delhi, ahead anyway", true, true, 77, 13, 1, 0, "1"},
+      {"New York, no flag", false, false, 74, 0, 1, 0, "1"},
+      {"half an hour ahead, West", true, false, 10, 0, 0, 30, "-0"},  // the minus keeps the direction
+      {"no offset at all: nothing to point", true, false, 10, 0, 0, 0, "0"},
   };
   for (const auto& c : cases) {
     modEphemeris::EngineState saved = Sample();
     saved.LongDeg = static_cast<std::int16_t>(c.lonDeg);
     saved.LongMin = static_cast<std::int16_t>(c.lonMin);
     saved.EastFlag = c.east;
-    saved.ZoneHour = 1;
-    saved.ZoneMinute = 0;
+    saved.ZoneHour = static_cast<std::int16_t>(c.zoneHour);
+    saved.ZoneMinute = static_cast<std::int16_t>(c.zoneMinute);
     saved.ZoneAheadFlag = c.ahead;
     EXPECT_EQ(ReadingTexts(saved)[10], c.line11) << c.name;
 
-    modBirthData::BirthTexts texts;
+    birth::BirthTexts texts;
     ApplyReading(ReopenReading(ReadSavedBytes(WriteReading(saved))), texts);
     modEphemeris::EngineState back;
-    modBirthData::CopyBirthData(texts, back);
+    birth::CopyBirthData(texts, back);
     modEphemeris::CalcAscendant(saved);
     modEphemeris::CalcAscendant(back);
     EXPECT_EQ(back.UniversalHours, saved.UniversalHours) << c.name;
@@ -347,7 +350,7 @@ TEST(ReadSavedBytes, BinaryNoise) {
 TEST(ReopenReading, EmptySlotsStillGoIn) {
   // A short file: the missing fields are emptied and the flags cleared;
   // the lists keep their choice.
-  modBirthData::BirthTexts texts;
+  birth::BirthTexts texts;
   texts.name = "before";
   texts.monthIndex = 6;
   texts.day = "12";

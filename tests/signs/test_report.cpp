@@ -7,7 +7,7 @@
 
 namespace {
 
-using modReport::RunStyle;
+using report::RunStyle;
 
 constexpr char kSite[] = "https://www.example-site.test";
 
@@ -27,12 +27,12 @@ std::size_t Count(const std::string& text, const std::string& what) {
 TEST(Report, LeoWholeText) {
   const auto* leo = modLagnaInformation::FindSign("Leo");
   ASSERT_NE(leo, nullptr);
-  const std::string text = modReport::PlainText(modReport::BuildReportRuns(*leo, kSite));
+  const std::string text = report::PlainText(report::BuildReportRuns(*leo, kSite));
   EXPECT_EQ(text, ReadFile(std::string(TAROVEL_TEST_DATA) + "/report-leo.txt"));
 }
 
 TEST(Report, StylesOfTheFirstSection) {
-  const auto runs = modReport::BuildReportRuns(*modLagnaInformation::FindSign("Leo"), kSite);
+  const auto runs = report::BuildReportRuns(*modLagnaInformation::FindSign("Leo"), kSite);
   ASSERT_GE(runs.size(), 5u);
   EXPECT_EQ(runs[0].style, RunStyle::Heading);
   EXPECT_EQ(runs[0].text, "Common: \r\n");
@@ -45,7 +45,7 @@ TEST(Report, StylesOfTheFirstSection) {
 }
 
 TEST(Report, EmptySignStillHasEveryHeadingLabelAndFooter) {
-  const std::string text = modReport::PlainText(modReport::BuildReportRuns({}, kSite));
+  const std::string text = report::PlainText(report::BuildReportRuns({}, kSite));
   for (const char* heading : {"Common: \r\n", "Sign Characteristics: \r\n", "Physique And Looks: \r\n",
                               "Human Nature: \r\n", "Career And Finance: \r\n", "Love And Compatibility: \r\n",
                               "Health: \r\n", "Lucky For....Rashi: \r\n"})

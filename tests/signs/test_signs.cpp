@@ -193,10 +193,11 @@ TEST_P(SignRow, KeyIsTheEnginesAbbreviation) {
 
 TEST_P(SignRow, LookupCopiesTheWholeRow) {
   const std::size_t k = GetParam();
-  LoadLagnaInformation(Abbreviation(k));
-  EXPECT_EQ(CurrentSign(), SignTable[k]);
+  SignRecord current;
+  LoadLagnaInformation(Abbreviation(k), current);
+  EXPECT_EQ(current, SignTable[k]);
   for (const Column& c : kColumns)
-    EXPECT_EQ(CurrentSign().*c.member, c.values[k]) << "field " << c.field;
+    EXPECT_EQ(current.*c.member, c.values[k]) << "field " << c.field;
 }
 
 INSTANTIATE_TEST_SUITE_P(Zodiac, SignRow, testing::Range<std::size_t>(0, 12), RowName);
@@ -261,19 +262,18 @@ TEST(SignFields, DescriptiveAreTheFiveReadings) {
 }
 
 // ---- The lookup -------------------------------------------------------------
-// Every test that looks up sets CurrentSign itself first, so none depends on
-// what an earlier test left there.
 
 TEST(LoadLagnaInformation, FirstLastAndShortName) {
-  LoadLagnaInformation("Ari");
-  EXPECT_EQ(CurrentSign().EnglishName, "Aries");
-  EXPECT_EQ(CurrentSign().VedicName, "Mesha");
-  LoadLagnaInformation("Pis");
-  EXPECT_EQ(CurrentSign().EnglishName, "Pisces");
-  EXPECT_EQ(CurrentSign().VedicName, "Meena");
-  LoadLagnaInformation("Leo");  // the whole name is the key
-  EXPECT_EQ(CurrentSign().EnglishName, "Leo");
-  EXPECT_EQ(CurrentSign().VedicName, "Simha");
+  SignRecord current;
+  LoadLagnaInformation("Ari", current);
+  EXPECT_EQ(current.EnglishName, "Aries");
+  EXPECT_EQ(current.VedicName, "Mesha");
+  LoadLagnaInformation("Pis", current);
+  EXPECT_EQ(current.EnglishName, "Pisces");
+  EXPECT_EQ(current.VedicName, "Meena");
+  LoadLagnaInformation("Leo", current);  // the whole name is the key
+  EXPECT_EQ(current.EnglishName, "Leo");
+  EXPECT_EQ(current.VedicName, "Simha");
 }
 
 const char* const kNotKeys[] = {"ari", "ARI", "aRi", "Aries", "", "Ar", "Le", "Leo ", " Leo",
@@ -285,11 +285,12 @@ TEST(LoadLagnaInformation, OnlyAnExactKeyMatches) {
 }
 
 TEST(LoadLagnaInformation, NoMatchKeepsThePreviousRecord) {
-  LoadLagnaInformation("Tau");
-  ASSERT_EQ(CurrentSign().EnglishName, "Taurus");
+  SignRecord current;
+  LoadLagnaInformation("Tau", current);
+  ASSERT_EQ(current.EnglishName, "Taurus");
   for (const char* text : kNotKeys) {
-    LoadLagnaInformation(text);
-    EXPECT_EQ(CurrentSign(), SignTable[1]) << "after \"" << text << '"';
+    LoadLagnaInformation(text, current);
+    EXPECT_EQ(current, SignTable[1]) << "after \"" << text << '"';
   }
 }
 
@@ -297,35 +298,23 @@ TEST(LoadLagnaInformation, EverySuccessiveLookupOverwritesEveryField) {
   for (std::size_t a = 0; a < 12; ++a) {
     for (std::size_t b = 0; b < 12; ++b) {
       if (a == b) continue;
-      LoadLagnaInformation(Abbreviation(a));
-      LoadLagnaInformation(Abbreviation(b));
+      SignRecord current;
+      LoadLagnaInformation(Abbreviation(a), current);
+      LoadLagnaInformation(Abbreviation(b), current);
       for (const SignField& f : kSignFields)
-        EXPECT_EQ(CurrentSign().*f.member, SignTable[b].*f.member)
+        EXPECT_EQ(current.*f.member, SignTable[b].*f.member)
             << Abbreviation(a) << " then " << Abbreviation(b) << ": " << f.name;
     }
   }
 }
 
-// At start nothing has matched yet. A death test in "threadsafe" style
-// re-executes this binary, so the child sees the record as the program does
-// at start, whatever the tests before this one did in the parent.
-TEST(LoadLagnaInformationDeathTest, AtStartEveryFieldIsEmptyAndAMissKeepsIt) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        std::string filled;
-        if (!AllFieldsEmpty(CurrentSign(), &filled)) {
-          std::cerr << "filled at start: " << filled;
-          std::exit(1);
-        }
-        for (const char* text : kNotKeys) LoadLagnaInformation(text);
-        if (!AllFieldsEmpty(CurrentSign(), &filled)) {
-          std::cerr << "filled after a miss: " << filled;
-          std::exit(2);
-        }
-        std::exit(0);
-      },
-      testing::ExitedWithCode(0), "");
+// At start nothing has matched yet: every field is empty, and a miss keeps it so.
+TEST(LoadLagnaInformation, AtStartEveryFieldIsEmptyAndAMissKeepsIt) {
+  SignRecord current;
+  std::string filled;
+  EXPECT_TRUE(AllFieldsEmpty(current, &filled)) << "filled at start: " << filled;
+  for (const char* text : kNotKeys) LoadLagnaInformation(text, current);
+  EXPECT_TRUE(AllFieldsEmpty(current, &filled)) << "filled after a miss: " << filled;
 }
 
 }  // namespace

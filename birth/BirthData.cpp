@@ -1,14 +1,15 @@
-#include "engine/BirthData.h"
+#include "birth/BirthData.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
+#include "birth/Parsed.h"
 #include "engine/Numeric.h"
 
-namespace modBirthData {
+namespace birth {
 
 using modEphemeris::ParseNumber;
-using modEphemeris::TextToInt16;
 using modEphemeris::ToInt16;
 using modEphemeris::TrimBlanks;
 
@@ -20,20 +21,24 @@ Verdict Refuse(std::string message, Field field, Icon icon = Icon::Stop, bool mo
   return {false, std::move(message), icon, field, moveFocus};
 }
 
-// A zone text as the Calculate command reads it: the magnitude, rounded.
-std::optional<int> ZoneValue(const std::string& text) {
-  const auto number = ParseNumber(text);
+std::optional<int> Int16Of(const std::optional<double>& number) {
   if (!number) return std::nullopt;
-  const auto value = ToInt16(std::fabs(*number));
+  const auto value = ToInt16(*number);
   if (!value) return std::nullopt;
   return *value;
 }
 
+// A zone text as the Calculate command reads it: the magnitude, rounded.
+std::optional<int> ZoneValue(const std::optional<double>& number) {
+  if (!number) return std::nullopt;
+  return Int16Of(std::fabs(*number));
+}
+
 // A coordinate text: a whole, non-negative number that fits.
-std::optional<int> CoordinateValue(const std::string& text) {
-  const auto value = TextToInt16(text);
+std::optional<int> CoordinateValue(const std::optional<double>& number) {
+  const auto value = Int16Of(number);
   if (!value || *value < 0) return std::nullopt;
-  return *value;
+  return value;
 }
 
 // Degrees up to `limit`, and `limit` itself only with zero minutes.
@@ -44,16 +49,32 @@ bool DegreesOk(const std::optional<int>& degrees, const std::optional<int>& minu
 
 bool MinutesOk(const std::optional<int>& minutes) { return minutes && *minutes <= 59; }
 
-}  // namespace
-
-bool IsLeapYear(int year) { return year % 4 == 0; }
-
-bool ZoneTextIsAhead(const std::string& zoneHour) {
-  const auto text = TrimBlanks(zoneHour);
-  return !text.empty() && text.front() == '-';
+std::string Signed(int magnitude, bool minus) {
+  return (minus ? "-" : "") + std::to_string(std::abs(magnitude));
 }
 
-Verdict ValidateBirthData(const BirthTexts& t) {
+}  // namespace
+
+ZoneDirection ZoneDirectionOfText(std::string_view zoneHour) {
+  const auto text = TrimBlanks(zoneHour);
+  return !text.empty() && text.front() == '-' ? ZoneDirection::Ahead : ZoneDirection::FromLongitude;
+}
+
+std::string ZoneHourText(int hours, int minutes, ZoneDirection direction) {
+  return Signed(hours, direction == ZoneDirection::Ahead && (hours != 0 || minutes != 0));
+}
+
+std::string ZoneMinuteText(int minutes, ZoneDirection direction) {
+  return Signed(minutes, direction == ZoneDirection::Ahead && minutes != 0);
+}
+
+ParsedBirth Parse(const BirthTexts& t) {
+  return {ParseNumber(t.day),    ParseNumber(t.year),   ParseNumber(t.hour),     ParseNumber(t.minute),
+          ParseNumber(t.lonDeg), ParseNumber(t.lonMin), ParseNumber(t.latDeg),   ParseNumber(t.latMin),
+          ParseNumber(t.zoneHour), ParseNumber(t.zoneMinute)};
+}
+
+Verdict Check(const BirthTexts& t, const ParsedBirth& n) {
   if (Blank(t.name)) return Refuse("Please Enter Name", Field::Name);
   if (Blank(t.zoneHour) || Blank(t.zoneMinute))
     return Refuse("Please Enter Hour and Minute of Time Zone", Field::ZoneHour);
@@ -63,8 +84,8 @@ Verdict ValidateBirthData(const BirthTexts& t) {
   if (Blank(t.latMin)) return Refuse("Please Enter Minute of Latitude", Field::LatMin);
 
   // The calendar, by list positions: m = 0 for January, d = 0 for day 1.
-  const auto year = TextToInt16(t.year);
-  const auto day = TextToInt16(t.day);
+  const auto year = Int16Of(n.year);
+  const auto day = Int16Of(n.day);
   const int y = year ? *year : 0;
   const int m = t.monthIndex;
   const int d = day ? *day - 1 : 0;
@@ -74,47 +95,55 @@ Verdict ValidateBirthData(const BirthTexts& t) {
     return Refuse("Please Enter Correct Date Or Month !", Field::Date, Icon::Information, false);
 
   // Values no place or zone on Earth has.
-  const auto zoneHour = ZoneValue(t.zoneHour);
-  const auto zoneMinute = ZoneValue(t.zoneMinute);
+  const auto zoneHour = ZoneValue(n.zoneHour);
+  const auto zoneMinute = ZoneValue(n.zoneMinute);
   if (!zoneHour || *zoneHour > 14 || !zoneMinute || *zoneMinute > 59)
     return Refuse("Please Enter Correct Hour and Minute of Time Zone", Field::ZoneHour);
-  const auto lonDeg = CoordinateValue(t.lonDeg);
-  const auto lonMin = CoordinateValue(t.lonMin);
+  const auto lonDeg = CoordinateValue(n.lonDeg);
+  const auto lonMin = CoordinateValue(n.lonMin);
   if (!DegreesOk(lonDeg, lonMin, 180)) return Refuse("Please Enter Correct Degree of Longitude", Field::LonDeg);
   if (!MinutesOk(lonMin)) return Refuse("Please Enter Correct Minute of Longitude", Field::LonMin);
-  const auto latDeg = CoordinateValue(t.latDeg);
-  const auto latMin = CoordinateValue(t.latMin);
+  const auto latDeg = CoordinateValue(n.latDeg);
+  const auto latMin = CoordinateValue(n.latMin);
   if (!DegreesOk(latDeg, latMin, 90)) return Refuse("Please Enter Correct Degree of Latitude", Field::LatDeg);
   if (!MinutesOk(latMin)) return Refuse("Please Enter Correct Minute of Latitude", Field::LatMin);
   return {};
 }
 
-void CopyBirthData(const BirthTexts& t, modEphemeris::EngineState& s) {
+void Copy(const BirthTexts& t, const ParsedBirth& n, modEphemeris::EngineState& s) {
   // Row by row; a failed conversion skips its row only.
-  const auto copy = [](const std::string& text, std::int16_t& field) {
-    if (const auto v = TextToInt16(text)) field = *v;
+  const auto copy = [](const std::optional<double>& number, std::int16_t& field) {
+    if (number)
+      if (const auto v = ToInt16(*number)) field = *v;
   };
-  const auto copyMagnitude = [](const std::string& text, std::int16_t& field) {
-    if (const auto number = ParseNumber(text)) {
+  const auto copyMagnitude = [](const std::optional<double>& number, std::int16_t& field) {
+    if (number)
       if (const auto v = ToInt16(std::fabs(*number))) field = *v;
-    }
   };
-  s.BirthName = std::string(TrimBlanks(t.name));
+  const auto name = TrimBlanks(t.name);
+  s.BirthName.assign(name.data(), name.size());
   if (t.monthIndex >= 0 && t.monthIndex <= 11) s.BirthMonth = static_cast<std::int16_t>(t.monthIndex + 1);
-  copy(t.day, s.BirthDay);
-  copy(t.year, s.BirthYear);
-  copy(t.hour, s.BirthHour);
-  copy(t.minute, s.BirthMinute);
-  copy(t.lonDeg, s.LongDeg);
-  copy(t.lonMin, s.LongMin);
-  copy(t.latDeg, s.LatDeg);
-  copy(t.latMin, s.LatMin);
-  copyMagnitude(t.zoneHour, s.ZoneHour);
-  copyMagnitude(t.zoneMinute, s.ZoneMinute);
+  copy(n.day, s.BirthDay);
+  copy(n.year, s.BirthYear);
+  copy(n.hour, s.BirthHour);
+  copy(n.minute, s.BirthMinute);
+  copy(n.lonDeg, s.LongDeg);
+  copy(n.lonMin, s.LongMin);
+  copy(n.latDeg, s.LatDeg);
+  copy(n.latMin, s.LatMin);
+  copyMagnitude(n.zoneHour, s.ZoneHour);
+  copyMagnitude(n.zoneMinute, s.ZoneMinute);
   s.DSTFlag = t.dst;
   s.EastFlag = t.east;
   s.NorthFlag = t.north;
-  s.ZoneAheadFlag = ZoneTextIsAhead(t.zoneHour);
+  // The one place the zone's direction reaches the engine.
+  s.ZoneAheadFlag = t.zoneDirection == ZoneDirection::Ahead;
 }
 
-}  // namespace modBirthData
+bool IsLeapYear(int year) { return year % 4 == 0; }
+
+Verdict ValidateBirthData(const BirthTexts& texts) { return Check(texts, Parse(texts)); }
+
+void CopyBirthData(const BirthTexts& texts, modEphemeris::EngineState& state) { Copy(texts, Parse(texts), state); }
+
+}  // namespace birth

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/BirthData.h"
+#include "birth/BirthData.h"
 #include "engine/Ephemeris.h"
 
-using namespace modBirthData;
+using namespace birth;
 
 namespace {
 
@@ -198,9 +198,37 @@ TEST(CopyBirthData, AFailedConversionKeepsThePreviousValue) {
 
 namespace {
 
-// The zone's own direction: a zone-hour text with a minus sign (as the
-// picker writes zones ahead of universal time) is ahead whatever the
-// longitude; without a sign the hemisphere decides, as it always has.
+// The zone boxes' convention, read and written in one place: a minus before
+// the hours marks a zone ahead of universal time.
+TEST(ZoneDirection, TheBoxesConvention) {
+  EXPECT_EQ(ZoneDirectionOfText("-5"), ZoneDirection::Ahead);
+  EXPECT_EQ(ZoneDirectionOfText("  -0"), ZoneDirection::Ahead);
+  EXPECT_EQ(ZoneDirectionOfText("5"), ZoneDirection::FromLongitude);
+  EXPECT_EQ(ZoneDirectionOfText(""), ZoneDirection::FromLongitude);
+  EXPECT_EQ(ZoneDirectionOfText("5-"), ZoneDirection::FromLongitude);
+
+  struct Case {
+    int hours, minutes;
+    ZoneDirection direction;
+    const char* hourText;
+    const char* minuteText;
+  };
+  const Case cases[] = {
+      {5, 30, ZoneDirection::Ahead, "-5", "-30"},        // Indian Time, as the picker writes it
+      {5, 0, ZoneDirection::Ahead, "-5", "0"},
+      {0, 30, ZoneDirection::Ahead, "-0", "-30"},        // the hours still carry the direction
+      {0, 0, ZoneDirection::Ahead, "0", "0"},            // a zero offset points nowhere
+      {3, 30, ZoneDirection::FromLongitude, "3", "30"},  // Newfoundland
+      {0, 0, ZoneDirection::FromLongitude, "0", "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ZoneHourText(c.hours, c.minutes, c.direction), c.hourText) << c.hours << ":" << c.minutes;
+    EXPECT_EQ(ZoneMinuteText(c.minutes, c.direction), c.minuteText) << c.hours << ":" << c.minutes;
+  }
+}
+
+// The zone's own direction: a zone ahead of universal time is ahead whatever
+// the longitude; otherwise the hemisphere decides, as it always has.
 TEST(ZoneDirection, UniversalTimeFromThePickersTexts) {
   struct Case {
     const char* name;
@@ -237,6 +265,7 @@ TEST(ZoneDirection, UniversalTimeFromThePickersTexts) {
     t.lonDeg = c.lonDeg;
     t.lonMin = c.lonMin;
     t.east = c.east;
+    t.zoneDirection = ZoneDirectionOfText(t.zoneHour);  // as the main window reads its boxes
     ASSERT_TRUE(ValidateBirthData(t).ok) << c.name;
     modEphemeris::EngineState s;
     CopyBirthData(t, s);

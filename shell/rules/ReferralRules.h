@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace modReferral {
+namespace referral {
 
 // What the five boxes hold (placeholders included, as typed).
 struct ReferralTexts {
@@ -41,4 +41,4 @@ std::string PercentEncode(std::string_view value);
 // the query values taf1 to taf6, each percent-encoded.
 std::string ReferralAddress(std::string_view siteAddress, const ReferralTexts& texts);
 
-}  // namespace modReferral
+}  // namespace referral

@@ -1,4 +1,4 @@
-#include "shell/modHelp.h"
+#include "widgets/modHelp.h"
 
 #include <QAction>
 #include <QMenu>
@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "platform/Platform.h"
-#include "shell/WindowLook.h"
+#include "widgets/WindowLook.h"
 
 namespace modHelp {
 

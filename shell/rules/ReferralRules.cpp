@@ -1,8 +1,8 @@
-#include "shell/ReferralRules.h"
+#include "shell/rules/ReferralRules.h"
 
 #include "engine/Numeric.h"
 
-namespace modReferral {
+namespace referral {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string ReferralAddress(std::string_view site, const ReferralTexts& t) {
   return address;
 }
 
-}  // namespace modReferral
+}  // namespace referral

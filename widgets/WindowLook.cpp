@@ -1,4 +1,4 @@
-#include "shell/WindowLook.h"
+#include "widgets/WindowLook.h"
 
 #include <QLabel>
 
@@ -16,7 +16,7 @@ QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(QString::fromLatin1(objectName));
   const qreal ratio = picture->devicePixelRatioF();
-  QPixmap product = Pictures::Product(qRound(side * ratio));
+  QPixmap product = pictures::Product(qRound(side * ratio));
   product.setDevicePixelRatio(ratio);
   picture->setPixmap(product);
   picture->setFixedSize(side, side);

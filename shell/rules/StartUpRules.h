@@ -7,7 +7,7 @@
 
 #include "engine/Clock.h"
 
-namespace modStartUp {
+namespace startUp {
 
 // The stored previous-start date is written as YYYY-MM-DD.
 std::string FormatStoredDate(const modEphemeris::CivilDate& date);
@@ -34,4 +34,4 @@ enum class FrontLabel { Cobrand, FullBrand, Unchanged };
 // changes nothing.
 FrontLabel ChooseFrontLabel(double x);
 
-}  // namespace modStartUp
+}  // namespace startUp

@@ -1,4 +1,4 @@
-#include "shell/StartUpRules.h"
+#include "shell/rules/StartUpRules.h"
 
 #include <charconv>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 
-namespace modStartUp {
+namespace startUp {
 
 namespace {
 
@@ -54,4 +54,4 @@ FrontLabel ChooseFrontLabel(double x) {
   return static_cast<long>(n) % 2 == 1 ? FrontLabel::Cobrand : FrontLabel::FullBrand;
 }
 
-}  // namespace modStartUp
+}  // namespace startUp

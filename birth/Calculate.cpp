@@ -1,0 +1,60 @@
+#include "birth/Calculate.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "birth/Parsed.h"
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+
+namespace birth {
+
+namespace {
+
+constexpr std::size_t kSignAbbreviationLength = 3;
+
+// Runs one step; a failure is written down and the caller goes on.
+template <class Body>
+void RunStep(Reading& reading, Step step, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& failure) {  // EngineFault, and whatever the library throws (bad_alloc)
+    reading.faults.push_back({step, failure.what()});
+  }
+}
+
+}  // namespace
+
+const char* StepName(Step step) {
+  switch (step) {
+    case Step::CopyBirthData: return "CopyBirthData";
+    case Step::CalcAscendant: return "CalcAscendant";
+    case Step::CalcMoon: return "CalcMoon";
+    case Step::AscendantSign: return "AscendantSign";
+    case Step::LoadLagnaInformation: return "LoadLagnaInformation";
+  }
+  return "";
+}
+
+Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today, Reading previous) {
+  Reading reading = std::move(previous);
+  reading.faults.clear();
+  const ParsedBirth numbers = Parse(texts);
+  reading.verdict = Check(texts, numbers);
+  if (!reading.verdict.ok) return reading;  // nothing changes; the caller says what is wrong
+
+  modEphemeris::EngineState& state = reading.engine;
+  RunStep(reading, Step::CopyBirthData, [&] { Copy(texts, numbers, state); });
+  RunStep(reading, Step::CalcAscendant, [&] { modEphemeris::CalcAscendant(state); });
+  RunStep(reading, Step::CalcMoon, [&] { modEphemeris::CalcMoon(state, modEphemeris::FixedClock(today)); });
+  RunStep(reading, Step::AscendantSign, [&] {
+    // A text shorter than a sign's abbreviation keeps the sign taken before.
+    if (state.AscendantText.size() < kSignAbbreviationLength) throw std::out_of_range("Invalid procedure call");
+    reading.ascendantSign = modEphemeris::LastChars(state.AscendantText, kSignAbbreviationLength);
+  });
+  RunStep(reading, Step::LoadLagnaInformation,
+          [&] { modLagnaInformation::LoadLagnaInformation(reading.ascendantSign, reading.sign); });
+  return reading;
+}
+
+}  // namespace birth

@@ -1,0 +1,51 @@
+// The Calculate command as one plain function: the one path from birth texts
+// to a reading, taken by the desktop program and by the command-line tool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "birth/BirthData.h"
+#include "engine/Clock.h"
+#include "engine/EngineState.h"
+#include "signs/LagnaInformation.h"
+
+namespace birth {
+
+// The steps after the checks, in the order they run.
+enum class Step { CopyBirthData, CalcAscendant, CalcMoon, AscendantSign, LoadLagnaInformation };
+
+// "CalcMoon": the step's own name.
+const char* StepName(Step step);
+
+// A step that failed: it was abandoned where it failed and the next one ran.
+struct StepFault {
+  Step step;
+  std::string what;  // the engine's word for it ("Overflow", "Division by zero", ...)
+};
+
+// Everything a reading needs. It is also what the next calculation starts
+// from: the engine record and the current sign carry over, as the program's
+// one record does, so a field that a later calculation cannot convert keeps
+// the value this one left.
+struct Reading {
+  Verdict verdict;                        // the checks; refused: nothing else below changed
+  modEphemeris::EngineState engine;       // inputs, ascendant, Moon, nakshatra, periods
+  std::string ascendantSign;              // the last three characters of AscendantText
+  modLagnaInformation::SignRecord sign;   // the current sign: the last row a lookup matched
+  std::vector<StepFault> faults;          // the steps that failed, in order
+
+  // The checks passed and every step ran to its end.
+  bool Complete() const { return verdict.ok && faults.empty(); }
+};
+
+// Checks the texts; when they pass, copies them into the engine record of
+// `previous`, runs the ascendant and the Moon (the periods running on
+// `today`), takes the last three characters of the ascendant text as the
+// sign and looks it up. A step that fails is recorded in `faults` and the
+// next one still runs; the refused and the failed never throw. Give back the
+// reading of the previous calculation to carry its record over (a default
+// Reading is the record at program start: all zero and empty).
+Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today, Reading previous = {});
+
+}  // namespace birth

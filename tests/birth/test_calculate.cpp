@@ -1,0 +1,90 @@
+// The one Calculate: the reading of a birth from its texts, the refusal that
+// changes nothing, and the record carried from one calculation to the next.
+#include <gtest/gtest.h>
+
+#include "birth/Calculate.h"
+
+using namespace birth;
+
+namespace {
+
+const modEphemeris::CivilDate kToday{2026, 12, 12};
+
+// New Delhi, 1 January 2000, 12:00, zone 5:30 (the first worked example).
+BirthTexts Example1() {
+  BirthTexts t;
+  t.name = "Asha";
+  t.monthIndex = 0;
+  t.day = "1";
+  t.year = "2000";
+  t.hour = "12";
+  t.minute = "0";
+  t.zoneHour = "5";
+  t.zoneMinute = "30";
+  t.lonDeg = "77";
+  t.lonMin = "13";
+  t.latDeg = "28";
+  t.latMin = "37";
+  return t;
+}
+
+TEST(Calculate, ExampleOneIsAPiscesReadingWithItsMoon) {
+  const Reading r = Calculate(Example1(), kToday);
+  ASSERT_TRUE(r.Complete());
+  EXPECT_EQ(r.engine.BirthName, "Asha");
+  EXPECT_EQ(r.engine.AscendantText, "13\u00B0 12' 18\" Pis");
+  EXPECT_EQ(r.ascendantSign, "Pis");
+  EXPECT_EQ(r.sign.EnglishName, "Pisces");
+  EXPECT_EQ(r.sign.VedicName, "Meena");
+  EXPECT_EQ(r.engine.MoonSign, "Libra (Thula)");
+  EXPECT_EQ(r.engine.MoonPeriodsAtBirth, "Ra/Ve/Sa");
+  EXPECT_FALSE(r.engine.MoonPeriodsNow.empty());
+}
+
+TEST(Calculate, ARefusalChangesNothingAndSaysWhy) {
+  const Reading before = Calculate(Example1(), kToday);
+  BirthTexts unnamed = Example1();
+  unnamed.name = "  ";
+  unnamed.year = "1975";
+  const Reading after = Calculate(unnamed, kToday, before);
+  EXPECT_FALSE(after.verdict.ok);
+  EXPECT_EQ(after.verdict.message, "Please Enter Name");
+  EXPECT_EQ(after.verdict.field, Field::Name);
+  EXPECT_EQ(after.engine.BirthName, "Asha");
+  EXPECT_EQ(after.engine.BirthYear, 2000);
+  EXPECT_EQ(after.engine.AscendantText, before.engine.AscendantText);
+  EXPECT_EQ(after.sign, before.sign);
+  EXPECT_TRUE(after.faults.empty());
+}
+
+TEST(Calculate, TheNextReadingStartsFromTheLast) {
+  Reading r = Calculate(Example1(), kToday);
+  BirthTexts other = Example1();
+  other.name = "Ravi";
+  other.hour = "0";  // a different ascendant
+  r = Calculate(other, kToday, std::move(r));
+  ASSERT_TRUE(r.Complete());
+  EXPECT_EQ(r.engine.BirthName, "Ravi");
+  EXPECT_NE(r.ascendantSign, "Pis");
+  EXPECT_EQ(r.sign.EnglishName.substr(0, 3), r.ascendantSign);  // every field of the new sign
+}
+
+TEST(Calculate, TheZonesDirectionReachesTheEngine) {
+  // Madrid in winter: West of Greenwich, one hour ahead of universal time.
+  BirthTexts madrid = Example1();
+  madrid.zoneHour = "1";
+  madrid.zoneMinute = "0";
+  madrid.lonDeg = "3";
+  madrid.lonMin = "42";
+  madrid.east = false;
+  madrid.zoneDirection = ZoneDirection::Ahead;
+  const Reading ahead = Calculate(madrid, kToday);
+  EXPECT_TRUE(ahead.engine.ZoneAheadFlag);
+  madrid.zoneDirection = ZoneDirection::FromLongitude;
+  const Reading behind = Calculate(madrid, kToday);
+  EXPECT_FALSE(behind.engine.ZoneAheadFlag);
+  // 11:00 universal time against 13:00, in the ascendant's centuries.
+  EXPECT_NEAR((behind.engine.Centuries - ahead.engine.Centuries) * 36525 * 24, 2.0, 1e-6);
+}
+
+}  // namespace

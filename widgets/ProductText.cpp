@@ -1,0 +1,30 @@
+#include "widgets/ProductText.h"
+
+namespace productText {
+
+namespace {
+
+const char kDescription[] =
+    "Tarovel Rorud Uvovaravi computes your Vedic ascendant, the lagna, on the basis of Vedic astrology: "
+    "the sign that was rising on the eastern horizon at the moment and place of your birth. It then tells "
+    "you in detail the characteristics of people born with that ascendant, from looks and nature to career, "
+    "love and health. Read together with your moon sign (Rashi), it helps you understand your positive and "
+    "negative traits and make the most of them.";
+
+const char kBusiness[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website.";
+
+}  // namespace
+
+QString Description() { return QString::fromUtf8(kDescription); }
+
+QString BusinessOpportunity() { return QString::fromLatin1(kBusiness); }
+
+QString FullBrandPromotion() { return BusinessOpportunity() + QStringLiteral(" Click here for more details."); }
+
+QString HomePageLink() { return QStringLiteral("Visit us online at www.tarovel-uvovaravi.com"); }
+
+QString MoreDetailsLink() { return QStringLiteral("Click here for more details"); }
+
+}  // namespace productText

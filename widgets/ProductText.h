@@ -1,0 +1,25 @@
+// Texts about the product that several windows show word for word.
+#pragma once
+
+#include <QString>
+
+namespace productText {
+
+// The product's description: the about box's paragraph and the result
+// window's about tab.
+QString Description();
+
+// "Home Business Opportunity. ... fully branded for your website." (plain).
+QString BusinessOpportunity();
+
+// The same followed by "Click here for more details.": the fully-branded
+// promotion link of the main, result and report windows.
+QString FullBrandPromotion();
+
+// The link to the product's home page on the about box and the about tab.
+QString HomePageLink();
+
+// The link to the fully-branded page beside the business text.
+QString MoreDetailsLink();
+
+}  // namespace productText
