@@ -1,7 +1,8 @@
 // The readings: five paragraphs per rising sign, spoken to the reader.
-// Each literal below is one or two sentences; adjacent literals join, so every
-// one but the last of a paragraph ends with a space. No abbreviations with a
-// full stop, so that a full stop always ends a sentence.
+// Each sentence starts a new literal and runs on over more when it is long;
+// adjacent literals join, so every one but the last of a paragraph ends with a
+// space. No abbreviations with a full stop, so that a full stop always ends a
+// sentence. US spelling throughout.
 #include "signs/SignTexts.h"
 
 namespace modLagnaInformation::detail {
@@ -10,360 +11,384 @@ constexpr std::array<SignTexts, kSignCount> kSignTexts = {{
     // ---- Aries, Mesha: Mars, the head ---------------------------------------
     {
         // Looks
-        "You have a lean, wiry build of modest height and a quick, purposeful walk. "
-        "Your complexion is ruddy, your eyes are bright and direct, and you often carry a small "
-        "mark or scar on the head or face.",
+        "You stand shorter than most, lean and wiry, and walk quickly with your head thrust "
+        "slightly forward. "
+        "Your coloring is ruddy or coppery, your eyes bright and searching, and a small scar on "
+        "the brow or scalp is common.",
         // Nature
-        "You are bold, eager and happiest when something new is beginning. "
-        "You act first and weigh the consequences afterwards. "
-        "You have a courage that others lean on in a crisis. "
-        "You speak plainly and expect the same in return. "
-        "You are generous with your energy and quick to defend anyone treated unfairly. "
-        "You may lose interest once the challenge has gone out of a task. "
-        "Your temper flares fast and cools just as fast. "
-        "You rarely hold a grudge for long. "
-        "You dislike waiting, queues and slow committees. "
-        "You may be called headstrong when you only mean to be honest. "
-        "You are a natural pioneer who prefers to set the pace. "
-        "You learn patience slowly, and usually through hard experience. "
-        "You are warm and lively company, first into the room and first to the door.",
+        "You meet life head first, the way the Ram meets a rival. "
+        "Mars, lord of your ascendant, lends you courage, drive and a hunger to start things. "
+        "While others weigh the risks, you are already moving. "
+        "That speed is your gift and your trap, since the facts sometimes arrive after you have "
+        "acted. "
+        "Plain speech comes naturally, and you expect plain dealing back. "
+        "Injustice stirs you at once, and you defend the weaker side whatever it costs. "
+        "Yours is a movable fire sign, so you start far more than you finish, and interest drains "
+        "once the challenge is gone. "
+        "Anger flares fast and dies just as fast, leaving no grudge behind. "
+        "Long lines, committees and slow talkers test your nerves. "
+        "Leading from the front suits you far better than following a plan made by others. "
+        "Patience arrives late, usually taught by a few hard knocks. "
+        "Company finds you warm, lively and refreshingly direct.",
         // CareerAndFinance
-        "You do well where speed, courage and initiative count: the armed forces, police work, "
-        "surgery, engineering, sport and any venture of your own. "
-        "You earn readily but spend just as readily, so a fixed plan keeps your savings growing.",
+        "You do best in work that rewards nerve and quick decisions: the army, police, surgery, "
+        "engineering, metalwork, firefighting, sport or a business of your own. "
+        "Money arrives quickly and leaves as quickly, so put savings aside before you can spend "
+        "them.",
         // LoveAndDomesticLife
-        "You fall in love quickly and court with fire and directness. "
-        "You need a partner who can match your spirit without trying to tame it. "
-        "Your marriage thrives on shared adventures and honest arguments that clear the air. "
-        "You are a protective parent who raises brave, independent children.",
+        "You fall in love at first sight and court with fire and candor. "
+        "A partner who stands up to you earns more respect than one who gives way. "
+        "Quarrels flare and pass, clearing the air. "
+        "Marriage stays happy while it keeps some adventure in it. "
+        "Protective as a parent, you raise bold, independent children.",
         // Health
-        "You are prone to headaches, fevers, sinus trouble and knocks to the head. "
-        "You may wear yourself out through haste, so rest and cooling food serve you well.",
+        "Your head bears the strain: headaches, migraine, sinus trouble, fevers and knocks to the "
+        "scalp. "
+        "Cooling food and proper sleep calm a body that runs hot.",
     },
     // ---- Taurus, Vrishabha: Venus, the face and throat ----------------------
     {
-        "You have a sturdy, well-set frame, a thick neck and strong shoulders. "
-        "Your complexion is clear, your eyes are large and gentle, and your voice and smile are "
-        "often your finest features.",
-        "You are steady, patient and loyal, a calm presence in a restless world. "
-        "You take your time to decide, and once decided you are hard to move. "
-        "You have a deep love of comfort, beauty, good food and music. "
-        "You are practical and know the true worth of things. "
-        "You keep your promises and expect others to keep theirs. "
-        "You dislike sudden change and prefer routines you can trust. "
-        "You may turn stubborn when pushed, and your anger, slow to rise, is heavy when it comes. "
-        "You are tender and affectionate with those you love. "
-        "You have an artistic eye and a gift for making a home pleasant. "
-        "You may hold on to possessions, habits or people longer than is wise. "
-        "You are a good listener and a dependable friend. "
-        "You enjoy quiet company more than crowded parties.",
-        "You suit careers that build lasting value: banking, finance, agriculture, property, "
-        "fashion, music, cookery and the arts of beauty. "
-        "You are careful with money, save steadily and like to see your wealth in solid things "
-        "such as land and a comfortable house.",
-        "You are a sensual, devoted romantic who loves slowly but for keeps. "
-        "You look for a partner who offers security, warmth and fidelity. "
-        "Jealousy may surface if you feel your place is threatened. "
-        "Your marriage is usually stable, and you are a patient parent who gives your children "
-        "a secure home.",
-        "You are prone to sore throats, tonsillitis, thyroid imbalance and a stiff neck. "
-        "You may put on weight easily, so moderation at the table keeps you well.",
+        "Your frame is short and solid, with a thick neck, strong shoulders and a full, pleasant "
+        "face. "
+        "Large, gentle eyes and clear skin draw attention, and your voice is often your most "
+        "attractive feature.",
+        "You move through life at your own pace, as steady as the Bull and just as hard to hurry. "
+        "Venus, your ruling planet, fills you with a love of comfort, beauty, good food and music. "
+        "Fixed earth by nature, you decide slowly, and once decided you stay put. "
+        "Loyalty runs deep, and a promise given is a promise kept. "
+        "Practical sense tells you the true worth of things and of people. "
+        "Sudden change unsettles you, while a trusted routine lets you flourish. "
+        "Pushed too hard, you dig in your heels. "
+        "Anger rises slowly in you but lands heavily when it comes. "
+        "With those you love, you are tender, affectionate and generous. "
+        "An eye for color and comfort turns any room into a pleasant home. "
+        "Possessions, habits and old attachments are hard for you to let go. "
+        "Friends value you as a calm listener who never gossips. "
+        "Quiet evenings with a few people please you more than crowded parties.",
+        "You prosper in work that builds lasting value: banking, finance, farming, real estate, "
+        "jewelry, fashion, cooking, music and the beauty trade. "
+        "Saving suits your temperament, and you like to see your money turned into land, a solid "
+        "house and things of quality.",
+        "You love slowly, sensually and for keeps. "
+        "Security, warmth and fidelity matter more to you in a partner than excitement. "
+        "Jealousy can surface if your place in someone's heart seems threatened. "
+        "Your marriage is usually stable and comfortable, and your children grow up in a secure, "
+        "well-fed home.",
+        "You should mind the face and throat: tonsillitis, hoarseness, thyroid imbalance, a stiff "
+        "neck and trouble with the teeth and gums. "
+        "Sweets add weight fast.",
     },
     // ---- Gemini, Mithuna: Mercury, the shoulders, arms and lungs ------------
     {
-        "You have a slender, upright figure of middle height with long arms and expressive hands. "
-        "Your eyes are quick and curious, and your face looks younger than your years.",
-        "You are curious, witty and endlessly interested in people and ideas. "
-        "You think quickly and talk even more quickly. "
-        "You have a talent for languages, writing and making connections. "
-        "You adapt easily and can see two sides of any question. "
-        "You may struggle to choose between them. "
-        "You love variety and grow restless with routine. "
-        "You are a charming host and a lively guest. "
-        "You collect friends from every walk of life. "
-        "You may scatter your energy across too many projects at once. "
-        "You can be nervous and changeable under strain. "
-        "You use humour to ease tension and to keep a certain distance. "
-        "You learn fast and teach well. "
-        "You stay young at heart whatever your age.",
-        "You shine in work that moves words and information: journalism, writing, teaching, "
-        "sales, media, trade, travel and communications. "
-        "Your income may come from more than one source, and your spending is as lively as your "
-        "mind, so a simple budget helps.",
-        "You are drawn first to a partner's mind, and a good conversation is your idea of romance. "
-        "You need freedom, variety and a companion who is also a friend. "
-        "Dull routine may cool your feelings more than any quarrel. "
-        "You make a playful, encouraging parent, and your brothers and sisters stay close "
-        "companions all your life.",
-        "You are prone to coughs, bronchitis, asthma and aches in the shoulders and arms. "
-        "Your nerves carry your stress, so sleep and fresh air keep you balanced.",
+        "You carry a slim, upright figure of middle height, with long arms and restless, "
+        "expressive hands. "
+        "A mobile face, a sharp nose, a clear, light complexion and bright, darting eyes give you "
+        "a quick, birdlike alertness.",
+        "You live through your mind, curious about everyone and everything. "
+        "With Mercury ruling your rising sign, your thoughts and your tongue both run quick. "
+        "Languages, puzzles, letters and news all fascinate you. "
+        "The Twins of your sign show in the ease with which you argue both sides of a question, "
+        "which makes choosing hard. "
+        "An airy, dual sign, you need variety as others need food, and routine bores you within "
+        "days. "
+        "At a party you drift from group to group, collecting news and leaving laughter behind. "
+        "Your friends come from every walk of life. "
+        "Half-finished projects pile up because a new idea always beckons. "
+        "Under strain you grow nervous, restless and changeable. "
+        "Humor is your defense, used to ease tension and to keep others at a slight distance. "
+        "Learning comes fast, and you pass it on gladly. "
+        "Whatever the calendar says, part of you stays a student.",
+        "You shine in work that carries words and news: journalism, writing, teaching, "
+        "translation, sales, advertising, broadcasting, trade and travel. "
+        "Income often flows from two sources at once, and a simple budget keeps your lively "
+        "spending in check.",
+        "Your heart follows your head: a quick mind attracts you first, and a long talk is your "
+        "idea of romance. "
+        "Freedom and variety matter, so your partner must also be your best friend. "
+        "Boredom cools you faster than any quarrel. "
+        "Children find you a playful parent, and brothers and sisters stay lifelong companions.",
+        "Your lungs, shoulders and arms need watching: coughs, bronchitis, asthma, a frozen "
+        "shoulder and nerve pain down the arms. "
+        "Fresh air and sound sleep steady you.",
     },
     // ---- Cancer, Kataka: the Moon, the chest --------------------------------
     {
-        "You have a medium build with a rounded face, soft features and a pale, moonlike "
-        "complexion. "
-        "Your eyes are tender and expressive, and your weight may rise and fall with your moods.",
-        "You are sensitive, caring and deeply attached to home and family. "
-        "You feel the moods of others as if they were your own. "
-        "You have a long memory and a love of the past, old photographs and family stories. "
-        "You protect the people you love with remarkable tenacity. "
-        "You may hide a soft heart behind a guarded manner with strangers. "
-        "Your moods change like the phases of the Moon. "
-        "You may sulk or withdraw when your feelings are hurt. "
-        "You are imaginative, intuitive and often right about people. "
-        "You have a shrewd practical side that surprises those who see only your gentleness. "
-        "You dislike confrontation and prefer to move sideways around a problem. "
-        "You are generous with food, comfort and sympathy. "
-        "You are happiest in a small circle of trusted friends.",
-        "You do well in caring and providing work: nursing, catering, hospitality, teaching young "
-        "children, social work, property and the family business. "
-        "You are thrifty by instinct and feel secure only when your home is your own.",
-        "You love deeply and seek a partner who offers emotional safety and loyalty. "
-        "You are romantic, attentive and remember every anniversary. "
-        "Insecurity may make you clinging at times. "
-        "Marriage and children are central to your happiness, and you stay close to your mother "
-        "all your life.",
-        "You are prone to indigestion, acidity, water retention and complaints of the chest and "
-        "breasts. "
-        "Worry goes straight to your stomach, so calm meals matter.",
+        "Your face is round and your complexion pale and moonlike, and your frame is of moderate "
+        "height with a full chest. "
+        "Soft, watchful eyes show every feeling, and your weight tends to rise and fall with your "
+        "moods.",
+        "You feel your way through life, guided by the changeable Moon, ruler of your lagna. "
+        "Home and family are the center of your world. "
+        "As a watery sign, you absorb other people's moods before they say a word. "
+        "Memory runs strong, and old photographs, family recipes and childhood places carry great "
+        "weight. "
+        "With strangers you keep the Crab's hard shell, saving your softness for those you trust. "
+        "When someone you love is threatened, you defend them with astonishing tenacity. "
+        "Your moods wax and wane like the Moon herself. "
+        "Hurt feelings send you into a sulk or a silent retreat. "
+        "Intuition rarely misleads you about people. "
+        "A shrewd, thrifty streak surprises those who see only your gentleness. "
+        "Rather than face a quarrel head on, you sidestep it and wait. "
+        "Food, comfort and sympathy flow freely from your kitchen. "
+        "A small circle of old friends suits you better than a crowd.",
+        "You thrive in work that nurtures or provides: nursing, midwifery, catering, hotels, "
+        "teaching small children, social work, real estate, dairy, shipping or the family "
+        "business. "
+        "Thrift is instinctive, and you feel safe only once the roof over your head is your own.",
+        "You look for emotional safety before passion, and then you love deeply. "
+        "Birthdays and anniversaries are never forgotten in your house. "
+        "When you feel insecure, you may cling or brood. "
+        "Marriage and a large family are central to your happiness, and your bond with your mother "
+        "stays strong throughout life.",
+        "You feel worry first in your chest: tightness, colds that settle into coughs, acidity and "
+        "fluid retention. "
+        "Eat slowly, and have any breast lump checked early.",
     },
     // ---- Leo, Simha: the Sun, the heart and stomach -------------------------
     {
-        "You have a tall, broad-shouldered frame, a dignified bearing and a proud, upright walk. "
-        "Your face is broad, your hair is often thick like a mane, and your eyes are warm and "
-        "confident.",
-        "You are generous, proud and born to take the lead. "
-        "You have a natural dignity that people notice when you enter a room. "
-        "You are loyal to your friends and expect loyalty in return. "
-        "You give praise freely and enjoy receiving it. "
-        "You have great warmth, courage and a strong sense of honour. "
-        "You may be hurt by criticism more than you admit. "
-        "You like to organise, direct and inspire others. "
-        "You may become domineering when you feel ignored. "
-        "You love celebration, ceremony and a touch of luxury. "
-        "You keep your word and take responsibility seriously. "
-        "Your opinions, once formed, are hard to shift. "
-        "You forgive readily when your pride has been respected. "
-        "You are magnanimous company and a powerful ally.",
-        "You thrive in positions of authority and visibility: government, administration, "
-        "management, politics, the stage and entertainment. "
-        "You earn well and spend lavishly on fine things and generous gifts, so a trusted adviser "
-        "helps you keep something in reserve.",
-        "You love with great passion and loyalty, and you court in grand style. "
-        "You need a partner who admires you and of whom you can be proud. "
-        "Your marriage flourishes on affection, respect and a little ceremony. "
-        "You are a proud, warm parent, though you may have fewer children than you wish.",
-        "You are prone to heart strain, high blood pressure, acidity and pain in the upper back. "
-        "Overwork and pride may push you past your limits, so pace yourself.",
+        "Your height and bearing announce you before you speak: tall, broad in the chest and "
+        "shoulders, and upright. "
+        "A large head, a glowing complexion, thick hair like a mane and steady, tawny eyes give "
+        "you a regal look.",
+        "You were born to lead, and the Sun, king of the planets, makes sure people notice. "
+        "Dignity is inborn in you, along with warmth, courage and a strong sense of honor. "
+        "Loyal to the end, you expect the same loyalty back. "
+        "Praise flows freely from you, and you enjoy receiving it just as much. "
+        "Criticism stings more than you let on. "
+        "Organizing, directing and inspiring others is where you feel most alive. "
+        "Ignored, you can turn bossy or sulk like a king without a court. "
+        "Celebration, ceremony and a touch of luxury delight you. "
+        "Responsibility sits well on your shoulders, and your word is your bond. "
+        "Fixed fire burns steadily in you: once your mind is made up, few arguments can shift it. "
+        "When your pride is respected, you forgive readily. "
+        "Like the Lion, you are magnanimous in victory and a formidable ally.",
+        "Your place is where authority and visibility meet: government, administration, "
+        "management, politics, the stage, film and any post at the head of a team. "
+        "You spend lavishly on fine things and gifts, so let a trusted adviser keep something in "
+        "reserve.",
+        "Your courtship is grand: flowers, gifts and declarations, all offered with passion. "
+        "Admiration is your daily bread, and you need a partner you are proud to stand beside. "
+        "Affection, respect and a little ceremony keep your marriage bright. "
+        "Children may be few, but each one is cherished and championed.",
+        "Your heart and stomach carry every strain: palpitations, high blood pressure, ulcers, "
+        "acidity and an aching upper back. "
+        "Pride pushes you too far; pace yourself.",
     },
     // ---- Virgo, Kanya: Mercury, the abdomen ---------------------------------
     {
-        "You have a slim, tall and well-proportioned figure with neat, delicate features. "
-        "Your eyes are clear and observant, and you usually look younger than your years.",
-        "You are modest, observant and quietly intelligent. "
-        "You notice details that others overlook. "
-        "You have a strong sense of duty and a wish to be useful. "
-        "You like order, cleanliness and a plan for the day. "
-        "You analyse a problem carefully before you act. "
-        "You may be too critical of yourself and of those around you. "
-        "You worry more than you need to. "
-        "You are helpful, reliable and generous with practical advice. "
-        "You may find it hard to relax or to accept praise. "
-        "You speak precisely and write well. "
-        "You are shy at first, but a loyal friend once trust is earned. "
-        "You keep high standards in everything you do. "
-        "You find deep satisfaction in work done well.",
-        "You excel in careful, skilled work: accounting, editing, research, medicine, nutrition, "
-        "pharmacy, teaching and any craft that demands precision. "
-        "You are prudent with money, keep good accounts, avoid debt and build your savings "
-        "patiently.",
-        "You are shy and cautious in romance, and you show love through thoughtful service "
-        "rather than grand words. "
-        "You look for a partner who is sincere, tidy and intelligent. "
-        "Your high standards may delay marriage. "
-        "You make a devoted parent who watches closely over your children's health and "
-        "schooling.",
-        "You are prone to indigestion, bowel trouble, food sensitivities and nervous tension. "
-        "You do best with simple, regular meals and time away from worry.",
+        "You are tall and slender, with neat, finely drawn features and a tidy appearance. "
+        "Clear, observant eyes and a fresh, smooth complexion keep you looking youthful long after "
+        "your friends have aged.",
+        "You notice what others overlook, from a misplaced comma to a friend's unspoken worry. "
+        "Mercury sharpens your mind into a precise, analytical tool. "
+        "Modesty keeps your intelligence quiet until it is needed. "
+        "Duty matters deeply, and being useful gives you real joy. "
+        "Earthy and practical, you find calm in order, cleanliness and a plan for the day. "
+        "Before acting, you analyze a problem from every angle. "
+        "Self-criticism is your heaviest burden, and it can spill over onto those nearby. "
+        "Worry comes too easily. "
+        "People rely on your practical help and sound advice. "
+        "Relaxing costs you more effort than working, and praise makes you uneasy. "
+        "Shy at first, you become a steadfast friend once trust is earned. "
+        "High standards guide everything you touch. "
+        "Nothing pleases you more than a job done properly.",
+        "You excel in work that needs care and skill: accounting, auditing, editing, research, "
+        "medicine, nutrition, pharmacy, statistics and any craft that demands precision. "
+        "Money is handled prudently: you keep clear accounts, avoid debt and save patiently.",
+        "You court shyly and show love through thoughtful service rather than grand words. "
+        "Sincerity, intelligence and good habits attract you in a partner. "
+        "Exacting standards can delay marriage. "
+        "Once committed, you are loyal and helpful, and you watch closely over your children's "
+        "health and schooling.",
+        "Your abdomen mirrors your nerves: colic, constipation, food intolerances and an irritable "
+        "bowel flare when you worry. "
+        "Plain, regular meals and time off restore you.",
     },
     // ---- Libra, Thula: Venus, the lower abdomen, kidneys and loins ----------
     {
-        "You have a tall, graceful and well-balanced figure with pleasing, symmetrical features. "
-        "Your complexion is fair, your smile is charming, and your eyes are soft and friendly.",
-        "You are charming, diplomatic and devoted to fairness. "
-        "You see every side of a question and want everyone treated justly. "
-        "You have a refined taste in art, music and dress. "
-        "You prefer harmony and will go far to keep the peace. "
-        "You may hesitate too long before a decision. "
-        "You are sociable and at your best in good company. "
-        "You have a gift for making people feel welcome. "
-        "You may tell others what they wish to hear in order to avoid a quarrel. "
-        "You are idealistic about love and friendship. "
-        "You work best in partnership rather than alone. "
-        "You can be surprisingly firm when a principle is at stake. "
-        "You dislike coarse manners and harsh surroundings. "
-        "You bring beauty and balance wherever you go.",
-        "You suit work that calls for judgment and taste: law, diplomacy, mediation, design, "
-        "fashion, the arts, public relations and any business run with a partner. "
-        "You like to live elegantly and may spend freely on beautiful things, yet you keep your "
-        "accounts in balance.",
-        "You are a romantic at heart and feel incomplete without a partner. "
-        "You court gracefully and value courtesy, affection and equality. "
-        "Marriage is central to your life and often brings you good fortune. "
-        "You are a gentle, fair parent who teaches your children manners and kindness.",
-        "You are prone to kidney and bladder trouble, lower back pain and complaints of the groin. "
-        "You need plenty of water and a balanced diet to stay well.",
+        "Your tall, graceful figure is well balanced, and your features are pleasing and "
+        "symmetrical. "
+        "A fair complexion, a charming smile, sometimes dimpled, and soft, friendly eyes make you "
+        "easy to like.",
+        "You weigh everything, as the Balance that stands for your sign suggests. "
+        "Charm, tact and a refined taste in art, music and dress are gifts of Venus. "
+        "Fairness is close to a religion for you, and you want everyone treated justly. "
+        "Seeing every side of a question, you may take too long to decide. "
+        "Harmony is precious, and you will go far to keep the peace. "
+        "Sometimes that means telling people what they want to hear. "
+        "Good company feeds your airy nature, and strangers quickly feel welcome with you. "
+        "Love and friendship are ideals you take seriously. "
+        "You work best in partnership, not alone. "
+        "Yet when a principle is at stake, you turn surprisingly firm. "
+        "Coarse manners and ugly surroundings upset your balance. "
+        "Wherever you go, you bring grace and a sense of proportion.",
+        "You suit work that calls for judgment, tact and taste: law, diplomacy, mediation, design, "
+        "fashion, the arts, beauty, public relations and any firm run with a partner. "
+        "Elegant living tempts you to spend, yet you keep your books balanced.",
+        "You feel incomplete without a partner and are a romantic at heart. "
+        "Courtesy, affection and equality are what you offer and what you expect. "
+        "Marriage is central to your life and often brings good fortune. "
+        "Your children learn manners, kindness and fair play at your table.",
+        "You need plenty of water, for the kidneys, bladder and lower back are delicate: urinary "
+        "infections, stones, hernia and aches in the groin. "
+        "Go easy on sweets.",
     },
     // ---- Scorpio, Vrischika: Mars, the reproductive organs ------------------
     {
-        "You have a strong, well-knit frame of good height and a magnetic presence. "
-        "Your eyes are deep and penetrating, your brows are marked, and your complexion is often "
-        "dark or ruddy.",
-        "You are intense, determined and far deeper than you let others see. "
-        "You feel everything strongly and forget very little. "
-        "You have remarkable willpower and can endure what would break others. "
-        "You are loyal to the end to those you trust. "
-        "You may be secretive and slow to reveal your plans. "
-        "You see through pretence quickly. "
-        "You have a strong instinct for research and for uncovering hidden truths. "
-        "You may become jealous or possessive when you feel insecure. "
-        "Your anger is controlled but can be cutting. "
-        "You are capable of complete renewal after a crisis. "
-        "You prefer a few close bonds to many casual ones. "
-        "You are brave in emergencies and calm under pressure. "
-        "You are passionate in all things, whether love, work or belief.",
-        "You excel in work that demands depth and nerve: surgery, research, investigation, "
-        "psychology, the armed services, mining and insurance. "
-        "You are shrewd with money, keep your finances private and manage shared funds and "
-        "inheritances well.",
+        "You have a tall, strong, well-knit frame and a magnetic presence. "
+        "Deep, penetrating eyes under heavy brows, a firm jaw and a dark or ruddy complexion make "
+        "you hard to forget.",
+        "You feel everything intensely and show far less than you feel. "
+        "From Mars you draw formidable willpower and the nerve to endure what would break others. "
+        "Trust is hard to win, but once given, your loyalty is absolute. "
+        "Secrecy is second nature, and you reveal your plans only when ready. "
+        "Pretense rarely fools you for long. "
+        "Hidden truths draw you, whether in research, detective work or the human heart. "
+        "Insecurity can make you jealous or possessive. "
+        "Your anger is controlled, but its sting, like the Scorpion's, is sharp. "
+        "In a fixed, watery sign, feelings set hard, so forgetting a wrong is harder for you than "
+        "forgiving it. "
+        "After a crisis you can rebuild your life from the ground up. "
+        "A few deep bonds mean more to you than many easy ones. "
+        "In emergencies you stay calm and brave. "
+        "Whatever you take up, whether love, work or belief, you pursue with total commitment.",
+        "Your nerve and depth suit surgery, research, investigation, psychology, the armed "
+        "services, mining, occult studies and insurance. "
+        "Shrewd and private about money, you manage shared funds, taxes and inheritances well.",
         "You love with total intensity and expect complete loyalty in return. "
-        "You are magnetic and sensual, and you choose your partner with care. "
-        "Jealousy and possessiveness are the tests of your marriage. "
-        "You are a protective parent, and your bond with your children is deep and lasting.",
-        "You are prone to complaints of the reproductive and urinary organs, piles and "
-        "infections. "
-        "You tend to bottle up feelings, so release them before they harm you.",
+        "Magnetic and sensual, you choose a partner slowly and carefully. "
+        "Jealousy and possessiveness are the real tests of your marriage. "
+        "Children bind you deeply, and you guard them fiercely.",
+        "Your genitalia and urinary tract are sensitive: infections, menstrual or prostate "
+        "trouble, piles and fistula. "
+        "Bottled-up feelings harm you, so let them out.",
     },
     // ---- Sagittarius, Dhanus: Jupiter, the hips and thighs ------------------
     {
-        "You have a well-built, athletic figure of medium height with strong thighs and a long "
+        "You look athletic and well proportioned, of average height, with strong thighs and a long "
         "face. "
-        "Your forehead is broad, your eyes are bright and cheerful, and your manner is open.",
-        "You are optimistic, frank and full of enthusiasm for life. "
-        "You love freedom, travel and wide horizons. "
-        "You have a philosophical mind and a natural interest in religion, law and higher "
-        "learning. "
-        "You are honest to the point of bluntness. "
-        "You may speak before you think and hurt feelings without meaning to. "
-        "You are generous and quick to forgive. "
-        "You dislike petty rules and narrow minds. "
-        "You have a good sense of humour and a gift for inspiring others. "
-        "You may promise more than you can deliver. "
-        "You grow restless when confined for long. "
-        "You respect teachers and traditions even while you question them. "
-        "You are sporting, adventurous and fond of animals, horses above all. "
-        "You keep faith in a good outcome when others give up.",
-        "You do well as a teacher, lawyer, priest, professor, publisher, travel guide, athlete or "
-        "adviser, and in foreign trade. "
-        "You are open-handed with money and may gamble on hope, yet fortune often favours you, "
-        "especially through learning and long journeys.",
-        "You are a cheerful, adventurous lover who needs plenty of space. "
-        "You seek a partner who shares your ideals and your love of exploring. "
-        "Marriage may come after some wandering, but once you commit you are sincere. "
-        "You give your children room to grow and a lifelong love of learning.",
-        "You are prone to trouble in the hips and thighs, sciatica and a sluggish liver from rich "
-        "food. "
-        "You stay well with regular exercise and moderation.",
+        "A high forehead, a golden-brown complexion and bright, cheerful eyes invite people to "
+        "trust you.",
+        "Your outlook is optimistic, candid and hungry for wide horizons. "
+        "Jupiter, the great teacher among the planets, draws your mind toward religion, law and "
+        "higher learning. "
+        "You would trade comfort for freedom without a second thought. "
+        "Honesty is sacred, even when it comes out as bluntness. "
+        "Words sometimes leave your mouth before thought catches up, and feelings get bruised. "
+        "Generosity and a quick pardon follow just as fast. "
+        "A ready laugh and an inspiring vision draw people to your side. "
+        "Enthusiasm can make you promise more than you can deliver. "
+        "A dual fire sign, you grow restless when confined for long. "
+        "Teachers and traditions earn your respect, even while you question them. "
+        "You love sport, adventure and animals, horses above all. "
+        "As the Archer's arrow flies at a distant mark, your hope stays fixed on the future long "
+        "after others lose heart.",
+        "You make a fine teacher, lawyer, priest, professor, publisher, travel guide, coach or "
+        "adviser, and you prosper in foreign trade. "
+        "Open-handed with money, you may gamble on hope, yet fortune often favors you, especially "
+        "through learning and long journeys.",
+        "You are a cheerful, adventurous lover who needs plenty of room to roam. "
+        "A partner who shares your ideals and your love of travel wins your heart. "
+        "Marriage may follow a period of wandering, but your commitment, once given, is sincere. "
+        "Your children receive freedom to grow and a lifelong love of learning.",
+        "You put heavy demands on hips and thighs: sciatica, hip pain and injuries from sport or "
+        "falls. "
+        "Rich food burdens the liver, so eat moderately and keep moving.",
     },
     // ---- Capricorn, Makara: Saturn, the knees -------------------------------
     {
-        "You have a lean, bony frame of medium height, a thin face and well-defined features. "
-        "Your eyes are serious and steady, and you often look older in youth and younger in later "
-        "life.",
-        "You are ambitious, patient and thoroughly practical. "
-        "You set long-term goals and climb towards them step by step. "
-        "You have a strong sense of responsibility from an early age. "
-        "You respect tradition, order and hard-won experience. "
-        "You are reserved with strangers and slow to show feeling. "
-        "You may seem cold when you are only cautious. "
-        "You have a dry, quiet sense of humour. "
-        "You work harder than almost anyone you know. "
-        "You may worry about the future and lean towards pessimism. "
-        "You are prudent, disciplined and hard to discourage. "
-        "You keep your promises and your dignity. "
-        "You earn respect rather than popularity, and you value it more. "
-        "You grow warmer, freer and happier with the years.",
-        "You excel in administration, government service, management, engineering, construction, "
-        "mining, agriculture and any organisation with a clear ladder to climb. "
-        "You are careful, even frugal, with money and build your wealth slowly and securely.",
-        "You are cautious in love and take courtship seriously. "
-        "You look for a partner who is dependable and respectable, and you may marry late or "
-        "someone of a different age. "
+        "Your body is lean and bony, of medium height, with a narrow face and strong features. "
+        "Deep-set, serious eyes and a dusky complexion make you look older in youth, yet the later "
+        "years treat you kindly.",
+        "You climb toward your goals step by step, with the patience Saturn gives to those it "
+        "rules. "
+        "Responsibility comes to you early and never quite leaves. "
+        "Tradition, order and hard-won experience earn your respect. "
+        "Among strangers you stay reserved and slow to show feeling. "
+        "That caution is often taken for coldness. "
+        "A dry, quiet wit surprises those who get to know you. "
+        "Few people outwork you. "
+        "Worry about the future can tip into gloom. "
+        "Discipline and prudence make you hard to discourage. "
+        "Your promises hold, and so does your dignity. "
+        "Respect matters more to you than popularity. "
+        "The Crocodile of your sign waits motionless until the moment is right, and so do you. "
+        "Ambition, for you, is a long game played over decades. "
+        "The years make you warmer, freer and happier.",
+        "You rise through administration, government service, management, engineering, "
+        "construction, mining, agriculture and any organization with a clear ladder to climb. "
+        "Careful, even frugal, with money, you build wealth slowly and securely.",
+        "You approach love cautiously and take courtship seriously. "
+        "Dependability and good standing matter in a partner, and you may marry late or choose "
+        "someone much older or younger. "
         "Once married, you are faithful and dutiful. "
-        "You are a firm but caring parent who teaches your children discipline and thrift.",
-        "You are prone to weak or stiff knees, joint pain, rheumatism, dry skin and trouble with "
-        "the teeth and bones. "
+        "A firm but caring parent, you teach your children discipline and thrift.",
+        "Your knees are the weak link: stiffness, injuries, arthritis and rheumatism, with dry "
+        "skin and aching bones in the cold. "
         "Warmth and gentle exercise keep you supple.",
     },
     // ---- Aquarius, Kumbha: Saturn, the calves and ankles --------------------
     {
-        "You have a compact, well-formed figure with a distinctive, open face. "
-        "Your eyes are clear and thoughtful, your complexion is fair, and your style is often a "
-        "little unusual.",
-        "You are independent, original and concerned with the welfare of all. "
+        "You are short and compactly built, with a firm, well-formed body and an open, distinctive "
+        "face. "
+        "Clear, thoughtful eyes, a warm brown complexion and a slightly unusual sense of style "
+        "make you stand out in any crowd.",
         "You think for yourself and follow no crowd. "
-        "You have a scientific, inventive mind that looks ahead of its time. "
-        "You are friendly with everyone yet close to few. "
-        "You value truth, fairness and freedom above comfort. "
-        "You may seem detached when you are only thinking. "
-        "You are loyal to your principles and to your friends. "
-        "You can be stubborn once you have reasoned something through. "
-        "You enjoy groups, causes and societies that work for change. "
-        "You dislike being told what to feel. "
-        "You are patient and quietly persistent, as a child of Saturn should be. "
-        "You may keep your own feelings at arm's length. "
-        "You are a true humanitarian at heart.",
-        "You do well in science, technology, engineering, research, astrology, social reform, "
-        "aviation and work for large organisations or charities. "
-        "You keep modest needs of your own but may spend freely on causes and friends.",
-        "You seek a partner who is first of all a friend and an equal. "
-        "You need respect for your independence, and possessiveness drives you away. "
-        "Your marriage may be unconventional but is often lasting. "
-        "You are a tolerant, broad-minded parent who treats your children as individuals from the "
-        "start.",
-        "You are prone to poor circulation, varicose veins, cramps and weakness in the calves and "
-        "ankles. "
-        "Regular walking and warm feet keep you well.",
+        "Saturn puts steel into your ideals through patience, persistence and a serious "
+        "conscience. "
+        "Your mind is scientific and inventive, often ahead of its time. "
+        "Friendly with everyone, you stay close to only a few. "
+        "Truth, fairness and freedom outrank comfort in your scheme of things. "
+        "People sometimes read your reflective silence as aloofness. "
+        "Principles and friends receive the same steady loyalty. "
+        "Fixed air makes your opinions firm: once you have reasoned something through, no one can "
+        "argue you out of it. "
+        "Groups, causes and societies that work for change draw you in. "
+        "Nobody tells you what to feel. "
+        "Humanity at large often gets more of your warmth than the people nearest you. "
+        "What you know, you pour out freely for the good of all, as the Water Carrier pours from "
+        "his pot.",
+        "Your best fields are science, technology, engineering, research, astrology, aviation, "
+        "social reform and work for large organizations or charities. "
+        "Personal needs are modest, but friends and causes may drain your purse.",
+        "You want a partner who is first a friend and an equal. "
+        "Respect for your independence is essential, and possessiveness drives you away. "
+        "Your marriage may look unconventional to others yet often lasts. "
+        "Children are treated as individuals from the start, with tolerance and breadth of mind.",
+        "You tend to poor circulation in the lower legs, with cramps in the calves, varicose "
+        "veins, swelling and sprained ankles. "
+        "Daily walks and warm socks help.",
     },
     // ---- Pisces, Meena: Jupiter, the feet -----------------------------------
     {
-        "You have a soft, rounded build of short or medium height with small hands and feet. "
-        "Your eyes are large, dreamy and often moist, and your face is gentle and kind.",
-        "You are gentle, compassionate and deeply imaginative. "
-        "You feel the joys and sorrows of others as if they were your own. "
-        "You have a rich inner life of dreams and intuitions. "
-        "You are kind, forgiving and generous to a fault. "
-        "You may find it hard to say no. "
-        "You are drawn to music, poetry, art and spiritual study. "
-        "You may drift or avoid hard decisions when life turns harsh. "
-        "You are adaptable and easygoing in company. "
-        "You may trust people who do not deserve it. "
-        "You have a natural faith in something greater than yourself. "
-        "You need quiet time alone to recover your strength. "
-        "You are modest about your gifts. "
-        "You help others without expecting reward.",
-        "You suit caring and creative callings: medicine, nursing, charity work, religion, music, "
-        "film, poetry, photography and work near water or ships. "
-        "You are generous and sometimes careless with money, so a practical adviser protects your "
-        "savings.",
-        "You are a tender, devoted romantic who loves with your whole heart. "
-        "You seek a partner who understands your sensitivity and shares your dreams. "
-        "You may idealise the one you love. "
-        "Your marriage flourishes on kindness and sympathy, and you are a patient, affectionate "
-        "parent.",
-        "You are prone to sore or swollen feet, a sluggish lymph, colds, fluid retention and "
-        "sensitivity to medicines and alcohol. "
-        "Rest and care of your feet serve you well.",
+        "Yours is a short, soft, rounded build with small hands and feet. "
+        "Large, dreamy, often moist eyes, a pale, delicate complexion and a gentle, kindly face "
+        "give you an air of quiet sympathy.",
+        "You drift between this world and a world of dreams. "
+        "Compassion, faith and a generous heart come from Jupiter, the benevolent ruler of your "
+        "sign. "
+        "The joys and sorrows of people around you soak into you like water into sand. "
+        "Forgiveness comes easily, sometimes too easily. "
+        "Saying no is one of your hardest tasks. "
+        "Music, poetry, art and spiritual study nourish you. "
+        "When life turns harsh, you may retreat or put off a hard choice. "
+        "Water takes the shape of its vessel, and you adapt just as easily to almost any company. "
+        "Trust is given freely, occasionally to those who do not deserve it. "
+        "Two Fish swimming in opposite directions mark your sign, and you too feel pulled between "
+        "duty and escape. "
+        "Solitude restores you after a crowded day. "
+        "Your gifts are many, but you seldom mention them. "
+        "Helping others without thought of reward feels natural to you.",
+        "You flourish in caring and creative callings: medicine, nursing, charity, religion, "
+        "music, film, poetry, photography and work near water, ships or hospitals. "
+        "Generous and sometimes careless with money, you benefit from a practical adviser.",
+        "You give your whole heart in love, along with a tender imagination. "
+        "A partner who understands your sensitivity and shares your dreams wins you completely. "
+        "Idealizing the one you love can lead to disappointment. "
+        "Kindness and sympathy make your marriage flourish, and your children know a patient, "
+        "affectionate parent.",
+        "You walk on your weak spot: bunions, corns, chilblains, gout and infections of the feet. "
+        "Colds, fluid retention and sensitivity to drugs and alcohol are common too.",
     },
 }};
 
