@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "CompleteTexts.h"
 #include "birth/BirthData.h"
 #include "engine/Ephemeris.h"
 
 using namespace birth;
 
 namespace {
-
-BirthTexts Complete() {
-  BirthTexts t;
-  t.name = "Asha";
-  t.zoneHour = "5";
-  t.zoneMinute = "30";
-  t.lonDeg = "77";
-  t.lonMin = "13";
-  t.latDeg = "28";
-  t.latMin = "37";
-  return t;
-}
 
 TEST(ValidateBirthData, CompleteDataPasses) { EXPECT_TRUE(ValidateBirthData(Complete()).ok); }
 

@@ -2,6 +2,7 @@
 // changes nothing, and the record carried from one calculation to the next.
 #include <gtest/gtest.h>
 
+#include "CompleteTexts.h"
 #include "birth/Calculate.h"
 
 using namespace birth;
@@ -12,19 +13,9 @@ const modEphemeris::CivilDate kToday{2026, 12, 12};
 
 // New Delhi, 1 January 2000, 12:00, zone 5:30 (the first worked example).
 BirthTexts Example1() {
-  BirthTexts t;
-  t.name = "Asha";
-  t.monthIndex = 0;
-  t.day = "1";
+  BirthTexts t = Complete();
   t.year = "2000";
   t.hour = "12";
-  t.minute = "0";
-  t.zoneHour = "5";
-  t.zoneMinute = "30";
-  t.lonDeg = "77";
-  t.lonMin = "13";
-  t.latDeg = "28";
-  t.latMin = "37";
   return t;
 }
 
