@@ -47,6 +47,9 @@ struct BirthTexts {
   bool north = true;
   bool east = true;
   bool dst = false;
+  // The place by name, as typed or as the atlas filled it. Neither checked
+  // nor copied into the engine: it is shown with the reading.
+  std::string city, state, country;
 };
 
 // The box a message is about; the window moves the focus there.

@@ -43,6 +43,9 @@ Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today,
   reading.verdict = Check(texts, numbers);
   if (!reading.verdict.ok) return reading;  // nothing changes; the caller says what is wrong
 
+  reading.city = texts.city;
+  reading.state = texts.state;
+  reading.country = texts.country;
   modEphemeris::EngineState& state = reading.engine;
   RunStep(reading, Step::CopyBirthData, [&] { Copy(texts, numbers, state); });
   RunStep(reading, Step::CalcAscendant, [&] { modEphemeris::CalcAscendant(state); });

@@ -34,6 +34,7 @@ struct Reading {
   std::string ascendantSign;              // the last three characters of AscendantText
   modLagnaInformation::SignRecord sign;   // the current sign: the last row a lookup matched
   std::vector<StepFault> faults;          // the steps that failed, in order
+  std::string city, state, country;       // the place by name, as given with the texts
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }

@@ -341,6 +341,9 @@ birth::BirthTexts frmMain::ReadBirthTexts() const {
   t.north = optLat_->checkedId() == 0;
   t.east = optLong_->checkedId() == 0;
   t.dst = chkDST_->isChecked();
+  t.city = txtMCity_->text().toStdString();
+  t.state = txtMState_->text().toStdString();
+  t.country = txtMCountry_->text().toStdString();
   return t;
 }
 
@@ -364,6 +367,9 @@ void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
   optLong_->button(t.east ? 0 : 1)->setChecked(true);
   optLat_->button(t.north ? 0 : 1)->setChecked(true);
   chkDST_->setChecked(t.dst);
+  txtMCity_->setText(QString::fromStdString(t.city));
+  txtMState_->setText(QString::fromStdString(t.state));
+  txtMCountry_->setText(QString::fromStdString(t.country));
 }
 
 QLineEdit* frmMain::Box(Field field) const {
