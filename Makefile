@@ -9,7 +9,7 @@ CMAKE_ARGS ?=
 
 configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=$(2) -DTAROVEL_WERROR=$(WERROR) $(3) $(CMAKE_ARGS)
 
-.PHONY: deps build run test bench sanitize fuzz clean
+.PHONY: deps build run test bench sanitize fuzz install package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -40,5 +40,18 @@ sanitize: deps
 fuzz: deps
 	@./scripts/fuzz.sh
 
+# Installs the programs, the desktop entry, icons, metainfo, file type and
+# manual pages under PREFIX (default /usr/local; DESTDIR is honoured).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built in Release: build-package/tarovel_<version>_<arch>.deb
+package: deps
+	@$(call configure,build-package,Release,-DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr) >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -G DEB
+	@ls build-package/*.deb
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-package

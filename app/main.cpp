@@ -2,19 +2,62 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "assets/Pictures.h"
 #include "platform/Platform.h"
 #include "shell/Session.h"
+#include "shell/rules/CommandLine.h"
 #include "version/Version.h"
 
+namespace {
+
+std::vector<std::string> Arguments(const QStringList& arguments) {
+  std::vector<std::string> plain;
+  for (qsizetype i = 1; i < arguments.size(); ++i) plain.push_back(arguments[i].toStdString());
+  return plain;
+}
+
+// Prints the help or the version; false when the output was lost.
+bool AnsweredAtOnce(const startUp::CommandLine& line) {
+  const bool help = line.action == startUp::CommandLine::Action::Help;
+  std::fputs((help ? startUp::HelpText() : startUp::VersionText()).c_str(), stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  std::fputs("tarovel: cannot write the output\n", stderr);
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // --help and --version answer on the terminal before any window system is
+  // needed; anything else waits until Qt has taken its own options.
+  const startUp::CommandLine early = startUp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (early.action == startUp::CommandLine::Action::Help || early.action == startUp::CommandLine::Action::Version)
+    return AnsweredAtOnce(early) ? 0 : 1;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(platform::kApplicationTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(version::kVersion));
+  QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
   QApplication::setWindowIcon(pictures::AppIcon());
   // Only CloseApplication ends the program: the exit window is hidden, not
   // closed, so "last window closed" means nothing here.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  const startUp::CommandLine line = startUp::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+  switch (line.action) {
+    case startUp::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "tarovel: %s\nTry 'tarovel --help' for more information.\n", line.refusal.c_str());
+      return 2;
+    case startUp::CommandLine::Action::Help:  // after a Qt option, "-platform xcb --help"
+    case startUp::CommandLine::Action::Version:
+      return AnsweredAtOnce(line) ? 0 : 1;
+    case startUp::CommandLine::Action::Run:
+      break;
+  }
 
   Session session([] { QCoreApplication::exit(0); });
   if (!session.RunStartUp()) return 0;

@@ -4,6 +4,8 @@
 //   tarovel-render-pictures OUT.png          the whole set at its own sizes
 //   tarovel-render-pictures OUT.png large    the signs and the default, twice as large
 //   tarovel-render-pictures --banner DIR     the banner drawings the program ships, into DIR
+//   tarovel-render-pictures --icon SIDE OUT.png  the application icon at SIDE pixels (the
+//                                            theme's PNG sizes, made when installing)
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "assets/Pictures.h"
@@ -50,6 +53,14 @@ bool SaveBanners(const QString& folder) {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--icon") == 0) {
+    QGuiApplication app(argc, argv);
+    const int side = std::atoi(argv[2]);
+    if (side <= 0) return 2;
+    return pictures::Render(QStringLiteral(":/pictures/icon.svg"), {side, side}).save(QString::fromLocal8Bit(argv[3]))
+               ? 0
+               : 1;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--banner") == 0) {
     QGuiApplication app(argc, argv);
     return SaveBanners(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

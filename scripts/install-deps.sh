@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core poppler-utils
   xvfb xauth imagemagick time python3
+  dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
 )
 
 missing=()

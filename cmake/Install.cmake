@@ -1,0 +1,57 @@
+# What `cmake --install` puts where, and the Debian package `cpack` builds
+# from it: the two programs, the desktop entry, the icon in the hicolor
+# theme, the AppStream metainfo, the file type of saved readings, the manual
+# pages and the licence.
+# Debian looks for the licence in /usr/share/doc/<package>/copyright.
+set(CMAKE_INSTALL_DOCDIR share/doc/tarovel)
+include(GNUInstallDirs)
+
+set(linux ${PROJECT_SOURCE_DIR}/assets/linux)
+set(generated ${CMAKE_BINARY_DIR}/linux)
+configure_file(${linux}/app.desktop.in ${generated}/${TAROVEL_APP_ID}.desktop @ONLY)
+configure_file(${linux}/metainfo.xml.in ${generated}/${TAROVEL_APP_ID}.metainfo.xml @ONLY)
+configure_file(${linux}/mime.xml.in ${generated}/${TAROVEL_APP_ID}.xml @ONLY)
+
+# The icon's PNG sizes, drawn from its SVG by the program's own renderer.
+set(icon_sizes 16 22 24 32 48 64 128 256 512)
+set(icon_pngs)
+foreach(side IN LISTS icon_sizes)
+  set(png ${generated}/icons/${side}x${side}/${TAROVEL_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/icons/${side}x${side}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:tarovel-render-pictures> --icon ${side} ${png}
+    DEPENDS tarovel-render-pictures ${PROJECT_SOURCE_DIR}/assets/icon.svg
+    COMMENT "Drawing the ${side}x${side} icon" VERBATIM)
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps)
+endforeach()
+add_custom_target(tarovel_icons ALL DEPENDS ${icon_pngs})
+
+install(TARGETS tarovel tarovel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${generated}/${TAROVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${generated}/${TAROVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${generated}/${TAROVEL_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${TAROVEL_APP_ID}.svg)
+install(FILES ${generated}/man/tarovel.1 ${generated}/man/tarovel-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The Debian package. Its library dependencies come from the programs
+# themselves (dpkg-shlibdeps); what they load at run time by name is added.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarovel)
+set(CPACK_PACKAGE_VENDOR "Tarovel")
+set(CPACK_PACKAGE_CONTACT "Tarovel developers <developers@tarovel-uvovaravi.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vedic ascendant (lagna) calculator and reading")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the moment and place\n of birth and reads it: nature, looks, career, love, health and lucky attributes, with the\n Moon's sign, nakshatra and Vimshottari periods, a birth chart, a printable report, saved\n readings and a command-line tool for bulk work.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tarovel-uvovaravi.com")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window system plugins and the zone data are
+# read at run time, not linked.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
