@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core poppler-utils
   xvfb xauth imagemagick time python3
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "shell/frmFarewell.h"
 #include "shell/rules/StartUpRules.h"
 #include "widgets/SkipAndContinue.h"
+#include "widgets/WindowLook.h"
 #include "widgets/modHelp.h"
 
 namespace {
@@ -69,25 +70,27 @@ void Session::UpdateReminder() {
   if (decision.store) settings.Write(key, QString::fromStdString(startUp::FormatStoredDate(today)));
 }
 
-frmMain* Session::ShowMain() {
+frmMain* Session::ShowMain(const QWidget* replacing) {
   auto* window = new frmMain;
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmMain::calculateRequested, this, &Session::Calculate);
   connect(window, &frmMain::aboutRequested, this, &Session::ShowAbout);
-  connect(window, &frmMain::closed, this, &Session::OnWindowClosedByUser);
+  connect(window, &frmMain::closed, this, [this, window] { OnWindowClosedByUser(window); });
   main_ = window;
   current_.ascendantSign.clear();  // the sign's text lives as long as the main window it comes from
+  if (replacing) windowLook::CentreOver(window, replacing);
   window->show();
   return window;
 }
 
-frmResult* Session::ShowResult() {
+frmResult* Session::ShowResult(const QWidget* replacing) {
   auto* window = new frmResult(current_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
-  connect(window, &frmResult::closed, this, &Session::OnWindowClosedByUser);
+  connect(window, &frmResult::closed, this, [this, window] { OnWindowClosedByUser(window); });
   result_ = window;
+  if (replacing) windowLook::CentreOver(window, replacing);
   window->show();
   return window;
 }
@@ -102,7 +105,7 @@ void Session::Calculate() {
   }
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
-  Run([&] { ShowResult(); });
+  Run([&] { ShowResult(form); });
   Run([&] {
     swapping_ = true;
     form->close();
@@ -115,7 +118,7 @@ void Session::Calculate() {
 
 void Session::Back() {
   frmResult* window = result_;
-  Run([&] { ShowMain(); });
+  Run([&] { ShowMain(window); });
   Run([&] {
     swapping_ = true;
     if (window) window->close();
@@ -138,16 +141,17 @@ void Session::ShowAbout() {
   about.exec();
 }
 
-void Session::OnWindowClosedByUser() {
+void Session::OnWindowClosedByUser(const QWidget* window) {
   if (swapping_ || ending_) return;
-  ShowFarewell();
+  ShowFarewell(window);
 }
 
-void Session::ShowFarewell() {
+void Session::ShowFarewell(const QWidget* over) {
   if (!farewell_) {
     farewell_ = new frmFarewell;
     connect(farewell_, &frmFarewell::exitRequested, this, &Session::CloseApplication);
   }
+  if (over) windowLook::CentreOver(farewell_, over);
   farewell_->show();
   farewell_->raise();
   farewell_->activateWindow();

@@ -28,8 +28,8 @@ class Session : public QObject {
   // Asks about an update when the previous start lies more than 14 days away.
   void UpdateReminder();
 
-  // A fresh main window, shown.
-  frmMain* ShowMain();
+  // A fresh main window, shown; centred over the window it replaces, if any.
+  frmMain* ShowMain(const QWidget* replacing = nullptr);
 
   // Validates the main window, runs the engine, looks the sign up and swaps
   // the main window for a fresh result window.
@@ -44,8 +44,9 @@ class Session : public QObject {
   // The about box, modal over the main window.
   void ShowAbout();
 
-  // The exit window, on top; created the first time.
-  void ShowFarewell();
+  // The exit window, on top, centred over the window that closed; created
+  // the first time.
+  void ShowFarewell(const QWidget* over = nullptr);
 
   // Unloads every window and ends the program.
   void CloseApplication();
@@ -62,8 +63,8 @@ class Session : public QObject {
   static const char* const kPreviousStartKey;
 
  private:
-  void OnWindowClosedByUser();
-  frmResult* ShowResult();
+  void OnWindowClosedByUser(const QWidget* window);
+  frmResult* ShowResult(const QWidget* replacing);
 
   std::function<void()> endProcess_;
   QPointer<frmMain> main_;

@@ -88,7 +88,6 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   fraDownload->setObjectName(QStringLiteral("fraDownload"));
   auto* lblCorvane = new LinkLabel(tr("Click Here To Visit Corvane Softwares"), fraDownload);
   lblCorvane->setObjectName(QStringLiteral("lblCorvane"));
-  lblCorvane->setKeyboardFollowable(true);
   connect(lblCorvane, &LinkLabel::clicked, this, [] { modHelp::OpenCorvaneSoftwaresPage(); });
   auto* chkVisit = new QCheckBox(tr("Yes, take me to the community web site now"), fraDownload);
   chkVisit->setObjectName(QStringLiteral("chkVisit"));

@@ -1,18 +1,21 @@
 #include "widgets/LinkLabel.h"
 
+#include "widgets/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  accessibility::InstallInterfaces();  // before anything below asks for this label's interface
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
   setForegroundRole(QPalette::Link);
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);
-  setFocusPolicy(Qt::NoFocus);
+  setKeyboardFollowable(true);
 }
 
 void LinkLabel::setKeyboardFollowable(bool on) {

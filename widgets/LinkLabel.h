@@ -1,5 +1,7 @@
 // A label that reads as a web link: link colour, underlined, a hand pointer,
-// and clicked() on a left click. Windows connect it to a modHelp page.
+// and clicked() on a left click, or on Enter or Space when it has the
+// keyboard (Tab stops on it). Screen readers see a link they can press.
+// Windows connect it to a modHelp page.
 #pragma once
 
 #include <QLabel>
@@ -10,9 +12,11 @@ class LinkLabel : public QLabel {
  public:
   explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
-  // Lets the keyboard reach the link too: Tab stops on it, Enter or Space
-  // follows it.
+  // Whether Tab stops on the link (it does unless a window says otherwise).
   void setKeyboardFollowable(bool on);
+
+  // Follows the link, as a click does.
+  void Follow() { emit clicked(); }
 
  signals:
   void clicked();

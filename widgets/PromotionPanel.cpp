@@ -2,6 +2,7 @@
 
 #include <QStackedLayout>
 
+#include "widgets/Accessibility.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
 #include "widgets/WindowLook.h"
@@ -9,9 +10,11 @@
 
 PromotionPanel::PromotionPanel(const char* coBrandName, const QString& coBrandText, QWidget* parent)
     : QFrame(parent) {
+  accessibility::InstallInterfaces();
   using windowLook::Named;
   setObjectName(QStringLiteral("fraFullBrand"));
   setFrameShape(QFrame::StyledPanel);
+  setAccessibleName(tr("Offers"));
   coBrandLink_ = Named(new LinkLabel(coBrandText, this), coBrandName);
   fullBrandLink_ = Named(new LinkLabel(productText::FullBrandPromotion(), this), "lblFullBrand");
   for (LinkLabel* link : {coBrandLink_, fullBrandLink_}) {

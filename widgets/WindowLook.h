@@ -20,6 +20,11 @@ W* Named(W* widget, const char* name) {
 // installed face where Verdana is missing.
 void UseVerdana(QWidget* window);
 
+// Places a window so that it is centred over `over` (a window on screen),
+// kept on that screen. Call it before showing the window; the program keeps
+// no other record of where its windows were.
+void CentreOver(QWidget* window, const QWidget* over);
+
 // A label showing the product picture, `side` logical pixels square, sharp
 // at any scaling.
 QLabel* ProductPicture(QWidget* parent, int side, const char* objectName);

@@ -1,6 +1,7 @@
 #include "forms/frmMain/frmMain.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -154,6 +155,15 @@ QWidget* frmMain::BuildForm() {
   time->addWidget(lblHHMMSS);
   time->addStretch(1);
 
+  // The day, year, minute and second lists share a caption with the month
+  // and the hour; screen readers take a list's name from a label, so each
+  // gets one of its own, unseen.
+  for (const auto& [list, caption, name] : {std::tuple{cboDate_, tr("Day of birth"), "lblDate"},
+                                            std::tuple{cboYear_, tr("Year of birth"), "lblYear"},
+                                            std::tuple{cboMM_, tr("Minute of birth"), "lblMM"},
+                                            std::tuple{cboSS_, tr("Second of birth"), "lblSS"}})
+    Caption(caption, list, fraBirth, name)->hide();
+
   QLabel* lblName = Caption(tr("Name"), txtName_, fraBirth, "lblName");
   QLabel* lblDateOfBirth = Caption(tr("Date of Birth"), cboMonth_, fraBirth, "lblDateOfBirth");
   QLabel* lblTimeOfBirth = Caption(tr("Time of Birth"), cboHH_, fraBirth, "lblTimeOfBirth");
@@ -193,6 +203,7 @@ QWidget* frmMain::BuildForm() {
                               const char* groupName, const QString& first, const QString& second,
                               QLineEdit*& deg, QLineEdit*& min, QButtonGroup*& group) {
     auto* frame = Named(new QGroupBox(title, fraPlace), frameName);
+    frame->setAccessibleName(title);
     deg = NumberBox(frame, degName, title + tr(" degrees"), 3);
     min = NumberBox(frame, minName, title + tr(" minutes"), 2);
     digitsOnly_->Watch(deg);
@@ -234,7 +245,6 @@ QWidget* frmMain::BuildForm() {
   digitsOnly_->Watch(txtZoneHour_, kZoneHourTyped);
   digitsOnly_->Watch(txtZoneMinute_, kZoneMinuteTyped);
   auto* lblTZHelp = Named(new LinkLabel(tr("TZ Help"), fraTimeZone), "lblTZHelp");
-  lblTZHelp->setKeyboardFollowable(true);
   lblTZHelp->setToolTip(tr("Pick your time zone from a list"));
   lblTZHelp->setAccessibleName(tr("Time zone help"));
   connect(lblTZHelp, &LinkLabel::clicked, this, &frmMain::ShowTimeZonePicker);

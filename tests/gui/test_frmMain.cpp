@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -217,23 +218,50 @@ void TestFrmMain::startsEmptyWithFirstEntries() {
   QVERIFY(doubles_->messages.shown.empty());
 }
 
+// What a screen reader announces: a box by its own name, a list by the
+// label it is labelled by (on Linux a list's name is its current entry),
+// every one distinct; the coordinate groups by their own names; links as
+// links it can press.
 void TestFrmMain::everyInputIsNamedForAssistiveTools() {
-  const auto inputs = window_->findChildren<QWidget*>();
-  int checked = 0;
-  for (QWidget* w : inputs) {
+  const auto spoken = [](QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a) return QString();
+    if (!qobject_cast<QComboBox*>(w)) return a->text(QAccessible::Name);
+    for (const auto& [label, relation] : a->relations(QAccessible::Label))
+      if (qobject_cast<QLabel*>(label->object())) return label->text(QAccessible::Name);
+    return QString();
+  };
+  QStringList names;
+  for (QWidget* w : window_->findChildren<QWidget*>()) {
     if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w)) continue;
     if (w->parent() && qobject_cast<QComboBox*>(w->parent())) continue;  // a list's own parts
-    QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-    ++checked;
+    const QString name = spoken(w);
+    QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+    QVERIFY2(!names.contains(name), qPrintable(w->objectName() + QStringLiteral(" repeats ") + name));
+    names << name;
   }
-  QCOMPARE(checked, 10 + 6 + 1);  // ten boxes, six lists, the DST box
+  QCOMPARE(names.size(), 10 + 6 + 1);  // ten boxes, six lists, the DST box
+  for (const char* group : {"fraLatitude", "fraLongitude"}) {
+    CHILD(frame, QWidget, window_, group);
+    QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name), frame->property("title").toString());
+  }
+
+  CHILD(lblTZHelp, QWidget, window_, "lblTZHelp");
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(lblTZHelp);
+  QCOMPARE(link->role(), QAccessible::Link);
+  QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  CHILD(fraFullBrand, QWidget, window_, "fraFullBrand");
+  QCOMPARE(QAccessible::queryAccessibleInterface(fraFullBrand)->role(), QAccessible::Grouping);  // not a window
+  WhenModalShows([](QWidget* picker) { QCOMPARE(picker->objectName(), QStringLiteral("frmTimeZone")); });
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 void TestFrmMain::tabOrderFollowsTheForm() {
   const QStringList expected = {
       "txtName",  "cboMonth", "cboDate",  "cboYear",     "cboHH",         "cboMM",     "cboSS",  "txtMCity",
       "txtMState", "txtMCountry", "txtLatD", "txtLatM",  "optLat0",   "txtLonD", "txtLonM",
-      "optLong0", "txtZoneHour", "txtZoneMinute", "lblTZHelp", "chkDST", "cmdCalculate", "cmdOpen", "cmdBrowser"};
+      "optLong0", "txtZoneHour", "txtZoneMinute", "lblTZHelp", "chkDST", "cmdCalculate", "cmdOpen", "cmdBrowser",
+      "lblFullBrand"};  // the promotion in front; the one behind it takes no focus
   CHILD(txtName, QLineEdit, window_, "txtName");
   txtName->setFocus();
   QStringList visited;

@@ -88,6 +88,7 @@ class TestSession : public QObject {
   void closingAWindowShowsTheExitWindow();
   void closingTheExitWindowEndsTheProgram();
   void missingNameChangesNothing();
+  void eachWindowOpensWhereTheLastOneWas();
   void aboutBoxOverTheMainWindow();
   void calculateMapping_data();
   void calculateMapping();
@@ -261,6 +262,35 @@ void TestSession::missingNameChangesNothing() {
   QVERIFY(s.AscendantText.empty());
   QVERIFY(Visible(main));
   QVERIFY(!session_->ResultWindow());
+}
+
+// The next window is centred over the one it replaces, wherever the user
+// had moved that one; the exit window over the window that closed.
+void TestSession::eachWindowOpensWhereTheLastOneWas() {
+  const auto centre = [](const QWidget* w) { return w->frameGeometry().center(); };
+  const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; };
+  frmMain* main = Start();
+  QVERIFY(main);
+  main->move(500, 200);
+  const QPoint mainCentre = centre(main);
+  Calculate(kExample1);
+  frmResult* result = session_->ResultWindow();
+  QVERIFY(Visible(result));
+  QVERIFY2(near(centre(result), mainCentre), "the result window opens where the main window was");
+
+  result->move(300, 200);
+  const QPoint resultCentre = centre(result);
+  CHILD(cmdBack, QPushButton, result, "cmdBack");
+  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(Visible(session_->MainWindow()));
+  QVERIFY2(near(centre(session_->MainWindow()), resultCentre), "Back returns the main window where the result was");
+
+  session_->MainWindow()->move(700, 150);
+  const QPoint closedCentre = centre(session_->MainWindow());
+  session_->MainWindow()->close();
+  QVERIFY(Visible(session_->Farewell()));
+  QVERIFY2(near(centre(session_->Farewell()), closedCentre), "the exit window opens over the window that closed");
 }
 
 void TestSession::aboutBoxOverTheMainWindow() {

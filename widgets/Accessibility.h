@@ -1,0 +1,12 @@
+// How the program's own controls present themselves to screen readers: a
+// link label is a link that can be pressed, a promotion panel a group, not
+// a window.
+#pragma once
+
+namespace accessibility {
+
+// Registers the program's accessible interfaces with Qt; once is enough,
+// more calls do nothing.
+void InstallInterfaces();
+
+}  // namespace accessibility
