@@ -1,9 +1,14 @@
 #include "widgets/WindowLook.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/Pictures.h"
 
@@ -15,22 +20,133 @@ void UseVerdana(QWidget* window) {
   window->setFont(verdana);
 }
 
+namespace {
+
+// Room kept free for a window's frame and title, which the window does not
+// know before it is shown.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 48;
+
+// A scroll area that asks for its content's whole size, so a window sized by
+// its layout shows the content without scroll bars where there is room.
+class ContentSizedScrollArea final : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
+  }
+
+ protected:
+  // The content's wishes change as it is polished and filled: pass them on,
+  // and let a window on screen grow for content that grew (a note of two
+  // lines), as far as the screen has room, before anything scrolls.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+      updateGeometry();
+      GrowWindowToFit();
+    }
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  void GrowWindowToFit() {
+    QWidget* top = window();
+    if (!top->isVisible() || !top->screen()) return;
+    const int width = viewport()->width();
+    const int wanted = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+    const int missing = wanted - viewport()->height();
+    const int room = top->screen()->availableGeometry().height() - kFrameAllowanceHeight - top->height();
+    const int grow = std::min(missing, room);
+    if (grow > 0) top->resize(top->width(), top->height() + grow);
+  }
+};
+
+constexpr QSize kFrameAllowance(kFrameAllowanceWidth, kFrameAllowanceHeight);
+
+}  // namespace
+
+QWidget* Scrolling(QWidget* content, QWidget* parent) {
+  auto* area = new ContentSizedScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside, never to the area
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  area->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  return area;
+}
+
+namespace {
+
+// Keeps a rectangle on the screen's free area, moving it no more than needed.
+QRect KeptOn(QRect placed, const QScreen* screen) {
+  if (!screen) return placed;
+  const QRect room = screen->availableGeometry();
+  placed.moveRight(std::min(placed.right(), room.right()));
+  placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+  placed.moveLeft(std::max(placed.left(), room.left()));
+  placed.moveTop(std::max(placed.top(), room.top()));
+  return placed;
+}
+
+// Sizes and places its window once, when it is first shown: only then are
+// the size hints final (styles and fonts applied). It fits the window to the
+// screen, or centres it over a point, or both.
+class PlaceOnFirstShow final : public QObject {
+ public:
+  static PlaceOnFirstShow* Of(QWidget* window) {
+    QObject* found = window->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    if (auto* placer = dynamic_cast<PlaceOnFirstShow*>(found)) return placer;
+    return new PlaceOnFirstShow(window);
+  }
+
+  bool fit = false;
+  std::optional<QPoint> centre;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    // the layouts' pending second thoughts, so the hint is the final one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QScreen* screen = window->screen();
+    if (fit && screen) {
+      const QSize room = screen->availableGeometry().size() - kFrameAllowance;
+      QSize wanted = window->sizeHint();
+      // Too tall: the content will scroll, and its scroll bar needs room beside it.
+      if (wanted.height() > room.height())
+        wanted.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+      window->resize(wanted.boundedTo(room).expandedTo(window->minimumSizeHint()));
+    } else if (!window->testAttribute(Qt::WA_Resized)) {
+      window->adjustSize();
+    }
+    if (centre) {
+      QRect placed(QPoint(), window->size());
+      placed.moveCenter(*centre);
+      window->move(KeptOn(placed, screen).topLeft());
+    }
+    deleteLater();
+    return false;
+  }
+
+ private:
+  static constexpr char kName[] = "placeOnFirstShow";
+
+  explicit PlaceOnFirstShow(QWidget* window) : QObject(window) {
+    setObjectName(QString::fromLatin1(kName));
+    window->installEventFilter(this);
+  }
+};
+
+}  // namespace
+
+void FitToScreen(QWidget* window) { PlaceOnFirstShow::Of(window)->fit = true; }
+
 void CentreOver(QWidget* window, const QWidget* over) {
   if (!window || !over) return;
-  const QRect target = over->frameGeometry();
-  // Not shown yet, the window knows only its size, not its frame.
-  window->ensurePolished();
-  const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
-  QRect placed(QPoint(), size);
-  placed.moveCenter(target.center());
-  if (const QScreen* screen = over->screen()) {
-    const QRect room = screen->availableGeometry();
-    placed.moveRight(std::min(placed.right(), room.right()));
-    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
-    placed.moveLeft(std::max(placed.left(), room.left()));
-    placed.moveTop(std::max(placed.top(), room.top()));
-  }
-  window->move(placed.topLeft());
+  PlaceOnFirstShow::Of(window)->centre = over->frameGeometry().center();
 }
 
 QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {

@@ -20,10 +20,18 @@ W* Named(W* widget, const char* name) {
 // installed face where Verdana is missing.
 void UseVerdana(QWidget* window);
 
-// Places a window so that it is centred over `over` (a window on screen),
-// kept on that screen. Call it before showing the window; the program keeps
+// Places a window, when it is next shown, so that it is centred over where
+// `over` is now (a window on screen), kept on that screen. The program keeps
 // no other record of where its windows were.
 void CentreOver(QWidget* window, const QWidget* over);
+
+// `content` in a frameless area that scrolls when there is less room than
+// the content wants, and otherwise shows it whole, as if it were not there.
+QWidget* Scrolling(QWidget* content, QWidget* parent);
+
+// Gives a window the size it wants, or as much of it as the screen has room
+// for (a large scale on a small screen): what does not fit scrolls.
+void FitToScreen(QWidget* window);
 
 // A label showing the product picture, `side` logical pixels square, sharp
 // at any scaling.

@@ -96,6 +96,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   setCentralWidget(BuildForm());
   FillLists();
+  windowLook::FitToScreen(this);
   txtName_->setFocus();
   // Open fills this window and ends in calculateRequested, like a click on Calculate.
   connect(this, &frmMain::openRequested, this, [this] { OpenPreviouslySavedReading(*this); });
@@ -300,16 +301,22 @@ QWidget* frmMain::BuildForm() {
   // Promotions: two links in one place, one in front of the other
   promotions_ = new PromotionPanel("lblCobrand", QString::fromLatin1(kCobrandText), central);
 
+  // The form scrolls when the screen is too small for it (a large scale on a
+  // small screen); the commands and the promotion stay in view below it.
+  auto* form = Named(new QWidget, "fraForm");
+  auto* formLayout = new QVBoxLayout(form);
+  formLayout->setContentsMargins(0, 0, 0, 0);
+  formLayout->addWidget(picMain);
+  formLayout->addWidget(fraBirth);
+  formLayout->addWidget(fraPlace);
+  formLayout->addWidget(fraTimeZone);
+  formLayout->addStretch(1);
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(picMain);
-  layout->addWidget(fraBirth);
-  layout->addWidget(fraPlace);
-  layout->addWidget(fraTimeZone);
+  layout->addWidget(windowLook::Scrolling(form, central), 1);
   layout->addSpacing(4);
   layout->addLayout(commands);
   layout->addSpacing(4);
   layout->addWidget(promotions_);
-  layout->addStretch(1);
 
   // Keyboard order: who, when, where, the zone, then the commands, so Tab
   // after the last field lands on Calculate.

@@ -1,0 +1,82 @@
+// Every window fits the screen at the scale it runs at (the test is run at
+// 150 % and at 200 % on a 1920 x 1080 screen), with its commands in view.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "GuiSupport.h"
+#include "forms/frmMain/frmMain.h"
+#include "forms/frmTimeZone/frmTimeZone.h"
+#include "platform/RecordingPlatform.h"
+#include "shell/frmAbout.h"
+#include "shell/frmFarewell.h"
+
+class TestWindowSizes : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { doubles_ = std::make_unique<platform::RecordingPlatform>(); }
+  void cleanup() { doubles_.reset(); }
+  void fitsTheScreen_data();
+  void fitsTheScreen();
+
+ private:
+  std::unique_ptr<platform::RecordingPlatform> doubles_;
+};
+
+using Make = std::function<QWidget*(QWidget* owner)>;
+Q_DECLARE_METATYPE(Make)
+
+void TestWindowSizes::fitsTheScreen_data() {
+  QTest::addColumn<Make>("make");
+  QTest::newRow("main window") << Make([](QWidget*) { return new frmMain; });
+  QTest::newRow("time-zone picker") << Make([](QWidget* owner) {
+    auto* hour = new QLineEdit(owner);
+    auto* minute = new QLineEdit(owner);
+    return new frmTimeZone(hour, minute, owner);
+  });
+  QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
+  QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
+}
+
+void TestWindowSizes::fitsTheScreen() {
+  QFETCH(Make, make);
+  QWidget owner;
+  QPointer<QWidget> window = make(&owner);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QRect screen = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  QVERIFY2(frame.width() <= screen.width() && frame.height() <= screen.height(),
+           qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4 (scale %5)")
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .arg(screen.width())
+                          .arg(screen.height())
+                          .arg(window->devicePixelRatioF())));
+  // The commands can be seen; what is left of the form scrolls.
+  const auto scrolls = [&](QWidget* w) {
+    for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
+      if (qobject_cast<QScrollArea*>(up)) return true;
+    return false;
+  };
+  for (QAbstractButton* command : window->findChildren<QPushButton*>()) {
+    if (!command->isVisibleTo(window) || scrolls(command)) continue;
+    const QRect inWindow(command->mapTo(window, QPoint()), command->size());
+    QVERIFY2(window->rect().contains(inWindow) && !command->visibleRegion().isEmpty(),
+             qPrintable(command->objectName() + QStringLiteral(" is out of view")));
+  }
+  window->close();
+}
+
+QTEST_MAIN(TestWindowSizes)
+#include "test_window_sizes.moc"
