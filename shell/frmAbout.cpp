@@ -60,6 +60,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   homePageLink->setObjectName(QStringLiteral("lblHomePage"));
   connect(homePageLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
 
+  auto* licence = Wrapped(productText::LicenceAndCredits(), "lblLicence", this);
+  licence->setForegroundRole(QPalette::PlaceholderText);  // small print, quieter than the text
+
   auto* cmdOK = new QPushButton(tr("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
@@ -76,6 +79,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   text->addWidget(moreDetailsLink, 0, Qt::AlignLeft);
   text->addSpacing(8);
   text->addWidget(homePageLink, 0, Qt::AlignLeft);
+  text->addSpacing(8);
+  text->addWidget(licence);
 
   auto* body = new QHBoxLayout;
   body->setSpacing(18);
@@ -95,6 +100,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   // A fixed measure for the text, so the wrapped paragraphs get the height
   // they need at that width and the box its natural size.
   const int measure = fontMetrics().averageCharWidth() * 58;
-  for (QLabel* label : {description, business}) label->setFixedSize(measure, label->heightForWidth(measure));
+  for (QLabel* label : {description, business, licence}) label->setFixedSize(measure, label->heightForWidth(measure));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -27,4 +27,11 @@ QString HomePageLink() { return QStringLiteral("Visit us online at www.tarovel-u
 
 QString MoreDetailsLink() { return QStringLiteral("Click here for more details"); }
 
+QString LicenceAndCredits() {
+  return QStringLiteral(
+      "Free software under the GNU General Public License, version 3 or (at your option) any later "
+      "version; it comes with no warranty. Place data \u00A9 GeoNames (geonames.org), licensed under "
+      "CC BY 4.0; time zones from the IANA time zone database.");
+}
+
 }  // namespace productText

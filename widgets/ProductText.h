@@ -22,4 +22,7 @@ QString HomePageLink();
 // The link to the fully-branded page beside the business text.
 QString MoreDetailsLink();
 
+// The program's licence and the credit the atlas's place data asks for.
+QString LicenceAndCredits();
+
 }  // namespace productText

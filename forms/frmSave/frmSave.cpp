@@ -83,6 +83,15 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   RTB_->setTabChangesFocus(true);
   RTB_->setAccessibleName(tr("Report"));
   RTB_->document()->setDocumentMargin(8);
+  // The report keeps its own colours, so it is printed paper whatever the
+  // desktop's theme: black and magenta on white.
+  QPalette paper = RTB_->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    paper.setColor(group, QPalette::Base, Qt::white);
+    paper.setColor(group, QPalette::Text, Qt::black);
+    paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
+  }
+  RTB_->setPalette(paper);
 
   cmdSave_ = Named(new QPushButton(tr("&Save"), this), "cmdSave");
   cmdPrint_ = Named(new QPushButton(tr("&Print"), this), "cmdPrint");

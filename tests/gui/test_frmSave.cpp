@@ -85,6 +85,7 @@ class TestFrmSave : public QObject {
   void reportText_data();
   void reportText();
   void stylesOfOneSection();
+  void paperWhiteInADarkPalette();
   void reportIsBuiltAfresh();
 
   void pressesOnTheReport_data();
@@ -216,6 +217,29 @@ void TestFrmSave::stylesOfOneSection() {
   QCOMPARE(formats[0].start, kFooter.indexOf(kSite));
   QCOMPARE(formats[0].length, kSite.size());
   QVERIFY(formats[0].format.fontUnderline());
+}
+
+// On a dark desktop the report is still printed paper: its described
+// colours on white, not black on dark grey.
+void TestFrmSave::paperWhiteInADarkPalette() {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
+  dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+  QApplication::setPalette(dark);
+  {
+    frmSave window(reading_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CHILD(box, QTextEdit, &window, "RTB");
+    const QImage page = box->viewport()->grab().toImage();
+    QCOMPARE(page.pixelColor(page.width() - 3, page.height() - 3), QColor(Qt::white));
+    // a heading keeps its magenta and a value its black
+    QCOMPARE(FormatAt(box->document(), 0).foreground().color(), QColor(128, 0, 128));
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
+  }
+  QApplication::setPalette(before);
 }
 
 void TestFrmSave::reportIsBuiltAfresh() {

@@ -78,6 +78,10 @@ void TestShell::aboutBoxContents() {
   QCOMPARE(lblCoBrand->cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(lblHomePage->cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(cmdOK->text(), QStringLiteral("OK"));
+  // The licence, and the credit the atlas's data asks for.
+  CHILD(lblLicence, QLabel, &about, "lblLicence");
+  for (const char* words : {"GNU General Public License, version 3", "GeoNames", "CC BY 4.0"})
+    QVERIFY2(lblLicence->text().contains(QLatin1String(words)), words);
 }
 
 void TestShell::aboutBoxLinksStayOpen_data() {

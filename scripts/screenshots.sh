@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Every window as a user sees it, light and dark, at 100 % and 200 %, on a
+# 1920 x 1080 screen: scripts/screenshots.sh [BUILD] [OUTDIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-$build/screenshots}
+screen="offscreen:configfile=$PWD/tests/gui/screen-1920x1080.json"
+for scale in 1 2; do
+  for look in "" --dark; do
+    QT_QPA_PLATFORM=$screen QT_SCALE_FACTOR=$scale "$build/tests/gui/tarovel-window-shots" "$out/$scale" $look
+  done
+done
