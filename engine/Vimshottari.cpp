@@ -6,7 +6,6 @@
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
-#include "engine/Numeric.h"
 
 namespace vimshottari {
 
@@ -14,7 +13,6 @@ namespace {
 
 using modEphemeris::CivilDate;
 using modEphemeris::EngineState;
-using modEphemeris::detail::Div;
 using modEphemeris::detail::Finite;
 
 constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
@@ -77,6 +75,12 @@ std::string_view LordAbbrev(int lord) {
   return std::string_view(modEphemeris::kDashaLords).substr(2 * lord, 2);
 }
 
+int LordOfAbbrev(std::string_view abbrev) {
+  for (int lord = 0; lord < kLordCount; ++lord)
+    if (abbrev == LordAbbrev(lord)) return lord;
+  return -1;
+}
+
 std::string_view LordName(int lord) { return lord < 0 || lord >= kLordCount ? std::string_view() : kNames[lord]; }
 
 double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : Tables().DashaYears[lord]; }
@@ -86,10 +90,8 @@ std::string FullLordNames(std::string_view periods) {
   while (true) {
     const auto slash = periods.find('/');
     const std::string_view part = periods.substr(0, slash);
-    std::string_view name = part;
-    for (int lord = 0; lord < kLordCount; ++lord)
-      if (part == LordAbbrev(lord)) name = LordName(lord);
-    text += name;
+    const int lord = LordOfAbbrev(part);
+    text += lord < 0 ? part : LordName(lord);
     if (slash == std::string_view::npos) return text;
     text += " / ";
     periods.remove_prefix(slash + 1);
@@ -135,8 +137,6 @@ Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   t.birthLord = end.lord;
   t.birthDay = state.JulianDayNumber;
   t.nextStart = end.end;
-  const double n = modEphemeris::SubtractWhileAtLeast(Finite(lambda * 60 / 800), 9);
-  t.birthRemaining = 1 - (n - std::floor(n));
 
   const int L = end.lord;
   t.majors[0].period = {L, end.end - MajorDays(L), end.end};
@@ -149,7 +149,10 @@ Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   }
   for (MajorPeriod& major : t.majors) FillSubPeriods(major);
 
-  t.atBirth = {0, Distance(L, modEphemeris::BhuktiLord(Tables(), t.birthRemaining, L))};
+  // The sub-period at birth is the engine's own: the second lord it wrote.
+  const int B = LordOfAbbrev(std::string_view(atBirth).substr(3, 2));
+  if (B < 0) throw modEphemeris::EngineFault("Invalid procedure call");
+  t.atBirth = {0, Distance(L, B)};
   t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
   t.today = Locate(t, t.todayDay);
   return t;
@@ -162,20 +165,12 @@ std::optional<Position> Locate(const Table& t, double day) {
   const double fromNext = Finite(day - t.nextStart);
   const double first = MajorDays(t.birthLord);
   if (!(fromNext >= -first && fromNext < kCycleDays - first)) return std::nullopt;
-
-  // PeriodLordsAt's walk, from the next major period round the cycle.
-  const double elapsed = modEphemeris::AddWhileNegative(fromNext, kCycleDays);
-  const int next = Next(t.birthLord);
-  double sum = 0;
-  int k = next;
-  for (int step = 0; step < kLordCount; ++step) {
-    sum += 365.25 * Tables().DashaYears[k];
-    if (sum > elapsed) break;
-    k = Next(k);
-  }
-  const double remaining = Div(sum - elapsed, 365.25 * Tables().DashaYears[k]);
-  const int sub = modEphemeris::BhuktiLord(Tables(), remaining, k);
-  return Position{Distance(t.birthLord, k), Distance(k, sub)};
+  // The engine's own answer for that day, read back into rows.
+  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), fromNext, Next(t.birthLord));
+  const int major = LordOfAbbrev(std::string_view(lords).substr(0, 2));
+  const int sub = LordOfAbbrev(std::string_view(lords).substr(3, 2));
+  if (major < 0 || sub < 0) return std::nullopt;
+  return Position{Distance(t.birthLord, major), Distance(major, sub)};
 }
 
 Span BalanceAtBirth(const Table& t) {

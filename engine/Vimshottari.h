@@ -2,7 +2,9 @@
 // 120-year cycle that holds the birth, each with its nine sub-periods, their
 // lords and day numbers, and which of them runs at birth and on a given day.
 // Built from the engine's own arithmetic, so the table never disagrees with
-// MoonPeriodsAtBirth, MoonPeriodsNow or MoonNextDasha. Plain C++.
+// MoonPeriodsAtBirth, MoonPeriodsNow or MoonNextDasha: which sub-period runs
+// at birth and on a day is the engine's own answer, and the next major period
+// starts on the engine's own day. Plain C++.
 #pragma once
 
 #include <array>
@@ -24,6 +26,7 @@ inline constexpr double kCycleDays = 43830;  // 120 years of 365.25 days
 std::string_view LordAbbrev(int lord);  // "Ke"
 std::string_view LordName(int lord);    // "Ketu"
 double LordYears(int lord);             // 7 ... 17
+int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
 
 // "Ra/Ve/Sa" -> "Rahu / Venus / Saturn"; a part that is no lord's
 // abbreviation is kept as it stands.
@@ -65,7 +68,6 @@ struct Position {
 
 struct Table {
   int birthLord = 0;          // lord of the major period running at birth
-  double birthRemaining = 0;  // fraction of it still to run at birth
   double birthDay = 0;        // the birth's Julian Day Number (civil date, no time of day)
   double nextStart = 0;       // day number at which the next major period starts
   std::array<MajorPeriod, kLordCount> majors;  // row 0: the period running at birth
@@ -85,8 +87,8 @@ struct Table {
 // would fail on the same numbers.
 Table Build(const modEphemeris::EngineState& state, double siderealLongitude, const modEphemeris::CivilDate& today);
 
-// The sub-period running on a day, decided by the walk PeriodLordsAt takes;
-// nothing outside the cycle.
+// The sub-period running on a day, as PeriodLordsAt finds it; nothing
+// outside the cycle.
 std::optional<Position> Locate(const Table& table, double dayNumber);
 
 // The balance at birth of the major period then running, as a calendar

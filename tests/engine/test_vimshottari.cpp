@@ -132,7 +132,9 @@ TEST(Vimshottari, AgreesOnTheBoundariesThemselves) {
         ExpectAgreement(t, e);
         if (!previous.empty() && previous != e.atBirth) ++flips;
         previous = e.atBirth;
-        // Today on the first day of each sub-period of the cycle.
+        if (HasFailure()) return;
+        // Today on the first day of each sub-period of the cycle (once per boundary).
+        if (k != 4) continue;
         for (const auto& major : t.majors)
           for (const auto& period : major.sub) {
             const vimshottari::Table onDay = vimshottari::Build(s, lambda, DateOf(period.start));

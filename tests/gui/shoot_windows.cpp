@@ -1,7 +1,7 @@
 // Draws the pictures of docs/: the result window for Example 1 (New Delhi,
 // 1 January 2000, 12:00) on a chosen tab, chart layout and palette, and the
 // report window and its PDF. Not a test; run it under Xvfb:
-//   shoot_windows result OUT.png [--tab N] [--north] [--dark]
+//   shoot_windows result OUT.png [--tab N] [--north] [--dark] [--hour H]
 //   shoot_windows report OUT.png OUT.pdf [--north]
 #include <QApplication>
 #include <QPalette>
@@ -19,7 +19,12 @@
 
 namespace {
 
-birth::Reading Example1() { return birth::Calculate(ExampleOne(), {2026, 12, 13}); }
+// Example 1, at another hour where asked (another ascendant).
+birth::Reading Example1(const QString& hour) {
+  birth::BirthTexts texts = ExampleOne();
+  if (!hour.isEmpty()) texts.hour = hour.toStdString();
+  return birth::Calculate(texts, {2026, 12, 13});
+}
 
 QPalette Dark() {
   QPalette p;
@@ -55,7 +60,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(Dark());
   }
-  const birth::Reading reading = Example1();
+  const int hour = args.indexOf(QStringLiteral("--hour"));
+  const birth::Reading reading = Example1(hour > 0 ? args.value(hour + 1) : QString());
   const QString out = args[2];
   int status = 1;
   if (args[1] == QLatin1String("result")) {
