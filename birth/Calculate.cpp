@@ -46,6 +46,7 @@ Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today,
   reading.city = texts.city;
   reading.state = texts.state;
   reading.country = texts.country;
+  reading.today = today;
   modEphemeris::EngineState& state = reading.engine;
   RunStep(reading, Step::CopyBirthData, [&] { Copy(texts, numbers, state); });
   RunStep(reading, Step::CalcAscendant, [&] { modEphemeris::CalcAscendant(state); });

@@ -35,6 +35,7 @@ struct Reading {
   modLagnaInformation::SignRecord sign;   // the current sign: the last row a lookup matched
   std::vector<StepFault> faults;          // the steps that failed, in order
   std::string city, state, country;       // the place by name, as given with the texts
+  modEphemeris::CivilDate today;          // the day the periods running "now" were computed for
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }

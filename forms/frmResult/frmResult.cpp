@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,9 @@
 #include <QVBoxLayout>
 
 #include "assets/Pictures.h"
+#include "forms/frmResult/MoonPage.h"
 #include "platform/Platform.h"
+#include "report/Summary.h"
 #include "signs/LagnaInformation.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
@@ -328,17 +331,22 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   BuildMenus();
 
   auto* central = Named(new QWidget(this), "centralWidget");
-  auto* layout = new QHBoxLayout(central);
+  auto* columns = new QHBoxLayout;
+  columns->setSpacing(12);
+  columns->addWidget(BuildLeftColumn(central));
+  columns->addWidget(BuildTabs(reading, central), 1);
+  auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(10, 10, 10, 10);
-  layout->setSpacing(12);
-  layout->addWidget(BuildLeftColumn(central));
-  layout->addWidget(BuildTabs(central), 1);
+  layout->setSpacing(8);
+  layout->addWidget(BuildBirthBand(reading, central));
+  layout->addLayout(columns, 1);
   setCentralWidget(central);
 
   LoadReading(reading);
   SST_->setFocus();  // the arrow keys page through the reading
-  // Room for a paragraph per tab without crowding the picture column.
-  resize(QSize(860, 480).expandedTo(minimumSizeHint()));
+  // Room for a paragraph per tab without crowding the picture column, and
+  // for the chart beside the periods.
+  resize(QSize(1060, 640).expandedTo(minimumSizeHint()));
 }
 
 void frmResult::BuildMenus() {
@@ -406,7 +414,45 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   return column;
 }
 
-QWidget* frmResult::BuildTabs(QWidget* parent) {
+QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, QWidget* parent) {
+  auto* band = Named(new QFrame(parent), "fraBirth");
+  band->setFrameShape(QFrame::StyledPanel);
+  band->setAccessibleName(tr("Birth details"));
+  // Nothing to say before a birth has been computed.
+  band->setVisible(reading.verdict.ok && reading.engine.BirthYear != 0);
+
+  // Where each fact goes: the name on the left, the rest in two rows of three.
+  const struct {
+    const char* label;
+    int row, column;
+  } places[] = {{"Date", 0, 0}, {"Time", 0, 1}, {"Zone", 0, 2}, {"Place", 1, 0}, {"Coordinates", 1, 1}, {"Ascendant", 1, 2}};
+  auto* grid = new QGridLayout(band);
+  grid->setContentsMargins(10, 6, 10, 6);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(2);
+  const QString prefix = QStringLiteral("lblBirth");
+  for (const report::Fact& fact : report::BirthFacts(reading)) {
+    QLabel* value = factLabels::Value(fact, prefix, band);
+    if (fact.label == "Name") {
+      QFont name = value->font();
+      name.setBold(true);
+      name.setPointSizeF(name.pointSizeF() * 1.4);
+      value->setFont(name);
+      grid->addWidget(value, 0, 0, 2, 1, Qt::AlignVCenter);
+      continue;
+    }
+    for (const auto& place : places) {
+      if (fact.label != place.label) continue;
+      grid->addWidget(factLabels::Caption(fact, prefix, band), place.row, 1 + 2 * place.column);
+      grid->addWidget(value, place.row, 2 + 2 * place.column);
+    }
+  }
+  grid->setColumnMinimumWidth(0, 120);
+  for (int column : {2, 4, 6}) grid->setColumnStretch(column, 1);
+  return band;
+}
+
+QWidget* frmResult::BuildTabs(const birth::Reading& reading, QWidget* parent) {
   auto* side = new QWidget(parent);
 
   auto* discussionFrame = Named(new QFrame(side), "Frame3");
@@ -420,7 +466,12 @@ QWidget* frmResult::BuildTabs(QWidget* parent) {
 
   SST_ = Named(new SideTabWidget(side), "SST");
   for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
+  moonPage_ = new MoonPage(reading, SST_);
+  SST_->addTab(moonPage_, tr("Moon and Periods"));
   SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
+  connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == kMoonTab) moonPage_->RevealToday();
+  });
 
   // Two promotions in one place; the full-branding one is in front and
   // nothing on this window changes that.

@@ -1,12 +1,15 @@
 // The result window: one reading of the ascendant sign, its picture, names and
-// attributes, spread over a tab control. It only displays the reading it was
-// given; going back and saving are left to whoever opened it.
+// attributes, spread over a tab control, under a band that says whose birth
+// it is; a tab for the Moon, its periods and the birth chart. It only
+// displays the reading it was given; going back and saving are left to
+// whoever opened it.
 #pragma once
 
 #include <QMainWindow>
 
 #include "birth/Calculate.h"
 
+class MoonPage;
 class QLabel;
 class QTabWidget;
 
@@ -20,7 +23,8 @@ class frmResult : public QMainWindow {
   // Tab positions of the tab control SST.
   static constexpr int kFirstTab = 0;
   static constexpr int kLuckyTab = 6;
-  static constexpr int kAboutTab = 7;
+  static constexpr int kMoonTab = 7;
+  static constexpr int kAboutTab = 8;
 
  signals:
   // Back (button or File menu): the caller shows the main window.
@@ -35,12 +39,14 @@ class frmResult : public QMainWindow {
 
  private:
   void BuildMenus();
+  QWidget* BuildBirthBand(const birth::Reading& reading, QWidget* parent);
   QWidget* BuildLeftColumn(QWidget* parent);
-  QWidget* BuildTabs(QWidget* parent);
+  QWidget* BuildTabs(const birth::Reading& reading, QWidget* parent);
   QWidget* BuildAboutPage(QWidget* parent);
   void LoadReading(const birth::Reading& reading);
 
   QLabel* picLagna_ = nullptr;
   QLabel* lblVedicName_ = nullptr;
   QTabWidget* SST_ = nullptr;
+  MoonPage* moonPage_ = nullptr;
 };

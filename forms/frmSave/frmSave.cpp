@@ -1,16 +1,20 @@
 #include "forms/frmSave/frmSave.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "chart/view/ChartPainter.h"
+#include "chart/view/ChartSettings.h"
 #include "forms/frmSave/modRTB.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
-#include "signs/Report.h"
+#include "report/ReadingReport.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
 #include "widgets/SkipAndContinue.h"
@@ -23,6 +27,12 @@ namespace {
 constexpr QSize kWindowSize(515, 509);
 
 constexpr qreal kReportPointSize = 9.75;
+
+// The chart in the report: this many logical pixels square on screen, drawn
+// with enough dots for a 300 dpi printer at that size.
+constexpr int kChartSide = 300;
+constexpr int kChartDots = kChartSide * 300 / 96;
+const char kChartResource[] = "tarovel-report://chart.png";
 
 const char kForumText[] = "The Most Popular Online Corvane Discussion Board";
 const char kVisitText[] = "Visit our web site now for more free readings, tips and updates";
@@ -138,7 +148,8 @@ void frmSave::BuildReport() {
 }
 
 void frmSave::WriteReport() {
-  const auto runs = report::BuildReportRuns(reading_.sign, modHelp::kSiteAddress);
+  const chart::Layout layout = chartView::RememberedLayout();
+  const auto runs = report::BuildReadingReport(reading_, modHelp::kSiteAddress, layout);
   RTB_->clear();
   QTextCursor cursor(RTB_->document());
   const QFont font = RTB_->document()->defaultFont();
@@ -149,8 +160,28 @@ void frmSave::WriteReport() {
     format.setForeground(StyleColour(run.style));
     cursor.insertText(Paragraphs(run.text), format);
   }
+  InsertChart(cursor, chart::Describe(layout, reading_.engine));
   cursor.movePosition(QTextCursor::Start);
   RTB_->setTextCursor(cursor);  // the reader starts at the top
+}
+
+void frmSave::InsertChart(QTextCursor& cursor, const chart::Chart& chart) {
+  const QImage image = chartView::Render(chart, kChartDots, 300, chartView::ForPaper(), RTB_->document()->defaultFont());
+  const QUrl name(QString::fromLatin1(kChartResource));
+  RTB_->document()->addResource(QTextDocument::ImageResource, name, image);
+  // On paper the chart's heading starts a page, so the two stay together.
+  QTextCursor heading(cursor.block().previous());
+  QTextBlockFormat headingFormat = heading.blockFormat();
+  headingFormat.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  heading.setBlockFormat(headingFormat);
+  QTextBlockFormat centred = cursor.blockFormat();
+  centred.setAlignment(Qt::AlignHCenter);
+  cursor.setBlockFormat(centred);
+  QTextImageFormat picture;
+  picture.setName(name.toString());
+  picture.setWidth(kChartSide);
+  picture.setHeight(kChartSide);
+  cursor.insertImage(picture);
 }
 
 void frmSave::SaveReading() {

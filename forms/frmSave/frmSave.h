@@ -1,4 +1,5 @@
-// The report window: a reading's sign as a formatted report, with Save (the
+// The report window: a reading as a formatted report (whose birth, the
+// sign's eight sections, the Moon and its periods, the chart), with Save (the
 // birth data, as a .ved file) and Print. Modal over the result window; every
 // load builds the report afresh from the reading it is given.
 #pragma once
@@ -6,8 +7,10 @@
 #include <QDialog>
 
 #include "birth/Calculate.h"
+#include "chart/Chart.h"
 
 class QPushButton;
+class QTextCursor;
 class QTextEdit;
 
 class frmSave : public QDialog {
@@ -16,8 +19,8 @@ class frmSave : public QDialog {
  public:
   explicit frmSave(const birth::Reading& reading, QWidget* parent = nullptr);
 
-  // The load step: link clicks on, then the report of the reading's sign
-  // written into the emptied box.
+  // The load step: link clicks on, then the report of the reading written
+  // into the emptied box, the chart in the layout last chosen at its end.
   void BuildReport();
 
   // Save: asks for a file name and writes the reading's birth data there,
@@ -31,6 +34,7 @@ class frmSave : public QDialog {
 
  private:
   void WriteReport();
+  void InsertChart(QTextCursor& cursor, const chart::Chart& chart);
 
   const birth::Reading reading_;
 

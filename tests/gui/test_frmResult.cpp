@@ -1,6 +1,8 @@
 // The result window: what it shows for a sign, what it shows with no sign,
 // its fixed texts, and where its menus and links lead.
 #include <QAction>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,11 +19,15 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "chart/view/ChartSettings.h"
+#include "engine/Vimshottari.h"
+#include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/frmResult.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/modHelp.h"
 #include "signs/LagnaInformation.h"
 #include "GuiSupport.h"
+#include "../birth/ExampleOne.h"
 
 using modLagnaInformation::SignRecord;
 
@@ -82,6 +88,27 @@ QString BoxText(QObject* window, const char* name) {
   return {};
 }
 
+
+const modEphemeris::CivilDate kToday{2026, 12, 13};
+
+QString LabelText(QObject* window, const char* name) {
+  auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+  if (!label) QTest::qFail(qPrintable(QStringLiteral("no label named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+  return label ? label->text() : QString();
+}
+
+// Rows of the period tree marked with a note ("today", "birth").
+QList<QTreeWidgetItem*> Marked(QTreeWidget* tree, const QString& note) {
+  QList<QTreeWidgetItem*> found;
+  for (int m = 0; m < tree->topLevelItemCount(); ++m) {
+    QTreeWidgetItem* major = tree->topLevelItem(m);
+    if (major->text(0).endsWith(QStringLiteral("(") + note + QLatin1Char(')'))) found << major;
+    for (int s = 0; s < major->childCount(); ++s)
+      if (major->child(s)->text(0).endsWith(QStringLiteral("(") + note + QLatin1Char(')'))) found << major->child(s);
+  }
+  return found;
+}
+
 QStringList VisibleWindows() {
   QStringList names;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -118,6 +145,16 @@ class TestFrmResult : public QObject {
   void makeMoneyIsSwitchedOff();
   void backAndSaveAreSignalled();
   void closingIsSignalled();
+
+  void showsWhoseReading();
+  void reopenedReadingHasNoPlace();
+  void noBirthNoBand();
+  void moonAndPeriodsOfExampleOne();
+  void todayOutsideTheCycle();
+  void topocentricLineOnlyWhereItDiffers();
+  void moonNotComputed();
+  void chartLayoutIsRemembered();
+  void newControlsAreNamed();
 
  private:
   // A fresh window over the current sign, shown and active.
@@ -346,8 +383,9 @@ void TestFrmResult::fixedTexts() {
   QCOMPARE(window->font().family(), QStringLiteral("Verdana"));
 
   CHILD(SST, QTabWidget, window, "SST");
-  const QStringList tabs = {"Sign Characteristics", "Physique And Looks", "Human Nature", "Career and Finance",
-                            "Love And Compatibility", "Health", "Lucky for Mesha", "About Software"};
+  const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
+                            "Career and Finance",     "Love And Compatibility", "Health",
+                            "Lucky for Mesha",        "Moon and Periods",   "About Software"};
   QCOMPARE(SST->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(SST->tabText(i), tabs[i]);
 
@@ -590,6 +628,215 @@ void TestFrmResult::closingIsSignalled() {
   QCOMPARE(back.count(), 0);
   QVERIFY(!window->isVisible());
   QVERIFY(window_);  // not deleted: the caller owns it
+}
+
+// --- whose reading, the Moon and its periods, the chart ------------------------
+
+void TestFrmResult::showsWhoseReading() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  QVERIFY(reading_.Complete());
+  frmResult* window = Open();
+  CHILD(band, QWidget, window, "fraBirth");
+  CHILD(SST, QTabWidget, window, "SST");
+  QVERIFY(band->isVisible());  // without a click, on whichever tab
+  const struct {
+    const char* name;
+    const char* text;
+  } shown[] = {
+      {"lblBirthName", "Asha"},
+      {"lblBirthDate", "1 January 2000"},
+      {"lblBirthTime", "12:00"},
+      {"lblBirthPlace", "New Delhi, Delhi, India"},
+      {"lblBirthCoordinates", "28\u00B037' N, 77\u00B013' E"},
+      {"lblBirthZone", "UTC+5:30, no daylight saving"},
+      {"lblBirthAscendant", "13\u00B0 12' 18\" Pis, Pisces (Meena)"},
+  };
+  for (const auto& s : shown) {
+    CHILD(label, QLabel, window, s.name);
+    QCOMPARE(label->text(), QString::fromUtf8(s.text));
+    QVERIFY2(label->isVisible(), s.name);
+  }
+  QVERIFY(band->mapTo(window, QPoint(0, 0)).y() < SST->mapTo(window, QPoint(0, 0)).y());
+  CHILD(lblVedicName, QLabel, window, "lblVedicName");
+  QCOMPARE(lblVedicName->text(), QStringLiteral("Meena"));
+}
+
+void TestFrmResult::reopenedReadingHasNoPlace() {
+  // A .ved file keeps no place by name: the coordinates alone say where.
+  birth::BirthTexts texts = ExampleOne();
+  texts.city = texts.state = texts.country = "";
+  texts.zoneHour = "-5";  // as the picker writes a zone ahead of universal time
+  texts.dst = true;
+  texts.east = false;
+  texts.zoneDirection = birth::ZoneDirection::Ahead;
+  reading_ = birth::Calculate(texts, kToday);
+  frmResult* window = Open();
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblBirthPlace")));
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblBirthPlaceCaption")));
+  QCOMPARE(LabelText(window, "lblBirthCoordinates"), QString::fromUtf8("28\u00B037' N, 77\u00B013' W"));
+  QCOMPARE(LabelText(window, "lblBirthZone"), QStringLiteral("UTC+5:30, daylight saving (UTC+6:30)"));
+}
+
+void TestFrmResult::noBirthNoBand() {
+  frmResult* window = Open();  // a sign and no computed birth
+  CHILD(band, QWidget, window, "fraBirth");
+  QVERIFY(!band->isVisible());
+}
+
+void TestFrmResult::moonAndPeriodsOfExampleOne() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const modEphemeris::EngineState& s = reading_.engine;
+  QCOMPARE(QString::fromStdString(s.MoonPeriodsAtBirth), QStringLiteral("Ra/Ve/Sa"));
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(page, QWidget, window, "fraMoon");
+  QCOMPARE(SST->indexOf(page), frmResult::kMoonTab);
+  QCOMPARE(SST->tabText(frmResult::kMoonTab), QStringLiteral("Moon and Periods"));
+  QCOMPARE(frmResult::kAboutTab, SST->count() - 1);
+
+  QCOMPARE(LabelText(window, "lblMoonLongitude"), QString::fromUtf8("16\u00B0 42' 10\" Lib"));
+  QCOMPARE(LabelText(window, "lblMoonSign"), QStringLiteral("Libra (Thula)"));
+  QCOMPARE(LabelText(window, "lblNakshatra"), QStringLiteral("Swati, pada 4"));
+  QCOMPARE(LabelText(window, "lblPeriodsAtBirth"), QStringLiteral("Rahu / Venus / Saturn"));
+  QCOMPARE(LabelText(window, "lblBalanceAtBirth"), QStringLiteral("4 years 5 months 13 days of Rahu"));
+  QCOMPARE(LabelText(window, "lblNextMajorPeriod"), QStringLiteral("Jupiter from 14 Jun 2004"));
+  const QString now = QString::fromStdString(vimshottari::FullLordNames(s.MoonPeriodsNow));
+  QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
+
+  // The cycle: Rahu's period from before the birth, nine sub-periods each.
+  CHILD(tree, QTreeWidget, window, "tvwPeriods");
+  QCOMPARE(tree->topLevelItemCount(), 9);
+  QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Rahu  (birth)"));
+  QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("14 Jun 1986"));
+  QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Jupiter"));
+  QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("14 Jun 2004"));
+  QCOMPARE(tree->topLevelItem(1)->child(0)->text(1), QStringLiteral("14 Jun 2004"));
+  for (int m = 0; m < 9; ++m) QCOMPARE(tree->topLevelItem(m)->childCount(), 9);
+  const auto birth = Marked(tree, QStringLiteral("birth"));
+  QCOMPARE(birth.size(), 2);
+  QCOMPARE(birth[1]->text(0), QStringLiteral("Venus  (birth)"));
+
+  // Today: its major period open, its sub-period current and in bold,
+  // scrolled into view when the tab is opened.
+  const auto today = Marked(tree, QStringLiteral("today"));
+  QCOMPARE(today.size(), 2);
+  QCOMPARE(today[0]->text(0), now.section(QStringLiteral(" / "), 0, 0) + QStringLiteral("  (today)"));
+  QCOMPARE(today[1]->text(0), now.section(QStringLiteral(" / "), 1, 1) + QStringLiteral("  (today)"));
+  QVERIFY(today[0]->isExpanded());
+  QCOMPARE(tree->currentItem(), today[1]);
+  QVERIFY(today[1]->font(0).bold());
+  int expanded = 0;
+  for (int m = 0; m < 9; ++m) expanded += tree->topLevelItem(m)->isExpanded();
+  QCOMPARE(expanded, 1);
+  SST->setCurrentIndex(frmResult::kMoonTab);
+  QTRY_VERIFY(tree->isVisible());
+  QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(today[1])));
+
+  // The chart: visible, legible at the default size, Asc in Pisces, the Moon in Libra.
+  CHILD(chart, ChartView, window, "chtBirth");
+  QVERIFY(chart->isVisible());
+  QVERIFY(std::min(chart->width(), chart->height()) >= 220);
+  const chart::Chart& shown = chart->Chart();
+  QCOMPARE(shown.layout, chart::Layout::SouthIndian);
+  QCOMPARE(shown.places[11].bodies, (std::vector<chart::Body>{{"Asc", "13\u00B012'"}}));
+  QCOMPARE(shown.places[6].bodies, (std::vector<chart::Body>{{"Moon", "16\u00B042'"}}));
+  QVERIFY(chart->accessibleDescription().contains(QStringLiteral("Moon in Libra")));
+}
+
+void TestFrmResult::todayOutsideTheCycle() {
+  birth::BirthTexts texts = ExampleOne();
+  texts.year = "1905";
+  reading_ = birth::Calculate(texts, {2090, 1, 1});
+  frmResult* window = Open();
+  CHILD(note, QLabel, window, "lblTodayOutside");
+  QVERIFY(note->text().startsWith(QStringLiteral("Today (1 Jan 2090) lies after this cycle, which ended on ")));
+  CHILD(SST, QTabWidget, window, "SST");
+  SST->setCurrentIndex(frmResult::kMoonTab);
+  QVERIFY(note->isVisible());
+  CHILD(tree, QTreeWidget, window, "tvwPeriods");
+  QVERIFY(Marked(tree, QStringLiteral("today")).isEmpty());
+  // The birth's major period is the one opened instead.
+  QCOMPARE(tree->currentItem(), Marked(tree, QStringLiteral("birth")).value(1));
+  // The engine's own periods now, whatever it computed for such a day.
+  QCOMPARE(LabelText(window, "lblPeriodsToday"),
+           QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow)));
+}
+
+void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const modEphemeris::EngineState& s = reading_.engine;
+  QVERIFY(s.TopoMoonPeriodsAtBirth != s.MoonPeriodsAtBirth);  // Example 1's topocentric Moon differs
+  {
+    frmResult* window = Open();
+    CHILD(line, QLabel, window, "lblTopocentric");
+    QVERIFY(!line->isHidden());
+    QVERIFY(line->text().contains(QString::fromStdString(vimshottari::FullLordNames(s.TopoMoonPeriodsAtBirth))));
+    QVERIFY(line->text().contains(QString::fromStdString(s.DashaBalanceDifference)));
+  }
+  reading_.engine.TopoMoonNakshatra = s.MoonNakshatra;
+  reading_.engine.TopoMoonPeriodsAtBirth = s.MoonPeriodsAtBirth;
+  reading_.engine.TopoMoonPeriodsNow = s.MoonPeriodsNow;
+  frmResult* window = Open();
+  CHILD(line, QLabel, window, "lblTopocentric");
+  QVERIFY(line->isHidden());
+}
+
+void TestFrmResult::moonNotComputed() {
+  frmResult* window = Open();  // a sign and no computed birth
+  CHILD(unavailable, QLabel, window, "lblMoonUnavailable");
+  CHILD(tree, QTreeWidget, window, "tvwPeriods");
+  CHILD(chart, ChartView, window, "chtBirth");
+  QVERIFY(!unavailable->isHidden());
+  QVERIFY(tree->isHidden());
+  for (const chart::Place& place : chart->Chart().places) QVERIFY(place.bodies.empty());
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblMoonSign")));
+}
+
+void TestFrmResult::chartLayoutIsRemembered() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const QString key = QString::fromLatin1(chartView::kLayoutKey);
+  {
+    frmResult* window = Open();
+    CHILD(south, QRadioButton, window, "optSouthIndian");
+    CHILD(north, QRadioButton, window, "optNorthIndian");
+    CHILD(chart, ChartView, window, "chtBirth");
+    QVERIFY(south->isChecked());
+    QVERIFY(doubles_->settings.writes.empty());  // opening chooses nothing
+    window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kMoonTab);
+    QTest::mouseClick(north, Qt::LeftButton);
+    QCOMPARE(chart->Chart().layout, chart::Layout::NorthIndian);
+    // House 1 holds the ascendant's sign, Pisces (12); the Moon in Libra is in house 8.
+    QCOMPARE(chart->Chart().places[0].signNumber, 12);
+    QCOMPARE(chart->Chart().places[7].bodies, (std::vector<chart::Body>{{"Moon", "16\u00B042'"}}));
+    QCOMPARE(doubles_->settings.values[key], QStringLiteral("North"));
+  }
+  frmResult* again = Open();
+  CHILD(north, QRadioButton, again, "optNorthIndian");
+  CHILD(chart, ChartView, again, "chtBirth");
+  QVERIFY(north->isChecked());
+  QCOMPARE(chart->Chart().layout, chart::Layout::NorthIndian);
+  CHILD(south, QRadioButton, again, "optSouthIndian");
+  south->click();
+  QCOMPARE(doubles_->settings.values[key], QStringLiteral("South"));
+  QCOMPARE(chart->Chart().layout, chart::Layout::SouthIndian);
+}
+
+void TestFrmResult::newControlsAreNamed() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  for (const char* root : {"fraBirth", "fraMoon"}) {
+    CHILD(parent, QWidget, window, root);
+    for (QWidget* w : parent->findChildren<QWidget*>()) {
+      if (qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Caption"))) continue;
+      if (w->parent() != parent && !qobject_cast<QLabel*>(w) && !qobject_cast<QRadioButton*>(w) &&
+          !qobject_cast<QTreeWidget*>(w) && !qobject_cast<ChartView*>(w))
+        continue;  // the pieces inside a control
+      QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+      if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QTreeWidget*>(w) ||
+          qobject_cast<ChartView*>(w))
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+  }
 }
 
 QTEST_MAIN(TestFrmResult)

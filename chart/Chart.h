@@ -1,0 +1,74 @@
+// A rasi chart as plain data: the twelve places of the South Indian or the
+// North Indian layout, the sign in each, and the ascendant and the Moon in
+// theirs. Places carry their outline in a unit square (x right, y down), so a
+// painter only scales and draws. Plain C++.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/EngineState.h"
+
+namespace chart {
+
+enum class Layout { SouthIndian, NorthIndian };
+
+// "South" / "North": the words the layout is remembered by.
+std::string_view LayoutKey(Layout layout);
+Layout LayoutOfKey(std::string_view key);  // anything else: South Indian
+
+inline constexpr int kSignCount = 12;
+
+// Sign 0 = Aries ... 11 = Pisces.
+std::string_view SignName(int sign);    // "Aries"
+std::string_view SignAbbrev(int sign);  // "Ari", as the engine writes it
+
+struct Point {
+  double x = 0, y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Body {
+  std::string name;    // "Asc", "Moon"
+  std::string degree;  // within the sign, "13°12'"
+  friend bool operator==(const Body&, const Body&) = default;
+};
+
+struct Place {
+  int sign = 0;        // 0..11
+  int signNumber = 1;  // 1..12, Aries 1
+  int house = 0;       // 1..12 counted from the ascendant's sign; 0 without an ascendant
+  int row = -1, column = -1;   // South Indian: the cell of the 4 x 4 grid; -1 in the North Indian
+  std::vector<Point> outline;  // unit square
+  Point centre;                // where its texts go
+  std::vector<Body> bodies;
+};
+
+struct Chart {
+  Layout layout = Layout::SouthIndian;
+  std::string title = "Rasi";
+  std::array<Point, 4> titleBox{};  // the South Indian centre (empty in the North Indian)
+  std::array<Place, kSignCount> places;  // by sign in the South Indian, by house in the North Indian
+  bool hasAscendant = false;
+};
+
+// A body's place from an engine longitude text ("13° 12' 18\" Pis"): the
+// sign from its last three characters, the degree without the seconds.
+// Nothing when the text names no sign.
+struct Placed {
+  int sign = -1;
+  std::string degree;
+};
+Placed PlaceOfText(std::string_view longitudeText);
+
+// The chart of an ascendant and a Moon, each an engine longitude text (either
+// may be empty or unreadable: it is then left out; without an ascendant the
+// North Indian houses start at Aries).
+Chart Describe(Layout layout, std::string_view ascendantText, std::string_view moonText);
+
+// The chart of a computed engine record.
+Chart Describe(Layout layout, const modEphemeris::EngineState& state);
+
+}  // namespace chart

@@ -1,0 +1,215 @@
+#include "engine/Vimshottari.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/Checked.h"
+#include "engine/Ephemeris.h"
+
+namespace vimshottari {
+
+namespace {
+
+using modEphemeris::CivilDate;
+using modEphemeris::EngineState;
+using modEphemeris::detail::Finite;
+
+constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
+                                                 "Rahu", "Jupiter", "Saturn", "Mercury"};
+
+constexpr std::string_view kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The engine's own tables, loaded once: the walks below read them exactly as
+// the engine's do.
+const EngineState& Tables() {
+  static const EngineState tables = [] {
+    EngineState s;
+    modEphemeris::LoadMoonTables(s);
+    return s;
+  }();
+  return tables;
+}
+
+int Next(int lord, int steps = 1) { return (lord + steps) % kLordCount; }
+
+int Distance(int from, int to) { return (to - from + kLordCount) % kLordCount; }
+
+// A major period's length in days, as PeriodLordsAt writes it.
+double MajorDays(int lord) { return 365.25 * Tables().DashaYears[lord]; }
+
+// Its nine sub-periods; the boundaries come from the same running sum of
+// years / 120 that BhuktiLord walks.
+void FillSubPeriods(MajorPeriod& major) {
+  const Period& p = major.period;
+  const double length = MajorDays(p.lord);
+  double sum = 0;
+  double start = p.start;
+  for (int j = 0; j < kLordCount; ++j) {
+    const int lord = Next(p.lord, j);
+    sum += Tables().DashaYears[lord] / 120;
+    const double end = j + 1 == kLordCount ? p.end : p.start + length * sum;
+    major.sub[j] = {lord, start, end};
+    start = end;
+  }
+}
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+std::string Counted(int n, const char* unit) {
+  return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+std::string_view LordAbbrev(int lord) {
+  if (lord < 0 || lord >= kLordCount) return {};
+  return std::string_view(modEphemeris::kDashaLords).substr(2 * lord, 2);
+}
+
+int LordOfAbbrev(std::string_view abbrev) {
+  for (int lord = 0; lord < kLordCount; ++lord)
+    if (abbrev == LordAbbrev(lord)) return lord;
+  return -1;
+}
+
+std::string_view LordName(int lord) { return lord < 0 || lord >= kLordCount ? std::string_view() : kNames[lord]; }
+
+double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : Tables().DashaYears[lord]; }
+
+std::string FullLordNames(std::string_view periods) {
+  std::string text;
+  while (true) {
+    const auto slash = periods.find('/');
+    const std::string_view part = periods.substr(0, slash);
+    const int lord = LordOfAbbrev(part);
+    text += lord < 0 ? part : LordName(lord);
+    if (slash == std::string_view::npos) return text;
+    text += " / ";
+    periods.remove_prefix(slash + 1);
+  }
+}
+
+CivilDate DateOfDayNumber(double x) {
+  // Read back from the engine's own text, so the two can never differ.
+  const std::string text = modEphemeris::DayNumberToDate(x);  // "(M/D/Y) 6/14/2004"
+  CivilDate date;
+  const char* p = text.data() + text.find(' ') + 1;
+  const char* end = text.data() + text.size();
+  for (int* field : {&date.month, &date.day, &date.year}) {
+    p = std::from_chars(p, end, *field).ptr;
+    if (p != end) ++p;  // the slash
+  }
+  return date;
+}
+
+std::string IsoDate(const CivilDate& date) {
+  return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+}
+
+std::string ReadableDate(const CivilDate& date) {
+  if (date.month < 1 || date.month > 12) return IsoDate(date);
+  return std::to_string(date.day) + " " + std::string(kMonths[date.month - 1]) + " " + std::to_string(date.year);
+}
+
+NakshatraPlace NakshatraOf(double lambda) {
+  const double n = Finite(lambda * 60 / 800);  // as the engine takes it
+  const double whole = std::floor(n);
+  return {static_cast<int>(whole), static_cast<int>(std::floor((n - whole) * 4)) + 1};
+}
+
+Table Build(const EngineState& state, double lambda, const CivilDate& today) {
+  // The engine's own end of the birth's major period, not a copy of its sums.
+  EngineState scratch = state;
+  std::string text, nakshatra, atBirth, next;
+  const modEphemeris::PeriodEnd end =
+      modEphemeris::WriteLongitudeOutputs(scratch, lambda, text, nakshatra, atBirth, next);
+
+  Table t;
+  t.birthLord = end.lord;
+  t.birthDay = state.JulianDayNumber;
+  t.nextStart = end.end;
+
+  const int L = end.lord;
+  t.majors[0].period = {L, end.end - MajorDays(L), end.end};
+  double elapsed = 0;  // days after nextStart: sums of quarter days, exact
+  for (int i = 1; i < kLordCount; ++i) {
+    const int lord = Next(L, i);
+    const double start = end.end + elapsed;
+    elapsed += MajorDays(lord);
+    t.majors[i].period = {lord, start, end.end + elapsed};
+  }
+  for (MajorPeriod& major : t.majors) FillSubPeriods(major);
+
+  // The sub-period at birth is the engine's own: the second lord it wrote.
+  const int B = LordOfAbbrev(std::string_view(atBirth).substr(3, 2));
+  if (B < 0) throw modEphemeris::EngineFault("Invalid procedure call");
+  t.atBirth = {0, Distance(L, B)};
+  t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
+  t.today = Locate(t, t.todayDay);
+  return t;
+}
+
+std::optional<Position> Locate(const Table& t, double day) {
+  // Days from the start of the next major period: both near 2.4 million
+  // and within a factor of two, so the difference is exact, as are the
+  // sums of quarter days it is compared with.
+  const double fromNext = Finite(day - t.nextStart);
+  const double first = MajorDays(t.birthLord);
+  if (!(fromNext >= -first && fromNext < kCycleDays - first)) return std::nullopt;
+  // The engine's own answer for that day, read back into rows.
+  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), fromNext, Next(t.birthLord));
+  const int major = LordOfAbbrev(std::string_view(lords).substr(0, 2));
+  const int sub = LordOfAbbrev(std::string_view(lords).substr(3, 2));
+  if (major < 0 || sub < 0) return std::nullopt;
+  return Position{Distance(t.birthLord, major), Distance(major, sub)};
+}
+
+Span BalanceAtBirth(const Table& t) {
+  const CivilDate from = DateOfDayNumber(t.birthDay);
+  const CivilDate to = DateOfDayNumber(t.nextStart);
+  // Whole months first (a day past the month's end counts as its last day),
+  // then the days left over.
+  int months = (to.year - from.year) * 12 + (to.month - from.month);
+  if (to.day < from.day) --months;
+  if (months < 0) return {};
+  const int monthIndex = from.month - 1 + months;
+  const int year = from.year + monthIndex / 12, month = monthIndex % 12 + 1;
+  const int day = std::min(from.day, DaysInMonth(year, month));
+  const double days = modEphemeris::CalcJulianDay(to.month, to.day, to.year) -
+                      modEphemeris::CalcJulianDay(month, day, year);
+  return {months / 12, months % 12, static_cast<int>(days)};
+}
+
+std::string SpanText(const Span& span) {
+  std::string text;
+  const auto add = [&text](int n, const char* unit) {
+    if (n == 0) return;
+    if (!text.empty()) text += " ";
+    text += Counted(n, unit);
+  };
+  add(span.years, "year");
+  add(span.months, "month");
+  add(span.days, "day");
+  return text.empty() ? "0 days" : text;
+}
+
+std::vector<SubPeriodRow> SubPeriodsFromBirth(const Table& t) {
+  std::vector<SubPeriodRow> rows;
+  for (int m = t.atBirth.major; m < kLordCount; ++m) {
+    const MajorPeriod& major = t.majors[m];
+    for (int s = m == t.atBirth.major ? t.atBirth.sub : 0; s < kLordCount; ++s)
+      rows.push_back({major.period.lord, major.sub[s].lord, major.sub[s].start, major.sub[s].end});
+  }
+  return rows;
+}
+
+}  // namespace vimshottari

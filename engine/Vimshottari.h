@@ -1,0 +1,111 @@
+// The Vimshottari periods of a birth as a table: the nine major periods of the
+// 120-year cycle that holds the birth, each with its nine sub-periods, their
+// lords and day numbers, and which of them runs at birth and on a given day.
+// Built from the engine's own arithmetic, so the table never disagrees with
+// MoonPeriodsAtBirth, MoonPeriodsNow or MoonNextDasha: which sub-period runs
+// at birth and on a day is the engine's own answer, and the next major period
+// starts on the engine's own day. Plain C++.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/EngineState.h"
+
+namespace vimshottari {
+
+inline constexpr int kLordCount = 9;
+inline constexpr double kCycleDays = 43830;  // 120 years of 365.25 days
+
+// Lord 0..8 in the engine's order: Ketu, Venus, Sun, Moon, Mars, Rahu,
+// Jupiter, Saturn, Mercury. Out-of-range lords give an empty text.
+std::string_view LordAbbrev(int lord);  // "Ke"
+std::string_view LordName(int lord);    // "Ketu"
+double LordYears(int lord);             // 7 ... 17
+int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
+
+// "Ra/Ve/Sa" -> "Rahu / Venus / Saturn"; a part that is no lord's
+// abbreviation is kept as it stands.
+std::string FullLordNames(std::string_view periods);
+
+// The civil date of a (fractional) day number by DayNumberToDate's own
+// arithmetic, so the two always name the same day.
+modEphemeris::CivilDate DateOfDayNumber(double dayNumber);
+std::string IsoDate(const modEphemeris::CivilDate& date);       // "2004-06-14"
+std::string ReadableDate(const modEphemeris::CivilDate& date);  // "14 Jun 2004"
+
+// Where a sidereal longitude falls among the nakshatras, from the same
+// n = longitude * 60 / 800 the engine takes the nakshatra from: index
+// floor(n) (27 only for exactly 360 degrees, which the engine names with an
+// empty text) and the quarter (pada) 1..4 within it.
+struct NakshatraPlace {
+  int index = 0;
+  int pada = 1;
+};
+NakshatraPlace NakshatraOf(double siderealLongitude);
+
+struct Period {
+  int lord = 0;
+  double start = 0;  // day numbers, the engine's fractional ones
+  double end = 0;
+};
+
+struct MajorPeriod {
+  Period period;
+  std::array<Period, kLordCount> sub;  // in order, the first under the major's own lord
+};
+
+// A sub-period of the table: major row 0..8 and sub row 0..8.
+struct Position {
+  int major = 0;
+  int sub = 0;
+  friend bool operator==(const Position&, const Position&) = default;
+};
+
+struct Table {
+  int birthLord = 0;          // lord of the major period running at birth
+  double birthDay = 0;        // the birth's Julian Day Number (civil date, no time of day)
+  double nextStart = 0;       // day number at which the next major period starts
+  std::array<MajorPeriod, kLordCount> majors;  // row 0: the period running at birth
+  Position atBirth;
+  double todayDay = 0;               // Julian Day Number of "today"
+  std::optional<Position> today;     // nothing when today lies outside the cycle
+
+  double CycleStart() const { return majors[0].period.start; }
+  double CycleEnd() const { return majors[kLordCount - 1].period.end; }
+  const Period& SubPeriod(const Position& p) const { return majors[p.major].sub[p.sub]; }
+};
+
+// The table for one sidereal Moon longitude of a computed birth (the state
+// after CalcMoon: its tables and JulianDayNumber), with "today" marked. For
+// the engine's own Moon pass state.MoonLongitude, for the topocentric one
+// state.TopoMoonLongitude. Throws modEphemeris::EngineFault where the engine
+// would fail on the same numbers.
+Table Build(const modEphemeris::EngineState& state, double siderealLongitude, const modEphemeris::CivilDate& today);
+
+// The sub-period running on a day, as PeriodLordsAt finds it; nothing
+// outside the cycle.
+std::optional<Position> Locate(const Table& table, double dayNumber);
+
+// The balance at birth of the major period then running, as a calendar
+// difference from the birth date to the date the next major period starts.
+struct Span {
+  int years = 0, months = 0, days = 0;
+};
+Span BalanceAtBirth(const Table& table);
+std::string SpanText(const Span& span);  // "4 years 5 months 13 days"
+
+// The sub-periods in order from the one running at birth to the end of the
+// cycle: what a listing of the periods of a life prints.
+struct SubPeriodRow {
+  int dashaLord = 0;
+  int bhuktiLord = 0;
+  double start = 0, end = 0;  // day numbers
+};
+std::vector<SubPeriodRow> SubPeriodsFromBirth(const Table& table);
+
+}  // namespace vimshottari

@@ -1,0 +1,40 @@
+#include "forms/frmResult/ChartView.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "chart/view/ChartPainter.h"
+
+namespace {
+
+// What the picture says, for screen readers.
+QString Description(const chart::Chart& chart) {
+  QStringList placed;
+  for (const chart::Place& place : chart.places)
+    for (const chart::Body& body : place.bodies)
+      placed << QStringLiteral("%1 in %2 %3")
+                    .arg(QString::fromStdString(body.name == "Asc" ? "Ascendant" : body.name),
+                         QString::fromUtf8(chart::SignName(place.sign).data()), QString::fromStdString(body.degree));
+  return placed.isEmpty() ? QStringLiteral("Nothing placed") : placed.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ChartView::SetChart(chart::Chart chart) {
+  chart_ = std::move(chart);
+  setAccessibleDescription(Description(chart_));
+  update();
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  // Square, at the top of its place, under the layout switch.
+  const int side = std::min(width(), height()) - 2;
+  const QRectF square((width() - side) / 2.0, 1, side, side);
+  QPainter painter(this);
+  chartView::Paint(painter, square, chart_, chartView::FromPalette(palette()), font());
+}

@@ -1,0 +1,201 @@
+#include "forms/frmResult/MoonPage.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "chart/view/ChartSettings.h"
+#include "forms/frmResult/ChartView.h"
+#include "widgets/WindowLook.h"
+
+using windowLook::Named;
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Date(double day) { return Text(vimshottari::ReadableDate(vimshottari::DateOfDayNumber(day))); }
+
+QLabel* Note(const std::string& text, const char* name, const QString& accessibleName, QWidget* parent) {
+  auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setAccessibleName(accessibleName);
+  label->setVisible(!text.empty());
+  return label;
+}
+
+enum Column { kPeriod, kFrom, kTo };
+
+}  // namespace
+
+namespace factLabels {
+
+QString ObjectName(const QString& prefix, const std::string& label) {
+  QString name = prefix;
+  bool upper = true;
+  for (const QChar c : QString::fromStdString(label)) {
+    if (!c.isLetterOrNumber()) {
+      upper = true;
+      continue;
+    }
+    name += upper ? c.toUpper() : c;
+    upper = false;
+  }
+  return name;
+}
+
+QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
+  auto* caption = new QLabel(QString::fromStdString(fact.label), parent);
+  caption->setObjectName(ObjectName(prefix, fact.label) + QStringLiteral("Caption"));
+  QPalette quiet = caption->palette();
+  quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
+  caption->setPalette(quiet);
+  return caption;
+}
+
+QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) {
+  auto* value = new QLabel(QString::fromStdString(fact.value), parent);
+  value->setObjectName(ObjectName(prefix, fact.label));
+  value->setTextFormat(Qt::PlainText);
+  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  value->setAccessibleName(QString::fromStdString(fact.label));
+  return value;
+}
+
+}  // namespace factLabels
+
+MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("fraMoon"));
+  ascendantText_ = reading.engine.AscendantText;
+  const report::MoonSummary summary = report::DescribeMoon(reading);
+  moonText_ = summary.available ? reading.engine.MoonLongitudeText : std::string();
+
+  auto* details = new QVBoxLayout;
+  if (!summary.available) {
+    details->addWidget(Note("The Moon and its periods could not be computed for this birth.", "lblMoonUnavailable",
+                              tr("Moon not computed"), this));
+  } else {
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const auto* facts : {&summary.moon, &summary.periods})
+      for (const report::Fact& fact : *facts) {
+        QLabel* value = factLabels::Value(fact, QStringLiteral("lbl"), this);
+        value->setWordWrap(true);
+        form->addRow(factLabels::Caption(fact, QStringLiteral("lbl"), this), value);
+      }
+    details->addLayout(form);
+    details->addWidget(Note(summary.topocentric, "lblTopocentric", tr("Topocentric Moon"), this));
+    details->addWidget(Note(summary.todayNote, "lblTodayOutside", tr("Today outside the cycle"), this));
+  }
+  periods_ = Named(new QTreeWidget(this), "tvwPeriods");
+  periods_->setAccessibleName(tr("Vimshottari periods"));
+  periods_->setHeaderLabels({tr("Period"), tr("From"), tr("To")});
+  periods_->setRootIsDecorated(true);
+  periods_->setUniformRowHeights(true);
+  periods_->setSelectionMode(QAbstractItemView::SingleSelection);
+  periods_->header()->setStretchLastSection(false);
+  periods_->header()->setSectionResizeMode(kPeriod, QHeaderView::Stretch);
+  periods_->header()->setSectionResizeMode(kFrom, QHeaderView::ResizeToContents);
+  periods_->header()->setSectionResizeMode(kTo, QHeaderView::ResizeToContents);
+  if (summary.table) FillPeriods(*summary.table);
+  periods_->setVisible(summary.table.has_value());
+  details->addWidget(periods_, 1);
+  if (!summary.table) details->addStretch(1);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(12);
+  layout->addLayout(details, 1);
+  layout->addWidget(BuildChart());
+  ShowLayout(chartView::RememberedLayout());
+}
+
+QWidget* MoonPage::BuildChart() {
+  auto* column = Named(new QWidget(this), "fraChart");
+  south_ = Named(new QRadioButton(tr("South Indian"), column), "optSouthIndian");
+  north_ = Named(new QRadioButton(tr("North Indian"), column), "optNorthIndian");
+  south_->setAccessibleName(tr("South Indian chart"));
+  north_->setAccessibleName(tr("North Indian chart"));
+  auto* group = new QButtonGroup(column);
+  group->addButton(south_);
+  group->addButton(north_);
+  connect(south_, &QRadioButton::clicked, this, [this] { ShowLayout(chart::Layout::SouthIndian); });
+  connect(north_, &QRadioButton::clicked, this, [this] { ShowLayout(chart::Layout::NorthIndian); });
+
+  chart_ = Named(new ChartView(column), "chtBirth");
+  chart_->setAccessibleName(tr("Birth chart"));
+
+  auto* switches = new QHBoxLayout;
+  switches->addStretch(1);
+  switches->addWidget(south_);
+  switches->addWidget(north_);
+  switches->addStretch(1);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(switches);
+  layout->addWidget(chart_, 1);
+  column->setMinimumWidth(std::max(chart_->minimumSizeHint().width(), switches->sizeHint().width()));
+  return column;
+}
+
+void MoonPage::ShowLayout(chart::Layout layout) {
+  (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
+  chart_->SetChart(chart::Describe(layout, ascendantText_, moonText_));
+  if (chartView::RememberedLayout() != layout) chartView::RememberLayout(layout);
+}
+
+void MoonPage::FillPeriods(const vimshottari::Table& t) {
+  const auto mark = [&](QTreeWidgetItem* item, const QString& note) {
+    item->setText(kPeriod, item->text(kPeriod) + QStringLiteral("  (") + note + QLatin1Char(')'));
+  };
+  QTreeWidgetItem* todayMajor = nullptr;
+  for (int m = 0; m < vimshottari::kLordCount; ++m) {
+    const vimshottari::MajorPeriod& major = t.majors[m];
+    auto* majorItem = new QTreeWidgetItem(periods_, {Text(vimshottari::LordName(major.period.lord)),
+                                                     Date(major.period.start), Date(major.period.end)});
+    for (int s = 0; s < vimshottari::kLordCount; ++s) {
+      const vimshottari::Period& sub = major.sub[s];
+      // The major's lord is the row above: the sub-period's own lord is enough.
+      auto* item = new QTreeWidgetItem(majorItem, {Text(vimshottari::LordName(sub.lord)), Date(sub.start), Date(sub.end)});
+      item->setToolTip(kPeriod, Text(vimshottari::LordName(major.period.lord)) + QStringLiteral(" / ") +
+                                    Text(vimshottari::LordName(sub.lord)));
+      const vimshottari::Position here{m, s};
+      if (here == t.atBirth) {
+        mark(item, tr("birth"));
+        if (!t.today) current_ = item;
+      }
+      if (t.today && here == *t.today) {
+        mark(item, tr("today"));
+        current_ = item;
+        todayMajor = majorItem;
+      }
+    }
+    if (m == t.atBirth.major) mark(majorItem, tr("birth"));
+    if (t.today && m == t.today->major) mark(majorItem, tr("today"));
+  }
+  // Today's rows stand out in bold, as a selection would not once the
+  // focus moves away.
+  if (todayMajor) {
+    for (QTreeWidgetItem* item : {todayMajor, current_}) {
+      QFont bold = item->font(kPeriod);
+      bold.setBold(true);
+      for (int c = kPeriod; c <= kTo; ++c) item->setFont(c, bold);
+    }
+  }
+  if (current_) {
+    current_->parent()->setExpanded(true);
+    periods_->setCurrentItem(current_);
+  }
+}
+
+void MoonPage::RevealToday() {
+  if (current_) periods_->scrollToItem(current_, QAbstractItemView::PositionAtCenter);
+}

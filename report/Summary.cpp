@@ -1,0 +1,151 @@
+#include "report/Summary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+
+namespace report {
+
+namespace {
+
+using modEphemeris::EngineState;
+
+constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+
+std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string SignedOffset(bool ahead, int hours, int minutes) {
+  if (hours == 0 && minutes == 0) return "UTC";
+  return std::string("UTC") + (ahead ? "+" : "-") + std::to_string(hours) + ":" + TwoDigits(minutes);
+}
+
+std::string Angle(int degrees, int minutes) {
+  return std::to_string(degrees) + "\u00B0" + TwoDigits(minutes) + "'";
+}
+
+bool MoonStepFailed(const birth::Reading& reading) {
+  return std::any_of(reading.faults.begin(), reading.faults.end(),
+                     [](const birth::StepFault& f) { return f.step == birth::Step::CalcMoon; });
+}
+
+std::string Dated(const modEphemeris::CivilDate& date) { return vimshottari::ReadableDate(date); }
+
+std::string DateOf(double day) { return Dated(vimshottari::DateOfDayNumber(day)); }
+
+std::string NakshatraText(const std::string& name, double longitude) {
+  return name + ", pada " + std::to_string(vimshottari::NakshatraOf(longitude).pada);
+}
+
+// Where the Moon seen from the birthplace tells another story than the
+// Moon seen from the Earth's centre, the engine's own figures for it.
+std::string Topocentric(const EngineState& s) {
+  const bool nakshatra = s.TopoMoonNakshatra != s.MoonNakshatra;
+  const bool atBirth = s.TopoMoonPeriodsAtBirth != s.MoonPeriodsAtBirth;
+  const bool now = s.TopoMoonPeriodsNow != s.MoonPeriodsNow;
+  if (!nakshatra && !atBirth && !now) return {};
+  std::string text = "Seen from the birthplace (topocentric Moon " + s.TopoMoonLongitudeText + ")";
+  std::vector<std::string> parts;
+  if (nakshatra) parts.push_back("nakshatra " + NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude));
+  if (atBirth) parts.push_back("at birth " + vimshottari::FullLordNames(s.TopoMoonPeriodsAtBirth));
+  if (now) parts.push_back("today " + vimshottari::FullLordNames(s.TopoMoonPeriodsNow));
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? ": " : ", ") + parts[i];
+  return text + ". The balances at birth differ by " + s.DashaBalanceDifference + ".";
+}
+
+}  // namespace
+
+std::string ZoneText(const EngineState& s) {
+  // The direction as the engine takes it, from the input fields alone (the
+  // derived longitude holds sidereal time once the Moon is computed).
+  EngineState probe;
+  probe.ZoneAheadFlag = s.ZoneAheadFlag;
+  probe.Longitude = s.LongDeg + s.LongMin / 60.0;
+  if (s.EastFlag) probe.Longitude = -probe.Longitude;
+  const bool ahead = modEphemeris::ZoneIsAhead(probe);
+  std::string text = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
+  if (!s.DSTFlag) return text + ", no daylight saving";
+  // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
+  const int minutes = (ahead ? 1 : -1) * (s.ZoneHour * 60 + s.ZoneMinute) + 60;
+  return text + ", daylight saving (" + SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60) +
+         ")";
+}
+
+std::string CoordinatesText(const EngineState& s) {
+  return Angle(s.LatDeg, s.LatMin) + (s.NorthFlag ? " N, " : " S, ") + Angle(s.LongDeg, s.LongMin) +
+         (s.EastFlag ? " E" : " W");
+}
+
+std::vector<Fact> BirthFacts(const birth::Reading& reading) {
+  const EngineState& s = reading.engine;
+  std::vector<Fact> facts;
+  facts.push_back({"Name", s.BirthName});
+  const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
+  facts.push_back({"Date", std::to_string(s.BirthDay) + " " + (month ? kMonthNames[s.BirthMonth - 1] : "") + " " +
+                               std::to_string(s.BirthYear)});
+  facts.push_back({"Time", TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
+  std::string place;
+  for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
+    const std::string_view trimmed = modEphemeris::TrimBlanks(*part);
+    if (trimmed.empty()) continue;
+    if (!place.empty()) place += ", ";
+    place += trimmed;
+  }
+  if (!place.empty()) facts.push_back({"Place", place});
+  facts.push_back({"Coordinates", CoordinatesText(s)});
+  facts.push_back({"Zone", ZoneText(s)});
+  std::string ascendant = s.AscendantText;
+  if (!reading.sign.EnglishName.empty())
+    ascendant += ", " + reading.sign.EnglishName + " (" + reading.sign.VedicName + ")";
+  facts.push_back({"Ascendant", ascendant});
+  return facts;
+}
+
+std::string PeriodDates(const vimshottari::Period& period) {
+  return DateOf(period.start) + " - " + DateOf(period.end);
+}
+
+MoonSummary DescribeMoon(const birth::Reading& reading) {
+  MoonSummary m;
+  const EngineState& s = reading.engine;
+  if (!reading.verdict.ok || MoonStepFailed(reading) || s.MoonLongitudeText.empty() || s.DashaLords.empty())
+    return m;
+  m.available = true;
+  m.moon = {{"Moon longitude", s.MoonLongitudeText},
+            {"Moon sign", s.MoonSign},
+            {"Nakshatra", NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
+  try {
+    m.table = vimshottari::Build(s, s.MoonLongitude, reading.today);
+  } catch (const std::exception&) {
+    // The engine's texts still stand; only the table is missing.
+  }
+  const vimshottari::Table* t = m.table ? &*m.table : nullptr;
+
+  m.periods.push_back({"Periods at birth", vimshottari::FullLordNames(s.MoonPeriodsAtBirth)});
+  if (t)
+    m.periods.push_back({"Balance at birth", vimshottari::SpanText(vimshottari::BalanceAtBirth(*t)) + " of " +
+                                                 std::string(vimshottari::LordName(t->birthLord))});
+  const bool knowsToday = reading.today.year != 0;
+  if (knowsToday)
+    m.periods.push_back({"Periods today", vimshottari::FullLordNames(s.MoonPeriodsNow)});
+  if (t) {
+    m.periods.push_back({"Next major period", std::string(vimshottari::LordName(t->majors[1].period.lord)) +
+                                                  " from " + DateOf(t->majors[1].period.start)});
+  } else {
+    m.periods.push_back({"Next major period", s.MoonNextDasha});
+  }
+  m.topocentric = Topocentric(s);
+  if (t && knowsToday && !t->today) {
+    m.todayNote = t->todayDay >= t->CycleEnd()
+                      ? "Today (" + Dated(reading.today) + ") lies after this cycle, which ended on " +
+                            DateOf(t->CycleEnd()) + ": no period in the table is running today."
+                      : "Today (" + Dated(reading.today) + ") lies before this cycle, which starts on " +
+                            DateOf(t->CycleStart()) + ": no period in the table is running today.";
+  }
+  return m;
+}
+
+}  // namespace report

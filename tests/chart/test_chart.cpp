@@ -1,0 +1,168 @@
+// The chart's plain description: which sign sits in which cell or house, and
+// where the ascendant and the Moon stand, in both layouts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "chart/Chart.h"
+
+using chart::Body;
+using chart::Chart;
+using chart::Layout;
+
+namespace {
+
+// A text as the engine writes a longitude, for a sign abbreviation.
+std::string Text(const char* degrees, const char* sign) { return std::string(degrees) + " " + sign; }
+
+// The place holding a body, or nullptr.
+const chart::Place* Holding(const Chart& c, const std::string& body) {
+  for (const chart::Place& p : c.places)
+    for (const Body& b : p.bodies)
+      if (b.name == body) return &p;
+  return nullptr;
+}
+
+TEST(Chart, SouthIndianSignsKeepTheirCells) {
+  const Chart c = chart::Describe(Layout::SouthIndian, "13\u00B0 12' 18\" Pis", "16\u00B0 42' 10\" Lib");
+  // Round the border clockwise from the top left: Pisces, Aries ... Aquarius.
+  const int order[12][3] = {{11, 0, 0}, {0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 1, 3}, {4, 2, 3},
+                            {5, 3, 3},  {6, 3, 2}, {7, 3, 1}, {8, 3, 0}, {9, 2, 0}, {10, 1, 0}};
+  for (const auto& [sign, row, column] : order) {
+    SCOPED_TRACE(std::string(chart::SignName(sign)));
+    const chart::Place& p = c.places[sign];
+    EXPECT_EQ(p.sign, sign);
+    EXPECT_EQ(p.signNumber, sign + 1);
+    EXPECT_EQ(p.row, row);
+    EXPECT_EQ(p.column, column);
+    EXPECT_DOUBLE_EQ(p.centre.x, column * 0.25 + 0.125);
+    EXPECT_DOUBLE_EQ(p.centre.y, row * 0.25 + 0.125);
+  }
+  EXPECT_EQ(c.places[11].bodies, (std::vector<Body>{{"Asc", "13\u00B012'"}}));
+  EXPECT_EQ(c.places[6].bodies, (std::vector<Body>{{"Moon", "16\u00B042'"}}));
+  EXPECT_EQ(c.places[11].house, 1);
+  EXPECT_EQ(c.places[6].house, 8);
+  // The title takes the centre 2 x 2.
+  EXPECT_EQ(c.titleBox[0], (chart::Point{0.25, 0.25}));
+  EXPECT_EQ(c.titleBox[2], (chart::Point{0.75, 0.75}));
+}
+
+TEST(Chart, BodiesForATableOfAscendantsAndMoons) {
+  struct Case {
+    const char* ascendant;
+    const char* moon;
+    int ascSign, moonSign, moonHouse;
+  };
+  const Case cases[] = {
+      {"Ari", "Ari", 0, 0, 1},   // together: one place, the ascendant first
+      {"Ari", "Pis", 0, 11, 12},
+      {"Pis", "Ari", 11, 0, 2},
+      {"Can", "Cap", 3, 9, 7},
+      {"Leo", "Vir", 4, 5, 2},
+      {"Sag", "Gem", 8, 2, 7},
+      {"Aqu", "Tau", 10, 1, 4},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.ascendant) + " " + k.moon);
+    for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian}) {
+      const Chart c = chart::Describe(layout, Text("0\u00B0 0' 0\"", k.ascendant), Text("29\u00B0 59' 59\"", k.moon));
+      const chart::Place* asc = Holding(c, "Asc");
+      const chart::Place* moon = Holding(c, "Moon");
+      ASSERT_TRUE(asc && moon);
+      EXPECT_EQ(asc->sign, k.ascSign);
+      EXPECT_EQ(moon->sign, k.moonSign);
+      EXPECT_EQ(asc->house, 1);
+      EXPECT_EQ(moon->house, k.moonHouse);
+      EXPECT_EQ(asc->bodies.front(), (Body{"Asc", "0\u00B000'"}));
+      EXPECT_EQ(moon->bodies.back(), (Body{"Moon", "29\u00B059'"}));
+      if (layout == Layout::NorthIndian) {
+        EXPECT_EQ(asc, &c.places[0]);  // house 1
+        EXPECT_EQ(moon, &c.places[k.moonHouse - 1]);
+      } else {
+        EXPECT_EQ(asc, &c.places[k.ascSign]);
+      }
+      int bodies = 0;
+      for (const chart::Place& p : c.places) bodies += static_cast<int>(p.bodies.size());
+      EXPECT_EQ(bodies, 2);
+    }
+  }
+}
+
+TEST(Chart, NorthIndianHousesRunCounterClockwiseFromTheTop) {
+  const Chart c = chart::Describe(Layout::NorthIndian, "5\u00B0 1' 0\" Sco", "");
+  double previous = -1;
+  for (int h = 0; h < 12; ++h) {
+    const chart::Place& p = c.places[h];
+    SCOPED_TRACE(h + 1);
+    EXPECT_EQ(p.house, h + 1);
+    EXPECT_EQ(p.sign, (7 + h) % 12);  // Scorpio first
+    EXPECT_EQ(p.signNumber, (7 + h) % 12 + 1);
+    EXPECT_EQ(p.row, -1);
+    // The four diamonds are houses 1, 4, 7, 10; the rest triangles.
+    EXPECT_EQ(p.outline.size(), h % 3 == 0 ? 4u : 3u);
+    // Counter-clockwise on screen (y down): the angle from the centre, measured
+    // from straight up towards the left, grows house by house.
+    double angle = std::atan2(-(p.centre.x - 0.5), -(p.centre.y - 0.5));
+    if (angle < 0) angle += 2 * std::numbers::pi;
+    if (h > 0) {
+      EXPECT_GT(angle, previous);
+    }
+    previous = angle;
+    for (const chart::Point& q : p.outline) {
+      EXPECT_GE(q.x, 0);
+      EXPECT_LE(q.x, 1);
+      EXPECT_GE(q.y, 0);
+      EXPECT_LE(q.y, 1);
+    }
+  }
+  EXPECT_EQ(c.places[0].centre, (chart::Point{0.5, 0.25}));   // the top diamond
+  EXPECT_EQ(c.places[3].centre, (chart::Point{0.25, 0.5}));   // the left one
+  EXPECT_EQ(c.places[6].centre, (chart::Point{0.5, 0.75}));   // the bottom one
+  EXPECT_EQ(c.places[9].centre, (chart::Point{0.75, 0.5}));   // the right one
+}
+
+TEST(Chart, WhatCannotBePlacedIsLeftOut) {
+  // No ascendant: the North Indian houses start at Aries and carry no number.
+  const Chart c = chart::Describe(Layout::NorthIndian, "", "3\u00B0 4' 5\" Gem");
+  EXPECT_FALSE(c.hasAscendant);
+  EXPECT_EQ(c.places[0].sign, 0);
+  EXPECT_EQ(c.places[0].house, 0);
+  EXPECT_EQ(Holding(c, "Asc"), nullptr);
+  ASSERT_NE(Holding(c, "Moon"), nullptr);
+  EXPECT_EQ(Holding(c, "Moon")->sign, 2);
+
+  const Chart none = chart::Describe(Layout::SouthIndian, "garbage", "12\u00B0 0' 0\" Xyz");
+  for (const chart::Place& p : none.places) EXPECT_TRUE(p.bodies.empty());
+}
+
+TEST(Chart, PlaceOfText) {
+  struct Case {
+    const char* text;
+    int sign;
+    const char* degree;
+  };
+  const Case cases[] = {
+      {"13\u00B0 12' 18\" Pis", 11, "13\u00B012'"},
+      {"0\u00B0 5' 9\" Ari", 0, "0\u00B005'"},
+      {"  29\u00B0 59' 59\" Sag  ", 8, "29\u00B059'"},
+      {"Leo", 4, ""},            // a sign without a degree still places the body
+      {"12\u00B0 3' 4\" pis", -1, ""},  // the abbreviation is case-sensitive, as the lookup is
+      {"", -1, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    const chart::Placed p = chart::PlaceOfText(k.text);
+    EXPECT_EQ(p.sign, k.sign);
+    EXPECT_EQ(p.degree, k.degree);
+  }
+}
+
+TEST(Chart, LayoutKeys) {
+  for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian})
+    EXPECT_EQ(chart::LayoutOfKey(chart::LayoutKey(layout)), layout);
+  EXPECT_EQ(chart::LayoutOfKey("north"), Layout::SouthIndian);
+  EXPECT_EQ(chart::LayoutOfKey(""), Layout::SouthIndian);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// The period table against the engine's own texts: the sub-period running at
+// birth, the one running today and the start of the next major period, for
+// seeded births and for longitudes and days on the boundaries themselves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "Births.h"
+#include "engine/Ephemeris.h"
+#include "engine/Vimshottari.h"
+
+using modEphemeris::CivilDate;
+using modEphemeris::EngineState;
+
+namespace {
+
+std::string FirstTwo(const std::string& lords) { return lords.substr(0, 5); }
+
+std::string Lords(const vimshottari::Table& t, const vimshottari::Position& p) {
+  return std::string(vimshottari::LordAbbrev(t.majors[p.major].period.lord)) + "/" +
+         std::string(vimshottari::LordAbbrev(t.SubPeriod(p).lord));
+}
+
+double DayOf(const CivilDate& d) { return modEphemeris::CalcJulianDay(d.month, d.day, d.year); }
+
+// Day numbers compared as the dates they print as.
+double Printed(double day) { return std::floor(day + 0.5); }
+
+// What the engine says and what the table says, for one longitude of a state.
+struct Engine {
+  std::string atBirth, next, now;
+};
+
+// The three agreements, and the day ranges the table shows around the birth
+// and today.
+void ExpectAgreement(const vimshottari::Table& t, const Engine& e) {
+  SCOPED_TRACE(e.atBirth + " | " + e.next + " | " + e.now);
+  EXPECT_EQ(Lords(t, t.atBirth), FirstTwo(e.atBirth));
+  EXPECT_EQ(t.atBirth.major, 0);
+  const vimshottari::Period& birth = t.SubPeriod(t.atBirth);
+  EXPECT_LE(Printed(birth.start), t.birthDay);
+  EXPECT_GE(Printed(birth.end), t.birthDay);
+
+  const vimshottari::Period& nextMajor = t.majors[1].period;
+  EXPECT_EQ(t.majors[1].sub[0].start, nextMajor.start);
+  const std::string lord(vimshottari::LordAbbrev(nextMajor.lord));
+  EXPECT_EQ(lord + "/" + lord + "  " + modEphemeris::DayNumberToDate(nextMajor.start), e.next);
+
+  if (t.today) {
+    EXPECT_EQ(Lords(t, *t.today), FirstTwo(e.now));
+    const vimshottari::Period& now = t.SubPeriod(*t.today);
+    EXPECT_LE(Printed(now.start), t.todayDay);
+    EXPECT_GE(Printed(now.end), t.todayDay);
+  } else {
+    EXPECT_TRUE(t.todayDay < t.CycleStart() + 1e-6 || t.todayDay > t.CycleEnd() - 1e-6);
+  }
+}
+
+Engine FromState(const EngineState& s) { return {s.MoonPeriodsAtBirth, s.MoonNextDasha, s.MoonPeriodsNow}; }
+
+// The engine's outputs for a longitude alone, as CalcMoon writes them.
+Engine ForLongitude(EngineState& s, double lambda, double todayDay) {
+  Engine e;
+  std::string text, nakshatra;
+  const modEphemeris::PeriodEnd end = modEphemeris::WriteLongitudeOutputs(s, lambda, text, nakshatra, e.atBirth, e.next);
+  e.now = modEphemeris::PeriodLordsAt(s, todayDay - end.end, (end.lord + 1) % 9);
+  return e;
+}
+
+CivilDate RandomDate(std::mt19937& rng, int fromYear, int toYear) {
+  std::uniform_int_distribution<int> year(fromYear, toYear), month(1, 12), day(1, 31);
+  CivilDate d{year(rng), month(rng), day(rng)};
+  while (!modEphemeris::IsRealDate(d)) --d.day;
+  return d;
+}
+
+CivilDate DateOf(double day) { return vimshottari::DateOfDayNumber(day); }
+
+TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
+  std::mt19937 rng(20261213);
+  std::uniform_int_distribution<int> hour(0, 23), minute(0, 59), lonDeg(0, 179), latDeg(0, 66), zone(0, 12), flag(0, 1);
+  int outside = 0, boundaryDays = 0;
+  for (int i = 0; i < 3000; ++i) {
+    EngineState s;
+    const CivilDate b = RandomDate(rng, 1901, 2050);
+    testing_births::Fill(s, {b.month, b.day, b.year, hour(rng), minute(rng), zone(rng), 30 * flag(rng), flag(rng) == 1,
+                             lonDeg(rng), minute(rng), flag(rng) == 1, latDeg(rng), minute(rng), flag(rng) == 1});
+    const CivilDate today = RandomDate(rng, 1901, 2150);
+    modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
+    const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
+    ExpectAgreement(t, FromState(s));
+    if (!t.today) ++outside;
+
+    // Today on the days around a sub-period boundary of this birth's cycle.
+    std::uniform_int_distribution<int> major(0, 8), sub(0, 8);
+    const double boundary = t.majors[major(rng)].sub[sub(rng)].start;
+    for (double day : {Printed(boundary) - 1, Printed(boundary), Printed(boundary) + 1}) {
+      modEphemeris::CalcMoon(s, modEphemeris::FixedClock(DateOf(day)));
+      ExpectAgreement(vimshottari::Build(s, s.MoonLongitude, DateOf(day)), FromState(s));
+      ++boundaryDays;
+    }
+    // The topocentric Moon has a table of its own (today: the last day above).
+    ExpectAgreement(vimshottari::Build(s, s.TopoMoonLongitude, DateOf(Printed(boundary) + 1)),
+                    {s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha, s.TopoMoonPeriodsNow});
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(outside, 100);  // the seeds reach todays outside the cycle too
+  EXPECT_EQ(boundaryDays, 9000);
+}
+
+// Longitudes a few ulps either side of the exact points where the lords
+// change: the start of each nakshatra (major periods) and of each sub-period
+// within it. The table and the engine must flip on the same double.
+TEST(Vimshottari, AgreesOnTheBoundariesThemselves) {
+  EngineState s;
+  modEphemeris::LoadMoonTables(s);
+  s.JulianDayNumber = modEphemeris::CalcJulianDay(1, 1, 2000);
+  const CivilDate today{2026, 12, 13};
+  int flips = 0;
+  for (int q = 0; q < 27; ++q) {
+    double fraction = 0;
+    for (int j = 0; j <= 9; ++j) {
+      const double exact = (q + fraction) * 800 / 60;
+      double lambda = exact;
+      for (int k = 0; k < 4; ++k) lambda = std::nextafter(lambda, 0.0);
+      std::string previous;
+      for (int k = 0; k < 8 && lambda < 360; ++k, lambda = std::nextafter(lambda, 400.0)) {
+        const vimshottari::Table t = vimshottari::Build(s, lambda, today);
+        const Engine e = ForLongitude(s, lambda, t.todayDay);
+        ExpectAgreement(t, e);
+        if (!previous.empty() && previous != e.atBirth) ++flips;
+        previous = e.atBirth;
+        if (HasFailure()) return;
+        // Today on the first day of each sub-period of the cycle (once per boundary).
+        if (k != 4) continue;
+        for (const auto& major : t.majors)
+          for (const auto& period : major.sub) {
+            const vimshottari::Table onDay = vimshottari::Build(s, lambda, DateOf(period.start));
+            ExpectAgreement(onDay, ForLongitude(s, lambda, onDay.todayDay));
+          }
+        if (HasFailure()) return;
+      }
+      if (j < 9) fraction += vimshottari::LordYears((q % 9 + j) % 9) / 120;
+    }
+  }
+  EXPECT_GT(flips, 100);  // the ulps do cross the boundaries
+}
+
+TEST(Vimshottari, Example1) {
+  EngineState s;
+  testing_births::Fill(s, testing_births::kExample1);
+  const CivilDate today{2026, 12, 13};
+  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
+  ASSERT_EQ(s.MoonPeriodsAtBirth, "Ra/Ve/Sa");
+  const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
+  EXPECT_EQ(vimshottari::LordName(t.birthLord), "Rahu");
+  EXPECT_EQ(vimshottari::ReadableDate(DateOf(t.nextStart)), "14 Jun 2004");
+  EXPECT_EQ(vimshottari::IsoDate(DateOf(t.nextStart)), "2004-06-14");
+  EXPECT_EQ(vimshottari::SpanText(vimshottari::BalanceAtBirth(t)), "4 years 5 months 13 days");
+  // Rahu (18 y) from 1986, then Jupiter, Saturn, ... Mars ends the cycle.
+  EXPECT_EQ(vimshottari::IsoDate(DateOf(t.CycleStart())), "1986-06-14");
+  EXPECT_EQ(t.majors[8].period.lord, 4);
+  EXPECT_DOUBLE_EQ(t.CycleEnd() - t.CycleStart(), vimshottari::kCycleDays);
+  ASSERT_TRUE(t.today);
+  EXPECT_EQ(Lords(t, *t.today), FirstTwo(s.MoonPeriodsNow));
+
+  const auto rows = vimshottari::SubPeriodsFromBirth(t);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(vimshottari::LordAbbrev(rows.front().dashaLord), "Ra");
+  EXPECT_EQ(vimshottari::LordAbbrev(rows.front().bhuktiLord), "Ve");
+  EXPECT_EQ(rows.size(), 9u - t.atBirth.sub + 8 * 9);
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].start, rows[i - 1].end);
+  EXPECT_EQ(rows.back().end, t.CycleEnd());
+}
+
+TEST(Vimshottari, TodayOutsideTheCycle) {
+  EngineState s;
+  testing_births::Fill(s, {3, 5, 1905, 6, 0, 5, 30, false, 77, 13, true, 28, 37, true});
+  const CivilDate today{2090, 1, 1};
+  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
+  const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
+  EXPECT_LT(t.CycleEnd(), t.todayDay);
+  EXPECT_FALSE(t.today);
+  EXPECT_FALSE(vimshottari::Locate(t, t.CycleEnd()));
+  EXPECT_FALSE(vimshottari::Locate(t, t.CycleStart() - 1));
+  EXPECT_TRUE(vimshottari::Locate(t, t.CycleEnd() - 1));
+}
+
+TEST(Vimshottari, DatesAreDayNumberToDates) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> day(2415000, 2500000);
+  for (int i = 0; i < 2000; ++i) {
+    const double x = i < 4 ? 2451544.5 + i * 0.25 : day(rng);
+    const CivilDate d = vimshottari::DateOfDayNumber(x);
+    EXPECT_EQ(modEphemeris::DayNumberToDate(x),
+              "(M/D/Y) " + std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year));
+  }
+  EXPECT_EQ(vimshottari::IsoDate({987, 3, 4}), "987-03-04");
+  EXPECT_EQ(vimshottari::ReadableDate({2004, 6, 14}), "14 Jun 2004");
+}
+
+TEST(Vimshottari, PadaAtItsBoundaries) {
+  struct Case {
+    double lambda;
+    int index, pada;
+  };
+  const double quarter = 800.0 / 60 / 4;  // 3 degrees 20 minutes
+  const Case cases[] = {
+      {0, 0, 1},
+      {std::nextafter(quarter, 0.0), 0, 1},
+      {quarter, 0, 2},
+      {2 * quarter, 0, 3},
+      {3 * quarter, 0, 4},
+      {std::nextafter(4 * quarter, 0.0), 0, 4},
+      {4 * quarter, 1, 1},
+      {186.7 , 14, 1},            // Example 1's Moon, 16 deg 42 min Libra: Swati
+      {std::nextafter(360.0, 0.0), 26, 4},
+      {360, 27, 1},               // the engine's empty 28th name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lambda);
+    const vimshottari::NakshatraPlace p = vimshottari::NakshatraOf(c.lambda);
+    EXPECT_EQ(p.index, c.index);
+    EXPECT_EQ(p.pada, c.pada);
+  }
+  // The nakshatra always the engine's, whatever the pada.
+  EngineState s;
+  modEphemeris::LoadMoonTables(s);
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> lambda(0, 360);
+  for (int i = 0; i < 1000; ++i) {
+    const double edge = std::round(lambda(rng) / quarter) * quarter;
+    const double l = i % 3 == 0 ? lambda(rng) : std::nextafter(edge, i % 3 == 1 ? 0.0 : 400.0);
+    std::string text, nakshatra, atBirth, next;
+    modEphemeris::WriteLongitudeOutputs(s, l, text, nakshatra, atBirth, next);
+    EXPECT_EQ(s.NakshatraNames[vimshottari::NakshatraOf(l).index], nakshatra);
+  }
+}
+
+TEST(Vimshottari, LordNamesAndSpans) {
+  EXPECT_EQ(vimshottari::FullLordNames("Ra/Ve/Sa"), "Rahu / Venus / Saturn");
+  EXPECT_EQ(vimshottari::FullLordNames("Ke/Me"), "Ketu / Mercury");
+  EXPECT_EQ(vimshottari::FullLordNames("Ra/Xx/"), "Rahu / Xx / ");
+  EXPECT_EQ(vimshottari::FullLordNames(""), "");
+  EXPECT_EQ(vimshottari::LordName(9), "");
+  EXPECT_EQ(vimshottari::SpanText({1, 1, 1}), "1 year 1 month 1 day");
+  EXPECT_EQ(vimshottari::SpanText({0, 2, 0}), "2 months");
+  EXPECT_EQ(vimshottari::SpanText({}), "0 days");
+}
+
+TEST(Vimshottari, BalanceIsACalendarDifference) {
+  struct Case {
+    CivilDate from, to;
+    vimshottari::Span span;
+  };
+  const Case cases[] = {
+      {{2000, 1, 1}, {2004, 6, 14}, {4, 5, 13}},
+      {{2001, 1, 31}, {2001, 3, 1}, {0, 1, 1}},   // to the end of February, then a day
+      {{2000, 2, 29}, {2001, 2, 28}, {0, 11, 30}},
+      {{2000, 5, 10}, {2000, 5, 10}, {0, 0, 0}},
+      {{1999, 12, 31}, {2000, 1, 1}, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    vimshottari::Table t;
+    t.birthDay = DayOf(c.from);
+    t.nextStart = DayOf(c.to) + 0.3;
+    const vimshottari::Span s = vimshottari::BalanceAtBirth(t);
+    EXPECT_EQ(s.years, c.span.years);
+    EXPECT_EQ(s.months, c.span.months);
+    EXPECT_EQ(s.days, c.span.days);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// A reading in words and the report's runs: whose birth, the Moon and its
+// periods, and the eight sign sections kept whole between them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "report/ReadingReport.h"
+#include "report/Summary.h"
+#include "../birth/ExampleOne.h"
+
+using report::Fact;
+using report::ReportRun;
+using report::RunStyle;
+
+namespace {
+
+constexpr char kSite[] = "https://www.example-site.test";
+const modEphemeris::CivilDate kToday{2026, 12, 13};
+
+// Example 1, its place typed with blanks around and no state.
+birth::BirthTexts Example1() {
+  birth::BirthTexts t = ExampleOne();
+  t.city = " New Delhi ";
+  t.state = "";
+  return t;
+}
+
+std::string Value(const std::vector<Fact>& facts, const std::string& label) {
+  for (const Fact& f : facts)
+    if (f.label == label) return f.value;
+  return "(none)";
+}
+
+TEST(Summary, BirthFactsOfExampleOne) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  ASSERT_TRUE(r.Complete());
+  const std::vector<Fact> expected = {
+      {"Name", "Asha"},
+      {"Date", "1 January 2000"},
+      {"Time", "12:00"},
+      {"Place", "New Delhi, India"},  // trimmed, the missing state left out
+      {"Coordinates", "28\u00B037' N, 77\u00B013' E"},
+      {"Zone", "UTC+5:30, no daylight saving"},
+      {"Ascendant", "13\u00B0 12' 18\" Pis, Pisces (Meena)"},
+  };
+  EXPECT_EQ(report::BirthFacts(r), expected);
+
+  birth::BirthTexts reopened = Example1();  // a .ved file has no place by name
+  reopened.city = reopened.country = "";
+  EXPECT_EQ(Value(report::BirthFacts(birth::Calculate(reopened, kToday)), "Place"), "(none)");
+}
+
+TEST(Summary, ZoneWithItsDirectionAndDaylightSaving) {
+  struct Case {
+    int hours, minutes;
+    bool east, ahead, dst;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, 30, true, false, false, "UTC+5:30, no daylight saving"},
+      {5, 0, false, false, true, "UTC-5:00, daylight saving (UTC-4:00)"},
+      {1, 0, false, true, true, "UTC+1:00, daylight saving (UTC+2:00)"},  // ahead, west of Greenwich
+      {0, 0, false, false, true, "UTC, daylight saving (UTC+1:00)"},
+      {0, 30, false, false, true, "UTC-0:30, daylight saving (UTC+0:30)"},
+      {1, 0, false, false, true, "UTC-1:00, daylight saving (UTC)"},
+      {12, 45, true, false, false, "UTC+12:45, no daylight saving"},
+  };
+  for (const Case& c : cases) {
+    modEphemeris::EngineState s;
+    s.ZoneHour = static_cast<std::int16_t>(c.hours);
+    s.ZoneMinute = static_cast<std::int16_t>(c.minutes);
+    s.LongDeg = 10;
+    s.EastFlag = c.east;
+    s.ZoneAheadFlag = c.ahead;
+    s.DSTFlag = c.dst;
+    s.Longitude = 17;  // what CalcMoon leaves there: sidereal hours, no direction
+    EXPECT_EQ(report::ZoneText(s), c.text);
+  }
+  // Longitude 0 counts as West: behind universal time.
+  modEphemeris::EngineState greenwich;
+  greenwich.ZoneHour = 1;
+  greenwich.EastFlag = true;
+  EXPECT_EQ(report::ZoneText(greenwich), "UTC-1:00, no daylight saving");
+}
+
+TEST(Summary, MoonOfExampleOne) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const report::MoonSummary m = report::DescribeMoon(r);
+  ASSERT_TRUE(m.available);
+  ASSERT_TRUE(m.table);
+  EXPECT_EQ(m.moon, (std::vector<Fact>{{"Moon longitude", "16\u00B0 42' 10\" Lib"},
+                                       {"Moon sign", "Libra (Thula)"},
+                                       {"Nakshatra", "Swati, pada 4"}}));
+  EXPECT_EQ(Value(m.periods, "Periods at birth"), "Rahu / Venus / Saturn");
+  EXPECT_EQ(Value(m.periods, "Balance at birth"), "4 years 5 months 13 days of Rahu");
+  EXPECT_EQ(Value(m.periods, "Periods today"), vimshottari::FullLordNames(r.engine.MoonPeriodsNow));
+  EXPECT_EQ(Value(m.periods, "Next major period"), "Jupiter from 14 Jun 2004");
+  EXPECT_EQ(m.todayNote, "");
+  // Example 1's topocentric Moon gives other lords at birth.
+  EXPECT_NE(r.engine.TopoMoonPeriodsAtBirth, r.engine.MoonPeriodsAtBirth);
+  EXPECT_NE(m.topocentric.find(vimshottari::FullLordNames(r.engine.TopoMoonPeriodsAtBirth)), std::string::npos);
+  EXPECT_NE(m.topocentric.find(r.engine.DashaBalanceDifference), std::string::npos);
+  EXPECT_EQ(m.topocentric.find("nakshatra"), std::string::npos);  // the same one
+}
+
+TEST(Summary, NoMoonWithoutAComputedBirth) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  ASSERT_TRUE(report::DescribeMoon(r).available);
+  birth::Reading failed = r;  // the Moon's fields may be the previous birth's
+  failed.faults.push_back({birth::Step::CalcMoon, "Overflow"});
+  birth::Reading refused = r;
+  refused.verdict.ok = false;
+  birth::Reading never;
+  for (const birth::Reading* reading : {&failed, &refused, &never})
+    EXPECT_FALSE(report::DescribeMoon(*reading).available);
+}
+
+TEST(Summary, TodayOutsideTheCycle) {
+  birth::BirthTexts t = Example1();
+  t.year = "1905";
+  const birth::Reading r = birth::Calculate(t, {2090, 1, 1});
+  const report::MoonSummary m = report::DescribeMoon(r);
+  ASSERT_TRUE(m.table);
+  EXPECT_FALSE(m.table->today);
+  EXPECT_EQ(m.todayNote.rfind("Today (1 Jan 2090) lies after this cycle, which ended on ", 0), 0u) << m.todayNote;
+  EXPECT_EQ(Value(m.periods, "Periods today"), vimshottari::FullLordNames(r.engine.MoonPeriodsNow));
+}
+
+TEST(ReadingReport, OrderOfTheSections) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::NorthIndian);
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.front().text, "Birth Details: \r\n");
+  EXPECT_EQ(runs.back().text, "Birth Chart (North Indian): \r\n");
+  EXPECT_EQ(runs.back().style, RunStyle::Heading);
+
+  // The eight sections whole, in one piece, with their own footers.
+  const auto sign = report::BuildReportRuns(r.sign, kSite);
+  const auto at = std::search(runs.begin(), runs.end(), sign.begin(), sign.end(),
+                              [](const ReportRun& a, const ReportRun& b) { return a.style == b.style && a.text == b.text; });
+  ASSERT_NE(at, runs.end());
+  const std::string text = report::PlainText(runs);
+  const auto position = [&text](const std::string& what) { return text.find(what); };
+  EXPECT_LT(position("Ascendant: 13\u00B0 12' 18\" Pis"), position("Common: \r\n"));
+  EXPECT_LT(position("Lucky For....Rashi: "), position("Moon And Periods: \r\n"));
+  EXPECT_NE(position(report::ReportFooter(kSite) + "\r\n\r\nMoon And Periods: \r\n"), std::string::npos);
+  EXPECT_NE(position("\r\nPeriods today: " + vimshottari::FullLordNames(r.engine.MoonPeriodsNow) +
+                     " (13 Dec 2026)\r\n"),
+            std::string::npos);
+  EXPECT_NE(position("\r\nRahu: 14 Jun 1986 - 14 Jun 2004 (at birth)\r\n"), std::string::npos);
+  EXPECT_NE(position("\r\nSub-periods Of "), std::string::npos);
+
+  // Every heading a line of its own, every label followed by its value.
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i].style == RunStyle::Heading) {
+      EXPECT_TRUE(runs[i].text.ends_with(": \r\n")) << runs[i].text;
+    }
+    if (runs[i].style == RunStyle::Label) {
+      EXPECT_TRUE(runs[i].text.ends_with(": ")) << runs[i].text;
+      ASSERT_LT(i + 1, runs.size());
+      EXPECT_EQ(runs[i + 1].style, RunStyle::Value);
+    }
+  }
+}
+
+TEST(ReadingReport, MajorAndSubPeriodRows) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian);
+  const auto heading = std::find_if(runs.begin(), runs.end(), [](const ReportRun& run) {
+    return run.text == std::string(report::kMajorPeriodsHeading) + "\r\n";
+  });
+  ASSERT_NE(heading, runs.end());
+  std::vector<std::string> labels;
+  for (auto it = heading + 1; it != runs.end() && it->style != RunStyle::Heading; ++it)
+    if (it->style == RunStyle::Label) labels.push_back(it->text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Rahu: ", "Jupiter: ", "Saturn: ", "Mercury: ", "Ketu: ", "Venus: ",
+                                              "Sun: ", "Moon: ", "Mars: "}));
+  const std::string text = report::PlainText(runs);
+  const auto sub = text.find("Sub-periods Of ");
+  ASSERT_NE(sub, std::string::npos);
+  std::size_t rows = 0;
+  for (auto at = text.find(" (today)", sub); at != std::string::npos; at = text.find(" (today)", at + 1)) ++rows;
+  EXPECT_EQ(rows, 1u);  // the one sub-period running today
+}
+
+TEST(ReadingReport, WithoutTheMoon) {
+  birth::Reading r;
+  r.sign.VedicName = "Simha";
+  const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
+  EXPECT_NE(text.find("Moon And Periods: \r\nThe Moon and its periods could not be computed for this birth.\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find(report::kMajorPeriodsHeading), std::string::npos);
+  EXPECT_TRUE(text.ends_with("Birth Chart (South Indian): \r\n"));
+}
+
+}  // namespace
