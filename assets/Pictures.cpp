@@ -42,12 +42,23 @@ QPixmap Render(const QString& resource, const QSize& size) {
 
 QStringList SignKeys() { return kSignKeys; }
 
-QPixmap Sign(const QString& key) {
-  if (!kSignKeys.contains(key)) return {};  // exact and case-sensitive
-  return Render(QStringLiteral(":/pictures/signs/%1.svg").arg(key), {kSignSize, kSignSize});
+namespace {
+
+QPixmap AtRatio(const QString& resource, int side, qreal ratio) {
+  const int pixels = qRound(side * ratio);
+  QPixmap picture = Render(resource, {pixels, pixels});
+  picture.setDevicePixelRatio(ratio);
+  return picture;
 }
 
-QPixmap Default() { return Render(QStringLiteral(":/pictures/default.svg"), {kSignSize, kSignSize}); }
+}  // namespace
+
+QPixmap Sign(const QString& key, int side, qreal ratio) {
+  if (!kSignKeys.contains(key)) return {};  // exact and case-sensitive
+  return AtRatio(QStringLiteral(":/pictures/signs/%1.svg").arg(key), side, ratio);
+}
+
+QPixmap Default(int side, qreal ratio) { return AtRatio(QStringLiteral(":/pictures/default.svg"), side, ratio); }
 
 QPixmap Product(int side) { return Render(QStringLiteral(":/pictures/product.svg"), {side, side}); }
 

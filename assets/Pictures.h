@@ -18,12 +18,13 @@ inline constexpr int kBannerHeight = 110;
 // The keys of the sign image list: the English sign names, alphabetical.
 QStringList SignKeys();
 
-// The picture whose key is exactly `key` (case-sensitive), 200 x 200;
-// a null pixmap when no key matches.
-QPixmap Sign(const QString& key);
+// The picture whose key is exactly `key` (case-sensitive), `side` logical
+// pixels square, drawn at the screen's pixel `ratio` so it stays sharp at
+// any scale; a null pixmap when no key matches.
+QPixmap Sign(const QString& key, int side = kSignSize, qreal ratio = 1.0);
 
 // The picture a result window shows until a sign's picture replaces it.
-QPixmap Default();
+QPixmap Default(int side = kSignSize, qreal ratio = 1.0);
 
 // The product picture of the about box and the about tab, at `side` pixels.
 QPixmap Product(int side = 96);

@@ -5,9 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-$build/screenshots}
+mkdir -p "$out"
 screen="offscreen:configfile=$PWD/tests/gui/screen-1920x1080.json"
 for scale in 1 2; do
   for look in "" --dark; do
     QT_QPA_PLATFORM=$screen QT_SCALE_FACTOR=$scale "$build/tests/gui/tarovel-window-shots" "$out/$scale" $look
   done
 done
+# The Moon and Periods tab with each chart layout, and the report printed to PDF.
+for layout in "" --north; do
+  for look in "" --dark; do
+    QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/moon${layout}" $look $layout --tab 7
+  done
+done
+QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/pdf" --pdf "$out/report-sample.pdf"

@@ -104,6 +104,7 @@ class PlaceOnFirstShow final : public QObject {
   }
 
   bool fit = false;
+  QSize preferred;  // else the window's size hint
   std::optional<QPoint> centre;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -114,7 +115,7 @@ class PlaceOnFirstShow final : public QObject {
     const QScreen* screen = window->screen();
     if (fit && screen) {
       const QSize room = screen->availableGeometry().size() - kFrameAllowance;
-      QSize wanted = window->sizeHint();
+      QSize wanted = preferred.isValid() ? preferred.expandedTo(window->sizeHint()) : window->sizeHint();
       // Too tall: the content will scroll, and its scroll bar needs room beside it.
       if (wanted.height() > room.height())
         wanted.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
@@ -142,7 +143,11 @@ class PlaceOnFirstShow final : public QObject {
 
 }  // namespace
 
-void FitToScreen(QWidget* window) { PlaceOnFirstShow::Of(window)->fit = true; }
+void FitToScreen(QWidget* window, QSize preferred) {
+  PlaceOnFirstShow* placer = PlaceOnFirstShow::Of(window);
+  placer->fit = true;
+  placer->preferred = preferred;
+}
 
 void CentreOver(QWidget* window, const QWidget* over) {
   if (!window || !over) return;

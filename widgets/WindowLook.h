@@ -2,6 +2,7 @@
 // product picture.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -29,9 +30,10 @@ void CentreOver(QWidget* window, const QWidget* over);
 // the content wants, and otherwise shows it whole, as if it were not there.
 QWidget* Scrolling(QWidget* content, QWidget* parent);
 
-// Gives a window the size it wants, or as much of it as the screen has room
-// for (a large scale on a small screen): what does not fit scrolls.
-void FitToScreen(QWidget* window);
+// Gives a window, when it is first shown, the size it wants (`preferred`, or
+// else what its layout asks for), or as much of it as the screen has room for
+// (a large scale on a small screen): what does not fit scrolls or compresses.
+void FitToScreen(QWidget* window, QSize preferred = {});
 
 // A label showing the product picture, `side` logical pixels square, sharp
 // at any scaling.

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -345,8 +346,8 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   LoadReading(reading);
   SST_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column, and
-  // for the chart beside the periods.
-  resize(QSize(1060, 640).expandedTo(minimumSizeHint()));
+  // for the chart beside the periods; less where the screen has less.
+  windowLook::FitToScreen(this, kPreferredSize);
 }
 
 void frmResult::BuildMenus() {
@@ -370,10 +371,16 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
 
   picLagna_ = Named(new QLabel(column), "picLagna");
   picLagna_->setFrameShape(QFrame::StyledPanel);
+  // The sign's picture at its own size where the screen has room, smaller
+  // where it has not (a large scale on a small screen); always drawn at the
+  // screen's pixel ratio, so it stays sharp.
+  const QScreen* screen = column->screen();
+  pictureSide_ = screen && screen->availableGeometry().height() < kRoomyScreenHeight ? kCompactPictureSide
+                                                                                     : pictures::kSignSize;
   const int frame = picLagna_->frameWidth();
-  picLagna_->setFixedSize(pictures::kSignSize + 2 * frame, pictures::kSignSize + 2 * frame);
+  picLagna_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
   picLagna_->setAlignment(Qt::AlignCenter);
-  picLagna_->setPixmap(pictures::Default());
+  picLagna_->setPixmap(pictures::Default(pictureSide_, devicePixelRatioF()));
   picLagna_->setAccessibleName(tr("Sign picture"));
 
   lblVedicName_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
@@ -467,7 +474,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, QWidget* parent) {
   SST_ = Named(new SideTabWidget(side), "SST");
   for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
   moonPage_ = new MoonPage(reading, SST_);
-  SST_->addTab(moonPage_, tr("Moon and Periods"));
+  SST_->addTab(windowLook::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
   SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
   connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMoonTab) moonPage_->RevealToday();
@@ -556,7 +563,7 @@ void frmResult::LoadReading(const birth::Reading& reading) {
     const QString englishName = QString::fromStdString(sign.EnglishName);
     for (const QString& key : pictures::SignKeys()) {
       if (key != englishName) continue;
-      const QPixmap picture = pictures::Sign(key);
+      const QPixmap picture = pictures::Sign(key, pictureSide_, devicePixelRatioF());
       if (!picture.isNull()) picLagna_->setPixmap(picture);
       break;
     }

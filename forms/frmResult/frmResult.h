@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 
 #include "birth/Calculate.h"
 
@@ -45,7 +46,14 @@ class frmResult : public QMainWindow {
   QWidget* BuildAboutPage(QWidget* parent);
   void LoadReading(const birth::Reading& reading);
 
+  // The window's size where the screen has room.
+  static constexpr QSize kPreferredSize{1060, 640};
+  // Below this screen height (logical pixels) the sign's picture is drawn smaller.
+  static constexpr int kRoomyScreenHeight = 720;
+  static constexpr int kCompactPictureSide = 140;
+
   QLabel* picLagna_ = nullptr;
+  int pictureSide_ = 0;
   QLabel* lblVedicName_ = nullptr;
   QTabWidget* SST_ = nullptr;
   MoonPage* moonPage_ = nullptr;

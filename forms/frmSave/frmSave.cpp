@@ -136,7 +136,7 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
 
   setTabOrder(RTB_, cmdSave_);
   setTabOrder(cmdSave_, cmdPrint_);
-  resize(kWindowSize);
+  windowLook::FitToScreen(this, kWindowSize);
 
   BuildReport();
 }

@@ -690,7 +690,7 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   frmResult* window = Open();
   CHILD(SST, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "fraMoon");
-  QCOMPARE(SST->indexOf(page), frmResult::kMoonTab);
+  QVERIFY(SST->widget(frmResult::kMoonTab)->isAncestorOf(page));  // inside the area that scrolls it
   QCOMPARE(SST->tabText(frmResult::kMoonTab), QStringLiteral("Moon and Periods"));
   QCOMPARE(frmResult::kAboutTab, SST->count() - 1);
 

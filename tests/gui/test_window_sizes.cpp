@@ -13,7 +13,11 @@
 #include <memory>
 
 #include "GuiSupport.h"
+#include "../birth/ExampleOne.h"
+#include "birth/Calculate.h"
 #include "forms/frmMain/frmMain.h"
+#include "forms/frmResult/frmResult.h"
+#include "forms/frmSave/frmSave.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
@@ -45,6 +49,9 @@ void TestWindowSizes::fitsTheScreen_data() {
   });
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
+  static const birth::Reading reading = birth::Calculate(ExampleOne(), {2026, 12, 12});
+  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(reading); });
+  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(reading, owner); });
 }
 
 void TestWindowSizes::fitsTheScreen() {

@@ -1,23 +1,26 @@
 // Pictures of every window as a user sees it, for looking at and for the
-// README: tarovel-window-shots OUTDIR [--dark]. Run it offscreen at any
-// scale (QT_SCALE_FACTOR); scripts/screenshots.sh runs the usual set.
+// README, with Example 1 (New Delhi, 1 January 2000, 12:00) as the reading:
+//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--pdf FILE]
+// --north draws the North Indian chart, --tab opens the result window on
+// tab N, --pdf prints the report to FILE too. Run it offscreen at any scale
+// (QT_SCALE_FACTOR); scripts/screenshots.sh runs the usual set.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyleFactory>
-#include <QTimer>
+#include <QTabWidget>
 
 #include <cstdio>
-#include <cstring>
-#include <functional>
-#include <memory>
 
+#include "../birth/ExampleOne.h"
 #include "birth/Calculate.h"
+#include "chart/view/ChartSettings.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
+#include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
 #include "shell/frmFarewell.h"
@@ -48,22 +51,12 @@ QPalette DarkPalette() {
   return p;
 }
 
-// New Delhi, 1 January 2000, 12:00, zone 5:30 East.
+// Example 1 as the main window holds it after the picker wrote the zone.
 birth::BirthTexts Example() {
-  birth::BirthTexts t;
-  t.name = "Asha";
-  t.year = "2000";
-  t.hour = "12";
+  birth::BirthTexts t = ExampleOne();
   t.zoneHour = "-5";
   t.zoneMinute = "-30";
   t.zoneDirection = birth::ZoneDirection::Ahead;
-  t.lonDeg = "77";
-  t.lonMin = "13";
-  t.latDeg = "28";
-  t.latMin = "37";
-  t.city = "New Delhi";
-  t.state = "Delhi";
-  t.country = "India";
   return t;
 }
 
@@ -79,19 +72,26 @@ bool Shoot(QWidget* window, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR [--dark]\n", argv[0]);
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR [--dark] [--north] [--tab N] [--pdf FILE]\n", argv[0]);
     return 2;
   }
-  QApplication app(argc, argv);
-  const bool dark = argc > 2 && std::strcmp(argv[2], "--dark") == 0;
+  const auto value = [&](const char* option) {
+    const qsizetype at = args.indexOf(QString::fromLatin1(option));
+    return at > 0 ? args.value(at + 1) : QString();
+  };
+  const bool dark = args.contains(QStringLiteral("--dark"));
   if (dark) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());
   }
   platform::RecordingPlatform doubles;
-  doubles.clock.today = {2026, 12, 12};
-  const QString out = QString::fromLocal8Bit(argv[1]);
+  doubles.clock.today = {2026, 12, 13};
+  chartView::RememberLayout(args.contains(QStringLiteral("--north")) ? chart::Layout::NorthIndian
+                                                                      : chart::Layout::SouthIndian);
+  const QString out = args[1];
   QDir().mkpath(out);
   const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
   const birth::Reading reading = birth::Calculate(Example(), doubles.clock.today);
@@ -105,10 +105,16 @@ int main(int argc, char** argv) {
   }
   {
     frmResult window(reading);
+    if (const QString tab = value("--tab"); !tab.isEmpty())
+      window.findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab.toInt());
     ok &= Shoot(&window, out + QStringLiteral("/result") + suffix);
   }
   {
+    const QString pdfPath = value("--pdf");
+    platform::QtPrinter pdf(pdfPath);
+    platform::ScopedPlatform printing(pdfPath.isEmpty() ? platform::Platform{} : platform::Platform{.printer = &pdf});
     frmSave window(reading);
+    if (!pdfPath.isEmpty()) window.PrintReport();
     ok &= Shoot(&window, out + QStringLiteral("/report") + suffix);
   }
   {
