@@ -1,6 +1,6 @@
 // How the program's own controls present themselves to screen readers: a
 // link label is a link that can be pressed, a promotion panel a group, not
-// a window.
+// a window, and a read-only box read-only text, not an editable field.
 #pragma once
 
 namespace accessibility {

@@ -30,6 +30,7 @@
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
 #include "widgets/PromotionPanel.h"
+#include "widgets/ReadOnlyBox.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WindowLook.h"
 #include "widgets/modHelp.h"
@@ -257,9 +258,7 @@ QWidget* Box(const Row& row, QWidget* parent) {
     box->setTabChangesFocus(true);
     return box;
   }
-  auto* box = Named(new QLineEdit(parent), row.box);
-  box->setReadOnly(true);
-  return box;
+  return Named(new ReadOnlyBox(parent), row.box);
 }
 
 // One page of rows: single-line rows as a form, a multi-line box under its

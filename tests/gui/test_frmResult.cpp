@@ -1,5 +1,6 @@
 // The result window: what it shows for a sign, what it shows with no sign,
 // its fixed texts, and where its menus and links lead.
+#include <QAccessible>
 #include <QAction>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -284,6 +285,10 @@ void TestFrmResult::boxesAreReadOnly() {
   QStringList lines, multis;
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
     QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    // and so assistive tools are told: text to read, not a field to edit
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+    QVERIFY2(told->state().readOnly && !told->state().editable, qPrintable(box->objectName()));
+    QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()), box->text());
     lines << box->objectName();
   }
   for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {

@@ -1,0 +1,8 @@
+#include "widgets/ReadOnlyBox.h"
+
+#include "widgets/Accessibility.h"
+
+ReadOnlyBox::ReadOnlyBox(QWidget* parent) : QLineEdit(parent) {
+  accessibility::InstallInterfaces();
+  setReadOnly(true);
+}
