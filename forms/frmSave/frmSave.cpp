@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QFile>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -10,6 +10,7 @@
 #include "forms/frmSave/modRTB.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
+#include "safefile/SafeFile.h"
 #include "signs/Report.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
@@ -50,13 +51,10 @@ QString Paragraphs(const std::string& text) {
   return paragraphs;
 }
 
-// The whole content or nothing: the old file stays as it was until the new
-// one is complete.
+// The whole content or nothing: the old file stays as it was unless the new
+// one reached the disk complete.
 bool WriteWhole(const QString& path, const std::string& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
-  return file.commit();
+  return bool(safeFile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
 }
 
 }  // namespace
