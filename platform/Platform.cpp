@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextStream>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

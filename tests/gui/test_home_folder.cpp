@@ -9,12 +9,12 @@
 
 #include <cstdlib>
 
-#include "birth/BirthData.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/Session.h"
+#include "CompleteTexts.h"
 #include "GuiSupport.h"
 
 namespace {
@@ -69,19 +69,8 @@ void TestHomeFolder::onlyItsOwnFiles() {
     QVERIFY(session.RunStartUp());
     frmMain* main = session.MainWindow();
     QVERIFY(main);
-    birth::BirthTexts texts;
-    texts.name = "Asha";
-    texts.monthIndex = 0;
-    texts.day = "1";
+    birth::BirthTexts texts = Complete();
     texts.year = "2000";
-    texts.hour = "12";
-    texts.minute = "0";
-    texts.lonDeg = "77";
-    texts.lonMin = "13";
-    texts.latDeg = "28";
-    texts.latMin = "37";
-    texts.zoneHour = "5";
-    texts.zoneMinute = "30";
     texts.east = texts.north = true;
     main->WriteBirthTexts(texts);
     emit main->calculateRequested();
