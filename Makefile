@@ -40,7 +40,7 @@ SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
-	@$(call configure,build-asan,Debug,-DTAROVEL_SANITIZE=ON) >/dev/null
+	@$(call configure,build-asan,Debug,-DTAROVEL_SANITIZE=ON -DTAROVEL_GUI=ON) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE slow
 
