@@ -132,7 +132,10 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
 
   if ((error = WriteAll(file.get(), bytes)) || (error = Sync(file.get())) || (error = file.Close()))
     return abandon(SideResult::Failed);
-  if (::rename(side.c_str(), target.c_str()) != 0) return abandon(SideResult::Failed);
+  if (::rename(side.c_str(), target.c_str()) != 0) {
+    error = LastError();  // a sticky folder may refuse to replace what it lets us write
+    return abandon(FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed);
+  }
   SyncFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
   return SideResult::Done;
 }
