@@ -30,11 +30,19 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@./scripts/bench.sh build-bench
 
-# The plain C++ libraries and the command-line tool under ASan and UBSan.
+# Everything, the desktop program and its window tests included (offscreen),
+# under ASan and UBSan; every test but the slow ones. Qt itself is not
+# instrumented; leaks inside Qt, fontconfig and GLib that are not ours are
+# suppressed by scripts/lsan-suppressions.txt.
+SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 sanitize: deps
-	@$(call configure,build-asan,Debug,-DTAROVEL_SANITIZE=ON -DTAROVEL_GUI=OFF) >/dev/null
+	@$(call configure,build-asan,Debug,-DTAROVEL_SANITIZE=ON -DTAROVEL_GUI=ON) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS) -LE slow
+	@cd build-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE slow
 
 # A longer libFuzzer run of the saved-reading reader (FUZZ_SECONDS, default 300).
 fuzz: deps

@@ -2,8 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,12 +11,20 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextStream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "platform/GeonamesAtlas.h"
 #include "platform/QtPlatform.h"
-
-#include <memory>
+#include "safefile/SafeFile.h"
 
 namespace platform {
 
@@ -99,45 +107,103 @@ bool QtBrowser::Open(const QUrl& address) { return QDesktopServices::openUrl(add
 
 namespace {
 
-std::unique_ptr<QSettings> OpenSettings() {
+QString SettingsPath() {
   const QString file = qEnvironmentVariable("TAROVEL_SETTINGS_FILE");
-  if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarovel"),
-                                     QStringLiteral("RorudUvovaravi"));
+  if (!file.isEmpty()) return file;
+  // Where QSettings keeps "Tarovel", "RorudUvovaravi" in INI form, named
+  // here so that the file can be looked at before QSettings touches it.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Tarovel/RorudUvovaravi.ini");
+}
+
+// Only a regular file, or none yet, can be the settings: reading a pipe
+// would hang the start, and writing would replace a device or a pipe by a
+// file. Anything else counts as a first run and is never written.
+std::unique_ptr<QSettings> OpenSettings() {
+  const QString path = SettingsPath();
+  if (safeFile::KindOf(QFile::encodeName(path).toStdString()) == safeFile::PathKind::Other) return nullptr;
+  return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 }  // namespace
 
 std::optional<QString> QtSettingsStore::Read(const QString& key) {
   const auto settings = OpenSettings();
-  if (!settings->contains(key)) return std::nullopt;
+  if (!settings || !settings->contains(key)) return std::nullopt;
   return settings->value(key).toString();
 }
 
 void QtSettingsStore::Write(const QString& key, const QString& value) {
   const auto settings = OpenSettings();
+  if (!settings) return;
   settings->setValue(key, value);
   settings->sync();
 }
 
-QtInstanceGuard::~QtInstanceGuard() { delete lock_; }
+QtInstanceGuard::~QtInstanceGuard() {
+  if (lock_ >= 0) ::close(lock_);
+}
 
 bool QtInstanceGuard::AnotherCopyRunning() {
   if (answer_) return *answer_;
+  answer_ = false;  // whatever goes wrong below must not keep the program from starting
   QString folder = qEnvironmentVariable("TAROVEL_LOCK_DIR");
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   QDir().mkpath(folder);
   const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
-  lock_ = new QLockFile(folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(user));
-  lock_->setStaleLockTime(0);  // only a lock whose process is gone is stale
-  // Only a lock held by a live process means another copy; a folder we
-  // cannot write must not keep the program from starting at all.
-  answer_ = !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError;
-  return *answer_;
+  const QByteArray path = QFile::encodeName(folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(user));
+
+  // The kernel holds the lock for as long as this process lives and drops
+  // it when the process ends, however it ends; what the file holds does not
+  // matter, so an empty or damaged file left by a crash or a power cut
+  // locks nobody out. Not inherited by programs started from here (the
+  // browser), which could outlive us. Non-blocking: a pipe put at that
+  // name must not hang the start; anything but a regular file is ignored.
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0600);
+  if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    answer_ = errno == EWOULDBLOCK;  // held by a live copy; any other failure: start
+    ::close(fd);
+    return *answer_;
+  }
+  lock_ = fd;
+  // For a person looking: which process holds it. Only information: the
+  // lock holds without it.
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+  }
+  return false;
 }
 
+namespace {
+
+// Qt's file dialogs keep their history, last folder and layout in
+// QtProject.conf in the user's configuration folder, outside the program's
+// own settings. That file is put under /dev/null, where no one, not even
+// root, can make a folder or a file: the dialogs remember only while the
+// program runs. Only the dialogs' settings are affected: the program's own
+// name their file.
+void KeepDialogsToThemselves() {
+  static const bool done = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
 std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const FileDialogRequest& request) {
+  KeepDialogsToThemselves();
   QFileDialog dialog(owner, request.title, QString(), request.filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -148,6 +214,7 @@ std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const File
 }
 
 std::optional<QString> QtFileDialogs::AskOpenFileName(QWidget* owner, const FileDialogRequest& request) {
+  KeepDialogsToThemselves();
   QFileDialog dialog(owner, request.title, QString(), request.filter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);

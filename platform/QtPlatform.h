@@ -17,25 +17,34 @@ class QtBrowser final : public Browser {
 };
 
 // QSettings in the user's configuration folder, or in the INI file named by
-// the environment variable TAROVEL_SETTINGS_FILE (tests and scripts).
+// the environment variable TAROVEL_SETTINGS_FILE (tests and scripts). A
+// settings path that names anything but a regular file reads as a first run
+// and is never written.
 class QtSettingsStore final : public SettingsStore {
  public:
   std::optional<QString> Read(const QString& key) override;
   void Write(const QString& key, const QString& value) override;
 };
 
-// A lock file in the user's runtime folder (or TAROVEL_LOCK_DIR). The lock
-// names the process that holds it, so a crashed copy's lock is taken over.
+// An OS lock (flock) on a file in the user's runtime folder (or
+// TAROVEL_LOCK_DIR), held while the process lives: the kernel releases it
+// when the process ends, crashed or not, and the file is left in place (a
+// file removed while another copy opens it would let two copies run).
 class QtInstanceGuard final : public InstanceGuard {
  public:
+  QtInstanceGuard() = default;
   ~QtInstanceGuard() override;
+  QtInstanceGuard(const QtInstanceGuard&) = delete;
+  QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
   bool AnotherCopyRunning() override;
 
  private:
-  class QLockFile* lock_ = nullptr;
+  int lock_ = -1;  // the locked file's descriptor, kept open until the end
   std::optional<bool> answer_;
 };
 
+// Qt's own dialogs; what they remember (last folder, history) lasts only
+// while the program runs.
 class QtFileDialogs final : public FileDialogs {
  public:
   std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) override;

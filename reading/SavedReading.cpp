@@ -191,7 +191,15 @@ ReopenedReading MapReading(const std::array<std::string, kLineCount>& d) {
   return r;
 }
 
-ReopenedReading ReopenReading(const SavedLines& saved) { return MapReading(DecodeSavedLines(saved)); }
+ReopenedReading ReopenReading(const SavedLines& saved) {
+  ReopenedReading r = MapReading(DecodeSavedLines(saved));
+  // Lines 2 to 6 (indexes 1 to 5), in file order.
+  const bool taken[] = {r.monthIndex.has_value(), r.day.has_value(), r.year.has_value(), r.hour.has_value(),
+                        r.minute.has_value()};
+  for (std::size_t line = 1; line <= 5; ++line)
+    if (line < saved.count && !taken[line - 1]) r.damagedDateOrTime = true;
+  return r;
+}
 
 void ApplyReading(const ReopenedReading& r, birth::BirthTexts& t) {
   t.name = r.name;

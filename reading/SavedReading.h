@@ -27,7 +27,8 @@ inline constexpr std::size_t kMaxLineBytes = 1024;
 // as if the file ended there: a saved reading is a few hundred bytes.
 inline constexpr std::size_t kMaxScannedBytes = std::size_t{16} << 20;
 
-// The Open command's refusal of a name that does not end in "ved".
+// The Open command's refusal of a name that does not end in "ved", or of a
+// file whose date or time is damaged.
 inline constexpr std::string_view kCheckTheFileMessage = "Please Check The File.";
 
 // The texts of the fifteen lines before encoding, in file order: the name
@@ -99,12 +100,18 @@ struct ReopenedReading {
   bool east = false;   // optLong: East when the line is "1", else West
   bool north = false;  // optLat: North when the line is "1", else South
   bool dst = false;    // chkDST ticked when the line is "1"
+  // A date or time line (month, day, year, hour, minute) is in the file but
+  // names no entry of its list: the file cannot be used, and nothing may be
+  // calculated from what that list held before.
+  bool damagedDateOrTime = false;
 };
 
 // The decoded lines (UTF-8) as the main window takes them.
 ReopenedReading MapReading(const std::array<std::string, kLineCount>& decoded);
 
-// Read, decode and map in one step.
+// Read, decode and map in one step; this one knows which lines the file
+// held, so it also says whether a date or time line is damaged. A line the
+// file does not reach is not damaged, only missing.
 ReopenedReading ReopenReading(const SavedLines& saved);
 
 // Puts a reopened reading into the main window's birth-data texts; what the

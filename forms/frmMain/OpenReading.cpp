@@ -12,6 +12,12 @@ const char kOpenTitle[] = "Select the source file";
 const char kOpenFilter[] = "Tarovel Free Rorud Uvovaravi (*.ved)";
 const char kSuffix[] = "ved";
 
+void CheckTheFile(frmMain& window) {
+  platform::ShowMessage(&window, QString::fromLatin1(savedReading::kCheckTheFileMessage.data(),
+                                                     qsizetype(savedReading::kCheckTheFileMessage.size())),
+                        platform::MessageIcon::Stop);
+}
+
 }  // namespace
 
 void OpenPreviouslySavedReading(frmMain& window) {
@@ -19,17 +25,16 @@ void OpenPreviouslySavedReading(frmMain& window) {
                                             QString::fromLatin1(kSuffix)};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
   if (!path) return;
-  if (!savedReading::PathEndsInVed(path->toStdString())) {
-    platform::ShowMessage(&window, QString::fromLatin1(savedReading::kCheckTheFileMessage.data(),
-                                                       qsizetype(savedReading::kCheckTheFileMessage.size())),
-                          platform::MessageIcon::Stop);
-    return;
-  }
+  if (!savedReading::PathEndsInVed(path->toStdString())) return CheckTheFile(window);
 
   // A file that cannot be read gives empty lines, like an empty file.
   const savedReading::SavedLines saved = savedReading::ReadSavedFile(QFile::encodeName(*path).toStdString());
+  const savedReading::ReopenedReading reading = savedReading::ReopenReading(saved);
   birth::BirthTexts texts = window.ReadBirthTexts();
-  savedReading::ApplyReading(savedReading::ReopenReading(saved), texts);
+  savedReading::ApplyReading(reading, texts);
   window.WriteBirthTexts(texts);
+  // A damaged date or time would leave its list as it was, and the reading
+  // would be calculated from that as if it were right.
+  if (reading.damagedDateOrTime) return CheckTheFile(window);
   emit window.calculateRequested();
 }

@@ -5,7 +5,8 @@
 class frmMain;
 
 // Asks for the file; a cancel does nothing, a name not ending in "ved" is
-// refused with a message. Whatever the file holds (short, garbled, gone),
-// the fields take what could be read and Calculate runs, so its checks
-// speak for what is missing.
+// refused with a message. The fields take what could be read. A file whose
+// date or time line is there but names no entry of its list is refused with
+// the same message and nothing is calculated; otherwise (short, garbled in
+// other lines, gone) Calculate runs, so its checks speak for what is missing.
 void OpenPreviouslySavedReading(frmMain& window);

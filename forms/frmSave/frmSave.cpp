@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
 #include "report/ReadingReport.h"
+#include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
 #include "widgets/SkipAndContinue.h"
@@ -60,13 +61,10 @@ QString Paragraphs(const std::string& text) {
   return paragraphs;
 }
 
-// The whole content or nothing: the old file stays as it was until the new
-// one is complete.
+// The whole content or nothing: the old file stays as it was unless the new
+// one reached the disk complete.
 bool WriteWhole(const QString& path, const std::string& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
-  return file.commit();
+  return bool(safeFile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ class LinkClicks final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Only mouse events touch the box: others also come while it is being
+    // destroyed, when it is a QTextEdit no longer.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
     if (!box_ || watched != box_->viewport()) return false;
     if (event->type() == QEvent::MouseButtonPress) {
       const auto* press = static_cast<QMouseEvent*>(event);

@@ -11,6 +11,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <optional>
+
 #include "birth/Calculate.h"
 #include "chart/view/ChartSettings.h"
 #include "engine/EngineState.h"
@@ -23,6 +29,7 @@
 #include "signs/LagnaInformation.h"
 #include "report/ReadingReport.h"
 #include "signs/Report.h"
+#include "FileFaults.h"
 #include "GuiSupport.h"
 #include "../birth/ExampleOne.h"
 
@@ -128,6 +135,8 @@ class TestFrmSave : public QObject {
   void cancelWritesNothing();
   void failedSave_data();
   void failedSave();
+  void savesWhereAPlainWriteWould_data();
+  void savesWhereAPlainWriteWould();
 
   void printSendsTheWholeReport();
   void printsToPdf();
@@ -505,50 +514,123 @@ void TestFrmSave::cancelWritesNothing() {
 }
 
 void TestFrmSave::failedSave_data() {
-  QTest::addColumn<QString>("name");         // under the temporary folder
-  QTest::addColumn<QByteArray>("oldContent");  // of a file already there; null: none
-  QTest::addColumn<bool>("isFolder");        // the name is a folder
+  QTest::addColumn<QString>("name");           // under the temporary folder
+  QTest::addColumn<QString>("kind");           // what is there already: "", "file", "folder", "pipe", "device"
+  QTest::addColumn<QString>("fault");          // "", "full disk", "read-only"
 
-  QTest::newRow("folder missing") << QStringLiteral("missing/asha.ved") << QByteArray() << false;
-  QTest::newRow("the name is a folder") << QStringLiteral("asha.ved") << QByteArray() << true;
-  // The file itself can be written, but its side copy's name is too long
-  // for the file system: the old content must survive.
-  QTest::newRow("no room for the side copy") << QString(250, QLatin1Char('a')) + QStringLiteral(".ved")
-                                             << QByteArray("old reading\r\n") << false;
+  QTest::newRow("folder missing") << QStringLiteral("missing/asha.ved") << QString() << QString();
+  QTest::newRow("the name is a folder") << QStringLiteral("asha.ved") << QStringLiteral("folder") << QString();
+  QTest::newRow("full disk, over an old reading")
+      << QStringLiteral("asha.ved") << QStringLiteral("file") << QStringLiteral("full disk");
+  QTest::newRow("full disk, a new file") << QStringLiteral("asha.ved") << QString() << QStringLiteral("full disk");
+  QTest::newRow("a read-only file") << QStringLiteral("asha.ved") << QStringLiteral("file")
+                                    << QStringLiteral("read-only");
+  QTest::newRow("a pipe") << QStringLiteral("asha.ved") << QStringLiteral("pipe") << QString();
+  QTest::newRow("a device node") << QStringLiteral("asha.ved") << QStringLiteral("device") << QString();
 }
 
 void TestFrmSave::failedSave() {
   QFETCH(QString, name);
-  QFETCH(QByteArray, oldContent);
-  QFETCH(bool, isFolder);
+  QFETCH(QString, kind);
+  QFETCH(QString, fault);
+  if (kind == QLatin1String("device") && !fileFaults::Privileged()) QSKIP("making a device node needs root");
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(name);
-  if (isFolder) {
+  const QByteArray oldContent("old reading\r\n");
+  const QByteArray encoded = QFile::encodeName(path);
+  if (kind == QLatin1String("folder")) {
     QVERIFY(QDir().mkpath(path));
     QVERIFY(WriteAll(path + QStringLiteral("/inside"), "kept"));
+  } else if (kind == QLatin1String("file")) {
+    QVERIFY(WriteAll(path, oldContent));
+  } else if (kind == QLatin1String("pipe")) {
+    QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+  } else if (kind == QLatin1String("device")) {
+    QCOMPARE(::mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);  // a null device of its own
   }
-  if (!oldContent.isNull()) QVERIFY(WriteAll(path, oldContent));
+  if (fault == QLatin1String("read-only")) QCOMPARE(::chmod(encoded.constData(), 0444), 0);
   doubles_->files.saveAnswers.push_back(path);
 
   CHILD(cmdSave, QPushButton, window_, "cmdSave");
-  QTest::mouseClick(cmdSave, Qt::LeftButton);
+  {
+    // A file-size limit fails writes as a full disk does; the reading is
+    // larger than 16 bytes and the old file smaller.
+    std::optional<fileFaults::FileSizeLimit> full;
+    if (fault == QLatin1String("full disk")) full.emplace(16);
+    fileFaults::AsPlainUser plain;
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+  }
 
   QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Unable To Save The File."));
   QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
-  if (isFolder) {
-    QVERIFY(QFileInfo(path).isDir());
+  const QFileInfo info(path);
+  if (kind == QLatin1String("folder")) {
+    QVERIFY(info.isDir());
     QCOMPARE(ReadAll(path + QStringLiteral("/inside")), QByteArray("kept"));
-  } else if (!oldContent.isNull()) {
+  } else if (kind == QLatin1String("file")) {
     QCOMPARE(ReadAll(path), oldContent);
+  } else if (kind.isEmpty()) {
+    QVERIFY(!info.exists());
   } else {
-    QVERIFY(!QFileInfo::exists(path));
+    struct stat after {};
+    QCOMPARE(::lstat(encoded.constData(), &after), 0);
+    QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(after.st_mode) : S_ISCHR(after.st_mode));
   }
   // nothing left behind beside it
-  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-  QCOMPARE(left.size(), isFolder || !oldContent.isNull() ? 1 : 0);
+  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  QCOMPARE(left.size(), kind.isEmpty() ? 0 : 1);
   QVERIFY(window_->isVisible());
+}
+
+// Where a plain write of the file would succeed, so does Save, and the file
+// keeps its other names, its mode and its owner.
+void TestFrmSave::savesWhereAPlainWriteWould_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("situation");
+  QTest::newRow("a folder the user cannot write") << QStringLiteral("asha.ved") << QStringLiteral("read-only folder");
+  QTest::newRow("a hard-linked file") << QStringLiteral("asha.ved") << QStringLiteral("hard link");
+  QTest::newRow("a mode of its own") << QStringLiteral("asha.ved") << QStringLiteral("mode");
+  QTest::newRow("a name as long as names go") << QString(250, QLatin1Char('a')) + QStringLiteral(".ved")
+                                              << QString();
+}
+
+void TestFrmSave::savesWhereAPlainWriteWould() {
+  QFETCH(QString, name);
+  QFETCH(QString, situation);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(name);
+  const QString other = dir.filePath(QStringLiteral("other name.ved"));
+  const QByteArray encoded = QFile::encodeName(path);
+  QVERIFY(WriteAll(path, QByteArray(300, 'x')));
+  if (situation == QLatin1String("hard link")) QCOMPARE(::link(encoded.constData(), QFile::encodeName(other).constData()), 0);
+  if (situation == QLatin1String("mode")) QCOMPARE(::chmod(encoded.constData(), 0604), 0);
+  struct stat before {};
+  QCOMPARE(::stat(encoded.constData(), &before), 0);
+  if (situation == QLatin1String("read-only folder")) QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+  doubles_->files.saveAnswers.push_back(path);
+
+  CHILD(cmdSave, QPushButton, window_, "cmdSave");
+  {
+    fileFaults::AsPlainUser plain;
+    QTest::mouseClick(cmdSave, Qt::LeftButton);
+  }
+  ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+
+  QVERIFY(doubles_->messages.shown.empty());
+  const QByteArray expected = Bytes(savedReading::WriteReading(reading_.engine));
+  QCOMPARE(ReadAll(path), expected);
+  struct stat info {};
+  QCOMPARE(::stat(encoded.constData(), &info), 0);
+  if (situation == QLatin1String("hard link")) {
+    QCOMPARE(ReadAll(other), expected);
+    QCOMPARE(int(info.st_nlink), 2);
+  }
+  QCOMPARE(info.st_mode & 07777, before.st_mode & 07777);
+  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  QCOMPARE(left.size(), situation == QLatin1String("hard link") ? 2 : 1);
 }
 
 // --- Print -------------------------------------------------------------------

@@ -68,6 +68,8 @@ class TestOpenReading : public QObject {
   void cancelDoesNothing();
   void oddFiles_data();
   void oddFiles();
+  void damagedDateOrTime_data();
+  void damagedDateOrTime();
   void filesThatAreNoReadings_data();
   void filesThatAreNoReadings();
 
@@ -212,16 +214,15 @@ void TestOpenReading::oddFiles_data() {
   const QString noName = QStringLiteral("Please Enter Name");
   QTest::newRow("empty file") << QByteArray("") << emptied << noName;
   QTest::newRow("gone before it was read") << QByteArray() << emptied << noName;
-  QTest::newRow("only blank lines") << QByteArray("\r\n\r\n\r\n") << emptied << noName;
   QTest::newRow("three lines")
       << Encoded({"Ravi", "2", "17"})
       << QStringList{"Ravi", "1", "17", "1901", "0", "0", "", "", "", "", "", "", "West", "South", "no DST"}
       << QStringLiteral("Please Enter Hour and Minute of Time Zone");
-  QTest::newRow("values no list holds, texts as they are")
-      << Encoded({"Mira", "13", "32", "1980", "7", "60", "-30", "x y", "18", "31", "", "30", "1", "1", "0"})
-      << QStringList{"Mira", "0", "5", "1980", "7", "0", "-30", "x y", "18", "31", "", "30", "East", "North",
-                     "no DST"}
-      << QStringLiteral("Please Enter Hour and Minute of Time Zone");
+  QTest::newRow("texts as they are") << Encoded({"Mira", "4", "2", "1980", "7", "6", "-30", "x y", "18", "31", "", "30",
+                                                 "1", "1", "0"})
+                                     << QStringList{"Mira", "3", "2", "1980", "7", "6", "-30", "x y", "18", "31", "",
+                                                    "30", "East", "North", "no DST"}
+                                     << QStringLiteral("Please Enter Hour and Minute of Time Zone");
   QTest::newRow("flags other than 1") << Encoded({"Mira", "4", "2", "1999", "23", "59", "73", "51", "18", "31",
                                                    "5", "30", "01", "true", "1 "})
                                        << QStringList{"Mira", "3", "2", "1999", "23", "59", "73", "51", "18", "31",
@@ -247,24 +248,72 @@ void TestOpenReading::oddFiles() {
   QCOMPARE(window_->findChild<QComboBox*>(QStringLiteral("cboSS"))->currentIndex(), 7);
 }
 
+// A date or time line that names no entry of its list would leave that
+// list as it was, and the reading would come from the old value (hour
+// "12.0": Virgo instead of Pisces). The file is refused and nothing is
+// calculated; the form keeps what the file could fill.
+void TestOpenReading::damagedDateOrTime_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QStringList>("fields");
+
+  const auto pisces = [](int line, const QString& text) {
+    QStringList lines = {"Asha", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"};
+    lines[line] = text;
+    return Encoded(lines);
+  };
+  // FillBefore leaves: January, day 5, 1901, 0:00.
+  const auto shown = [](int line, const QString& text) {
+    QStringList fields = {"Asha", "0", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "East", "North",
+                          "no DST"};
+    fields[line] = text;
+    return fields;
+  };
+  QTest::newRow("hour 12.0") << pisces(4, "12.0") << shown(4, "0");
+  QTest::newRow("hour 24") << pisces(4, "24") << shown(4, "0");
+  QTest::newRow("minute 60") << pisces(5, "60") << shown(5, "0");
+  QTest::newRow("month 13") << pisces(1, "13") << shown(1, "0");
+  QTest::newRow("day 32") << pisces(2, "32") << shown(2, "5");
+  QTest::newRow("year 1900") << pisces(3, "1900") << shown(3, "1901");
+  QTest::newRow("year 2051") << pisces(3, "2051") << shown(3, "1901");
+  QTest::newRow("only blank lines")
+      << QByteArray("\r\n\r\n\r\n")
+      << QStringList{"", "0", "5", "1901", "0", "0", "", "", "", "", "", "", "West", "South", "no DST"};
+}
+
+void TestOpenReading::damagedDateOrTime() {
+  QFETCH(QByteArray, content);
+  QFETCH(QStringList, fields);
+  const QString path = dir_->filePath(QStringLiteral("damaged.ved"));
+  QVERIFY(WriteAll(path, content));
+  FillBefore();
+  Open(path);
+  QCOMPARE(calculate_->count(), 0);
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Check The File."));
+  QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+  QCOMPARE(Fields(window_), fields);
+}
+
 void TestOpenReading::filesThatAreNoReadings_data() {
   QTest::addColumn<QString>("kind");  // "bytes", "folder" or "pipe"
   QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<bool>("calculates");  // false: refused as a damaged file
   QByteArray noise;
   quint32 x = 12345;
   for (int i = 0; i < 64 * 1024; ++i) {
     x = x * 1103515245u + 12345u;
     noise += char(x >> 24);
   }
-  QTest::newRow("binary noise") << QStringLiteral("bytes") << noise;
-  QTest::newRow("one endless line") << QStringLiteral("bytes") << QByteArray(4 << 20, char(0xB6));
-  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QByteArray();
-  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QByteArray();
+  QTest::newRow("binary noise") << QStringLiteral("bytes") << noise << false;
+  QTest::newRow("one endless line") << QStringLiteral("bytes") << QByteArray(4 << 20, char(0xB6)) << true;
+  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QByteArray() << true;
+  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QByteArray() << true;
 }
 
 void TestOpenReading::filesThatAreNoReadings() {
   QFETCH(QString, kind);
   QFETCH(QByteArray, content);
+  QFETCH(bool, calculates);
   const QString path = dir_->filePath(QStringLiteral("noise.ved"));
   if (kind == QLatin1String("folder"))
     QVERIFY(QDir().mkpath(path));
@@ -274,8 +323,8 @@ void TestOpenReading::filesThatAreNoReadings() {
     QVERIFY(WriteAll(path, content));
   FillBefore();
   Open(path);  // returns: nothing waits on the pipe
-  QCOMPARE(calculate_->count(), 1);
-  QVERIFY(!doubles_->messages.shown.empty());  // the checks refuse what came
+  QCOMPARE(calculate_->count(), calculates ? 1 : 0);
+  QVERIFY(!doubles_->messages.shown.empty());  // the checks, or the refusal, speak
   for (const QString& field : Fields(window_)) QVERIFY(field.size() <= 1024);
 }
 

@@ -376,6 +376,39 @@ TEST(ReopenReading, EmptySlotsStillGoIn) {
   EXPECT_FALSE(texts.dst);
 }
 
+// A date or time line that is there but names no entry of its list makes
+// the file unusable; a file that ends before it, or damage elsewhere, does not.
+TEST(ReopenReading, DamagedDateOrTime) {
+  struct Case {
+    std::size_t line;  // 0-based; kLineCount: the sample as it is
+    const char* text;  // nullptr: the file ends before this line
+    bool damaged;
+  };
+  const Case cases[] = {
+      {kLineCount, "", false},
+      {4, "12.0", true},   {4, "24", true},   {4, "", true},     {5, "60", true},   {5, "-1", true},
+      {1, "13", true},     {1, "0", true},    {1, "12.5", true}, {1, "", true},     {1, "1.5", false},
+      {1, "04", false},    {2, "32", true},   {2, "07", true},   {3, "1900", true}, {3, "2051", true},
+      {3, "1901", false},  {3, "2050", false},
+      {1, nullptr, false}, {3, nullptr, false}, {5, nullptr, false},  // ends early: missing, not damaged
+      {0, "", false},      {6, "abc", false}, {10, "x", false},  {14, "2", false},  // not date or time
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = SampleDiskLines();
+    if (c.line < kLineCount) {
+      if (c.text)
+        lines[c.line] = EncodeLine(c.text);
+      else
+        lines.resize(c.line);
+    }
+    const ReopenedReading r = ReopenReading(ReadSavedBytes(Join(lines, "\r\n")));
+    EXPECT_EQ(r.damagedDateOrTime, c.damaged) << "line " << c.line + 1 << " \"" << (c.text ? c.text : "(none)") << '"';
+  }
+  // Blank lines in the date's place are there, so they count as damage.
+  EXPECT_TRUE(ReopenReading(ReadSavedBytes("\r\n\r\n\r\n")).damagedDateOrTime);
+  EXPECT_FALSE(ReopenReading(ReadSavedBytes("")).damagedDateOrTime);
+}
+
 TEST(MapReading, MonthPosition) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"1", 0},    {"12", 11},  {" 4 ", 3},  {"04", 3},          {"1.5", 0},  // 0.5 -> 0

@@ -1,0 +1,231 @@
+#include "safefile/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+namespace safeFile {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Owns a descriptor; Close() reports what close() says, since a network or
+// quota file system may only report a failed write there.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  std::error_code Close() {
+    if (fd_ < 0) return {};
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? std::error_code() : LastError();
+  }
+
+ private:
+  int fd_;
+};
+
+// Every byte or the error that stopped it: a full disk shows as a short
+// write and then ENOSPC (or EFBIG past a file-size limit).
+std::error_code WriteAll(int fd, std::string_view bytes) {
+  off_t offset = 0;
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    if (n == 0) return std::make_error_code(std::errc::no_space_on_device);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return {};
+}
+
+std::error_code Sync(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return LastError();
+  }
+  return {};
+}
+
+// The rename itself lives in the folder: flush it too, so the new name
+// survives a power cut. A folder that cannot be opened or flushed has
+// already taken the rename; nothing more can be done about it.
+void SyncFolder(const fs::path& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+// A hidden name beside the target, short enough for any name the target
+// itself may have.
+fs::path SideName(const fs::path& target) {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name(1, '.');
+  name.append(target.filename().string(), 0, 240);
+  name += '.';
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return target.parent_path() / name;
+}
+
+bool FolderRefusesNewFiles(const std::error_code& error) {
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+         error == std::errc::read_only_file_system;
+}
+
+enum class SideResult { Done, Failed, UseInPlace };
+
+// The normal path: the new content in a side file, flushed, then renamed
+// over the target in one step. `old` is the target's state, if it exists:
+// the side file takes its mode and owner, or the save goes in place.
+SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes, const struct stat* old,
+                                  std::error_code& error) {
+  fs::path side;
+  Descriptor file;
+  for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+    side = SideName(target);
+    file.Reset(::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, old ? 0600 : 0666));
+    if (!file.valid() && errno != EEXIST) break;
+  }
+  if (!file.valid()) {
+    error = LastError();
+    return old && FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed;
+  }
+
+  const auto abandon = [&](SideResult result) {
+    error = error ? error : LastError();
+    file.Close();
+    ::unlink(side.c_str());
+    return result;
+  };
+
+  if (old) {
+    // Someone else's file that we may write stays theirs: if the side file
+    // cannot be given its owner, the old file is rewritten instead.
+    struct stat mine {};
+    if (::fstat(file.get(), &mine) != 0) return abandon(SideResult::Failed);
+    if ((mine.st_uid != old->st_uid || mine.st_gid != old->st_gid) &&
+        ::fchown(file.get(), old->st_uid, old->st_gid) != 0)
+      return abandon(SideResult::UseInPlace);
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon(SideResult::UseInPlace);
+  }
+
+  if ((error = WriteAll(file.get(), bytes)) || (error = Sync(file.get())) || (error = file.Close()))
+    return abandon(SideResult::Failed);
+  if (::rename(side.c_str(), target.c_str()) != 0) {
+    error = LastError();  // a sticky folder may refuse to replace what it lets us write
+    return abandon(FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed);
+  }
+  SyncFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+  return SideResult::Done;
+}
+
+// Rewrites the file itself. Room for the new content is reserved first, so
+// a full disk is found before the old content changes.
+std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, bool create) {
+  // Non-blocking: a pipe put there meanwhile must not hang the open.
+  const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
+  Descriptor file(::open(target.c_str(), flags, 0666));
+  if (!file.valid()) return LastError();
+  struct stat now {};
+  if (::fstat(file.get(), &now) != 0) return LastError();
+  if (!S_ISREG(now.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+
+  if (!bytes.empty() && ::fallocate(file.get(), 0, 0, static_cast<off_t>(bytes.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    return LastError();
+  std::error_code error;
+  if ((error = WriteAll(file.get(), bytes))) return error;
+  if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) return LastError();
+  if ((error = Sync(file.get()))) return error;
+  return file.Close();
+}
+
+}  // namespace
+
+PathKind KindOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? PathKind::Regular : PathKind::Other;
+  return errno == ENOENT ? PathKind::Absent : PathKind::Other;
+}
+
+Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
+  Outcome outcome;
+  if (path.empty()) {
+    outcome.error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return outcome;
+  }
+
+  // The file a link points to is saved; the link stays. A dangling link
+  // gets its target created through it.
+  fs::path target = path;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::error_code ignored;
+    const fs::path resolved = fs::canonical(path, ignored);
+    if (resolved.empty()) {
+      outcome.method = Method::InPlace;
+      outcome.error = RewriteInPlace(path, bytes, true);
+      return outcome;
+    }
+    target = resolved;
+  }
+
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) {
+    outcome.error = LastError();
+    return outcome;
+  }
+  if (exists) {
+    if (!S_ISREG(old.st_mode)) {
+      outcome.error = std::make_error_code(S_ISDIR(old.st_mode) ? std::errc::is_a_directory
+                                                                  : std::errc::invalid_argument);
+      return outcome;
+    }
+    // A read-only file is the user's word that it must not change.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      outcome.error = LastError();
+      return outcome;
+    }
+  }
+
+  // A rename would give the other names of a hard-linked file the old
+  // content: those files are rewritten where they lie.
+  if (!exists || old.st_nlink <= 1) {
+    switch (ReplaceThroughSideFile(target, bytes, exists ? &old : nullptr, outcome.error)) {
+      case SideResult::Done:
+        outcome.error.clear();
+        return outcome;
+      case SideResult::Failed:
+        return outcome;
+      case SideResult::UseInPlace:
+        break;
+    }
+  }
+  outcome.method = Method::InPlace;
+  outcome.error = RewriteInPlace(target, bytes, false);
+  return outcome;
+}
+
+}  // namespace safeFile

@@ -1,0 +1,42 @@
+// Writing a file so that a failure never costs the old one, and telling a
+// regular file from what only looks like one by its name (a device, a pipe,
+// a folder). Plain C++ over POSIX calls.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace safeFile {
+
+enum class PathKind {
+  Absent,   // nothing there (a dangling link counts: writing creates its target)
+  Regular,  // a regular file, or a link to one
+  Other,    // anything else, or a path that cannot be looked at
+};
+
+// What the path names, following symbolic links.
+PathKind KindOf(const std::filesystem::path& path);
+
+// How a save went about it.
+enum class Method {
+  Replaced,  // a side file in the same folder, renamed over the old one
+  InPlace,   // the old file itself rewritten: its folder refuses new files,
+             // it has other hard links, or its owner could not be kept
+};
+
+struct Outcome {
+  std::error_code error;  // none: the file holds the new bytes, on disk
+  Method method = Method::Replaced;
+  explicit operator bool() const { return !error; }
+};
+
+// Makes `bytes` the whole content of the regular file at `path`, creating it
+// when it is absent. Every write, the flush to disk and the close are
+// checked; on any failure the old file is left as it was (in place, space
+// for the new content is reserved before the first byte changes) and no
+// side file remains. A symbolic link is followed and stays a link. Refused:
+// anything but a regular file, and a file the user may not write.
+Outcome WriteWhole(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace safeFile

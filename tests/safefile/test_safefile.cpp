@@ -1,0 +1,243 @@
+// Saving whole or not at all: a full disk, a folder the user may not write,
+// hard links, owners and modes, and paths that are no regular file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "safefile/SafeFile.h"
+#include "FileFaults.h"
+
+namespace fs = std::filesystem;
+using safeFile::Method;
+using safeFile::PathKind;
+
+namespace {
+
+const std::string kOld = "the old reading\r\n";
+const std::string kNew(200, 'n');  // longer than the old one and than the size limits below
+
+class SafeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/safefile-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+
+  static void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // What the folder holds, so a side file left behind shows.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static struct stat Stat(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SafeFileTest, ReplacesTheWholeFileAndKeepsItsMode) {
+  const fs::path path = Path("asha.ved");
+  Write(path, std::string(4096, 'x'));
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const auto outcome = safeFile::WriteWhole(path, kOld);
+  ASSERT_TRUE(outcome) << outcome.error.message();
+  EXPECT_EQ(outcome.method, Method::Replaced);
+  EXPECT_EQ(Read(path), kOld);
+  EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
+  EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
+
+  // A new file gets the usual mode for new files.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  ASSERT_TRUE(safeFile::WriteWhole(Path("new.ved"), kNew));
+  EXPECT_EQ(Read(Path("new.ved")), kNew);
+  EXPECT_EQ(Stat(Path("new.ved")).st_mode & 07777, 0666u & ~mask);
+
+  // An empty content is a content too.
+  ASSERT_TRUE(safeFile::WriteWhole(path, ""));
+  EXPECT_EQ(fs::file_size(path), 0u);
+}
+
+// A full disk, however the file is written: the old content stays whole and
+// nothing is left beside it.
+TEST_F(SafeFileTest, FullDiskKeepsTheOldFile) {
+  const fs::path replaced = Path("replaced.ved"), linked = Path("linked.ved"), fresh = Path("fresh.ved");
+  Write(replaced, kOld);
+  Write(linked, kOld);
+  fs::create_hard_link(linked, Path("other name"));  // written in place
+  const auto before = Names();
+  {
+    fileFaults::FileSizeLimit full(64);
+    for (const fs::path& path : {replaced, linked, fresh}) {
+      const auto outcome = safeFile::WriteWhole(path, kNew);
+      EXPECT_FALSE(outcome) << path;
+      EXPECT_EQ(outcome.error, std::errc::file_too_large) << path << ": " << outcome.error.message();
+    }
+  }
+  EXPECT_EQ(Read(replaced), kOld);
+  EXPECT_EQ(Read(linked), kOld);
+  EXPECT_EQ(Read(Path("other name")), kOld);
+  EXPECT_EQ(Names(), before);
+}
+
+TEST_F(SafeFileTest, FolderTheUserCannotWrite) {
+  const fs::path path = Path("asha.ved");
+  Write(path, kOld);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+  fileFaults::AsPlainUser plain;
+  // An existing file that may be written is written where it lies...
+  const auto outcome = safeFile::WriteWhole(path, kNew);
+  ASSERT_TRUE(outcome) << outcome.error.message();
+  EXPECT_EQ(outcome.method, Method::InPlace);
+  EXPECT_EQ(Read(path), kNew);
+  // ...and shrinks when the new content is shorter.
+  ASSERT_TRUE(safeFile::WriteWhole(path, kOld));
+  EXPECT_EQ(Read(path), kOld);
+  // A new file cannot be made there.
+  EXPECT_EQ(safeFile::WriteWhole(Path("new.ved"), kNew).error, std::errc::permission_denied);
+  EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
+}
+
+TEST_F(SafeFileTest, ReadOnlyFileIsRefused) {
+  const fs::path path = Path("asha.ved");
+  Write(path, kOld);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  fileFaults::AsPlainUser plain;
+  EXPECT_EQ(safeFile::WriteWhole(path, kNew).error, std::errc::permission_denied);
+  EXPECT_EQ(Read(path), kOld);
+  EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
+}
+
+TEST_F(SafeFileTest, HardLinksShareTheNewContent) {
+  const fs::path path = Path("asha.ved"), other = Path("copy.ved");
+  Write(path, kOld);
+  fs::create_hard_link(path, other);
+  const ino_t inode = Stat(path).st_ino;
+  const auto outcome = safeFile::WriteWhole(path, kNew);
+  ASSERT_TRUE(outcome) << outcome.error.message();
+  EXPECT_EQ(outcome.method, Method::InPlace);
+  EXPECT_EQ(Read(other), kNew);
+  EXPECT_EQ(Stat(path).st_ino, inode);
+  EXPECT_EQ(Stat(path).st_nlink, 2u);
+}
+
+// Someone else's file that the user may write stays theirs: replaced when
+// the side file can be given its owner, written in place when it cannot.
+TEST_F(SafeFileTest, OwnerIsKept) {
+  if (!fileFaults::Privileged()) GTEST_SKIP() << "needs a file owned by another user";
+  const fs::path path = Path("theirs.ved");
+  for (const bool canChown : {true, false}) {
+    Write(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    std::optional<fileFaults::AsPlainUser> plain;
+    if (!canChown) plain.emplace();
+    const auto outcome = safeFile::WriteWhole(path, kNew);
+    plain.reset();
+    ASSERT_TRUE(outcome) << outcome.error.message();
+    EXPECT_EQ(outcome.method, canChown ? Method::Replaced : Method::InPlace);
+    EXPECT_EQ(Read(path), kNew);
+    EXPECT_EQ(Stat(path).st_uid, 4242u);
+    EXPECT_EQ(Stat(path).st_gid, 4343u);
+    EXPECT_EQ(Stat(path).st_mode & 07777, 0666u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"theirs.ved"});
+  }
+}
+
+TEST_F(SafeFileTest, LinksAreFollowed) {
+  const fs::path target = Path("real.ved"), link = Path("link.ved"), dangling = Path("dangling.ved");
+  Write(target, kOld);
+  fs::create_symlink(target.filename(), link);
+  ASSERT_TRUE(safeFile::WriteWhole(link, kNew));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(target), kNew);
+
+  fs::create_symlink("made.ved", dangling);
+  ASSERT_TRUE(safeFile::WriteWhole(dangling, kNew));
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(Read(Path("made.ved")), kNew);
+}
+
+TEST_F(SafeFileTest, NameTooLongForTheUsualSideFile) {
+  const fs::path path = Path(std::string(250, 'a') + ".ved");
+  Write(path, kOld);
+  ASSERT_TRUE(safeFile::WriteWhole(path, kNew));
+  EXPECT_EQ(Read(path), kNew);
+  EXPECT_EQ(Names().size(), 1u);
+}
+
+// Whatever is not a regular file is left as it is, and nothing waits on a
+// pipe that nobody reads.
+TEST_F(SafeFileTest, OnlyRegularFilesAreWritten) {
+  const fs::path fifo = Path("pipe.ved"), folder = Path("folder.ved"), device = Path("null.ved");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folder);
+  std::vector<fs::path> others = {fifo, folder, Path("link to pipe.ved")};
+  fs::create_symlink(fifo.filename(), others.back());
+  if (fileFaults::Privileged()) {
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    others.push_back(device);
+  }
+  const auto before = Names();
+  for (const fs::path& path : others) {
+    EXPECT_EQ(safeFile::KindOf(path), PathKind::Other) << path;
+    EXPECT_FALSE(safeFile::WriteWhole(path, kNew)) << path;
+  }
+  EXPECT_EQ(Names(), before);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(folder));
+  if (fileFaults::Privileged()) {
+    EXPECT_TRUE(fs::is_character_file(device));
+  }
+}
+
+TEST_F(SafeFileTest, KindOf) {
+  Write(Path("file"), kOld);
+  fs::create_symlink("file", Path("link"));
+  fs::create_symlink("nowhere", Path("dangling"));
+  EXPECT_EQ(safeFile::KindOf(Path("file")), PathKind::Regular);
+  EXPECT_EQ(safeFile::KindOf(Path("link")), PathKind::Regular);
+  EXPECT_EQ(safeFile::KindOf(Path("absent")), PathKind::Absent);
+  EXPECT_EQ(safeFile::KindOf(Path("dangling")), PathKind::Absent);
+  EXPECT_EQ(safeFile::KindOf(Path("absent/below")), PathKind::Absent);
+  EXPECT_EQ(safeFile::KindOf(Path("file/below")), PathKind::Other);
+  EXPECT_EQ(safeFile::KindOf(dir_), PathKind::Other);
+  EXPECT_EQ(safeFile::KindOf("/dev/null"), PathKind::Other);
+}
+
+TEST_F(SafeFileTest, MissingFolderFails) {
+  EXPECT_EQ(safeFile::WriteWhole(Path("missing/asha.ved"), kNew).error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(safeFile::WriteWhole("", kNew));
+  EXPECT_TRUE(Names().empty());
+}
+
+}  // namespace
