@@ -60,7 +60,9 @@ int main(int argc, char* argv[]) {
   }
 
   Session session([] { QCoreApplication::exit(0); });
-  if (!session.RunStartUp()) return 0;
+  QStringList files;
+  for (const std::string& file : line.files) files << QString::fromStdString(file);
+  if (!session.RunStartUp(files)) return 0;
 
   // For measuring start-up: leave as soon as the main window has been shown.
   if (qEnvironmentVariableIsSet("TAROVEL_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });

@@ -2,6 +2,10 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -141,18 +145,35 @@ void QtSettingsStore::Write(const QString& key, const QString& value) {
 }
 
 QtInstanceGuard::~QtInstanceGuard() {
+  delete server_;
   if (lock_ >= 0) ::close(lock_);
 }
 
-bool QtInstanceGuard::AnotherCopyRunning() {
-  if (answer_) return *answer_;
-  answer_ = false;  // whatever goes wrong below must not keep the program from starting
+namespace {
+
+// The lock and the socket beside it, per user: "<folder>/tarovel-rorud-uvovaravi-<user>".
+QString InstancePlace() {
   QString folder = qEnvironmentVariable("TAROVEL_LOCK_DIR");
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   QDir().mkpath(folder);
   const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
-  const QByteArray path = QFile::encodeName(folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(user));
+  return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1").arg(user);
+}
+
+QString SocketPath() { return InstancePlace() + QStringLiteral(".socket"); }
+
+// The copy that runs answers each path with this line once it has it.
+constexpr char kReceived[] = "received\n";
+constexpr int kPassTimeoutMs = 3000;
+constexpr qsizetype kLongestPath = 64 * 1024;
+
+}  // namespace
+
+bool QtInstanceGuard::AnotherCopyRunning() {
+  if (answer_) return *answer_;
+  answer_ = false;  // whatever goes wrong below must not keep the program from starting
+  const QByteArray path = QFile::encodeName(InstancePlace() + QStringLiteral(".lock"));
 
   // The kernel holds the lock for as long as this process lives and drops
   // it when the process ends, however it ends; what the file holds does not
@@ -182,6 +203,50 @@ bool QtInstanceGuard::AnotherCopyRunning() {
     [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
   }
   return false;
+}
+
+bool QtInstanceGuard::PassToRunningCopy(const QString& path) {
+  // The copy that runs may be starting still: it listens right after its
+  // window comes up, so a few tries over a short while.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < kPassTimeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath());
+    if (!socket.waitForConnected(kPassTimeoutMs / 10)) {
+      QThread::msleep(100);
+      continue;
+    }
+    socket.write(path.toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(kPassTimeoutMs)) return false;
+    while (socket.bytesAvailable() < qint64(sizeof kReceived) - 1)
+      if (!socket.waitForReadyRead(kPassTimeoutMs)) return false;
+    return socket.readLine() == kReceived;
+  }
+  return false;
+}
+
+void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QString& path)> receive) {
+  if (server_ || lock_ < 0) return;  // only the holder of the place listens
+  // A socket left by a copy that crashed is ours to replace: we hold the lock.
+  QLocalServer::removeServer(SocketPath());
+  server_ = new QLocalServer;
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server_->listen(SocketPath())) return;
+  QObject::connect(server_, &QLocalServer::newConnection, server_, [this, receive] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, receive] {
+        if (socket->bytesAvailable() > kLongestPath && !socket->canReadLine()) return socket->abort();
+        while (socket->canReadLine()) {
+          const QString path = QString::fromUtf8(socket->readLine()).chopped(1);
+          socket->write(kReceived);
+          socket->flush();
+          receive(path);
+        }
+      });
+    }
+  });
 }
 
 namespace {

@@ -37,10 +37,14 @@ class QtInstanceGuard final : public InstanceGuard {
   QtInstanceGuard(const QtInstanceGuard&) = delete;
   QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
   bool AnotherCopyRunning() override;
+  // Through a local socket beside the lock, which only the holder listens on.
+  bool PassToRunningCopy(const QString& path) override;
+  void ReceivePassedFiles(std::function<void(const QString& path)> receive) override;
 
  private:
   int lock_ = -1;  // the locked file's descriptor, kept open until the end
   std::optional<bool> answer_;
+  class QLocalServer* server_ = nullptr;
 };
 
 // Qt's own dialogs; what they remember (last folder, history) lasts only

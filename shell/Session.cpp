@@ -1,9 +1,12 @@
 #include "shell/Session.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include "forms/frmMain/OpenReading.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
@@ -35,12 +38,18 @@ frmMain* Session::MainWindow() const { return main_; }
 frmResult* Session::ResultWindow() const { return result_; }
 frmFarewell* Session::Farewell() const { return farewell_; }
 
-bool Session::RunStartUp() {
-  if (platform::Current().instance->AnotherCopyRunning()) {
-    platform::ShowMessage(nullptr, QStringLiteral("Application is already running"), platform::MessageIcon::Information);
+bool Session::RunStartUp(const QStringList& files) {
+  platform::InstanceGuard& instance = *platform::Current().instance;
+  if (instance.AnotherCopyRunning()) {
+    // A reading to open goes to the copy that runs; only a start with
+    // nothing to hand over says that a copy is running.
+    if (files.isEmpty() || !instance.PassToRunningCopy(QFileInfo(files.front()).absoluteFilePath()))
+      platform::ShowMessage(nullptr, QStringLiteral("Application is already running"),
+                            platform::MessageIcon::Information);
     CloseApplication();
     return false;
   }
+  instance.ReceivePassedFiles([this](const QString& path) { OpenReading(path); });
   UpdateReminder();
   frmMain* window = ShowMain();
   switch (startUp::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
@@ -53,7 +62,32 @@ bool Session::RunStartUp() {
     case startUp::FrontLabel::Unchanged:
       break;
   }
+  // Opened once the main window is up, so its messages have a window to stand over.
+  if (!files.isEmpty()) QTimer::singleShot(0, this, [this, path = files.front()] { OpenReading(path); });
   return true;
+}
+
+void Session::OpenReading(const QString& path) {
+  if (ending_) return;
+  if (!main_) {
+    // From the result window or the exit window: a fresh form, where that window was.
+    const QWidget* showing = result_ ? static_cast<const QWidget*>(result_.data()) : farewell_.data();
+    frmResult* result = result_;
+    Run([&] { ShowMain(showing); });
+    Run([&] {
+      swapping_ = true;
+      if (result) result->close();
+      swapping_ = false;
+    });
+    Run([&] {
+      if (farewell_) farewell_->hide();
+    });
+  }
+  frmMain* form = main_;
+  if (!form) return;
+  form->raise();
+  form->activateWindow();
+  OpenReadingFile(*form, path);
 }
 
 void Session::UpdateReminder() {

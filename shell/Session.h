@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 #include "birth/Calculate.h"
@@ -22,8 +23,16 @@ class Session : public QObject {
   ~Session() override;
 
   // The single-instance rule, the update reminder, the main window and the
-  // promotional label in front. False when this copy must end at once.
-  bool RunStartUp();
+  // promotional label in front, then the saved reading of `files` (from the
+  // command line), if any. A copy started while another runs hands its
+  // reading to that copy, or else says that a copy is running. False when
+  // this copy must end at once.
+  bool RunStartUp(const QStringList& files = {});
+
+  // A saved reading opened as "Open Previously Saved Reading" opens one and
+  // calculated, in the main window (a fresh one if the result window or the
+  // exit window is up).
+  void OpenReading(const QString& path);
 
   // Asks about an update when the previous start lies more than 14 days away.
   void UpdateReminder();

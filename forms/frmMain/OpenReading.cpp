@@ -24,11 +24,14 @@ void OpenPreviouslySavedReading(frmMain& window) {
   const platform::FileDialogRequest request{QString::fromLatin1(kOpenTitle), QString::fromLatin1(kOpenFilter),
                                             QString::fromLatin1(kSuffix)};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
-  if (!path) return;
-  if (!savedReading::PathEndsInVed(path->toStdString())) return CheckTheFile(window);
+  if (path) OpenReadingFile(window, *path);
+}
+
+void OpenReadingFile(frmMain& window, const QString& path) {
+  if (!savedReading::PathEndsInVed(path.toStdString())) return CheckTheFile(window);
 
   // A file that cannot be read gives empty lines, like an empty file.
-  const savedReading::SavedLines saved = savedReading::ReadSavedFile(QFile::encodeName(*path).toStdString());
+  const savedReading::SavedLines saved = savedReading::ReadSavedFile(QFile::encodeName(path).toStdString());
   const savedReading::ReopenedReading reading = savedReading::ReopenReading(saved);
   birth::BirthTexts texts = window.ReadBirthTexts();
   savedReading::ApplyReading(reading, texts);

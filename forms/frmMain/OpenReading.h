@@ -2,6 +2,7 @@
 // birth-data fields, then the Calculate command as if the user had pressed it.
 #pragma once
 
+class QString;
 class frmMain;
 
 // Asks for the file; a cancel does nothing, a name not ending in "ved" is
@@ -10,3 +11,7 @@ class frmMain;
 // the same message and nothing is calculated; otherwise (short, garbled in
 // other lines, gone) Calculate runs, so its checks speak for what is missing.
 void OpenPreviouslySavedReading(frmMain& window);
+
+// The same for a path given otherwise (the command line, a file manager, a
+// second copy of the program): everything after the dialog.
+void OpenReadingFile(frmMain& window, const QString& path);

@@ -83,6 +83,10 @@ class TestSession : public QObject {
   void reminder_data();
   void reminder();
   void secondCopyEnds();
+  void aReadingFromTheCommandLine();
+  void aReadingHandedOnOrRefused_data();
+  void aReadingHandedOnOrRefused();
+  void aReadingPassedWhileTheResultIsUp();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
   void closingAWindowShowsTheExitWindow();
@@ -173,6 +177,83 @@ void TestSession::secondCopyEnds() {
   QCOMPARE(ended_, 1);
   QVERIFY(!session_->MainWindow());
   QVERIFY(doubles_->settings.writes.empty());  // no reminder either
+}
+
+namespace {
+
+// Example 1 saved as a reading, under `dir`.
+QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLiteral("asha.ved")) {
+  QByteArray bytes;
+  for (const char* line : {"Asha", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
+    for (const char* c = line; *c; ++c) bytes += char(static_cast<unsigned char>(*c) + 85);
+    bytes += "\r\n";
+  }
+  QFile file(dir.filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  return file.fileName();
+}
+
+}  // namespace
+
+// "tarovel asha.ved": the program starts, reads the file as Open does and
+// calculates; a name the program refuses gets its usual message.
+void TestSession::aReadingFromTheCommandLine() {
+  QTemporaryDir dir;
+  const QString path = SavedExample(dir);
+  QVERIFY(session_->RunStartUp({path}));
+  QTRY_VERIFY(Visible(session_->ResultWindow()));
+  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
+  QCOMPARE(session_->CurrentReading().engine.AscendantText, std::string("13\u00B0 12' 18\" Pis"));
+  QVERIFY(!session_->MainWindow());
+  QVERIFY(doubles_->messages.shown.empty());
+
+  delete session_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  session_ = new Session([this] { ++ended_; });
+  QVERIFY(session_->RunStartUp({dir.filePath("asha.VED")}));
+  QTRY_COMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Check The File."));
+  QVERIFY(Visible(session_->MainWindow()));
+}
+
+// With a copy running, the reading goes to it, whole path and all; only when
+// that copy cannot be reached does this one say that a copy is running.
+void TestSession::aReadingHandedOnOrRefused_data() {
+  QTest::addColumn<bool>("reachable");
+  QTest::newRow("the running copy takes it") << true;
+  QTest::newRow("the running copy cannot be reached") << false;
+}
+
+void TestSession::aReadingHandedOnOrRefused() {
+  QFETCH(bool, reachable);
+  doubles_->instance.running = true;
+  doubles_->instance.reachable = reachable;
+  QTemporaryDir dir;
+  QVERIFY(QDir::setCurrent(dir.path()));
+  QVERIFY(!session_->RunStartUp({QStringLiteral("asha.ved")}));
+  QCOMPARE(doubles_->instance.passed, std::vector<QString>{dir.filePath("asha.ved")});
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{reachable ? 0u : 1u});
+  QCOMPARE(ended_, 1);
+  QVERIFY(!session_->MainWindow());
+}
+
+// A reading passed on while the result window is up opens in a fresh main
+// window and is calculated there.
+void TestSession::aReadingPassedWhileTheResultIsUp() {
+  QVERIFY(Start());
+  Birth other = kExample1;
+  other.name = "Ravi";
+  other.hour = "0";
+  Calculate(other);
+  QVERIFY(Visible(session_->ResultWindow()));
+  QVERIFY(doubles_->instance.receiver);
+  QTemporaryDir dir;
+  doubles_->instance.receiver(SavedExample(dir));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(Visible(session_->ResultWindow()));
+  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
+  QVERIFY(!Visible(session_->Farewell()));
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 void TestSession::calculateShowsTheReading() {

@@ -24,6 +24,7 @@ class TestSingleInstance : public QObject {
 
  private slots:
   void secondCopyEndsFirstRuns();
+  void aReadingGoesToTheCopyThatRuns();
   void damagedLockFiles_data();
   void damagedLockFiles();
   void simultaneousStartsLeaveOne();
@@ -33,14 +34,15 @@ class TestSingleInstance : public QObject {
  private:
   // The program with its lock folder and settings file in `dir`, never the
   // user's own; `extra` adds to or overrides the environment.
-  QProcess* Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra = {});
+  QProcess* Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra = {}, const QStringList& arguments = {});
   // Starts and ends by itself once its main window is up: exit status 0
   // and no word of another copy.
   void StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra = {});
   QString LockPath(const QTemporaryDir& dir) const;
 };
 
-QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra) {
+QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra,
+                                     const QStringList& arguments) {
   auto* process = new QProcess(this);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -54,7 +56,7 @@ QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnv
       env.insert(key, extra.value(key));
   }
   process->setProcessEnvironment(env);
-  process->start(QStringLiteral(TAROVEL_PROGRAM), {});
+  process->start(QStringLiteral(TAROVEL_PROGRAM), arguments);
   return process;
 }
 
@@ -95,6 +97,37 @@ void TestSingleInstance::secondCopyEndsFirstRuns() {
   first->kill();
   QVERIFY(first->waitForFinished(10000));
   StartsAndShowsItsWindow(dir);
+}
+
+// "tarovel asha.ved" while a copy runs: the reading opens in that copy (it is
+// calculated there: this one has no name, so that copy asks for one), and the
+// second copy ends without a word. Without a file it still says so.
+void TestSingleInstance::aReadingGoesToTheCopyThatRuns() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QByteArray reading;
+  for (const char* line : {"", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
+    for (const char* c = line; *c; ++c) reading += char(static_cast<unsigned char>(*c) + 85);
+    reading += "\r\n";
+  }
+  const QString path = dir.filePath("unnamed.ved");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(reading) == reading.size());
+  file.close();
+
+  QProcess* first = Launch(dir);
+  QVERIFY(first->waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
+  QProcess* second = Launch(dir, {}, {path});
+  QVERIFY(second->waitForFinished(20000));
+  QCOMPARE(second->exitCode(), 0);
+  const QByteArray secondSaid = second->readAllStandardError();
+  QVERIFY2(!secondSaid.contains("already running") && !secondSaid.contains("stop:"), secondSaid.constData());
+  QByteArray said;
+  QTRY_VERIFY_WITH_TIMEOUT((said += first->readAllStandardError()).contains("stop: Please Enter Name"), 20000);
+  QCOMPARE(first->state(), QProcess::Running);
+  first->kill();
+  QVERIFY(first->waitForFinished(10000));
 }
 
 // What a crash or a power cut can leave: the file made but never written,
