@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Ephemeris.h"
+#include "tests/engine/reference/ReferenceEngine.h"
 
 namespace {
 
@@ -39,6 +40,21 @@ void BM_AscendantAndMoon(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AscendantAndMoon);
+
+// The same births through the reference engine (tests/engine/reference): the
+// engine as it was before it was made fast.
+void BM_ReferenceAscendantAndMoon(benchmark::State& state) {
+  EngineState s;
+  const FixedClock clock({2026, 12, 12});
+  int i = 0;
+  for (auto _ : state) {
+    Fill(s, i++);
+    reference::CalcAscendant(s);
+    reference::CalcMoon(s, clock);
+    benchmark::DoNotOptimize(s.MoonSign.data());
+  }
+}
+BENCHMARK(BM_ReferenceAscendantAndMoon);
 
 void BM_AscendantOnly(benchmark::State& state) {
   EngineState s;
