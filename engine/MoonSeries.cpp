@@ -1,7 +1,22 @@
 // The Moon's geocentric longitude, latitude and parallax from a truncated
 // lunar series.
+//
+// Each term is a coefficient times the sine (or cosine) of d D + m M + m' M'
+// + f F, and the sums have always taken the library's sine of the argument as
+// the plain sum of those products rounds it. The library is asked here only
+// for D, M, M' and F, for 2 D, 2 M' and 2 F, and for the arguments of the few
+// large terms. Every other argument's sine and cosine come from those by
+// angle addition, turned by what the plain sum's roundings add to the
+// argument (found exactly with error-free sums); that is the library's value
+// to within a few units in the last place, with a bound for each argument.
+// The sums then check, term by term, whether those last bits could change
+// how the running sum rounds; where they could, the term takes the library's
+// sine after all. So each sum is the same double it always was, for about a
+// third of the library calls.
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
@@ -88,18 +103,296 @@ double PlainArgument(const Multiples& k, const Elements& el) {
   return k.d * el.D + k.m * el.M + k.mp * el.Mp + k.f * el.F;
 }
 
-// The one loop over a table: the coefficients times wave (sine or cosine) of
-// each term's argument, E applied where the term says.
-template <std::size_t N>
-double SumSeries(const Term (&terms)[N], const Elements& el, double (*wave)(double)) {
+// A sine or cosine, and how far from the library's value it may lie (0 when
+// it is the library's).
+struct Wave {
+  double value;
+  double error;
+};
+
+// The one loop over a table: the coefficients times the sines (or cosines)
+// that wave(i) gives for term i, E applied where the term says, summed from
+// the first term on. A term is computed as it always was from the wave, and
+// again from the wave less and plus its error: the library's term can only
+// lie between those two (every step is monotonic). If they are the same
+// double, or the running sum rounds the same way with either, the term
+// stands; else it is taken again with the library's sine, library(i).
+template <std::size_t N, class Fast, class Library>
+double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
   double sum = 0;
-  for (const Term& t : terms) {
-    double v = t.coefficient * wave(PlainArgument(t.k, el));
-    if (t.e) v *= el.E;
+  for (std::size_t i = 0; i < N; ++i) {
+    const Term& t = terms[i];
+    const auto term = [&](double w) {
+      double v = t.coefficient * w;
+      if (t.e) v *= E;
+      return v;
+    };
+    const Wave w = wave(i);
+    double v = term(w.value);
+    if (w.error != 0) {
+      const double low = term(w.value - w.error), high = term(w.value + w.error);
+      if (low != high && sum + low != sum + high) v = term(library(i));
+    }
     sum += v;
   }
   return sum;
 }
+
+// ---- The arguments ----------------------------------------------------------
+
+// Every argument the three series use, once: the longitude's, the
+// latitude's, and those of the parallax the longitude has not.
+constexpr std::size_t kMaxArguments =
+    std::size(kLongitudeTerms) + std::size(kLatitudeTerms) + std::size(kParallaxTerms);
+
+struct ArgumentList {
+  std::array<Multiples, kMaxArguments> k{};
+  std::size_t size = 0;
+
+  constexpr std::size_t IndexOf(const Multiples& m) const {
+    for (std::size_t i = 0; i < size; ++i)
+      if (k[i] == m) return i;
+    return size;
+  }
+  template <std::size_t N>
+  constexpr void Add(const Term (&terms)[N]) {
+    for (const Term& t : terms)
+      if (IndexOf(t.k) == size) k[size++] = t.k;
+  }
+};
+
+constexpr ArgumentList AllArguments() {
+  ArgumentList list;
+  list.Add(kLongitudeTerms);
+  list.Add(kLatitudeTerms);
+  list.Add(kParallaxTerms);
+  return list;
+}
+constexpr ArgumentList kAllArguments = AllArguments();
+constexpr std::size_t kArgumentCount = kAllArguments.size;
+
+constexpr auto kArguments = [] {
+  std::array<Multiples, kArgumentCount> k{};
+  for (std::size_t i = 0; i < kArgumentCount; ++i) k[i] = kAllArguments.k[i];
+  return k;
+}();
+
+// For each term of a table, where its argument is in kArguments.
+template <std::size_t N>
+constexpr std::array<unsigned char, N> ArgumentIndices(const Term (&terms)[N]) {
+  std::array<unsigned char, N> index{};
+  for (std::size_t i = 0; i < N; ++i) index[i] = static_cast<unsigned char>(kAllArguments.IndexOf(terms[i].k));
+  return index;
+}
+constexpr auto kLongitudeArguments = ArgumentIndices(kLongitudeTerms);
+constexpr auto kLatitudeArguments = ArgumentIndices(kLatitudeTerms);
+constexpr auto kParallaxArguments = ArgumentIndices(kParallaxTerms);
+
+// What each argument is needed for: its sine (longitude, latitude), its
+// cosine (parallax), or both.
+struct Needs {
+  bool sine = false, cosine = false;
+};
+constexpr auto kNeeds = [] {
+  std::array<Needs, kArgumentCount> needs{};
+  for (auto i : kLongitudeArguments) needs[i].sine = true;
+  for (auto i : kLatitudeArguments) needs[i].sine = true;
+  for (auto i : kParallaxArguments) needs[i].cosine = true;
+  return needs;
+}();
+
+// One element, once or twice: the library is asked for these, and the plain
+// sum of 2 D and three zeros is exactly 2 D.
+constexpr bool IsElement(const Multiples& k) {
+  const int nonzero = (k.d != 0) + (k.m != 0) + (k.mp != 0) + (k.f != 0);
+  const int n = k.d + k.m + k.mp + k.f;
+  return nonzero == 1 && (n == 1 || n == 2);
+}
+
+// The library is asked for the arguments of terms of 0.1 degrees or more
+// too: their last bits nearly always decide how the sum rounds.
+constexpr double kLargeTerm = 0.1;
+
+template <std::size_t N>
+constexpr bool InLargeTerm(const Multiples& k, const Term (&terms)[N]) {
+  for (const Term& t : terms)
+    if (t.k == k && (t.coefficient >= kLargeTerm || t.coefficient <= -kLargeTerm)) return true;
+  return false;
+}
+
+constexpr bool FromLibrary(const Multiples& k) {
+  return IsElement(k) || InLargeTerm(k, kLongitudeTerms) || InLargeTerm(k, kLatitudeTerms) ||
+         InLargeTerm(k, kParallaxTerms);
+}
+
+// How far the angle addition's sine and cosine of argument k can lie from
+// the library's, in units of 2^-53. Each library value is within one unit
+// (the library's stated accuracy, below 1), so a phasor is within sqrt 2; a
+// product of two phasors near the unit circle carries its factors' errors
+// and adds at most sqrt 2 by its own roundings (3 x and 4 x are products of
+// two library phasors); the turn adds half a unit to each part; and the
+// library's value for the argument is itself within one unit. Rounded up,
+// and one more for the roundings of the wave less and plus its error.
+constexpr int WaveErrorUnits(const Multiples& k) {
+  constexpr double kRoot2 = 1.4142135623730951;
+  int phasors = 0, products = -1;  // n factors take n - 1 products
+  for (int n : {k.d, k.m, k.mp, k.f}) {
+    if (n == 0) continue;
+    const int twoOrLess = n >= -2 && n <= 2;
+    phasors += twoOrLess ? 1 : 2;
+    products += twoOrLess ? 1 : 2;
+  }
+  const double bound = kRoot2 * (phasors + products) + 0.5 + 1;
+  const int whole = static_cast<int>(bound);
+  return (whole < bound ? whole + 1 : whole) + 1;
+}
+
+constexpr auto kWaveErrors = [] {
+  std::array<double, kArgumentCount> error{};
+  for (std::size_t i = 0; i < kArgumentCount; ++i)
+    error[i] = FromLibrary(kArguments[i]) ? 0 : WaveErrorUnits(kArguments[i]) * 0x1p-53;
+  return error;
+}();
+
+// ---- Angle addition ---------------------------------------------------------
+
+// cos x + i sin x.
+struct Phasor {
+  double c = 1, s = 0;
+};
+
+constexpr Phasor operator*(const Phasor& a, const Phasor& b) {
+  return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+// a + b = sum + error exactly (Knuth), as written: the build neither fuses
+// nor reorders floating-point operations.
+struct ExactSum {
+  double sum, error;
+};
+constexpr ExactSum TwoSum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The plain sum of an argument's parts, from the left, and what its
+// roundings added to it (rounded - exact). A product n x is exact for n = 0,
+// 1, 2 or 4 (and adding 0 x changes nothing); 3 x rounds as 2 x + x does.
+struct RoundedSum {
+  double sum = 0, error = 0;
+  bool started = false;
+
+  template <int n>
+  [[gnu::always_inline]] inline void Add(double x) {
+    static_assert(n >= -4 && n <= 4, "a multiple the products are not checked for");
+    if constexpr (n != 0) {
+      double part = n * x;
+      if constexpr (n == 3 || n == -3) {
+        const ExactSum t = TwoSum(2 * x, x);
+        part = n > 0 ? t.sum : -t.sum;
+        error -= n > 0 ? t.error : -t.error;
+      }
+      if (started) {
+        const ExactSum t = TwoSum(sum, part);
+        sum = t.sum;
+        error -= t.error;
+      } else {
+        sum = part;
+        started = true;
+      }
+    }
+  }
+};
+
+template <Multiples k>
+[[gnu::always_inline]] inline double RoundingError(const Elements& el) {
+  RoundedSum plain;
+  plain.Add<k.d>(el.D);
+  plain.Add<k.m>(el.M);
+  plain.Add<k.mp>(el.Mp);
+  plain.Add<k.f>(el.F);
+  return plain.error;
+}
+
+// exp(i n x) for n = 1 ... N: the library's for x and 2 x, products beyond.
+template <int N>
+struct Powers {
+  static_assert(N >= 1 && N <= 4);
+  std::array<Phasor, N + 1> p;
+
+  explicit Powers(double x) {
+    p[1] = {std::cos(x), std::sin(x)};
+    if constexpr (N >= 2) p[2] = {std::cos(2 * x), std::sin(2 * x)};
+    if constexpr (N >= 3) p[3] = p[2] * p[1];
+    if constexpr (N >= 4) p[4] = p[2] * p[2];
+  }
+  template <int n>  // n negative too
+  Phasor At() const {
+    static_assert(n >= -N && n <= N && n != 0);
+    if constexpr (n < 0) return {p[-n].c, -p[-n].s};
+    else return p[n];
+  }
+};
+
+// The largest multiple of one element in any argument.
+constexpr int MaxMultiple(int Multiples::*element) {
+  int most = 0;
+  for (const Multiples& k : kArguments) {
+    const int n = k.*element;
+    if (n > most) most = n;
+    if (-n > most) most = -n;
+  }
+  return most;
+}
+
+struct ElementPowers {
+  Powers<MaxMultiple(&Multiples::d)> D;
+  Powers<MaxMultiple(&Multiples::m)> M;
+  Powers<MaxMultiple(&Multiples::mp)> Mp;
+  Powers<MaxMultiple(&Multiples::f)> F;
+};
+
+// cos and sin of argument k as the plain sum rounds it (those it needs).
+template <Multiples k, Needs needs>
+[[gnu::always_inline]] inline Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
+  Phasor z;
+  if constexpr (IsElement(k) || !FromLibrary(k)) {
+    bool one = true;  // z is still 1
+    const auto times = [&](const Phasor& w) {
+      z = one ? w : z * w;
+      one = false;
+    };
+    if constexpr (k.d != 0) times(p.D.template At<k.d>());
+    if constexpr (k.m != 0) times(p.M.template At<k.m>());
+    if constexpr (k.mp != 0) times(p.Mp.template At<k.mp>());
+    if constexpr (k.f != 0) times(p.F.template At<k.f>());
+  }
+  if constexpr (IsElement(k)) {
+    return z;
+  } else if constexpr (FromLibrary(k)) {
+    const double a = PlainArgument(k, el);
+    if constexpr (needs.cosine) z.c = std::cos(a);
+    if constexpr (needs.sine) z.s = std::sin(a);
+    return z;
+  } else {
+    // Turn by the rounding: sin(x + e) = sin x + e cos x, with e below 1e-10
+    // within the centuries below (its square is far below the last place).
+    const double e = RoundingError<k>(el);
+    return {z.c - e * z.s, z.s + e * z.c};
+  }
+}
+
+template <std::size_t... I>
+std::array<Phasor, kArgumentCount> ArgumentPhasors(const Elements& el, std::index_sequence<I...>) {
+  const ElementPowers powers{decltype(ElementPowers::D)(el.D), decltype(ElementPowers::M)(el.M),
+                             decltype(ElementPowers::Mp)(el.Mp), decltype(ElementPowers::F)(el.F)};
+  return {ArgumentPhasor<kArguments[I], kNeeds[I]>(el, powers)...};
+}
+
+// Angle addition is used within this many centuries of J2000.0 (the years
+// 1000 to 3000); beyond, every term takes the library's sine.
+constexpr double kAngleAdditionCenturies = 10;
 
 }  // namespace
 
@@ -113,13 +406,43 @@ GeocentricMoon MoonSeries(double T) {
   el.F = Finite(kArgumentOfLatitude.At(T)) * kDegToRad;
   el.E = kEccentricityFactor.At(T);
 
+  // The library's sine or cosine of each term's argument.
+  const auto sine = [&el](const Term* terms) {
+    return [&el, terms](std::size_t i) { return std::sin(PlainArgument(terms[i].k, el)); };
+  };
+  const auto cosine = [&el](const Term* terms) {
+    return [&el, terms](std::size_t i) { return std::cos(PlainArgument(terms[i].k, el)); };
+  };
+  const auto librarySine = [](const auto& library) {
+    return [&library](std::size_t i) { return Wave{library(i), 0}; };
+  };
+  const auto sineL = sine(kLongitudeTerms), sineB = sine(kLatitudeTerms);
+  const auto cosineP = cosine(kParallaxTerms);
+
+  double sumL, sumB, sumP;
+  if (std::fabs(T) <= kAngleAdditionCenturies) {
+    const auto z = ArgumentPhasors(el, std::make_index_sequence<kArgumentCount>());
+    const auto fastSine = [&z](const auto& index) {
+      return [&z, &index](std::size_t i) { return Wave{z[index[i]].s, kWaveErrors[index[i]]}; };
+    };
+    const auto fastCosine = [&z](const auto& index) {
+      return [&z, &index](std::size_t i) { return Wave{z[index[i]].c, kWaveErrors[index[i]]}; };
+    };
+    sumL = SumSeries(kLongitudeTerms, fastSine(kLongitudeArguments), sineL, el.E);
+    sumB = SumSeries(kLatitudeTerms, fastSine(kLatitudeArguments), sineB, el.E);
+    sumP = SumSeries(kParallaxTerms, fastCosine(kParallaxArguments), cosineP, el.E);
+  } else {
+    sumL = SumSeries(kLongitudeTerms, librarySine(sineL), sineL, el.E);
+    sumB = SumSeries(kLatitudeTerms, librarySine(sineB), sineB, el.E);
+    sumP = SumSeries(kParallaxTerms, librarySine(cosineP), cosineP, el.E);
+  }
+
   GeocentricMoon moon;
   moon.F = el.F;
-  const double sumL = Finite(SumSeries(kLongitudeTerms, el, [](double a) { return std::sin(a); }));
-  moon.latitude = Finite(SumSeries(kLatitudeTerms, el, [](double a) { return std::sin(a); }));
-  moon.parallax = Finite(kParallaxConstant + SumSeries(kParallaxTerms, el, [](double a) { return std::cos(a); }));
+  moon.latitude = Finite(sumB);
+  moon.parallax = Finite(kParallaxConstant + sumP);
   // Into 0..360; exactly 360 stays 360.
-  moon.longitude = SubtractWhileAbove(AddWhileNegative(Finite(Lp + sumL), 360), 360);
+  moon.longitude = SubtractWhileAbove(AddWhileNegative(Finite(Lp + Finite(sumL)), 360), 360);
   return moon;
 }
 

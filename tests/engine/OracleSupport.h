@@ -3,9 +3,7 @@
 // tests and by nothing else.
 #pragma once
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -21,38 +19,35 @@ namespace oracle {
 
 using modEphemeris::EngineState;
 
-// Every number the engine writes. The fast engine sums the lunar series by
-// angle addition, so the Moon's tropical longitude and what follows from the
-// Moon's latitude may differ from the reference in the last bits; every other
-// number is computed by the same operations and must be the same double
-// (bit for bit: the command-line tool prints -0 and 0 differently).
+// Every number the engine writes, each to be the same double as the
+// reference's, bit for bit (the command-line tool prints -0 and 0
+// differently, and prints every digit).
 struct NumberField {
   const char* name;
   double EngineState::*field;
-  bool exact;
 };
 inline constexpr NumberField kNumbers[] = {
-    {"DegToRad", &EngineState::DegToRad, true},
-    {"RadToDeg", &EngineState::RadToDeg, true},
-    {"LocalHours", &EngineState::LocalHours, true},
-    {"ZoneHours", &EngineState::ZoneHours, true},
-    {"Longitude", &EngineState::Longitude, true},
-    {"Latitude", &EngineState::Latitude, true},
-    {"UniversalHours", &EngineState::UniversalHours, true},
-    {"JulianDayNumber", &EngineState::JulianDayNumber, true},
-    {"Centuries", &EngineState::Centuries, true},
-    {"Ayanamsa", &EngineState::Ayanamsa, true},
-    {"Ramc", &EngineState::Ramc, true},
-    {"Obliquity", &EngineState::Obliquity, true},
-    {"Ascendant", &EngineState::Ascendant, true},
-    {"GreenwichSidereal", &EngineState::GreenwichSidereal, true},
-    {"MoonCenturies", &EngineState::MoonCenturies, true},
-    {"MoonAyanamsa", &EngineState::MoonAyanamsa, true},
-    {"MoonObliquity", &EngineState::MoonObliquity, true},
-    {"MoonLongitude", &EngineState::MoonLongitude, false},
-    {"MoonRightAscension", &EngineState::MoonRightAscension, false},
-    {"MoonDeclination", &EngineState::MoonDeclination, false},
-    {"TopoMoonLongitude", &EngineState::TopoMoonLongitude, false},
+    {"DegToRad", &EngineState::DegToRad},
+    {"RadToDeg", &EngineState::RadToDeg},
+    {"LocalHours", &EngineState::LocalHours},
+    {"ZoneHours", &EngineState::ZoneHours},
+    {"Longitude", &EngineState::Longitude},
+    {"Latitude", &EngineState::Latitude},
+    {"UniversalHours", &EngineState::UniversalHours},
+    {"JulianDayNumber", &EngineState::JulianDayNumber},
+    {"Centuries", &EngineState::Centuries},
+    {"Ayanamsa", &EngineState::Ayanamsa},
+    {"Ramc", &EngineState::Ramc},
+    {"Obliquity", &EngineState::Obliquity},
+    {"Ascendant", &EngineState::Ascendant},
+    {"GreenwichSidereal", &EngineState::GreenwichSidereal},
+    {"MoonCenturies", &EngineState::MoonCenturies},
+    {"MoonAyanamsa", &EngineState::MoonAyanamsa},
+    {"MoonObliquity", &EngineState::MoonObliquity},
+    {"MoonLongitude", &EngineState::MoonLongitude},
+    {"MoonRightAscension", &EngineState::MoonRightAscension},
+    {"MoonDeclination", &EngineState::MoonDeclination},
+    {"TopoMoonLongitude", &EngineState::TopoMoonLongitude},
 };
 
 // The thirteen texts, then the tables; all must be identical.
@@ -78,49 +73,16 @@ inline constexpr TextField kTexts[] = {
     {"DashaLords", &EngineState::DashaLords},
 };
 
-// Relative, measured against 1 for values below 1: the fields are degrees
-// and hours, and a relative figure means nothing at a zero crossing.
-inline constexpr double kTolerance = 1e-12;
-
-inline double ScaledDifference(double fast, double reference) {
-  return std::fabs(fast - reference) / std::max(1.0, std::fabs(reference));
-}
-
 inline bool SameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// How far the inexact fields strayed over a run, for the log.
-struct Drift {
-  long births = 0;
-  long differing[std::size(kNumbers)] = {};
-  double largest[std::size(kNumbers)] = {};
-
-  std::string Summary() const {
-    std::ostringstream out;
-    out << births << " births;";
-    for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
-      if (kNumbers[i].exact) continue;
-      out << ' ' << kNumbers[i].name << " differs in " << differing[i] << " (largest " << largest[i] << ")";
-    }
-    return out.str();
-  }
-};
-
 // The differences between the two records, one per line; empty when they agree.
-inline std::string Differences(const EngineState& fast, const EngineState& ref, Drift* drift = nullptr) {
+inline std::string Differences(const EngineState& fast, const EngineState& ref) {
   std::ostringstream out;
   out.precision(17);
-  for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
-    const auto& f = kNumbers[i];
-    const double a = fast.*f.field, b = ref.*f.field;
-    if (SameBits(a, b)) continue;
-    const double d = ScaledDifference(a, b);
-    if (drift) {
-      ++drift->differing[i];
-      drift->largest[i] = std::max(drift->largest[i], d);
-    }
-    if (f.exact || !(d <= kTolerance)) out << f.name << ": " << a << " != " << b << '\n';
+  for (const auto& f : kNumbers) {
+    if (!SameBits(fast.*f.field, ref.*f.field)) out << f.name << ": " << fast.*f.field << " != " << ref.*f.field << '\n';
   }
   for (const auto& f : kTexts) {
     if (fast.*f.field != ref.*f.field) out << f.name << ": \"" << fast.*f.field << "\" != \"" << ref.*f.field << "\"\n";
@@ -245,17 +207,16 @@ class Comparison {
     b.Into(ref_);
     const std::string fastOutcome = Calculate(kFast, fast_, clock_);
     const std::string refOutcome = Calculate(kReference, ref_, clock_);
-    ++drift_.births;
-    std::string diff = Differences(fast_, ref_, &drift_);
+    ++births_;
+    std::string diff = Differences(fast_, ref_);
     if (fastOutcome != refOutcome) diff += "outcome: " + fastOutcome + " != " + refOutcome + '\n';
     if (!diff.empty() && failures_.size() < 5) failures_.push_back(b.Describe() + ":\n" + diff);
     failed_ += !diff.empty();
   }
 
   long failed() const { return failed_; }
-  const Drift& drift() const { return drift_; }
   std::string Report() const {
-    std::string text = std::to_string(failed_) + " births differ\n";
+    std::string text = std::to_string(failed_) + " of " + std::to_string(births_) + " births differ\n";
     for (const auto& f : failures_) text += f;
     return text;
   }
@@ -263,7 +224,7 @@ class Comparison {
  private:
   const modEphemeris::Clock& clock_;
   EngineState fast_, ref_;
-  Drift drift_;
+  long births_ = 0;
   long failed_ = 0;
   std::vector<std::string> failures_;
 };

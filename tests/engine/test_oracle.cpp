@@ -29,12 +29,35 @@ void CompareBirths(std::uint64_t seed, long supported, long extreme) {
   for (long i = 0; i < supported; ++i) comparison.Check(oracle::SupportedBirth(rng), i % 97 == 0);
   for (long i = 0; i < extreme; ++i) comparison.Check(oracle::ExtremeBirth(rng), i % 7 == 0);
   EXPECT_EQ(comparison.failed(), 0) << comparison.Report();
-  std::cout << "  " << comparison.drift().Summary() << '\n';
+}
+
+// The series alone at T centuries from J2000.0: the supported years, the
+// centuries around them where the angle addition is still used, and beyond.
+void CompareSeries(std::uint64_t seed, long count) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> supported(-1.0, 0.51), near(-10.0, 10.0), far(-400.0, 800.0);
+  std::vector<double> centuries{0.0, -0.0, 1e-9, -1e-9, 0.5, -0.99, 9.99, 10.0, 10.01, -10.0, -10.01, 1e6, -1e6};
+  for (long i = 0; i < count; ++i) centuries.push_back(i % 10 == 0 ? far(rng) : i % 10 == 1 ? near(rng) : supported(rng));
+  long differ = 0;
+  double first = 0;
+  for (double t : centuries) {
+    const auto fast = modEphemeris::MoonSeries(t);
+    const auto ref = reference::MoonSeries(t);
+    const bool same = oracle::SameBits(fast.F, ref.F) && oracle::SameBits(fast.longitude, ref.longitude) &&
+                      oracle::SameBits(fast.latitude, ref.latitude) && oracle::SameBits(fast.parallax, ref.parallax);
+    if (!same && differ++ == 0) first = t;
+  }
+  EXPECT_EQ(differ, 0) << "first at T = " << first;
 }
 
 TEST(Oracle, SeededBirthsAgree) { CompareBirths(20240611, 20000, 2000); }
 
-TEST(OracleSlow, AMillionSeededBirthsAgree) { CompareBirths(19011231, 1000000, 50000); }
+TEST(Oracle, MoonSeriesAgrees) { CompareSeries(17, 30000); }
+
+TEST(OracleSlow, AMillionSeededBirthsAgree) {
+  CompareBirths(19011231, 1000000, 50000);
+  CompareSeries(18991231, 3000000);
+}
 
 // Places and moments at the edges of the input: the poles, Greenwich either
 // way, the date line, universal time before 0h and after 24h, the first and
@@ -355,24 +378,6 @@ TEST(Oracle, TablesAreRestoredWhateverTheRecordHeld) {
     modEphemeris::LoadMoonTables(fast);
     reference::LoadMoonTables(ref);
     EXPECT_EQ(oracle::Differences(fast, ref), "");
-  }
-}
-
-// The series over the supported years and far beyond: the fast sums within
-// the tolerance, F exactly.
-TEST(Oracle, MoonSeriesAgrees) {
-  std::mt19937_64 rng(17);
-  std::uniform_real_distribution<double> supported(-1.0, 0.51);
-  std::uniform_real_distribution<double> far(-400.0, 800.0);
-  std::vector<double> centuries{0.0, -0.0, 1e-9, -1e-9, 0.5, -0.99, 9.99, 10.0, 10.01, -10.0, -10.01, 1e6, -1e6};
-  for (int i = 0; i < 30000; ++i) centuries.push_back(i % 10 ? supported(rng) : far(rng));
-  for (double t : centuries) {
-    const auto fast = modEphemeris::MoonSeries(t);
-    const auto ref = reference::MoonSeries(t);
-    ASSERT_TRUE(oracle::SameBits(fast.F, ref.F)) << t;
-    ASSERT_LE(oracle::ScaledDifference(fast.longitude, ref.longitude), oracle::kTolerance) << t;
-    ASSERT_LE(oracle::ScaledDifference(fast.latitude, ref.latitude), oracle::kTolerance) << t;
-    ASSERT_LE(oracle::ScaledDifference(fast.parallax, ref.parallax), oracle::kTolerance) << t;
   }
 }
 
