@@ -2,6 +2,7 @@
 #include "engine/Ephemeris.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Checked.h"
 #include "engine/Formulas.h"
@@ -26,12 +27,25 @@ namespace {
 
 // The day count: months from March of the year -4800, and the day number
 // that count gives at JD 0.
-constexpr double kCountFromYear = 4800;
-constexpr double kJulianDayOfCount = 32083;
+constexpr std::int64_t kCountFromYear = 4800;
+constexpr std::int64_t kJulianDayOfCount = 32083;
 // 15 October 1582, the first Gregorian day, as the Julian-calendar count
 // reads it (5 October Julian), and the Gregorian correction's offset there.
-constexpr double kFirstGregorianCount = 2299171;
-constexpr double kGregorianOffset = 38;
+constexpr std::int64_t kFirstGregorianCount = 2299171;
+constexpr std::int64_t kGregorianOffset = 38;
+
+// The Julian Day Number in whole numbers of either kind, N = double or
+// std::int64_t; floorDiv(a, b) is the floor of a / b.
+template <class N, class FloorDiv>
+N DayCount(N month, N day, N year, FloorDiv floorDiv) {
+  const N M = 12 * (year + kCountFromYear) + month - 3;  // months since March of -4800
+  const N m = M - 12 * floorDiv(M, 12);                  // 0 = March ... 11 = February
+  N J = day + floorDiv(365 * M + (2 * m + 7), 12) + floorDiv(M, 48) - kJulianDayOfCount;
+  if (J >= kFirstGregorianCount) {
+    J = J + floorDiv(M, 4800) - floorDiv(M, 1200) + kGregorianOffset;
+  }
+  return J;
+}
 
 // The ayanamsa at T centuries from the 1900 epoch, in seconds of arc: the
 // mean longitude of the Moon's node, twice the Sun's mean longitude, and
@@ -47,13 +61,12 @@ constexpr Quadratic kSiderealTime1900{6.6460656, 2400.0513, 0.0000258};
 }  // namespace
 
 double CalcJulianDay(double month, double day, double year) {
-  const double M = 12 * (year + kCountFromYear) + month - 3;  // months since March of -4800
-  const double m = M - 12 * std::floor(M / 12);               // 0 = March ... 11 = February
-  double J = day + std::floor((365 * M + (2 * m + 7)) / 12) + std::floor(M / 48) - kJulianDayOfCount;
-  if (J >= kFirstGregorianCount) {
-    J = J + std::floor(M / 4800) - std::floor(M / 1200) + kGregorianOffset;
+  using detail::IsSmallWhole;
+  if (IsSmallWhole(month) && IsSmallWhole(day) && IsSmallWhole(year)) {  // every date the engine is given
+    const auto m = static_cast<std::int64_t>(month), d = static_cast<std::int64_t>(day);
+    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv));
   }
-  return Finite(J);
+  return Finite(DayCount(month, day, year, [](double a, double b) { return std::floor(a / b); }));
 }
 
 double ArcTan2(double y, double x) {

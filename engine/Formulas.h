@@ -1,6 +1,8 @@
 // Internal to the engine: what the ascendant and the Moon computations share.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/EngineState.h"
 
 namespace modEphemeris::detail {
@@ -30,6 +32,23 @@ inline constexpr double kNodeTerm = 17.23;
 inline constexpr double kSunTerm = 1.27;
 inline constexpr double kPrecessionPerCentury = 5025.64;
 inline constexpr double kPrecessionGrowth = 1.11;
+
+// Whole numbers in doubles, done in integers. For whole a and b with
+// |a| < 2^53 and b > 0, std::floor(a / b) is FloorDiv(a, b): a quotient that
+// is not whole lies at least 1/b from the next whole number, and the division
+// rounds it by less than |a / b| 2^-53 < 1/b. Sums and differences of such
+// numbers are exact too, so the calendar arithmetic gives the same numbers
+// either way; in integers the compiler divides by a constant with a multiply.
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// A whole number of ordinary size, far inside the 2^53 that FloorDiv needs
+// even after the calendar multiplies it.
+inline bool IsSmallWhole(double x) {
+  return x >= -1e9 && x <= 1e9 && x == static_cast<double>(static_cast<std::int64_t>(x));
+}
 
 // The birth moment from the input fields: LocalHours, ZoneHours, Longitude,
 // Latitude, JulianDayNumber and UniversalHours, as both computations take it.

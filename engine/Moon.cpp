@@ -1,7 +1,9 @@
 // The Moon's geocentric and topocentric sidereal longitude, and the Moon
 // outputs (nakshatra, dasha periods, Moon sign). The series itself is in
 // MoonSeries.cpp.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Checked.h"
@@ -73,6 +75,11 @@ constexpr RunningSums SumsOf(Length length) {
   }
   return sums;
 }
+constexpr auto kShares = [] {
+  std::array<double, kLordCount> share{};
+  for (int k = 0; k < kLordCount; ++k) share[k] = kDashaYears[k] / kDashaCycleYears;
+  return share;
+}();
 constexpr RunningSums kSubPeriodEnds = SumsOf([](double years) { return years / kDashaCycleYears; });
 constexpr RunningSums kPeriodEnds = SumsOf([](double years) { return kDaysPerYear * years; });
 
@@ -93,6 +100,10 @@ class Dasha {
   }
 
   double Years(double lord) const { return s_.DashaYears[detail::Index(lord, s_.DashaYears.size())]; }
+  // A lord's share of the whole cycle, its years / 120.
+  double Share(int lord) const {
+    return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : Years(lord) / kDashaCycleYears;
+  }
   std::string_view Abbrev(double lord) const { return detail::Group(s_.DashaLords, lord, 2); }
 
   // The sub-period running `elapsed` (a fraction) into the major period of lord.
@@ -110,11 +121,14 @@ class Dasha {
   template <class Length>
   Walk WalkFrom(double elapsed, int lord, const RunningSums& table, Length length) const {
     if (standard_ && lord >= 0 && lord < kLordCount) {
+      // The running sums rise, so the steps the walk takes are those whose
+      // sum is not above `elapsed` (all nine when it is NaN); counted
+      // without a branch to mispredict.
       const double(&ends)[kLordCount] = table.at[lord];
-      for (int step = 0; step < kLordCount; ++step) {
-        if (ends[step] > elapsed) return {(lord + step) % kLordCount, ends[step]};
-      }
-      return {lord, ends[kLordCount - 1]};
+      int steps = 0;
+      for (int step = 0; step < kLordCount; ++step) steps += !(ends[step] > elapsed);
+      if (steps == kLordCount) return {lord, ends[kLordCount - 1]};
+      return {(lord + steps) % kLordCount, ends[steps]};
     }
     double sum = 0;
     int k = lord;
@@ -138,26 +152,38 @@ struct SubLords {
 SubLords SubLordsAt(const Dasha& dasha, double remaining, int lord) {
   const double elapsed = 1 - remaining;
   const Walk walk = dasha.SubPeriods(elapsed, lord);
-  const double fraction = Div(walk.sum - elapsed, dasha.Years(walk.lord) / kDashaCycleYears);
+  const double fraction = Div(walk.sum - elapsed, dasha.Share(walk.lord));
   return {walk.lord, dasha.SubPeriods(1 - fraction, walk.lord).lord};
 }
 
-void AppendDate(Text& text, double x) {
-  // Fliegel and Van Flandern, with the floor throughout.
-  double l = std::floor(Finite(x) + 0.5) + 68569;
-  const double n = std::floor(4 * l / 146097);
-  l = l - std::floor((146097 * n + 3) / 4);
-  const double i = std::floor(4000 * (l + 1) / 1461001);
-  l = l - std::floor(1461 * i / 4) + 31;
-  const double j = std::floor(80 * l / 2447);
-  const double day = l - std::floor(2447 * j / 80);
-  l = std::floor(j / 11);
-  const double month = j + 2 - 12 * l;
-  const double year = 100 * (n - 49) + i + l;
+// A calendar date from a Julian day number, Fliegel and Van Flandern with
+// the floor throughout, in whole numbers of either kind (floorDiv as in
+// DayCount); l is the day number rounded to the nearest day.
+template <class N, class FloorDiv>
+void AppendDateOf(Text& text, N l, FloorDiv floorDiv) {
+  l = l + 68569;
+  const N n = floorDiv(4 * l, 146097);
+  l = l - floorDiv(146097 * n + 3, 4);
+  const N i = floorDiv(4000 * (l + 1), 1461001);
+  l = l - floorDiv(1461 * i, 4) + 31;
+  const N j = floorDiv(80 * l, 2447);
+  const N day = l - floorDiv(2447 * j, 80);
+  l = floorDiv(j, 11);
+  const N month = j + 2 - 12 * l;
+  const N year = 100 * (n - 49) + i + l;
   text << "(M/D/Y) ";
-  text.Whole(month) << "/";
-  text.Whole(day) << "/";
-  text.Whole(year);
+  text.Whole(static_cast<double>(month)) << "/";
+  text.Whole(static_cast<double>(day)) << "/";
+  text.Whole(static_cast<double>(year));
+}
+
+void AppendDate(Text& text, double x) {
+  const double l = std::floor(Finite(x) + 0.5);
+  if (l >= -1e12 && l <= 1e12) {  // far inside what the integers give alike (see FloorDiv)
+    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv);
+  } else {
+    AppendDateOf(text, l, [](double a, double b) { return std::floor(a / b); });
+  }
 }
 
 void AppendPeriodLordsAt(Text& text, const Dasha& dasha, double elapsed, int lord) {

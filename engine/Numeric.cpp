@@ -108,8 +108,16 @@ std::string_view LastCharsView(std::string_view text, std::size_t n) {
 // never end); fmod gives the remainder such a loop stands for.
 constexpr double kExactLimit = 4503599627370496.0;
 
+// Up to this many steps the loop itself is quicker than a division.
+constexpr double kFewSteps = 4;
+
 double SubtractWhileAtLeast(double x, double m) {
   if (!(x >= m)) return x;
+  if (x < kFewSteps * m) {
+    do x -= m;
+    while (x >= m);
+    return x;
+  }
   if (x >= kExactLimit) return std::fmod(x, m);
   const double n = std::floor(x / m) - 1;
   if (n > 0) x -= n * m;
@@ -119,6 +127,11 @@ double SubtractWhileAtLeast(double x, double m) {
 
 double SubtractWhileAbove(double x, double m) {
   if (!(x > m)) return x;
+  if (x < kFewSteps * m) {
+    do x -= m;
+    while (x > m);
+    return x;
+  }
   if (x >= kExactLimit) return std::fmod(x, m);
   const double n = std::floor(x / m) - 1;
   if (n > 0) x -= n * m;
@@ -128,6 +141,11 @@ double SubtractWhileAbove(double x, double m) {
 
 double AddWhileNegative(double x, double m) {
   if (!(x < 0)) return x;
+  if (x > -kFewSteps * m) {
+    do x += m;
+    while (x < 0);
+    return x;
+  }
   if (x <= -kExactLimit) return m + std::fmod(x, m);
   const double n = std::floor(-x / m) - 1;
   if (n > 0) x += n * m;

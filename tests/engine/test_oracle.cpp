@@ -4,9 +4,11 @@
 // million births and is left out of the sanitizer build.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,6 +256,34 @@ TEST(Oracle, DayNumberToDateAtMidnightsAndCalendarEdges) {
   }
   for (double x : {1e15, 9e15, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN()}) days.push_back(x);
   for (double x : days) ASSERT_EQ(DateText(modEphemeris::DayNumberToDate, x), DateText(reference::DayNumberToDate, x)) << x;
+}
+
+// Whole dates of any size take integer arithmetic, anything else the doubles:
+// both give what the reference gives.
+TEST(Oracle, CalcJulianDayForAnyNumbers) {
+  std::mt19937_64 rng(23);
+  std::uniform_int_distribution<int> month(-30, 30), day(-40, 40), year(-40000, 40000);
+  std::vector<std::array<double, 3>> dates;
+  for (int i = 0; i < 20000; ++i) dates.push_back({double(month(rng)), double(day(rng)), double(year(rng))});
+  for (double big : {1e9, -1e9, 1e9 + 1, 123456789012.0, 1e15, 9e15, -9e15, 1e300})
+    dates.push_back({3, 1, big}), dates.push_back({big, 1, 2000}), dates.push_back({3, big, 2000});
+  for (double part : {0.5, -0.5, 0.25, 1e-9})
+    dates.push_back({3 + part, 1, 2000}), dates.push_back({3, 1 + part, 2000}), dates.push_back({3, 1, 2000 + part});
+  dates.push_back({10, 4, 1582}), dates.push_back({10, 15, 1582}), dates.push_back({-0.0, -0.0, -0.0});
+  for (const auto& [m, d, y] : dates) {
+    const auto jd = [&](double (*calc)(double, double, double)) -> std::optional<double> {
+      try {
+        return calc(m, d, y);
+      } catch (const EngineFault&) {
+        return std::nullopt;
+      }
+    };
+    const auto fast = jd(modEphemeris::CalcJulianDay), ref = jd(reference::CalcJulianDay);
+    ASSERT_EQ(fast.has_value(), ref.has_value()) << m << "/" << d << "/" << y;
+    if (fast) {
+      ASSERT_TRUE(oracle::SameBits(*fast, *ref)) << m << "/" << d << "/" << y << ": " << *fast << " " << *ref;
+    }
+  }
 }
 
 // The sub-period ends of every lord's period, as fractions still to run,
