@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <string_view>
 
 #include "engine/Checked.h"
@@ -252,6 +254,17 @@ void Load(std::string& field, std::string_view value) {
   if (!detail::Holds(field, value)) field.assign(value);
 }
 
+// The same for each name, unrolled: each comparison has a constant length,
+// which the compiler turns into a few word compares.
+template <std::size_t... I>
+void LoadNames(EngineState& s, std::index_sequence<I...>) {
+  const auto load = [](std::string& field, std::string_view value) {
+    if (field.size() != value.size() || std::memcmp(field.data(), value.data(), value.size()) != 0)
+      field.assign(value);
+  };
+  (load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
+}
+
 // sin x and cos x.
 struct SinCos {
   double sin, cos;
@@ -306,7 +319,7 @@ void LoadMoonTables(EngineState& s) {
   s.DashaYears = {};
   for (int i = 0; i < kLordCount; ++i) s.DashaYears[i] = kDashaYears[i];
   Load(s.SignAbbrevs, kSignAbbrevs);
-  for (int i = 0; i < 27; ++i) Load(s.NakshatraNames[i], kNakshatraNames[i]);
+  LoadNames(s, std::make_index_sequence<std::size(kNakshatraNames)>());
   s.NakshatraNames[27].clear();
 }
 

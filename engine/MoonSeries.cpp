@@ -110,30 +110,59 @@ struct Wave {
   double error;
 };
 
-// The one loop over a table: the coefficients times the sines (or cosines)
-// that wave(i) gives for term i, E applied where the term says, summed from
-// the first term on. A term is computed as it always was from the wave, and
-// again from the wave less and plus its error: the library's term can only
-// lie between those two (every step is monotonic). If they are the same
-// double, or the running sum rounds the same way with either, the term
-// stands; else it is taken again with the library's sine, library(i).
+// A term's value from its sine or cosine w: coefficient x w, times E where
+// the term says, rounded as the sums have always rounded it.
+[[gnu::always_inline]] inline double TermValue(const Term& t, double w, double E) {
+  double v = t.coefficient * w;
+  if (t.e) v *= E;
+  return v;
+}
+
+// The sums below are the one loop over a table, summing the terms from the
+// first on, in two forms. Every step of a term and of the sum rounds
+// monotonically, so a term computed from the wave less its error and from
+// the wave plus its error brackets the term the library's sine gives, and
+// sums of the brackets bracket the sum.
+
+// The sum, the same double as from the library's sines: a term whose wave
+// is not exact stands if its bracket is one double, or if the running sum
+// rounds the same way with either end; else it is taken again with the
+// library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
 double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
   double sum = 0;
+  // Unrolled, each term's flags and bound are constants: the only branch
+  // left to guess is the check itself.
+#pragma GCC unroll 32
   for (std::size_t i = 0; i < N; ++i) {
-    const Term& t = terms[i];
-    const auto term = [&](double w) {
-      double v = t.coefficient * w;
-      if (t.e) v *= E;
-      return v;
-    };
     const Wave w = wave(i);
-    double v = term(w.value);
+    double v = TermValue(terms[i], w.value, E);
     if (w.error != 0) {
-      const double low = term(w.value - w.error), high = term(w.value + w.error);
-      if (low != high && sum + low != sum + high) v = term(library(i));
+      const double low = TermValue(terms[i], w.value - w.error, E);
+      const double high = TermValue(terms[i], w.value + w.error, E);
+      if (low != high && sum + low != sum + high) v = TermValue(terms[i], library(i), E);
     }
     sum += v;
+  }
+  return sum;
+}
+
+// Bounds of the sum from the library's sines, for a sum that is rounded
+// again afterwards: where both bounds round to the same double there, so
+// does the sum, with no library call and no branch.
+struct Bounds {
+  double low, high;
+};
+
+template <std::size_t N, class Fast>
+Bounds SumBounds(const Term (&terms)[N], const Fast& wave, double E) {
+  Bounds sum{0, 0};
+#pragma GCC unroll 32
+  for (std::size_t i = 0; i < N; ++i) {
+    const Wave w = wave(i);
+    const double a = TermValue(terms[i], w.value - w.error, E), b = TermValue(terms[i], w.value + w.error, E);
+    sum.low += a < b ? a : b;
+    sum.high += a < b ? b : a;
   }
   return sum;
 }
@@ -353,20 +382,22 @@ struct ElementPowers {
   Powers<MaxMultiple(&Multiples::f)> F;
 };
 
+// w, or z w when z is not the first factor.
+template <bool first>
+[[gnu::always_inline]] inline Phasor Times(const Phasor& z, const Phasor& w) {
+  if constexpr (first) return w;
+  else return z * w;
+}
+
 // cos and sin of argument k as the plain sum rounds it (those it needs).
 template <Multiples k, Needs needs>
 [[gnu::always_inline]] inline Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
   Phasor z;
   if constexpr (IsElement(k) || !FromLibrary(k)) {
-    bool one = true;  // z is still 1
-    const auto times = [&](const Phasor& w) {
-      z = one ? w : z * w;
-      one = false;
-    };
-    if constexpr (k.d != 0) times(p.D.template At<k.d>());
-    if constexpr (k.m != 0) times(p.M.template At<k.m>());
-    if constexpr (k.mp != 0) times(p.Mp.template At<k.mp>());
-    if constexpr (k.f != 0) times(p.F.template At<k.f>());
+    if constexpr (k.d != 0) z = Times<true>(z, p.D.template At<k.d>());
+    if constexpr (k.m != 0) z = Times<k.d == 0>(z, p.M.template At<k.m>());
+    if constexpr (k.mp != 0) z = Times<k.d == 0 && k.m == 0>(z, p.Mp.template At<k.mp>());
+    if constexpr (k.f != 0) z = Times<k.d == 0 && k.m == 0 && k.mp == 0>(z, p.F.template At<k.f>());
   }
   if constexpr (IsElement(k)) {
     return z;
@@ -428,9 +459,18 @@ GeocentricMoon MoonSeries(double T) {
     const auto fastCosine = [&z](const auto& index) {
       return [&z, &index](std::size_t i) { return Wave{z[index[i]].c, kWaveErrors[index[i]]}; };
     };
-    sumL = SumSeries(kLongitudeTerms, fastSine(kLongitudeArguments), sineL, el.E);
+    // The longitude's sum is added to L' (whose last place is 5.8e-11 degrees
+    // in 1901), the parallax's to 0.950724, and nothing else uses them: both
+    // additions round away the last bits of the sums nearly always. Where the
+    // bounds agree after the addition, a bound stands in for the sum.
+    const Bounds L = SumBounds(kLongitudeTerms, fastSine(kLongitudeArguments), el.E);
+    sumL = Lp + L.low == Lp + L.high ? L.low
+                                     : SumSeries(kLongitudeTerms, fastSine(kLongitudeArguments), sineL, el.E);
     sumB = SumSeries(kLatitudeTerms, fastSine(kLatitudeArguments), sineB, el.E);
-    sumP = SumSeries(kParallaxTerms, fastCosine(kParallaxArguments), cosineP, el.E);
+    const Bounds P = SumBounds(kParallaxTerms, fastCosine(kParallaxArguments), el.E);
+    sumP = kParallaxConstant + P.low == kParallaxConstant + P.high
+               ? P.low
+               : SumSeries(kParallaxTerms, fastCosine(kParallaxArguments), cosineP, el.E);
   } else {
     sumL = SumSeries(kLongitudeTerms, librarySine(sineL), sineL, el.E);
     sumB = SumSeries(kLatitudeTerms, librarySine(sineB), sineB, el.E);
