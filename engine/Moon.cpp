@@ -428,11 +428,14 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   s.MoonDeclination = deltaTopo;
 
   // 10. Back to the ecliptic. The latitude is not used, but where its arc
-  // sine would fault, so does the calculation.
+  // sine would fault, so does the calculation. Its sine, sin d cos e -
+  // cos d sin e sin A, is at most |d| cos e + sin e in size; below 1 by a
+  // margin no rounding crosses, the arc sine cannot fault and is not checked.
   const SinCos A(kDegreesPerHour * alphaTopo * kDegToRad);
   const double d = deltaTopo * kDegToRad;
   s.TopoMoonLongitude = EclipticLongitude(A, d, eps);
-  CheckArcSin(SineOfEclipticLatitude(A, d, eps));
+  constexpr double kSafelyBelowOne = 1 - 0x1p-20;
+  if (!(std::fabs(d) * eps.cos + eps.sin < kSafelyBelowOne)) CheckArcSin(SineOfEclipticLatitude(A, d, eps));
 
   // 11. Sidereal longitudes, each followed by its outputs.
   const Dasha dasha(s);
