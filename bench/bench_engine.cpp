@@ -93,9 +93,9 @@ void BM_TrigonometryAlone(benchmark::State& state) {
 // sizes it meets (radians): the ascendant's 2 sines, 2 sine-cosine pairs, a
 // tangent and an arctangent; the Moon's 2 sines for its ayanamsa; in the
 // series 8 pairs (D, M, M', F, their doubles, 2D - M') and 3 sines for the
-// large latitude terms, and about 5 more for the terms the rounding check
-// sends to the library; then the conversions and the topocentric correction
-// (8 pairs, 3 tangents, a sine, a cosine, 6 arctangents).
+// large latitude terms, and about 2 more for the terms the rounding checks
+// send to the library; then the conversions and the topocentric correction
+// (7 pairs, 3 tangents, a sine, a cosine, 6 arctangents). 39 calls.
 void BM_TrigonometryOfTheEngine(benchmark::State& state) {
   double x = 0.1;
   const auto both = [](double a) {
@@ -110,9 +110,9 @@ void BM_TrigonometryOfTheEngine(benchmark::State& state) {
     // Moon: ayanamsa, series
     sum += std::sin(2.18 + x) + std::sin(628.3 + x);
     for (int k = 0; k < 8; ++k) sum += both(3100.0 + 431.7 * k + x);
-    for (int k = 0; k < 3 + 5; ++k) sum += std::sin(3300.0 + 517.3 * k + x);
+    for (int k = 0; k < 3 + 2; ++k) sum += std::sin(3300.0 + 517.3 * k + x);
     // conversions and topocentric correction
-    for (int k = 0; k < 8; ++k) sum += both(0.3 + 0.7 * k + x);
+    for (int k = 0; k < 7; ++k) sum += both(0.3 + 0.7 * k + x);
     sum += std::tan(0.05 + x) + std::tan(0.6 + x) + std::tan(0.3 + x) + std::sin(0.0166 + x) + std::cos(1.6 + x);
     for (int k = 0; k < 6; ++k) sum += std::atan(0.2 + 0.9 * k + x);
     benchmark::DoNotOptimize(sum);

@@ -90,7 +90,9 @@ void detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double lo
   const double M = std::floor(60 * f);
   const double r = 60 * f - M;
   const double S = std::floor(60 * r);
-  const double k = std::floor(D / kDegreesPerSign);
+  // The sign, floor(D / 30); in integers for an ordinary D (see FloorDiv).
+  const double k = D <= 1e9 ? static_cast<double>(detail::FloorDiv(static_cast<std::int64_t>(D), 30))
+                            : std::floor(D / kDegreesPerSign);
   D -= kDegreesPerSign * k;  // what subtracting 30 while D >= 30 leaves (D is whole)
   const std::string_view sign = Group(signAbbrevs, k, 3);
   text.Whole(D) << "\u00B0 ";

@@ -40,8 +40,9 @@ inline constexpr double kPrecessionGrowth = 1.11;
 // numbers are exact too, so the calendar arithmetic gives the same numbers
 // either way; in integers the compiler divides by a constant with a multiply.
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  if (a >= 0) return a / b;
   const std::int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
+  return a % b != 0 ? q - 1 : q;
 }
 
 // A whole number of ordinary size, far inside the 2^53 that FloorDiv needs

@@ -31,10 +31,15 @@ class Text {
   // A whole-valued double, as FormatWhole writes it.
   Text& Whole(double x) {
     Reserve(kWholeTextSize);
-    if (x >= 0 && x < 100) {  // most numbers the engine writes: no division loop
-      const int n = static_cast<int>(x);
-      if (n >= 10) data_[size_++] = static_cast<char>('0' + n / 10);
-      data_[size_++] = static_cast<char>('0' + n % 10);
+    if (x >= 0 && x < 10000) {  // every number the engine writes for a real date
+      int n = static_cast<int>(x);
+      char digits[4];
+      int count = 0;
+      do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n != 0);
+      while (count > 0) data_[size_++] = digits[--count];
       return *this;
     }
     size_ = static_cast<std::size_t>(WriteWhole(data_ + size_, x) - data_);
