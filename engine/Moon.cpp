@@ -57,14 +57,17 @@ constexpr double kMoonAyanamsaOffset = 85886.27;
 
 constexpr int NextLord(int lord) { return lord + 1 == kLordCount ? 0 : lord + 1; }
 
+// A lord's period as a share of the whole cycle, and in days.
+constexpr double ShareOf(double years) { return years / kDashaCycleYears; }
+constexpr double DaysOf(double years) { return kDaysPerYear * years; }
+
 // The walks below over the standard years, done once: for each starting
 // lord, the running sums the walk adds up, step by step, in its order, as
 // fractions of the major period and in days.
 struct RunningSums {
   double at[kLordCount][kLordCount];
 };
-template <class Length>
-constexpr RunningSums SumsOf(Length length) {
+constexpr RunningSums SumsOf(double (*length)(double years)) {
   RunningSums sums{};
   for (int lord = 0; lord < kLordCount; ++lord) {
     double sum = 0;
@@ -77,13 +80,13 @@ constexpr RunningSums SumsOf(Length length) {
   }
   return sums;
 }
+constexpr RunningSums kSubPeriodEnds = SumsOf(ShareOf);
+constexpr RunningSums kPeriodEnds = SumsOf(DaysOf);
 constexpr auto kShares = [] {
   std::array<double, kLordCount> share{};
-  for (int k = 0; k < kLordCount; ++k) share[k] = kDashaYears[k] / kDashaCycleYears;
+  for (int k = 0; k < kLordCount; ++k) share[k] = ShareOf(kDashaYears[k]);
   return share;
 }();
-constexpr RunningSums kSubPeriodEnds = SumsOf([](double years) { return years / kDashaCycleYears; });
-constexpr RunningSums kPeriodEnds = SumsOf([](double years) { return kDaysPerYear * years; });
 
 // Where a walk through the periods in turn, from a lord's, stopped: the lord
 // of the period reached and the running sum at its end.
@@ -102,26 +105,24 @@ class Dasha {
   }
 
   double Years(double lord) const { return s_.DashaYears[detail::Index(lord, s_.DashaYears.size())]; }
-  // A lord's share of the whole cycle, its years / 120.
   double Share(int lord) const {
-    return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : Years(lord) / kDashaCycleYears;
+    return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : ShareOf(Years(lord));
   }
   std::string_view Abbrev(double lord) const { return detail::Group(s_.DashaLords, lord, 2); }
 
   // The sub-period running `elapsed` (a fraction) into the major period of lord.
   Walk SubPeriods(double elapsed, int lord) const {
-    return WalkFrom(elapsed, lord, kSubPeriodEnds, [](double years) { return years / kDashaCycleYears; });
+    return WalkFrom(elapsed, lord, kSubPeriodEnds, ShareOf);
   }
   // The major period running `elapsed` days after the start of lord's.
   Walk Periods(double elapsed, int lord) const {
-    return WalkFrom(elapsed, lord, kPeriodEnds, [](double years) { return kDaysPerYear * years; });
+    return WalkFrom(elapsed, lord, kPeriodEnds, DaysOf);
   }
 
  private:
   // Equality belongs to the next period; a walk that never stops comes
   // round to the lord it started from.
-  template <class Length>
-  Walk WalkFrom(double elapsed, int lord, const RunningSums& table, Length length) const {
+  Walk WalkFrom(double elapsed, int lord, const RunningSums& table, double (*length)(double years)) const {
     if (standard_ && lord >= 0 && lord < kLordCount) {
       // The running sums rise, so the steps the walk takes are those whose
       // sum is not above `elapsed` (all nine when it is NaN); counted
@@ -191,7 +192,7 @@ void AppendDate(Text& text, double x) {
 void AppendPeriodLordsAt(Text& text, const Dasha& dasha, double elapsed, int lord) {
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
   const Walk major = dasha.Periods(elapsed, lord);
-  const double remaining = Div(major.sum - elapsed, kDaysPerYear * dasha.Years(major.lord));
+  const double remaining = Div(major.sum - elapsed, DaysOf(dasha.Years(major.lord)));
   const SubLords sub = SubLordsAt(dasha, remaining, major.lord);
   text << dasha.Abbrev(major.lord) << "/" << dasha.Abbrev(sub.bhukti) << "/" << dasha.Abbrev(sub.antara);
 }
@@ -211,7 +212,7 @@ PeriodEnd LongitudeOutputs(EngineState& s, const Dasha& dasha, double lambda, st
   const int L = static_cast<int>(lordIndex);
   const double r = 1 - (n - lordIndex);
   const SubLords sub = SubLordsAt(dasha, r, L);
-  const double balance = Finite(kDaysPerYear * dasha.Years(L) * r);
+  const double balance = Finite(DaysOf(dasha.Years(L)) * r);
   const double end = s.JulianDayNumber + balance;
   {
     Text text;
@@ -232,9 +233,9 @@ void AppendBalanceDifference(Text& text, const Dasha& dasha, const PeriodEnd& ge
   double d = RoundHalfEven(std::fabs(geo.end - topo.end));
   if (geo.lord != topo.lord) {
     if (geo.lord < topo.lord) {
-      d = kDaysPerYear * dasha.Years(topo.lord) - d;
+      d = DaysOf(dasha.Years(topo.lord)) - d;
     } else {
-      d = RoundHalfEven(std::fabs(kDaysPerYear * dasha.Years(geo.lord) - d));
+      d = RoundHalfEven(std::fabs(DaysOf(dasha.Years(geo.lord)) - d));
     }
   }
   const double y = std::floor(d / kDaysPerYear);

@@ -5,14 +5,16 @@
 // + f F, and the sums have always taken the library's sine of the argument as
 // the plain sum of those products rounds it. The library is asked here only
 // for D, M, M' and F, for 2 D, 2 M' and 2 F, and for the arguments of the few
-// large terms. Every other argument's sine and cosine come from those by
-// angle addition, turned by what the plain sum's roundings add to the
-// argument (found exactly with error-free sums); that is the library's value
-// to within a few units in the last place, with a bound for each argument.
-// The sums then check, term by term, whether those last bits could change
-// how the running sum rounds; where they could, the term takes the library's
-// sine after all. So each sum is the same double it always was, for about a
-// third of the library calls.
+// large terms (11 calls where there were 68). Every other argument's sine and
+// cosine come from those by angle addition, turned by what the plain sum's
+// roundings add to the argument (found exactly with error-free sums); that is
+// the library's value to within a few units in the last place, with a bound
+// for each argument. From the bounds, each sum makes sure it is the same
+// double as from the library's sines: the latitude term by term, taking the
+// library's sine for a term whose last bits could change how the running sum
+// rounds (1.5 terms a birth); the longitude and the parallax, which are
+// rounded once more afterwards, by bounding the whole sum (and checking term
+// by term only where that rounding is in doubt).
 #include <array>
 #include <cmath>
 #include <cstddef>

@@ -22,6 +22,7 @@ class Text {
   static constexpr std::size_t kCapacity = 1024;
 
   Text& operator<<(std::string_view piece) {
+    if (piece.empty()) return *this;  // an empty view may hold no pointer at all
     Reserve(piece.size());
     std::memcpy(data_ + size_, piece.data(), piece.size());
     size_ += piece.size();
