@@ -35,7 +35,9 @@ constexpr std::int64_t kFirstGregorianCount = 2299171;
 constexpr std::int64_t kGregorianOffset = 38;
 
 // The Julian Day Number in whole numbers of either kind, N = double or
-// std::int64_t; floorDiv(a, b) is the floor of a / b.
+// std::int64_t; floorDiv(a, b) is the floor of a / b. Months are counted
+// from March, so that February's length is last; 48, 1200 and 4800 months
+// are the 4, 100 and 400 years of the leap-year rules.
 template <class N, class FloorDiv>
 N DayCount(N month, N day, N year, FloorDiv floorDiv) {
   const N M = 12 * (year + kCountFromYear) + month - 3;  // months since March of -4800
