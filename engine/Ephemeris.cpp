@@ -121,19 +121,23 @@ double CalcAyanamsa(double T) {
 bool ZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || s.Longitude < 0; }
 
 void detail::SetBirthMoment(EngineState& s) {
+  // The flags choose signs; multiplying by -1 or 1 is exact (and -0 stays
+  // -0), and the choice needs no branch.
+  const auto sign = [](bool negative) { return negative ? -1.0 : 1.0; };
   s.LocalHours = s.BirthHour + s.BirthMinute / 60.0;
   s.ZoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
-  s.Longitude = s.LongDeg + s.LongMin / 60.0;
-  if (s.EastFlag) s.Longitude = -s.Longitude;  // East is negative
-  s.Latitude = s.LatDeg + s.LatMin / 60.0;
-  if (!s.NorthFlag) s.Latitude = -s.Latitude;  // South is negative
-  // Daylight saving always makes universal time one hour earlier.
-  if (s.DSTFlag) s.ZoneHours += ZoneIsAhead(s) ? 1 : -1;
+  s.Longitude = (s.LongDeg + s.LongMin / 60.0) * sign(s.EastFlag);    // East is negative
+  s.Latitude = (s.LatDeg + s.LatMin / 60.0) * sign(!s.NorthFlag);     // South is negative
+  const bool ahead = ZoneIsAhead(s);
+  // Daylight saving always makes universal time one hour earlier (the
+  // offset is never -0, so adding 0 without it changes nothing).
+  s.ZoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
 
   s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
   // The offset is a magnitude: its direction is the zone's own when the zone
-  // says it is ahead, else the hemisphere's (-0 counts as West).
-  s.UniversalHours = ZoneIsAhead(s) ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
+  // says it is ahead, else the hemisphere's (-0 counts as West). a - b is
+  // a + (-b) exactly.
+  s.UniversalHours = s.LocalHours + s.ZoneHours * sign(ahead);
 }
 
 void CalcAscendant(EngineState& s) {

@@ -206,7 +206,9 @@ PeriodEnd LongitudeOutputs(EngineState& s, const Dasha& dasha, double lambda, st
   }
   double n = Finite(lambda * 60 / kArcMinutesPerNakshatra);
   nakshatra = s.NakshatraNames[detail::Index(std::floor(n), s.NakshatraNames.size())];
-  n = SubtractWhileAtLeast(n, kLordCount);  // the lords repeat every nine nakshatras
+  // The lords repeat every nine nakshatras. n is below 28 here, and each
+  // subtraction of 9 is exact, so n less the nines it holds is the loop's n.
+  n = n < 36 ? n - kLordCount * ((n >= 9) + (n >= 18) + (n >= 27)) : SubtractWhileAtLeast(n, kLordCount);
   const double lordIndex = std::floor(n);
   detail::Index(lordIndex, s.DashaYears.size());
   const int L = static_cast<int>(lordIndex);
@@ -467,13 +469,12 @@ void CalcMoon(EngineState& s, const Clock& clock) {
     text.CopyTo(s.TopoMoonPeriodsNow);
   }
 
+  // Every key is compared (the keys differ, so at most one matches): no
+  // early exit to mispredict.
   const std::string_view abbrev = LastCharsView(TrimBlanks(s.MoonLongitudeText), 3);
-  for (const auto& [key, name] : kMoonSigns) {
-    if (abbrev == key) {
-      s.MoonSign.assign(name);
-      break;
-    }
-  }
+  int sign = -1;
+  for (int k = 0; k < 12; ++k) sign = abbrev == kMoonSigns[k][0] ? k : sign;
+  if (sign >= 0) s.MoonSign.assign(kMoonSigns[sign][1]);
 }
 
 }  // namespace modEphemeris

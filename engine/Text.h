@@ -32,15 +32,21 @@ class Text {
   // A whole-valued double, as FormatWhole writes it.
   Text& Whole(double x) {
     Reserve(kWholeTextSize);
-    if (x >= 0 && x < 10000) {  // every number the engine writes for a real date
-      int n = static_cast<int>(x);
-      char digits[4];
-      int count = 0;
-      do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-      } while (n != 0);
-      while (count > 0) data_[size_++] = digits[--count];
+    if (x >= 0 && x < 100) {  // degrees, minutes, seconds, days, months: no branch on the length
+      const int n = static_cast<int>(x);
+      const int two = n >= 10;
+      data_[size_] = static_cast<char>('0' + n / 10);
+      data_[size_ + two] = static_cast<char>('0' + n % 10);
+      size_ += 1 + two;
+      return *this;
+    }
+    if (x >= 1000 && x < 10000) {  // years
+      const int n = static_cast<int>(x);
+      data_[size_] = static_cast<char>('0' + n / 1000);
+      data_[size_ + 1] = static_cast<char>('0' + n / 100 % 10);
+      data_[size_ + 2] = static_cast<char>('0' + n / 10 % 10);
+      data_[size_ + 3] = static_cast<char>('0' + n % 10);
+      size_ += 4;
       return *this;
     }
     size_ = static_cast<std::size_t>(WriteWhole(data_ + size_, x) - data_);
