@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "engine/Ephemeris.h"
 
@@ -36,9 +36,9 @@ inline std::size_t Index(double i, std::size_t size) {
   return static_cast<std::size_t>(i);
 }
 
-// Mid$(text, 3k + 1, 3) style: the `width` characters of group k, empty
-// when the group lies past the end.
-inline std::string Group(const std::string& text, double k, std::size_t width) {
+// Mid$(text, 3k + 1, 3) style: the `width` characters of group k (fewer at
+// the end of the text), empty when the group lies past the end.
+inline std::string_view Group(std::string_view text, double k, std::size_t width) {
   if (!(k >= 0)) Fail("Invalid procedure call");
   const double start = k * static_cast<double>(width);
   if (start >= static_cast<double>(text.size())) return {};

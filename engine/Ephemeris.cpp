@@ -2,25 +2,68 @@
 #include "engine/Ephemeris.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Checked.h"
+#include "engine/Formulas.h"
 #include "engine/Numeric.h"
+#include "engine/Text.h"
 
 namespace modEphemeris {
 
 using detail::Div;
 using detail::Finite;
+using detail::Linear;
+using detail::Quadratic;
 
 void detail::Fail(const char* what) { throw EngineFault(what); }
 
-double CalcJulianDay(double month, double day, double year) {
-  const double M = 12 * (year + 4800) + month - 3;  // months since March of -4800
-  const double m = M - 12 * std::floor(M / 12);     // 0 = March ... 11 = February
-  double J = day + std::floor((365 * M + (2 * m + 7)) / 12) + std::floor(M / 48) - 32083;
-  if (J >= 2299171) {  // 15 October 1582 or later: Gregorian
-    J = J + std::floor(M / 4800) - std::floor(M / 1200) + 38;
+namespace {
+
+// The day count: months from March of the year -4800, and the day number
+// that count gives at JD 0.
+constexpr std::int64_t kCountFromYear = 4800;
+constexpr std::int64_t kJulianDayOfCount = 32083;
+// 15 October 1582, the first Gregorian day, as the Julian-calendar count
+// reads it (5 October Julian), and the Gregorian correction's offset there.
+constexpr std::int64_t kFirstGregorianCount = 2299171;
+constexpr std::int64_t kGregorianOffset = 38;
+
+// The Julian Day Number in whole numbers of either kind, N = double or
+// std::int64_t; floorDiv(a, b) is the floor of a / b. Months are counted
+// from March, so that February's length is last; 48, 1200 and 4800 months
+// are the 4, 100 and 400 years of the leap-year rules.
+template <class N, class FloorDiv>
+N DayCount(N month, N day, N year, FloorDiv floorDiv) {
+  const N M = 12 * (year + kCountFromYear) + month - 3;  // months since March of -4800
+  const N m = M - 12 * floorDiv(M, 12);                  // 0 = March ... 11 = February
+  N J = day + floorDiv(365 * M + (2 * m + 7), 12) + floorDiv(M, 48) - kJulianDayOfCount;
+  if (J >= kFirstGregorianCount) {
+    J = J + floorDiv(M, 4800) - floorDiv(M, 1200) + kGregorianOffset;
   }
-  return Finite(J);
+  return J;
+}
+
+// The ayanamsa at T centuries from the 1900 epoch, in seconds of arc: the
+// mean longitude of the Moon's node, twice the Sun's mean longitude, and
+// the value the rest is taken from.
+constexpr Quadratic kNode1900{933060, -6962911, 7.5};
+constexpr Linear kTwiceSun1900{2013816, 259205536};
+constexpr double kAyanamsaOffset1900 = 80861.27;
+
+// Greenwich mean sidereal time at 0h universal time, hours, for T centuries
+// from the 1900 epoch.
+constexpr Quadratic kSiderealTime1900{6.6460656, 2400.0513, 0.0000258};
+
+}  // namespace
+
+double CalcJulianDay(double month, double day, double year) {
+  using detail::IsSmallWhole;
+  if (IsSmallWhole(month) && IsSmallWhole(day) && IsSmallWhole(year)) {  // every date the engine is given
+    const auto m = static_cast<std::int64_t>(month), d = static_cast<std::int64_t>(day);
+    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv));
+  }
+  return Finite(DayCount(month, day, year, [](double a, double b) { return std::floor(a / b); }));
 }
 
 double ArcTan2(double y, double x) {
@@ -37,80 +80,94 @@ double Normalize360(double& angle) {
   return angle;
 }
 
-std::string FormatLongitude(const EngineState& state, double longitude) {
+void detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
   const double a = std::fabs(Finite(longitude));
   double D = std::floor(a);
   const double f = a - D;
   const double M = std::floor(60 * f);
   const double r = 60 * f - M;
   const double S = std::floor(60 * r);
-  const double k = std::floor(D / 30);
-  D -= 30 * k;  // what subtracting 30 while D >= 30 leaves (D is whole)
-  std::string text = FormatWhole(D);
-  text += "\u00B0 ";
-  text += FormatWhole(M);
-  text += "' ";
-  text += FormatWhole(S);
-  text += "\" ";
-  text += detail::Group(state.SignAbbrevs, k, 3);
-  return text;
+  // The sign, floor(D / 30); in integers for an ordinary D (see FloorDiv).
+  const double k = D <= 1e9 ? static_cast<double>(detail::FloorDiv(static_cast<std::int64_t>(D), 30))
+                            : std::floor(D / kDegreesPerSign);
+  D -= kDegreesPerSign * k;  // what subtracting 30 while D >= 30 leaves (D is whole)
+  const std::string_view sign = Group(signAbbrevs, k, 3);
+  text.Whole(D) << "\u00B0 ";
+  text.Whole(M) << "' ";
+  text.Whole(S) << "\" " << sign;
+}
+
+std::string FormatLongitude(const EngineState& state, double longitude) {
+  detail::Text text;
+  detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  return std::string(text.view());
 }
 
 double CalcAyanamsa(double T) {
-  // Mean longitude of the Moon's node; a negative value is left as it is.
-  const double omega = SubtractWhileAtLeast(Finite((933060 - 6962911 * T + 7.5 * (T * T)) / 3600), 360);
-  const double twiceSun = Finite((2013816 + 259205536 * T) / 3600);  // twice the Sun's mean longitude
-  const double n = 1.27 * std::sin(twiceSun * kDegToRad) + 17.23 * std::sin(omega * kDegToRad);
-  const double v = n - T * (5025.64 + 1.11 * T);
-  return Finite((v - 80861.27) / 3600);
+  // A negative node longitude is left as it is.
+  const double omega = SubtractWhileAtLeast(Finite(kNode1900.At(T) / kArcSecondsPerDegree), 360);
+  const double twiceSun = Finite(kTwiceSun1900.At(T) / kArcSecondsPerDegree);
+  const double n =
+      detail::kSunTerm * std::sin(twiceSun * kDegToRad) + detail::kNodeTerm * std::sin(omega * kDegToRad);
+  const double v = n - T * (detail::kPrecessionPerCentury + detail::kPrecessionGrowth * T);
+  return Finite((v - kAyanamsaOffset1900) / kArcSecondsPerDegree);
 }
 
 bool ZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || s.Longitude < 0; }
 
-void CalcAscendant(EngineState& s) {
-  s.SignAbbrevs = kSignAbbrevs;
-  s.DegToRad = kDegToRad;
-  s.RadToDeg = kRadToDeg;
-
+void detail::SetBirthMoment(EngineState& s) {
+  // The flags choose signs; multiplying by -1 or 1 is exact (and -0 stays
+  // -0), and the choice needs no branch.
+  const auto sign = [](bool negative) { return negative ? -1.0 : 1.0; };
   s.LocalHours = s.BirthHour + s.BirthMinute / 60.0;
   s.ZoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
-  s.Longitude = s.LongDeg + s.LongMin / 60.0;
-  if (s.EastFlag) s.Longitude = -s.Longitude;  // East is negative
-  s.Latitude = s.LatDeg + s.LatMin / 60.0;
-  if (!s.NorthFlag) s.Latitude = -s.Latitude;  // South is negative
-  // Daylight saving always makes universal time one hour earlier.
-  if (s.DSTFlag) s.ZoneHours += ZoneIsAhead(s) ? 1 : -1;
+  s.Longitude = (s.LongDeg + s.LongMin / 60.0) * sign(s.EastFlag);    // East is negative
+  s.Latitude = (s.LatDeg + s.LatMin / 60.0) * sign(!s.NorthFlag);     // South is negative
+  const bool ahead = ZoneIsAhead(s);
+  // Daylight saving always makes universal time one hour earlier (the
+  // offset is never -0, so adding 0 without it changes nothing).
+  s.ZoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
 
   s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
   // The offset is a magnitude: its direction is the zone's own when the zone
-  // says it is ahead, else the hemisphere's (-0 counts as West).
-  s.UniversalHours = ZoneIsAhead(s) ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
+  // says it is ahead, else the hemisphere's (-0 counts as West). a - b is
+  // a + (-b) exactly.
+  s.UniversalHours = s.LocalHours + s.ZoneHours * sign(ahead);
+}
 
-  const double T = Finite(((s.JulianDayNumber - 2415020) + s.UniversalHours / 24 - 0.5) / 36525);
+void CalcAscendant(EngineState& s) {
+  if (!detail::Holds(s.SignAbbrevs, kSignAbbrevs)) s.SignAbbrevs = kSignAbbrevs;
+  s.DegToRad = kDegToRad;
+  s.RadToDeg = kRadToDeg;
+  detail::SetBirthMoment(s);
+
+  const double T = Finite(((s.JulianDayNumber - kJulianDay1900) + s.UniversalHours / 24 - 0.5) / kDaysPerJulianCentury);
   s.Centuries = T;
   s.Ayanamsa = CalcAyanamsa(T);
 
   // Greenwich sidereal time in hours, never reduced to 24; local sidereal
   // time in degrees, reduced below 360 (a negative value would stay).
-  const double G = Finite((6.6460656 + 2400.0513 * T) + 0.0000258 * (T * T) + s.UniversalHours);
-  const double L = SubtractWhileAtLeast(Finite(15 * G - s.Longitude), 360);
+  const double G = Finite(kSiderealTime1900.At(T) + s.UniversalHours);
+  const double L = SubtractWhileAtLeast(Finite(kDegreesPerHour * G - s.Longitude), 360);
   s.Ramc = L * s.DegToRad;
-  s.Obliquity = Finite((23.452294 - 0.0130125 * T) * s.DegToRad);
+  s.Obliquity = Finite(detail::kObliquity.At(T) * s.DegToRad);
 
   const double theta = s.Ramc;
   const double eps = s.Obliquity;
   const double phi = s.Latitude * s.DegToRad;
-  const double y = std::cos(theta);
+  const double cosTheta = std::cos(theta);
   const double x = Finite(-std::sin(theta) * std::cos(eps) - std::sin(eps) * std::tan(phi));
-  double a = ArcTan2(y, x);
+  double a = ArcTan2(cosTheta, x);
   if (a < 0) a += kPi;
-  if (std::cos(theta) < 0) a += kPi;
+  if (cosTheta < 0) a += kPi;
   a = SubtractWhileAtLeast(a * s.RadToDeg, 360);
   s.Ascendant = a;  // tropical
 
   s.Ascendant = s.Ascendant + s.Ayanamsa;
   Normalize360(s.Ascendant);  // sidereal
-  s.AscendantText = FormatLongitude(s, s.Ascendant);
+  detail::Text text;
+  detail::AppendLongitude(text, s.SignAbbrevs, s.Ascendant);
+  text.CopyTo(s.AscendantText);
 }
 
 }  // namespace modEphemeris

@@ -20,6 +20,25 @@ inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has i
 inline constexpr const char* kSignAbbrevs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
 inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
 
+// Epochs and calendar units.
+inline constexpr double kJulianDay1900 = 2415020;     // JD 2415020.0: 1899 December 31, 12h
+inline constexpr double kJulianDayJ2000 = 2451545;    // JD 2451545.0: 2000 January 1, 12h (J2000.0)
+inline constexpr double kDaysPerJulianCentury = 36525;
+inline constexpr double kDaysPerYear = 365.25;        // the year the dasha periods are counted in
+inline constexpr double kDashaCycleYears = 120;       // one Vimshottari cycle of the nine lords
+inline constexpr double kDashaCycleDays = 43830;      // the cycle in days
+static_assert(kDashaCycleDays == kDashaCycleYears * kDaysPerYear);
+
+// Angle units.
+inline constexpr double kDegreesPerSign = 30;
+inline constexpr double kDegreesPerHour = 15;          // of right ascension or sidereal time
+inline constexpr double kArcSecondsPerDegree = 3600;
+inline constexpr double kArcMinutesPerNakshatra = 800;  // 13 degrees 20 minutes
+
+// The Earth's polar over its equatorial radius, b/a; six digits, as the
+// topocentric correction has always used it.
+inline constexpr double kEarthAxisRatio = 0.996647;
+
 // A runtime error inside the engine: a result that is not finite, a division
 // by zero, a square root of a negative number or an index out of range. It
 // ends the procedure where it happens; fields already written keep their
@@ -68,14 +87,23 @@ double GreenwichSiderealTime(double t0, double ut);
 // The Moon's sidereal correction in degrees for T centuries from J2000.0.
 double CalcMoonAyanamsa(double centuries);
 
-// Writes MoonDeclination (degrees) and MoonRightAscension (hours, 0..24)
-// for an ecliptic longitude, latitude and obliquity in degrees. Returns the
-// declination.
-double EclipticToEquatorial(EngineState& state, double lambda, double beta, double eps);
+// Right ascension (hours, 0..24) and declination (degrees).
+struct Equatorial {
+  double rightAscension = 0;
+  double declination = 0;
+};
 
-// Writes TopoMoonLongitude (degrees, 0..360) for a right ascension in hours
-// and a declination and obliquity in degrees; returns the ecliptic latitude.
-double EquatorialToEcliptic(EngineState& state, double alpha, double delta, double eps);
+// Ecliptic longitude (degrees, 0..360) and latitude (degrees).
+struct Ecliptic {
+  double longitude = 0;
+  double latitude = 0;
+};
+
+// For an ecliptic longitude, latitude and obliquity in degrees.
+Equatorial EclipticToEquatorial(double lambda, double beta, double eps);
+
+// For a right ascension in hours and a declination and obliquity in degrees.
+Ecliptic EquatorialToEcliptic(double alpha, double delta, double eps);
 
 // The Moon's tropical ecliptic longitude (0..360, degrees), latitude and
 // horizontal parallax (degrees) from the truncated lunar series, for T

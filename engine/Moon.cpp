@@ -1,80 +1,27 @@
-// The Moon's geocentric and topocentric sidereal longitude from a truncated
-// lunar series, and the Moon outputs (nakshatra, dasha periods, Moon sign).
+// The Moon's geocentric and topocentric sidereal longitude, and the Moon
+// outputs (nakshatra, dasha periods, Moon sign). The series itself is in
+// MoonSeries.cpp.
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <string_view>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
+#include "engine/Formulas.h"
 #include "engine/Numeric.h"
+#include "engine/Text.h"
 
 namespace modEphemeris {
 
 using detail::Div;
 using detail::Finite;
+using detail::Quadratic;
+using detail::Text;
 
 namespace {
-
-// One periodic term: coefficient x sin (or cos) of (d D + m M + m' M' + f F),
-// multiplied once by the eccentricity factor E where `e` is set.
-struct Term {
-  int d, m, mp, f;
-  bool e;
-  double coefficient;
-};
-
-// Periodic terms of the Moon's longitude (degrees, sine).
-constexpr Term kLongitudeTerms[] = {
-    {0, 0, 1, 0, false, +6.288774},  {2, 0, -1, 0, false, +1.274027}, {2, 0, 0, 0, false, +0.658314},
-    {0, 0, 2, 0, false, +0.213618},  {0, 1, 0, 0, true, -0.185116},   {0, 0, 0, 2, false, -0.114332},
-    {2, 0, -2, 0, false, +0.058793}, {2, -1, -1, 0, true, +0.057066}, {2, 0, 1, 0, false, +0.053322},
-    {2, -1, 0, 0, true, +0.045758},  {0, 1, -1, 0, true, -0.040923},  {1, 0, 0, 0, false, -0.034720},
-    {0, 1, 1, 0, true, -0.030383},   {2, 0, 0, -2, false, +0.015327}, {0, 0, 1, 2, false, -0.012528},
-    {0, 0, 1, -2, false, +0.010980}, {4, 0, -1, 0, false, +0.010675}, {0, 0, 3, 0, false, +0.010034},
-    {4, 0, -2, 0, false, +0.008548}, {2, 1, -1, 0, true, -0.007888},  {2, 1, 0, 0, true, -0.006766},
-    {1, 0, -1, 0, false, -0.005163}, {1, 1, 0, 0, true, +0.004987},   {2, -1, 1, 0, true, +0.004036},
-    {2, 0, 2, 0, false, +0.003994},
-};
-
-// Periodic terms of the Moon's latitude (degrees, sine).
-constexpr Term kLatitudeTerms[] = {
-    {0, 0, 0, 1, false, +5.128122},   {0, 0, 1, 1, false, +0.280602},   {0, 0, 1, -1, false, +0.277693},
-    {2, 0, 0, -1, false, +0.173237},  {2, 0, -1, 1, false, +0.055413},  {2, 0, -1, -1, false, +0.046271},
-    {2, 0, 0, 1, false, +0.032573},   {0, 0, 2, 1, false, +0.017198},   {2, 0, 1, -1, false, +0.009266},
-    {0, 0, 2, -1, false, +0.008823},  {2, -1, 0, -1, true, +0.008247},  {2, 0, -2, -1, false, +0.004324},
-    {2, 0, 1, 1, false, +0.004200},   {-2, -1, 0, 1, true, +0.003372},  {2, -1, -1, 1, true, +0.002472},
-    {2, -1, 0, 1, true, +0.002222},   {2, -1, -1, -1, true, +0.002072}, {0, -1, 1, 1, true, +0.001877},
-    {4, 0, -1, -1, false, +0.001828}, {0, 1, 0, 1, true, -0.001803},    {0, 0, 0, 3, false, -0.001750},
-    {0, -1, 1, -1, true, +0.001570},  {1, 0, 0, 1, false, -0.001487},   {0, 1, 1, 1, true, -0.001481},
-};
-
-// Periodic terms of the Moon's horizontal parallax (degrees, cosine),
-// added to a constant 0.950724.
-constexpr double kParallaxConstant = 0.950724;
-constexpr Term kParallaxTerms[] = {
-    {0, 0, 1, 0, false, +0.051818}, {2, 0, -1, 0, false, +0.009531}, {2, 0, 0, 0, false, +0.007843},
-    {0, 0, 2, 0, false, +0.002824}, {2, 0, 1, 0, false, +0.000857},  {2, -1, 0, 0, true, +0.000533},
-    {2, -1, -1, 0, true, +0.000401}, {0, 1, -1, 0, true, +0.000320}, {1, 0, 0, 0, false, -0.000271},
-    {0, 1, 1, 0, true, -0.000264},  {0, 0, 1, -2, false, -0.000198}, {0, 0, 3, 0, false, +0.000173},
-    {4, 0, -1, 0, false, +0.000167}, {0, 1, 0, 0, true, -0.000111},  {4, 0, -2, 0, false, +0.000103},
-    {2, 0, -2, 0, false, -0.000084}, {2, 1, 0, 0, true, -0.000083},  {2, 0, 2, 0, false, +0.000079},
-    {4, 0, 0, 0, false, +0.000072},
-};
-
-// Mean elements in radians and the eccentricity factor.
-struct Elements {
-  double D, M, Mp, F, E;
-};
-
-template <std::size_t N>
-double SumSeries(const Term (&terms)[N], const Elements& el, double (*fn)(double)) {
-  double sum = 0;
-  for (const Term& t : terms) {
-    double v = t.coefficient * fn(t.d * el.D + t.m * el.M + t.mp * el.Mp + t.f * el.F);
-    if (t.e) v *= el.E;
-    sum += v;
-  }
-  return sum;
-}
 
 constexpr std::string_view kNakshatraNames[27] = {
     "Ashwini",   "Bharani",         "Krittika",        "Rohini",          "Mrigasira",
@@ -85,132 +32,312 @@ constexpr std::string_view kNakshatraNames[27] = {
     "Uttara Bhadrapada", "Revati",
 };
 
-constexpr double kDashaYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};  // Ke Ve Su Mo Ma Ra Ju Sa Me
+constexpr int kLordCount = 9;
+constexpr double kDashaYears[kLordCount] = {7, 20, 6, 10, 7, 18, 16, 19, 17};  // Ke Ve Su Mo Ma Ra Ju Sa Me
 
 // English and Sanskrit name of the Moon's sign, by abbreviation.
-constexpr const char* kMoonSigns[12][2] = {
+constexpr std::string_view kMoonSigns[12][2] = {
     {"Ari", "Aries (Mesha)"},       {"Tau", "Taurus (Vrishabha)"},   {"Gem", "Gemini (Mithuna)"},
     {"Can", "Cancer (Kataka)"},     {"Leo", "Leo (Simha)"},          {"Vir", "Virgo (Kanya)"},
     {"Lib", "Libra (Thula)"},       {"Sco", "Scorpio (Vrishcika)"},  {"Sag", "Sagittarius (Dhanush)"},
     {"Cap", "Capricorn (Makara)"},  {"Aqu", "Aquarius (Kumbha)"},    {"Pis", "Pisces (Meena)"},
 };
 
-double DashaYearsAt(const EngineState& s, double lord) {
-  return s.DashaYears[detail::Index(lord, s.DashaYears.size())];
+// Greenwich mean sidereal time in hours at 0h universal time, T0 centuries
+// from J2000.0, and sidereal hours per hour of universal time.
+constexpr Quadratic kSiderealTimeJ2000{6.697374558, 2400.051336, 0.000025862};
+constexpr double kSiderealPerUniversal = 1.002737909;
+
+// The Moon's sidereal correction for T centuries from J2000.0: the mean
+// longitude of the Moon's node and the Sun's mean longitude in degrees, and
+// the value the rest is taken from in seconds of arc.
+constexpr Quadratic kNodeJ2000{125.044555, -1934.1361849, 0.0020762};
+constexpr Quadratic kSunJ2000{280.466449, 36000.7698231, 0.0003106};
+constexpr double kMoonAyanamsaOffset = 85886.27;
+
+constexpr int NextLord(int lord) { return lord + 1 == kLordCount ? 0 : lord + 1; }
+
+// A lord's period as a share of the whole cycle, and in days.
+constexpr double ShareOf(double years) { return years / kDashaCycleYears; }
+constexpr double DaysOf(double years) { return kDaysPerYear * years; }
+
+// The walks below over the standard years, done once: for each starting
+// lord, the running sums the walk adds up, step by step, in its order, as
+// fractions of the major period and in days.
+struct RunningSums {
+  double at[kLordCount][kLordCount];
+};
+constexpr RunningSums SumsOf(double (*length)(double years)) {
+  RunningSums sums{};
+  for (int lord = 0; lord < kLordCount; ++lord) {
+    double sum = 0;
+    int k = lord;
+    for (int step = 0; step < kLordCount; ++step) {
+      sum += length(kDashaYears[k]);
+      sums.at[lord][step] = sum;
+      k = NextLord(k);
+    }
+  }
+  return sums;
 }
+constexpr RunningSums kSubPeriodEnds = SumsOf(ShareOf);
+constexpr RunningSums kPeriodEnds = SumsOf(DaysOf);
+constexpr auto kShares = [] {
+  std::array<double, kLordCount> share{};
+  for (int k = 0; k < kLordCount; ++k) share[k] = ShareOf(kDashaYears[k]);
+  return share;
+}();
 
-std::string LordAbbrev(const EngineState& s, double lord) { return detail::Group(s.DashaLords, lord, 2); }
-
-int NextLord(int lord) { return lord + 1 == 9 ? 0 : lord + 1; }
-
-// The walk shared by BhuktiLord and AntaraLord: the sub lord at `elapsed`
-// of lord's period and the running sum at which the walk stopped.
+// Where a walk through the periods in turn, from a lord's, stopped: the lord
+// of the period reached and the running sum at its end.
 struct Walk {
   int lord;
   double sum;
 };
 
-Walk WalkSubPeriods(const EngineState& s, double elapsed, int lord) {
-  double sum = 0;
-  int k = lord;
-  for (int step = 0; step < 9; ++step) {
-    sum += DashaYearsAt(s, k) / 120;
-    if (sum > elapsed) break;  // equality belongs to the next sub-period
-    k = NextLord(k);
+// The dasha tables a record holds: the lords' abbreviations and years. When
+// the years are the standard ones, as LoadMoonTables leaves them, the walks
+// read the running sums above instead of adding them up again.
+class Dasha {
+ public:
+  explicit Dasha(const EngineState& s) : s_(s), standard_(true) {
+    for (int k = 0; k < kLordCount; ++k) standard_ = standard_ && s.DashaYears[k] == kDashaYears[k];
   }
-  return {k, sum};
+
+  double Years(double lord) const { return s_.DashaYears[detail::Index(lord, s_.DashaYears.size())]; }
+  double Share(int lord) const {
+    return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : ShareOf(Years(lord));
+  }
+  std::string_view Abbrev(double lord) const { return detail::Group(s_.DashaLords, lord, 2); }
+
+  // The sub-period running `elapsed` (a fraction) into the major period of lord.
+  Walk SubPeriods(double elapsed, int lord) const {
+    return WalkFrom(elapsed, lord, kSubPeriodEnds, ShareOf);
+  }
+  // The major period running `elapsed` days after the start of lord's.
+  Walk Periods(double elapsed, int lord) const {
+    return WalkFrom(elapsed, lord, kPeriodEnds, DaysOf);
+  }
+
+ private:
+  // Equality belongs to the next period; a walk that never stops comes
+  // round to the lord it started from.
+  Walk WalkFrom(double elapsed, int lord, const RunningSums& table, double (*length)(double years)) const {
+    if (standard_ && lord >= 0 && lord < kLordCount) {
+      // The running sums rise, so the steps the walk takes are those whose
+      // sum is not above `elapsed` (all nine when it is NaN); counted
+      // without a branch to mispredict.
+      const double(&ends)[kLordCount] = table.at[lord];
+      int steps = 0;
+      for (int step = 0; step < kLordCount; ++step) steps += !(ends[step] > elapsed);
+      if (steps == kLordCount) return {lord, ends[kLordCount - 1]};
+      return {(lord + steps) % kLordCount, ends[steps]};
+    }
+    double sum = 0;
+    int k = lord;
+    for (int step = 0; step < kLordCount; ++step) {
+      sum += length(Years(k));
+      if (sum > elapsed) break;
+      k = NextLord(k);
+    }
+    return {k, sum};
+  }
+
+  const EngineState& s_;
+  bool standard_;
+};
+
+// The sub-period and sub-sub-period lords where the fraction `remaining` of
+// lord's major period is still to run (BhuktiLord and AntaraLord together).
+struct SubLords {
+  int bhukti, antara;
+};
+SubLords SubLordsAt(const Dasha& dasha, double remaining, int lord) {
+  const double elapsed = 1 - remaining;
+  const Walk walk = dasha.SubPeriods(elapsed, lord);
+  const double fraction = Div(walk.sum - elapsed, dasha.Share(walk.lord));
+  return {walk.lord, dasha.SubPeriods(1 - fraction, walk.lord).lord};
+}
+
+// A calendar date from a Julian day number, Fliegel and Van Flandern with
+// the floor throughout, in whole numbers of either kind (floorDiv as in
+// DayCount); l is the day number rounded to the nearest day.
+template <class N, class FloorDiv>
+void AppendDateOf(Text& text, N l, FloorDiv floorDiv) {
+  l = l + 68569;
+  const N n = floorDiv(4 * l, 146097);
+  l = l - floorDiv(146097 * n + 3, 4);
+  const N i = floorDiv(4000 * (l + 1), 1461001);
+  l = l - floorDiv(1461 * i, 4) + 31;
+  const N j = floorDiv(80 * l, 2447);
+  const N day = l - floorDiv(2447 * j, 80);
+  l = floorDiv(j, 11);
+  const N month = j + 2 - 12 * l;
+  const N year = 100 * (n - 49) + i + l;
+  text << "(M/D/Y) ";
+  text.Whole(static_cast<double>(month)) << "/";
+  text.Whole(static_cast<double>(day)) << "/";
+  text.Whole(static_cast<double>(year));
+}
+
+void AppendDate(Text& text, double x) {
+  const double l = std::floor(Finite(x) + 0.5);
+  if (l >= -1e12 && l <= 1e12) {  // far inside what the integers give alike (see FloorDiv)
+    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv);
+  } else {
+    AppendDateOf(text, l, [](double a, double b) { return std::floor(a / b); });
+  }
+}
+
+void AppendPeriodLordsAt(Text& text, const Dasha& dasha, double elapsed, int lord) {
+  elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
+  const Walk major = dasha.Periods(elapsed, lord);
+  const double remaining = Div(major.sum - elapsed, DaysOf(dasha.Years(major.lord)));
+  const SubLords sub = SubLordsAt(dasha, remaining, major.lord);
+  text << dasha.Abbrev(major.lord) << "/" << dasha.Abbrev(sub.bhukti) << "/" << dasha.Abbrev(sub.antara);
+}
+
+PeriodEnd LongitudeOutputs(EngineState& s, const Dasha& dasha, double lambda, std::string& longitudeText,
+                           std::string& nakshatra, std::string& atBirth, std::string& nextDasha) {
+  {
+    Text text;
+    detail::AppendLongitude(text, s.SignAbbrevs, lambda);
+    text.CopyTo(longitudeText);
+  }
+  double n = Finite(lambda * 60 / kArcMinutesPerNakshatra);
+  nakshatra = s.NakshatraNames[detail::Index(std::floor(n), s.NakshatraNames.size())];
+  // The lords repeat every nine nakshatras. n is below 28 here, and each
+  // subtraction of 9 is exact, so n less the nines it holds is the loop's n.
+  n = n < 36 ? n - kLordCount * ((n >= 9) + (n >= 18) + (n >= 27)) : SubtractWhileAtLeast(n, kLordCount);
+  const double lordIndex = std::floor(n);
+  detail::Index(lordIndex, s.DashaYears.size());
+  const int L = static_cast<int>(lordIndex);
+  const double r = 1 - (n - lordIndex);
+  const SubLords sub = SubLordsAt(dasha, r, L);
+  const double balance = Finite(DaysOf(dasha.Years(L)) * r);
+  const double end = s.JulianDayNumber + balance;
+  {
+    Text text;
+    text << dasha.Abbrev(L) << "/" << dasha.Abbrev(sub.bhukti) << "/" << dasha.Abbrev(sub.antara);
+    text.CopyTo(atBirth);
+  }
+  {
+    const int N = NextLord(L);
+    Text text;
+    text << dasha.Abbrev(N) << "/" << dasha.Abbrev(N) << "  ";
+    AppendDate(text, end);
+    text.CopyTo(nextDasha);
+  }
+  return {L, end};
+}
+
+void AppendBalanceDifference(Text& text, const Dasha& dasha, const PeriodEnd& geo, const PeriodEnd& topo) {
+  double d = RoundHalfEven(std::fabs(geo.end - topo.end));
+  if (geo.lord != topo.lord) {
+    if (geo.lord < topo.lord) {
+      d = DaysOf(dasha.Years(topo.lord)) - d;
+    } else {
+      d = RoundHalfEven(std::fabs(DaysOf(dasha.Years(geo.lord)) - d));
+    }
+  }
+  const double y = std::floor(d / kDaysPerYear);
+  if (y != 0) {
+    text.Whole(y) << " year ";
+    d = d - y * kDaysPerYear;  // every whole year, not just one
+  }
+  const double mo = std::floor(d / 30);
+  if (mo != 0) text.Whole(mo) << " month(s) ";
+  const double e = SubtractWhileAtLeast(d, 30);
+  text.Whole(std::floor(e)) << " days";
+}
+
+// The field takes the value unless it already holds it: a record reused
+// birth after birth holds the tables already.
+void Load(std::string& field, std::string_view value) {
+  if (!detail::Holds(field, value)) field.assign(value);
+}
+
+// The same for each name, unrolled: each comparison has a constant length,
+// which the compiler turns into a few word compares.
+template <std::size_t... I>
+void LoadNames(EngineState& s, std::index_sequence<I...>) {
+  const auto load = [](std::string& field, std::string_view value) {
+    if (field.size() != value.size() || std::memcmp(field.data(), value.data(), value.size()) != 0)
+      field.assign(value);
+  };
+  (load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
+}
+
+// sin x and cos x.
+struct SinCos {
+  double sin, cos;
+  explicit SinCos(double x) : sin(std::sin(x)), cos(std::cos(x)) {}
+};
+
+// EclipticToEquatorial with the obliquity's sine and cosine given.
+Equatorial ToEquatorial(double lambda, double beta, const SinCos& e) {
+  const SinCos l(lambda * kDegToRad);
+  const double b = beta * kDegToRad;
+  const SinCos sb(b);
+  Equatorial q;
+  q.declination = Finite(ArcSin(sb.sin * e.cos + sb.cos * e.sin * l.sin) * kRadToDeg);
+  double alpha = ArcTan2(Finite(l.sin * e.cos - std::tan(b) * e.sin), l.cos) * kRadToDeg;
+  if (alpha < 0) alpha += 360;
+  q.rightAscension = alpha / kDegreesPerHour;
+  return q;
+}
+
+// EquatorialToEcliptic's parts, with the obliquity's sine and cosine given.
+double EclipticLongitude(const SinCos& A, double d, const SinCos& e) {
+  double lambda = ArcTan2(Finite(A.sin * e.cos + std::tan(d) * e.sin), A.cos) * kRadToDeg;
+  if (lambda < 0) lambda += 360;
+  return lambda;
+}
+double SineOfEclipticLatitude(const SinCos& A, double d, const SinCos& e) {
+  const SinCos sd(d);
+  return sd.sin * e.cos - sd.cos * e.sin * A.sin;
+}
+
+// ArcSin's faults, for a latitude that is computed but not used.
+void CheckArcSin(double x) {
+  if (x == 1 || x == -1) return;
+  Div(x, detail::Sqrt(1 - x * x));
 }
 
 }  // namespace
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
-  text = FormatLongitude(s, lambda);
-  double n = Finite(lambda * 60 / 800);  // one nakshatra is 800 arc minutes
-  nakshatra = s.NakshatraNames[detail::Index(std::floor(n), s.NakshatraNames.size())];
-  n = SubtractWhileAtLeast(n, 9);
-  const double lordIndex = std::floor(n);
-  detail::Index(lordIndex, s.DashaYears.size());
-  const int L = static_cast<int>(lordIndex);
-  const double r = 1 - (n - std::floor(n));
-  const int B = BhuktiLord(s, r, L);
-  const int A = AntaraLord(s, r, L);
-  const double balance = Finite(365.25 * DashaYearsAt(s, L) * r);
-  const double end = s.JulianDayNumber + balance;
-  atBirth = LordAbbrev(s, L) + "/" + LordAbbrev(s, B) + "/" + LordAbbrev(s, A);
-  const int N = NextLord(L);
-  nextDasha = LordAbbrev(s, N) + "/" + LordAbbrev(s, N) + "  " + DayNumberToDate(end);
-  return {L, end};
+  return LongitudeOutputs(s, Dasha(s), lambda, text, nakshatra, atBirth, nextDasha);
 }
 
 std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const PeriodEnd& topo) {
-  double d = RoundHalfEven(std::fabs(geo.end - topo.end));
-  if (geo.lord != topo.lord) {
-    if (geo.lord < topo.lord) {
-      d = 365.25 * DashaYearsAt(s, topo.lord) - d;
-    } else {
-      d = RoundHalfEven(std::fabs(365.25 * DashaYearsAt(s, geo.lord) - d));
-    }
-  }
-  std::string text;
-  const double y = std::floor(d / 365.25);
-  if (y != 0) {
-    text = FormatWhole(y) + " year ";
-    d = d - y * 365.25;  // every whole year, not just one
-  }
-  const double mo = std::floor(d / 30);
-  if (mo != 0) text += FormatWhole(mo) + " month(s) ";
-  const double e = SubtractWhileAtLeast(d, 30);
-  text += FormatWhole(std::floor(e)) + " days";
-  return text;
+  Text text;
+  AppendBalanceDifference(text, Dasha(s), geo, topo);
+  return std::string(text.view());
 }
 
 void LoadMoonTables(EngineState& s) {
-  // Assign only what differs: a record reused birth after birth already
-  // holds the tables, and copying 27 names each time is most of the cost.
-  const auto load = [](std::string& field, std::string_view value) {
-    if (field != value) field.assign(value);
-  };
-  load(s.DashaLords, kDashaLords);
+  Load(s.DashaLords, kDashaLords);
   s.DashaYears = {};
-  for (int i = 0; i < 9; ++i) s.DashaYears[i] = kDashaYears[i];
-  load(s.SignAbbrevs, kSignAbbrevs);
-  for (int i = 0; i < 27; ++i) load(s.NakshatraNames[i], kNakshatraNames[i]);
+  for (int i = 0; i < kLordCount; ++i) s.DashaYears[i] = kDashaYears[i];
+  Load(s.SignAbbrevs, kSignAbbrevs);
+  LoadNames(s, std::make_index_sequence<std::size(kNakshatraNames)>());
   s.NakshatraNames[27].clear();
 }
 
-GeocentricMoon MoonSeries(double T) {
-  // Mean elements in degrees, not reduced; D, M, M' and F then in radians.
-  const double Lp = Finite(218.3164591 + 481267.88134236 * T);
-  Elements el{};
-  el.D = Finite(297.8502042 + 445267.1115168 * T) * kDegToRad;
-  el.M = Finite(357.5291092 + 35999.0502909 * T) * kDegToRad;
-  el.Mp = Finite(134.9634114 + 477198.8676313 * T) * kDegToRad;
-  el.F = Finite(93.2720993 + 483202.0175273 * T) * kDegToRad;
-  el.E = 1 - 0.002516 * T - 0.0000074 * (T * T);
-
-  GeocentricMoon moon;
-  moon.F = el.F;
-  const double sumL = Finite(SumSeries(kLongitudeTerms, el, [](double a) { return std::sin(a); }));
-  moon.latitude = Finite(SumSeries(kLatitudeTerms, el, [](double a) { return std::sin(a); }));
-  moon.parallax = Finite(kParallaxConstant + SumSeries(kParallaxTerms, el, [](double a) { return std::cos(a); }));
-  // Into 0..360; exactly 360 stays 360.
-  moon.longitude = SubtractWhileAbove(AddWhileNegative(Finite(Lp + sumL), 360), 360);
-  return moon;
-}
-
 double GreenwichSiderealTime(double t0, double ut) {
-  const double g = Finite(6.697374558 + 2400.051336 * t0 + 0.000025862 * (t0 * t0) + 1.002737909 * ut);
+  const double g = Finite(kSiderealTimeJ2000.At(t0) + kSiderealPerUniversal * ut);
   return SubtractWhileAbove(AddWhileNegative(g, 24), 24);
 }
 
 double CalcMoonAyanamsa(double T) {
-  const double omega = 125.044555 - 1934.1361849 * T + 0.0020762 * (T * T);  // lunar node
-  const double sun = 280.466449 + 36000.7698231 * T + 0.0003106 * (T * T);   // Sun's mean longitude
+  const double omega = kNodeJ2000.At(T);
+  const double sun = kSunJ2000.At(T);
   // the sine of the Sun's longitude itself, not of twice it
-  return Finite((17.23 * std::sin(omega * kDegToRad) + 1.27 * std::sin(sun * kDegToRad) - 5025.64 * T -
-                 1.11 * (T * T) - 85886.27) /
-                3600);
+  return Finite((detail::kNodeTerm * std::sin(omega * kDegToRad) + detail::kSunTerm * std::sin(sun * kDegToRad) -
+                 detail::kPrecessionPerCentury * T - detail::kPrecessionGrowth * (T * T) - kMoonAyanamsaOffset) /
+                kArcSecondsPerDegree);
 }
 
 double ArcSin(double x) {
@@ -218,61 +345,36 @@ double ArcSin(double x) {
   return std::atan(Div(x, detail::Sqrt(1 - x * x)));
 }
 
-double EclipticToEquatorial(EngineState& s, double lambda, double beta, double eps) {
-  const double l = lambda * kDegToRad, b = beta * kDegToRad, e = eps * kDegToRad;
-  s.MoonDeclination = Finite(ArcSin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l)) * kRadToDeg);
-  double alpha = ArcTan2(Finite(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e)), std::cos(l)) * kRadToDeg;
-  if (alpha < 0) alpha += 360;
-  s.MoonRightAscension = alpha / 15;
-  return s.MoonDeclination;
+Equatorial EclipticToEquatorial(double lambda, double beta, double eps) {
+  return ToEquatorial(lambda, beta, SinCos(eps * kDegToRad));
 }
 
-double EquatorialToEcliptic(EngineState& s, double alpha, double delta, double eps) {
-  const double A = 15 * alpha * kDegToRad, d = delta * kDegToRad, e = eps * kDegToRad;
-  double lambda = ArcTan2(Finite(std::sin(A) * std::cos(e) + std::tan(d) * std::sin(e)), std::cos(A)) * kRadToDeg;
-  if (lambda < 0) lambda += 360;
-  s.TopoMoonLongitude = lambda;
-  return ArcSin(std::sin(d) * std::cos(e) - std::cos(d) * std::sin(e) * std::sin(A)) * kRadToDeg;
+Ecliptic EquatorialToEcliptic(double alpha, double delta, double eps) {
+  const SinCos A(kDegreesPerHour * alpha * kDegToRad);
+  const double d = delta * kDegToRad;
+  const SinCos e(eps * kDegToRad);
+  Ecliptic c;
+  c.longitude = EclipticLongitude(A, d, e);
+  c.latitude = ArcSin(SineOfEclipticLatitude(A, d, e)) * kRadToDeg;
+  return c;
 }
 
 int BhuktiLord(const EngineState& s, double remaining, int lord) {
-  return WalkSubPeriods(s, 1 - remaining, lord).lord;
+  return Dasha(s).SubPeriods(1 - remaining, lord).lord;
 }
 
-int AntaraLord(const EngineState& s, double remaining, int lord) {
-  const double elapsed = 1 - remaining;
-  const Walk walk = WalkSubPeriods(s, elapsed, lord);
-  const double fraction = Div(walk.sum - elapsed, DashaYearsAt(s, walk.lord) / 120);
-  return BhuktiLord(s, fraction, walk.lord);
-}
+int AntaraLord(const EngineState& s, double remaining, int lord) { return SubLordsAt(Dasha(s), remaining, lord).antara; }
 
 std::string DayNumberToDate(double x) {
-  // Fliegel and Van Flandern, with the floor throughout.
-  double l = std::floor(Finite(x) + 0.5) + 68569;
-  const double n = std::floor(4 * l / 146097);
-  l = l - std::floor((146097 * n + 3) / 4);
-  const double i = std::floor(4000 * (l + 1) / 1461001);
-  l = l - std::floor(1461 * i / 4) + 31;
-  const double j = std::floor(80 * l / 2447);
-  const double day = l - std::floor(2447 * j / 80);
-  l = std::floor(j / 11);
-  const double month = j + 2 - 12 * l;
-  const double year = 100 * (n - 49) + i + l;
-  return "(M/D/Y) " + FormatWhole(month) + "/" + FormatWhole(day) + "/" + FormatWhole(year);
+  Text text;
+  AppendDate(text, x);
+  return std::string(text.view());
 }
 
 std::string PeriodLordsAt(const EngineState& s, double elapsed, int lord) {
-  elapsed = AddWhileNegative(Finite(elapsed), 43830);  // one whole 120-year cycle
-  double sum = 0;
-  int k = lord;
-  for (int step = 0; step < 9; ++step) {
-    sum += 365.25 * DashaYearsAt(s, k);
-    if (sum > elapsed) break;
-    k = NextLord(k);
-  }
-  const double remaining = Div(sum - elapsed, 365.25 * DashaYearsAt(s, k));
-  return LordAbbrev(s, k) + "/" + LordAbbrev(s, BhuktiLord(s, remaining, k)) + "/" +
-         LordAbbrev(s, AntaraLord(s, remaining, k));
+  Text text;
+  AppendPeriodLordsAt(text, Dasha(s), elapsed, lord);
+  return std::string(text.view());
 }
 
 void CalcMoon(EngineState& s, const Clock& clock) {
@@ -282,85 +384,97 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   s.RadToDeg = kRadToDeg;
 
   // 2. Birth moment, exactly as the ascendant takes it.
-  s.LocalHours = s.BirthHour + s.BirthMinute / 60.0;
-  s.ZoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
-  s.Longitude = s.LongDeg + s.LongMin / 60.0;
-  s.Latitude = s.LatDeg + s.LatMin / 60.0;
-  if (s.EastFlag) s.Longitude = -s.Longitude;
-  if (!s.NorthFlag) s.Latitude = -s.Latitude;
-  if (s.DSTFlag) s.ZoneHours += ZoneIsAhead(s) ? 1 : -1;
-  s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
-  s.UniversalHours = ZoneIsAhead(s) ? s.LocalHours - s.ZoneHours : s.LocalHours + s.ZoneHours;
+  detail::SetBirthMoment(s);
 
   // 3. Sidereal time.
-  const double T0 = (s.JulianDayNumber - 2451545 - 0.5) / 36525;
+  const double T0 = (s.JulianDayNumber - kJulianDayJ2000 - 0.5) / kDaysPerJulianCentury;
   s.GreenwichSidereal = GreenwichSiderealTime(T0, s.UniversalHours);
 
   // 4. Time argument, sidereal correction and obliquity.
-  const double T = Finite(((s.JulianDayNumber - 2451545) + s.UniversalHours / 24 - 0.5) / 36525);
+  const double T =
+      Finite(((s.JulianDayNumber - kJulianDayJ2000) + s.UniversalHours / 24 - 0.5) / kDaysPerJulianCentury);
   s.MoonCenturies = T;
   s.MoonAyanamsa = CalcMoonAyanamsa(T);
-  s.MoonObliquity = 23.452294 - 0.0130125 * T;
+  s.MoonObliquity = detail::kObliquity.At(T);
 
   // 5.-7. Mean elements, the three series and the geocentric position.
   const GeocentricMoon moon = MoonSeries(T);
   s.UniversalHours = moon.F;  // the program has always kept F in this slot
   s.MoonLongitude = moon.longitude;
-  const double beta = moon.latitude;
-  const double parallax = moon.parallax;
 
   // 8. To equatorial.
-  EclipticToEquatorial(s, s.MoonLongitude, beta, s.MoonObliquity);
+  const SinCos eps(s.MoonObliquity * kDegToRad);
+  const Equatorial geocentric = ToEquatorial(s.MoonLongitude, moon.latitude, eps);
+  s.MoonDeclination = geocentric.declination;
+  s.MoonRightAscension = geocentric.rightAscension;
 
-  // 9. Topocentric correction for an observer at sea level.
-  s.Longitude = SubtractWhileAbove(AddWhileNegative(Finite(s.GreenwichSidereal - s.Longitude / 15), 24), 24);
+  // 9. Topocentric correction for an observer at sea level; the local
+  // sidereal time in hours is kept where the longitude was.
+  s.Longitude = SubtractWhileAbove(
+      AddWhileNegative(Finite(s.GreenwichSidereal - s.Longitude / kDegreesPerHour), 24), 24);
   const double lst = s.Longitude;
   const double alpha = s.MoonRightAscension;
-  const double delta = s.MoonDeclination * s.DegToRad;
-  const double H = 15 * (lst - alpha);  // degrees, not reduced
-  const double Hr = H * s.DegToRad;
-  const double u = std::atan(Finite(0.996647 * std::tan(s.Latitude * s.DegToRad)));
-  const double rhoSin = 0.996647 * std::sin(u);
-  const double rhoCos = std::cos(u);
-  const double r = Div(1, std::sin(parallax * s.DegToRad));  // distance in Earth radii
-  const double shift =
-      ArcTan2(rhoCos * std::sin(Hr), Finite(r * std::cos(delta) - rhoCos * std::cos(Hr))) * s.RadToDeg;
+  const SinCos delta(s.MoonDeclination * s.DegToRad);
+  const double H = kDegreesPerHour * (lst - alpha);  // degrees, not reduced
+  const SinCos Hr(H * s.DegToRad);
+  const SinCos u(std::atan(Finite(kEarthAxisRatio * std::tan(s.Latitude * s.DegToRad))));
+  const double rhoSin = kEarthAxisRatio * u.sin;
+  const double rhoCos = u.cos;
+  const double r = Div(1, std::sin(moon.parallax * s.DegToRad));  // distance in Earth radii
+  const double shift = ArcTan2(rhoCos * Hr.sin, Finite(r * delta.cos - rhoCos * Hr.cos)) * s.RadToDeg;
   const double Hprime = H + shift;
-  const double alphaTopo = alpha - shift / 15;
+  const double alphaTopo = alpha - shift / kDegreesPerHour;
   const double deltaTopo =
-      std::atan(Div(std::cos(Hprime * s.DegToRad) * (r * std::sin(delta) - rhoSin),
-                    r * std::cos(delta) * std::cos(Hr) - rhoCos)) *
+      std::atan(Div(std::cos(Hprime * s.DegToRad) * (r * delta.sin - rhoSin), r * delta.cos * Hr.cos - rhoCos)) *
       s.RadToDeg;
   s.MoonRightAscension = alphaTopo;
   s.MoonDeclination = deltaTopo;
 
-  // 10. Back to the ecliptic; the latitude is computed and not used.
-  EquatorialToEcliptic(s, alphaTopo, deltaTopo, s.MoonObliquity);
+  // 10. Back to the ecliptic. The latitude is not used, but where its arc
+  // sine would fault, so does the calculation. Its sine, sin d cos e -
+  // cos d sin e sin A, is at most |d| cos e + sin e in size; below 1 by a
+  // margin no rounding crosses, the arc sine cannot fault and is not checked.
+  const SinCos A(kDegreesPerHour * alphaTopo * kDegToRad);
+  const double d = deltaTopo * kDegToRad;
+  s.TopoMoonLongitude = EclipticLongitude(A, d, eps);
+  constexpr double kSafelyBelowOne = 1 - 0x1p-20;
+  if (!(std::fabs(d) * eps.cos + eps.sin < kSafelyBelowOne)) CheckArcSin(SineOfEclipticLatitude(A, d, eps));
 
   // 11. Sidereal longitudes, each followed by its outputs.
+  const Dasha dasha(s);
   s.MoonLongitude += s.MoonAyanamsa;
   if (s.MoonLongitude < 0) s.MoonLongitude += 360;
-  const PeriodEnd geo = WriteLongitudeOutputs(s, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
-                                               s.MoonPeriodsAtBirth, s.MoonNextDasha);
+  const PeriodEnd geo = LongitudeOutputs(s, dasha, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
+                                         s.MoonPeriodsAtBirth, s.MoonNextDasha);
   s.TopoMoonLongitude += s.MoonAyanamsa;
   if (s.TopoMoonLongitude < 0) s.TopoMoonLongitude += 360;
-  const PeriodEnd topo = WriteLongitudeOutputs(s, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
-                                                s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
-
-  s.DashaBalanceDifference = BalanceDifference(s, geo, topo);
+  const PeriodEnd topo = LongitudeOutputs(s, dasha, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
+                                          s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
+  {
+    Text text;
+    AppendBalanceDifference(text, dasha, geo, topo);
+    text.CopyTo(s.DashaBalanceDifference);
+  }
 
   const CivilDate today = clock.Today();
   const double todayNumber = CalcJulianDay(today.month, today.day, today.year);
-  s.MoonPeriodsNow = PeriodLordsAt(s, todayNumber - geo.end, NextLord(geo.lord));
-  s.TopoMoonPeriodsNow = PeriodLordsAt(s, todayNumber - topo.end, NextLord(topo.lord));
-
-  const std::string abbrev = LastChars(TrimBlanks(s.MoonLongitudeText), 3);
-  for (const auto& [key, name] : kMoonSigns) {
-    if (abbrev == key) {
-      s.MoonSign = name;
-      break;
-    }
+  {
+    Text text;
+    AppendPeriodLordsAt(text, dasha, todayNumber - geo.end, NextLord(geo.lord));
+    text.CopyTo(s.MoonPeriodsNow);
   }
+  {
+    Text text;
+    AppendPeriodLordsAt(text, dasha, todayNumber - topo.end, NextLord(topo.lord));
+    text.CopyTo(s.TopoMoonPeriodsNow);
+  }
+
+  // Every key is compared (the keys differ, so at most one matches): no
+  // early exit to mispredict.
+  const std::string_view abbrev = LastCharsView(TrimBlanks(s.MoonLongitudeText), 3);
+  int sign = -1;
+  for (int k = 0; k < 12; ++k) sign = abbrev == kMoonSigns[k][0] ? k : sign;
+  if (sign >= 0) s.MoonSign.assign(kMoonSigns[sign][1]);
 }
 
 }  // namespace modEphemeris

@@ -73,19 +73,26 @@ std::optional<std::int16_t> TextToInt16(std::string_view text) {
   return ToInt16(*number);
 }
 
-std::string FormatWhole(double x) {
-  if (x == 0) return "0";  // no "-0"
-  if (std::fabs(x) < 9e15) {  // the common case, without printf's cost
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x)).ptr;
-    return std::string(digits, end);
+char* WriteWhole(char* out, double x) {
+  if (x == 0) {  // no "-0"
+    *out = '0';
+    return out + 1;
   }
-  char buffer[400];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.0f", x);
-  return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+  if (std::fabs(x) < 9e15) {  // the common case, without printf's cost
+    return std::to_chars(out, out + kWholeTextSize, static_cast<long long>(x)).ptr;
+  }
+  const int n = std::snprintf(out, kWholeTextSize, "%.0f", x);
+  return out + (n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
-std::string LastChars(std::string_view text, std::size_t n) {
+std::string FormatWhole(double x) {
+  char digits[kWholeTextSize];
+  return std::string(digits, WriteWhole(digits, x));
+}
+
+std::string LastChars(std::string_view text, std::size_t n) { return std::string(LastCharsView(text, n)); }
+
+std::string_view LastCharsView(std::string_view text, std::size_t n) {
   std::size_t pos = text.size();
   std::size_t count = 0;
   while (pos > 0 && count < n) {
@@ -94,15 +101,23 @@ std::string LastChars(std::string_view text, std::size_t n) {
     while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
     ++count;
   }
-  return std::string(text.substr(pos));
+  return text.substr(pos);
 }
 
 // Beyond 2^52 a subtraction of the step is no longer exact (the loop would
 // never end); fmod gives the remainder such a loop stands for.
 constexpr double kExactLimit = 4503599627370496.0;
 
+// Up to this many steps the loop itself is quicker than a division.
+constexpr double kFewSteps = 4;
+
 double SubtractWhileAtLeast(double x, double m) {
   if (!(x >= m)) return x;
+  if (x < kFewSteps * m) {
+    do x -= m;
+    while (x >= m);
+    return x;
+  }
   if (x >= kExactLimit) return std::fmod(x, m);
   const double n = std::floor(x / m) - 1;
   if (n > 0) x -= n * m;
@@ -112,6 +127,11 @@ double SubtractWhileAtLeast(double x, double m) {
 
 double SubtractWhileAbove(double x, double m) {
   if (!(x > m)) return x;
+  if (x < kFewSteps * m) {
+    do x -= m;
+    while (x > m);
+    return x;
+  }
   if (x >= kExactLimit) return std::fmod(x, m);
   const double n = std::floor(x / m) - 1;
   if (n > 0) x -= n * m;
@@ -121,6 +141,11 @@ double SubtractWhileAbove(double x, double m) {
 
 double AddWhileNegative(double x, double m) {
   if (!(x < 0)) return x;
+  if (x > -kFewSteps * m) {
+    do x += m;
+    while (x < 0);
+    return x;
+  }
   if (x <= -kExactLimit) return m + std::fmod(x, m);
   const double n = std::floor(-x / m) - 1;
   if (n > 0) x += n * m;

@@ -31,9 +31,15 @@ std::string_view TrimBlanks(std::string_view text);
 // A whole-valued double written as a plain decimal integer ("-3", "2031").
 std::string FormatWhole(double x);
 
+// FormatWhole's text written at out, which has room for kWholeTextSize
+// characters (any double, with its sign); returns the end of the text.
+inline constexpr std::size_t kWholeTextSize = 320;
+char* WriteWhole(char* out, double x);
+
 // The last n characters (UTF-8 code points) of a text; the whole text when
 // it is shorter.
 std::string LastChars(std::string_view text, std::size_t n);
+std::string_view LastCharsView(std::string_view text, std::size_t n);
 
 // while (x >= m) x -= m, in constant time and with the same result, for a
 // whole-valued step m. The repeated subtractions are exact, so one

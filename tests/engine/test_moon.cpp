@@ -92,13 +92,12 @@ TEST(ArcSin, EndsAndFaults) {
 }
 
 TEST(Conversions, EquatorialAndBackAgree) {
-  EngineState s;
-  EclipticToEquatorial(s, 133.158, 0, 23.44);
-  const double latitude = EquatorialToEcliptic(s, s.MoonRightAscension, s.MoonDeclination, 23.44);
-  EXPECT_NEAR(s.TopoMoonLongitude, 133.158, 1e-9);
-  EXPECT_NEAR(latitude, 0, 1e-9);
-  EXPECT_GE(s.MoonRightAscension, 0);
-  EXPECT_LT(s.MoonRightAscension, 24);
+  const Equatorial q = EclipticToEquatorial(133.158, 0, 23.44);
+  const Ecliptic c = EquatorialToEcliptic(q.rightAscension, q.declination, 23.44);
+  EXPECT_NEAR(c.longitude, 133.158, 1e-9);
+  EXPECT_NEAR(c.latitude, 0, 1e-9);
+  EXPECT_GE(q.rightAscension, 0);
+  EXPECT_LT(q.rightAscension, 24);
 }
 
 // Whatever 16-bit values reach the engine, it either finishes with finite
