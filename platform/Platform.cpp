@@ -8,7 +8,11 @@
 #include <QThread>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -267,13 +271,32 @@ void KeepDialogsToThemselves() {
 
 }  // namespace
 
+QString SuggestedFileName(const QString& name, const QString& suffix) {
+  // a name is not a path: no folders, no control characters, no dot files
+  QString file;
+  for (const QChar c : name.trimmed()) file += c == QLatin1Char('/') || c.category() == QChar::Other_Control ? u'_' : c;
+  while (file.startsWith(QLatin1Char('.'))) file.remove(0, 1);
+  if (file.isEmpty()) return {};
+  return suffix.isEmpty() ? file : file + QLatin1Char('.') + suffix;
+}
+
 std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const FileDialogRequest& request) {
   KeepDialogsToThemselves();
-  QFileDialog dialog(owner, request.title, QString(), request.filter);
+  // The first time in the user's documents; after that where the last dialog was.
+  static bool first = true;
+  QString folder;
+  if (first) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    first = false;
+  }
+  QFileDialog dialog(owner, request.title, folder, request.filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.defaultSuffix);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (const QString suggested = SuggestedFileName(request.suggestedName, request.defaultSuffix); !suggested.isEmpty())
+    dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
@@ -288,19 +311,60 @@ std::optional<QString> QtFileDialogs::AskOpenFileName(QWidget* owner, const File
   return dialog.selectedFiles().constFirst();
 }
 
-bool QtPrinter::Print(const QTextDocument& document) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!pdfPath_.isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath_);
-  } else {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return false;  // no printer: nothing to say, nothing printed
-    printer.setPrinterName(info.printerName());
-  }
-  if (!printer.isValid()) return false;
+namespace {
+
+// After the pages have gone to the printer: did they?
+PrintOutcome PrinterVerdict(const QPrinter& printer) {
+  if (printer.printerState() == QPrinter::Error)
+    return PrintOutcome::Failed(QStringLiteral("The report could not be printed: the printer \"%1\" reported an error.")
+                                    .arg(printer.printerName()));
+  if (printer.printerState() == QPrinter::Aborted) return PrintOutcome::Cancelled();
+  return PrintOutcome::Done();
+}
+
+}  // namespace
+
+PrintOutcome QtPrinter::Print(const QTextDocument& document) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  QPrinter printer(info, QPrinter::HighResolution);
+  if (!printer.isValid()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
   document.print(&printer);
-  return true;
+  return PrinterVerdict(printer);
+}
+
+PrintOutcome QtPrinter::PrintWithPreview(QWidget* owner, const QTextDocument& document) {
+  if (QPrinterInfo::availablePrinters().isEmpty()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, owner);
+  bool printed = false;
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+    document.print(target);
+    printed = target->outputFormat() == QPrinter::NativeFormat;  // drawing the preview is no printout
+  });
+  if (preview.exec() != QDialog::Accepted || !printed) return PrintOutcome::Cancelled();
+  return PrinterVerdict(printer);
+}
+
+PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
+  // Drawn into memory first and then written whole, so a full disk or a
+  // folder that refuses the file is told, and an old file is kept.
+  QBuffer pages;
+  pages.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pages);
+    writer.setTitle(QStringLiteral("Tarovel Rorud Uvovaravi"));
+    writer.setCreator(QString::fromLatin1(kWindowCaption));
+    writer.setResolution(kPdfResolution);
+    document.print(&writer);
+  }
+  const QByteArray& bytes = pages.data();
+  const safeFile::Outcome written =
+      safeFile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (!written)
+    return PrintOutcome::Failed(QStringLiteral("The report could not be saved as \"%1\": %2.")
+                                    .arg(path, QString::fromLocal8Bit(written.error.message())));
+  return PrintOutcome::Done();
 }
 
 }  // namespace platform

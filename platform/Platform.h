@@ -77,25 +77,47 @@ struct FileDialogRequest {
   QString title;
   QString filter;
   QString defaultSuffix;  // added when the user types a name without one
+  QString suggestedName;  // for Save: the name offered, without its suffix ("Asha"); may be empty
 };
 
 // The common file dialogs; nothing when the user cancels.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // Asks before replacing an existing file.
+  // Asks before replacing an existing file. The first save dialog of a run
+  // opens in the user's documents folder, later ones where the last one was.
   virtual std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   // Only an existing file can be chosen.
   virtual std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
 };
 
-// The default printer, without a dialog.
+// What came of printing or exporting: done, cancelled by the user, or a
+// problem to tell the user about, in words.
+struct PrintOutcome {
+  bool done = false;
+  QString problem;  // empty when done or cancelled
+
+  static PrintOutcome Done() { return {true, {}}; }
+  static PrintOutcome Cancelled() { return {false, {}}; }
+  static PrintOutcome Failed(QString why) { return {false, std::move(why)}; }
+};
+
+// Printing and PDF.
 class Printer {
  public:
   virtual ~Printer() = default;
-  // Prints the whole document; false when it could not (callers say nothing).
-  virtual bool Print(const QTextDocument& document) = 0;
+  // The whole document on the default printer, without a dialog.
+  virtual PrintOutcome Print(const QTextDocument& document) = 0;
+  // The print dialog with a preview of the pages, over `owner`; prints where
+  // the user says.
+  virtual PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) = 0;
+  // The same pages as a PDF file at `path`, all or nothing.
+  virtual PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) = 0;
 };
+
+// Said when a printout is asked for and there is no printer to send it to.
+inline constexpr char kNoPrinterMessage[] =
+    "No printer is available. Install a printer, or use Export to PDF to keep the report as a file.";
 
 // The implementations in use. A new service is one more pointer here, one
 // more Qt implementation and one more double; nothing else changes.
@@ -126,6 +148,11 @@ class ScopedPlatform {
  private:
   Platform previous_;
 };
+
+// The file name a save dialog offers for `name` ("Asha" -> "Asha.ved"):
+// slashes and control characters become "_", leading dots go; empty when
+// nothing is left.
+QString SuggestedFileName(const QString& name, const QString& suffix);
 
 // Shorthands for the current implementations.
 void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon);

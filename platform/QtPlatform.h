@@ -55,14 +55,14 @@ class QtFileDialogs final : public FileDialogs {
   std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) override;
 };
 
-// The system's default printer; or, given a path, a PDF file (tests).
+// The system's printers through Qt Print Support, and PDF files.
 class QtPrinter final : public Printer {
  public:
-  explicit QtPrinter(QString pdfPath = {}) : pdfPath_(std::move(pdfPath)) {}
-  bool Print(const QTextDocument& document) override;
+  PrintOutcome Print(const QTextDocument& document) override;
+  PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) override;
+  PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) override;
 
- private:
-  QString pdfPath_;
+  static constexpr int kPdfResolution = 1200;  // dots per inch, as the printer's high resolution
 };
 
 }  // namespace platform

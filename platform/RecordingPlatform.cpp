@@ -52,9 +52,21 @@ std::optional<QString> RecordingFileDialogs::AskOpenFileName(QWidget*, const Fil
   return Next(openAnswers);
 }
 
-bool RecordingPrinter::Print(const QTextDocument& document) {
-  printed.push_back(document.toPlainText());
-  return true;
+PrintOutcome RecordingPrinter::Print(const QTextDocument& document) {
+  if (outcome.done) printed.push_back(document.toPlainText());
+  return outcome;
+}
+
+PrintOutcome RecordingPrinter::PrintWithPreview(QWidget*, const QTextDocument& document) {
+  previewed.push_back(document.toPlainText());
+  if (outcome.done) printed.push_back(document.toPlainText());
+  return outcome;
+}
+
+PrintOutcome RecordingPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
+  exportedPaths.push_back(path);
+  if (outcome.done) exported.push_back(document.toPlainText());
+  return outcome;
 }
 
 }  // namespace platform

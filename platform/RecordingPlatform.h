@@ -78,11 +78,19 @@ class RecordingFileDialogs final : public FileDialogs {
   std::vector<FileDialogRequest> saveRequests, openRequests;
 };
 
-// Keeps the plain text of every printed document.
+// Keeps the plain text of every printed or exported document; fails or is
+// cancelled when a test says so.
 class RecordingPrinter final : public Printer {
  public:
-  bool Print(const QTextDocument& document) override;
-  std::vector<QString> printed;
+  PrintOutcome Print(const QTextDocument& document) override;
+  PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) override;
+  PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) override;
+
+  std::vector<QString> printed;         // by Print and PrintWithPreview
+  std::vector<QString> previewed;       // by PrintWithPreview
+  std::vector<QString> exportedPaths;   // by ExportPdf, with the text in `exported`
+  std::vector<QString> exported;
+  PrintOutcome outcome = PrintOutcome::Done();  // what every call answers
 };
 
 class RecordingPlatform {

@@ -22,7 +22,7 @@ void CheckTheFile(frmMain& window) {
 
 void OpenPreviouslySavedReading(frmMain& window) {
   const platform::FileDialogRequest request{QString::fromLatin1(kOpenTitle), QString::fromLatin1(kOpenFilter),
-                                            QString::fromLatin1(kSuffix)};
+                                            QString::fromLatin1(kSuffix), {}};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
   if (path) OpenReadingFile(window, *path);
 }

@@ -1,5 +1,6 @@
 #include "forms/frmSave/frmSave.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPushButton>
@@ -103,12 +104,24 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
 
   cmdSave_ = Named(new QPushButton(tr("&Save"), this), "cmdSave");
   cmdPrint_ = Named(new QPushButton(tr("&Print"), this), "cmdPrint");
-  for (QPushButton* button : {cmdSave_, cmdPrint_}) {
+  cmdPrint_->setToolTip(tr("Prints on the default printer; Shift-click to choose the printer and see a preview"));
+  auto* cmdPreview = Named(new QPushButton(tr("Print Pre&view..."), this), "cmdPreview");
+  auto* cmdExport = Named(new QPushButton(tr("E&xport to PDF..."), this), "cmdExport");
+  for (QPushButton* button : {cmdSave_, cmdPrint_, cmdPreview, cmdExport}) {
     button->setAutoDefault(false);  // Enter in the report must not open a dialog
     button->setMinimumWidth(button->sizeHint().width() * 5 / 4);
   }
   connect(cmdSave_, &QPushButton::clicked, this, &frmSave::SaveReading);
-  connect(cmdPrint_, &QPushButton::clicked, this, &frmSave::PrintReport);
+  connect(cmdPrint_, &QPushButton::clicked, this, [this] {
+    // The described Print goes straight to the default printer; with Shift
+    // held, the user asks for the dialog.
+    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+      PreviewReport();
+    else
+      PrintReport();
+  });
+  connect(cmdPreview, &QPushButton::clicked, this, &frmSave::PreviewReport);
+  connect(cmdExport, &QPushButton::clicked, this, &frmSave::ExportReport);
 
   auto* fullBrandLink = Named(new LinkLabel(productText::FullBrandPromotion(), this), "Label12");
   fullBrandLink->setWordWrap(true);
@@ -116,6 +129,8 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   connect(fullBrandLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdExport);
+  buttons->addWidget(cmdPreview);
   buttons->addStretch(1);
   buttons->addWidget(cmdSave_);
   buttons->addWidget(cmdPrint_);
@@ -184,16 +199,34 @@ void frmSave::InsertChart(QTextCursor& cursor, const chart::Chart& chart) {
 
 void frmSave::SaveReading() {
   const platform::FileDialogRequest request{QString::fromLatin1(kSaveTitle), QString::fromLatin1(kSaveFilter),
-                                            QString::fromLatin1(kSuffix)};
+                                            QString::fromLatin1(kSuffix),
+                                            QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
   if (!WriteWhole(*path, savedReading::WriteReading(reading_.engine)))
     platform::ShowMessage(this, QString::fromLatin1(kUnableToSave), platform::MessageIcon::Stop);
 }
 
-void frmSave::PrintReport() {
+const QTextDocument& frmSave::WholeReport() {
   QTextCursor cursor = RTB_->textCursor();
   cursor.clearSelection();  // the whole report prints, whatever was selected
   RTB_->setTextCursor(cursor);
-  platform::Current().printer->Print(*RTB_->document());
+  return *RTB_->document();
+}
+
+void frmSave::Tell(const platform::PrintOutcome& outcome) {
+  if (!outcome.done && !outcome.problem.isEmpty())
+    platform::ShowMessage(this, outcome.problem, platform::MessageIcon::Stop);
+}
+
+void frmSave::PrintReport() { Tell(platform::Current().printer->Print(WholeReport())); }
+
+void frmSave::PreviewReport() { Tell(platform::Current().printer->PrintWithPreview(this, WholeReport())); }
+
+void frmSave::ExportReport() {
+  const platform::FileDialogRequest request{tr("Export the Report to PDF"), tr("PDF document (*.pdf)"),
+                                            QStringLiteral("pdf"),
+                                            QString::fromStdString(reading_.engine.BirthName)};
+  const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
+  if (path) Tell(platform::Current().printer->ExportPdf(WholeReport(), *path));
 }

@@ -1,6 +1,7 @@
 // The report window: a reading as a formatted report (whose birth, the
 // sign's eight sections, the Moon and its periods, the chart), with Save (the
-// birth data, as a .ved file) and Print. Modal over the result window; every
+// birth data, as a .ved file), Print, Print Preview and Export to PDF. Modal
+// over the result window; every
 // load builds the report afresh from the reading it is given.
 #pragma once
 
@@ -8,9 +9,11 @@
 
 #include "birth/Calculate.h"
 #include "chart/Chart.h"
+#include "platform/Platform.h"
 
 class QPushButton;
 class QTextCursor;
+class QTextDocument;
 class QTextEdit;
 
 class frmSave : public QDialog {
@@ -27,13 +30,22 @@ class frmSave : public QDialog {
   // replacing the file only once the new content is complete.
   void SaveReading();
 
-  // Print: the whole report on the default printer, without a dialog.
+  // Print: the whole report on the default printer, without a dialog. When
+  // there is no printer or printing fails, says so.
   void PrintReport();
+
+  // The print dialog with a preview (Print with Shift, or Print Preview).
+  void PreviewReport();
+
+  // Export to PDF: asks for a file name and writes the same pages there.
+  void ExportReport();
 
   static constexpr char kUnableToSave[] = "Unable To Save The File.";
 
  private:
   void WriteReport();
+  const QTextDocument& WholeReport();
+  void Tell(const platform::PrintOutcome& outcome);
   void InsertChart(QTextCursor& cursor, const chart::Chart& chart);
 
   const birth::Reading reading_;

@@ -140,6 +140,9 @@ class TestFrmSave : public QObject {
 
   void printSendsTheWholeReport();
   void printsToPdf();
+  void printingThatFailsSaysSo_data();
+  void printingThatFailsSaysSo();
+  void shiftClickAsksForThePrintDialog();
 
  private:
   platform::RecordingPlatform* doubles_ = nullptr;
@@ -491,6 +494,7 @@ void TestFrmSave::saveWritesTheReading() {
   QCOMPARE(request.title, QStringLiteral("Save Your Rorud Uvovaravi Details"));
   QCOMPARE(request.filter, QStringLiteral("Rich Text Format (*.ved)"));
   QCOMPARE(request.defaultSuffix, QStringLiteral("ved"));
+  QCOMPARE(request.suggestedName, QStringLiteral("Asha"));  // the person's name is offered as the file's
 
   const QByteArray bytes = ReadAll(path);
   QCOMPARE(bytes, Bytes(savedReading::WriteReading(reading_.engine)));
@@ -658,13 +662,19 @@ void TestFrmSave::printsToPdf() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-  platform::QtPrinter printer(pdf);
+  platform::QtPrinter printer;
   platform::Platform replacements;
   replacements.printer = &printer;
   const platform::ScopedPlatform toPdf(replacements);
 
-  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
-  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  // Export to PDF: the name offered is the person's; the pages are the printout's.
+  doubles_->files.saveAnswers.push_back(pdf);
+  CHILD(cmdExport, QPushButton, window_, "cmdExport");
+  QTest::mouseClick(cmdExport, Qt::LeftButton);
+  QCOMPARE(doubles_->files.saveRequests.size(), std::size_t(1));
+  QCOMPARE(doubles_->files.saveRequests[0].suggestedName, QStringLiteral("Asha"));
+  QCOMPARE(doubles_->files.saveRequests[0].defaultSuffix, QStringLiteral("pdf"));
+  QVERIFY(doubles_->messages.shown.empty());
 
   QProcess process;
   process.start(pdftotext, {pdf, QStringLiteral("-")});
@@ -678,6 +688,45 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+}
+
+// No printer, or a printer that fails: the user is told, as a stop message;
+// a cancelled dialog says nothing.
+void TestFrmSave::printingThatFailsSaysSo_data() {
+  QTest::addColumn<QString>("problem");
+  QTest::newRow("no printer") << QString::fromLatin1(platform::kNoPrinterMessage);
+  QTest::newRow("the printer fails") << QStringLiteral("The report could not be printed: the printer \"hall\" reported an error.");
+  QTest::newRow("cancelled") << QString();
+}
+
+void TestFrmSave::printingThatFailsSaysSo() {
+  QFETCH(QString, problem);
+  doubles_->printer.outcome = problem.isEmpty() ? platform::PrintOutcome::Cancelled() : platform::PrintOutcome::Failed(problem);
+  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
+  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  QVERIFY(doubles_->printer.printed.empty());
+  if (problem.isEmpty()) {
+    QVERIFY(doubles_->messages.shown.empty());
+  } else {
+    QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+    QCOMPARE(doubles_->messages.shown[0].text, problem);
+    QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+  }
+  QVERIFY(window_->isVisible());
+}
+
+// Print goes straight to the default printer; with Shift, or through Print
+// Preview, the user gets the dialog with the preview, for the whole report.
+void TestFrmSave::shiftClickAsksForThePrintDialog() {
+  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
+  CHILD(cmdPreview, QPushButton, window_, "cmdPreview");
+  QTest::mouseClick(cmdPrint, Qt::LeftButton, Qt::ShiftModifier);
+  QTest::mouseClick(cmdPreview, Qt::LeftButton);
+  QCOMPARE(doubles_->printer.previewed.size(), std::size_t(2));
+  QCOMPARE(doubles_->printer.previewed[0], ExpectedText(reading_));
+  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  QCOMPARE(doubles_->printer.previewed.size(), std::size_t(2));
+  QCOMPARE(doubles_->printer.printed.size(), std::size_t(3));
 }
 
 QTEST_MAIN(TestFrmSave)

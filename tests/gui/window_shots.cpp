@@ -111,10 +111,11 @@ int main(int argc, char** argv) {
   }
   {
     const QString pdfPath = value("--pdf");
-    platform::QtPrinter pdf(pdfPath);
-    platform::ScopedPlatform printing(pdfPath.isEmpty() ? platform::Platform{} : platform::Platform{.printer = &pdf});
+    platform::QtPrinter pdf;
+    platform::ScopedPlatform printing({.printer = &pdf});
+    if (!pdfPath.isEmpty()) doubles.files.saveAnswers.push_back(pdfPath);
     frmSave window(reading);
-    if (!pdfPath.isEmpty()) window.PrintReport();
+    if (!pdfPath.isEmpty()) window.ExportReport();
     ok &= Shoot(&window, out + QStringLiteral("/report") + suffix);
   }
   {

@@ -20,6 +20,8 @@ class TestPlatform : public QObject {
   void unusableAddressesOpenNothing();
   void launcherOpensThroughInstalledBrowser();
   void scopedPlatformRestoresPrevious();
+  void suggestedFileNames_data();
+  void suggestedFileNames();
 };
 
 void TestPlatform::searchAddressKeepsPhraseWhole_data() {
@@ -85,6 +87,25 @@ void TestPlatform::launcherOpensThroughInstalledBrowser() {
 
   doubles.browser.succeeds = false;
   QVERIFY(!SearchPageLauncher().OpenSearchPage(QStringLiteral("a"), kPage));
+}
+
+// The name a save dialog offers: the person's name as a file name, never a path.
+void TestPlatform::suggestedFileNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("a name") << "Asha" << "Asha.ved";
+  QTest::newRow("blanks around") << "  Asha Rao " << "Asha Rao.ved";
+  QTest::newRow("a slash is no folder") << "../../etc/passwd" << "_.._etc_passwd.ved";
+  QTest::newRow("no dot file") << ".hidden" << "hidden.ved";
+  QTest::newRow("a line break") << "X\nY" << "X_Y.ved";
+  QTest::newRow("accents stay") << "Zoë" << "Zoë.ved";
+  QTest::newRow("nothing left") << " . " << "";
+}
+
+void TestPlatform::suggestedFileNames() {
+  QFETCH(QString, name);
+  QFETCH(QString, file);
+  QCOMPARE(platform::SuggestedFileName(name, QStringLiteral("ved")), file);
 }
 
 void TestPlatform::scopedPlatformRestoresPrevious() {
