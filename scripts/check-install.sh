@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 id=com.tarovel_uvovaravi.RorudUvovaravi
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+trap 'rm -rf "$prefix"' EXIT  
 
 cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 share=$prefix/usr/share
@@ -41,3 +41,28 @@ deb=$(ls -t "$build"/tarovel_*.deb | head -n 1)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print "  " $6}'
+
+# The installed program, started on a saved reading under Xvfb, shows the
+# result window of that reading (read through the accessibility tree).
+work=$(mktemp -d)
+trap 'rm -rf "$prefix" "$work"' EXIT
+python3 - "$work/asha.ved" <<'PY'
+import sys
+lines = ["Asha", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"]
+with open(sys.argv[1], "wb") as f:
+    for line in lines:
+        f.write(bytes(b + 85 for b in line.encode("latin-1")) + b"\r\n")
+PY
+cat > "$work/run.sh" <<RUN
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+sleep 1
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TAROVEL_SETTINGS_FILE=$work/settings.ini TAROVEL_LOCK_DIR=$work \
+  TAROVEL_UNATTENDED=1 "$prefix/usr/bin/tarovel" "$work/asha.ved" &
+program=\$!
+status=0
+/usr/bin/python3 "$PWD/scripts/sees-the-reading.py" Asha "13° 12' 18\" Pis" || status=1
+kill \$program 2>/dev/null
+exit \$status
+RUN
+xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash "$work/run.sh" 2>&1 | grep -v "^SpiRegistry"
+test "${PIPESTATUS[0]}" -eq 0

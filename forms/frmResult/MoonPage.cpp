@@ -26,7 +26,9 @@ QLabel* Note(const std::string& text, const char* name, const QString& accessibl
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setAccessibleName(accessibleName);
+  // read out whole; what it is about goes in the description
+  label->setAccessibleName(text.empty() ? accessibleName : QString::fromStdString(text));
+  label->setAccessibleDescription(accessibleName);
   label->setVisible(!text.empty());
   return label;
 }
@@ -65,7 +67,8 @@ QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) 
   value->setObjectName(ObjectName(prefix, fact.label));
   value->setTextFormat(Qt::PlainText);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  value->setAccessibleName(QString::fromStdString(fact.label));
+  // What a screen reader says: the caption and the value, as the eye reads them.
+  value->setAccessibleName(QString::fromStdString(fact.label + ": " + fact.value));
   return value;
 }
 

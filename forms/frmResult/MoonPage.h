@@ -22,8 +22,8 @@ namespace factLabels {
 QString ObjectName(const QString& prefix, const std::string& label);
 
 // A fact's caption and its value, selectable, named prefix + the caption in
-// camel case (the caption adds "Caption"), the value's accessible name its
-// caption.
+// camel case (the caption adds "Caption"); the value's accessible name is
+// "caption: value", what a screen reader should say.
 QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent);
 QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent);
 

@@ -840,6 +840,9 @@ void TestFrmResult::newControlsAreNamed() {
       if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QTreeWidget*>(w) ||
           qobject_cast<ChartView*>(w))
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+      // a value is read out with its caption, not instead of it
+      if (auto* value = qobject_cast<QLabel*>(w); value && !value->text().isEmpty())
+        QVERIFY2(value->accessibleName().contains(value->text()), qPrintable(w->objectName()));
     }
   }
 }
