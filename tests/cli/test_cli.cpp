@@ -212,11 +212,14 @@ TEST(Batch, RowsInOrderWithRefusalsReported) {
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 6u) << r.out;
-  EXPECT_EQ(rows[0], "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign");
+  EXPECT_EQ(rows[0],
+            "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign,error");
   EXPECT_EQ(rows[1].rfind("Asha,\"13\u00B0 12' 18\"\" Pis\",Pis,", 0), 0u) << rows[1];
-  EXPECT_EQ(rows[2], "Bad Lat,,,,,,,");
+  EXPECT_EQ(rows[1].back(), ',') << "a computed row has an empty error";
+  // a refused row: the name, empty columns, and the reason in the last one
+  EXPECT_EQ(rows[2], "Bad Lat,,,,,,,,\"lat_deg \"\"95\"\": Please Enter Correct Degree of Latitude\"");
   EXPECT_EQ(rows[3].rfind("\"Rao, \"\"Ravi\"\"\",\"12\u00B0 19' 50\"\" Gem\",Gem,", 0), 0u) << rows[3];
-  EXPECT_EQ(rows[4], "Short,,,,,,,");
+  EXPECT_EQ(rows[4], "Short,,,,,,,,\"row: expected 15 columns, found 4\"");
   EXPECT_NE(r.err.find("row 2 (line 3): lat_deg \"95\": Please Enter Correct Degree of Latitude"), std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("row 4 (line 5): "), std::string::npos) << r.err;
@@ -235,7 +238,7 @@ TEST(Batch, ReadingAddsTheSignColumns) {
   std::getline(lines, b);
   EXPECT_NE(header.find(",moon_sign,VedicName,EnglishName,"), std::string::npos) << header;
   EXPECT_NE(a.find(",Meena,Pisces,Jupiter,"), std::string::npos) << a;
-  EXPECT_EQ(b, "B" + std::string(34, ','));
+  EXPECT_EQ(b, "B" + std::string(35, ',') + "\"lat_deg \"\"95\"\": Please Enter Correct Degree of Latitude\"");
 }
 
 TEST(Batch, OptionalZoneAheadColumn) {
