@@ -11,7 +11,6 @@
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
 #include "cli/Output.h"
-#include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
 
 namespace cli {
@@ -72,6 +71,13 @@ std::optional<Layout> LayoutOf(const std::vector<std::string_view>& header) {
   return layout;
 }
 
+// Blanks around a cell are dropped, as the form trims its boxes.
+std::string_view Trimmed(std::string_view cell) {
+  while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
+  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+  return cell;
+}
+
 // One row's cells by column, trimmed; those the atlas filled point into `fill`.
 struct Row {
   std::array<std::string_view, kColumnCount> cell;
@@ -107,8 +113,13 @@ Problem CellProblem(const Row& r, Column c, const char* reason) {
 std::optional<Problem> Whole(Row& r, Column c, bool allowMinus = false) {
   std::string_view v = r.cell[c];
   if (allowMinus && !v.empty() && v.front() == '-') v.remove_prefix(1);
-  if (!AllDigits(v) || v.size() > 5) return CellProblem(r, c, "expected a whole number");
-  std::from_chars(v.data(), v.data() + v.size(), r.number[c]);
+  if (v.empty() || v.size() > 5) return CellProblem(r, c, "expected a whole number");
+  int value = 0;
+  for (const char digit : v) {
+    if (digit < '0' || digit > '9') return CellProblem(r, c, "expected a whole number");
+    value = value * 10 + (digit - '0');
+  }
+  r.number[c] = value;
   return std::nullopt;
 }
 
@@ -171,7 +182,7 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
     return Problem{"row", "",
                    "expected " + std::to_string(layout.columns) + " columns, found " + std::to_string(fields.size())};
   for (std::size_t c = 0; c < kColumnCount; ++c)
-    r.cell[c] = layout.at[c] < 0 ? std::string_view() : modEphemeris::TrimBlanks(fields[layout.at[c]]);
+    r.cell[c] = layout.at[c] < 0 ? std::string_view() : Trimmed(fields[static_cast<std::size_t>(layout.at[c])]);
   r.fromPlace.fill(false);
   r.placed = false;
   r.name = fields[0];

@@ -21,7 +21,7 @@ constexpr std::array<bool, 256> kSpecial = [] {
 CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes)
     : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(maxRecordBytes + kChunk) {}
 
-bool CsvReader::More(std::size_t n) {
+bool CsvReader::Refill(std::size_t n) {
   while (end_ - scan_ < n) {
     if (eof_) return false;
     if (start_ > 0) {  // keep only the record being read
@@ -92,10 +92,10 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
     }
     if (!kSpecial[static_cast<unsigned char>(c)]) {
       // a run of plain text, the bulk of every row
-      const char* data = buffer_.data();
-      std::size_t i = scan_ + 1;
-      while (i < end_ && !kSpecial[static_cast<unsigned char>(data[i])]) ++i;
-      scan_ = i;
+      const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data()) + scan_ + 1;
+      const auto* const end = reinterpret_cast<const unsigned char*>(buffer_.data()) + end_;
+      while (p != end && !kSpecial[*p]) ++p;
+      scan_ = static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(buffer_.data()));
       atFieldStart = false;
       continue;
     }

@@ -35,7 +35,8 @@ class CsvReader {
   Status Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp);
   // Makes at least `n` bytes available from `scan_` on, keeping the record
   // begun at `start_`; false when the input ends first.
-  bool More(std::size_t n = 1);
+  bool More(std::size_t n = 1) { return end_ - scan_ >= n || Refill(n); }
+  bool Refill(std::size_t n);
   std::string_view Field(std::size_t begin, std::size_t end, std::size_t index);
 
   std::istream& in_;

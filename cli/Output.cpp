@@ -12,6 +12,13 @@ namespace cli {
 
 namespace {
 
+// The bytes that make a CSV field need quotes.
+constexpr std::array<bool, 256> kNeedsQuotes = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+  return special;
+}();
+
 bool LooksLikeFormula(std::string_view field) {
   if (field.empty()) return false;
   const char c = field.front();
@@ -21,15 +28,17 @@ bool LooksLikeFormula(std::string_view field) {
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-  const bool formula = LooksLikeFormula(field);
-  const bool quote = formula || field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+  const auto* p = reinterpret_cast<const unsigned char*>(field.data());
+  const auto* const end = p + field.size();
+  while (p != end && !kNeedsQuotes[*p]) ++p;
+  const bool quote =
+      p != end || LooksLikeFormula(field) || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
   if (!quote) {
     out.append(field);
     return;
   }
   out.push_back('"');
-  if (formula) out.push_back('\'');
+  if (LooksLikeFormula(field)) out.push_back('\'');
   for (std::size_t at = 0;;) {
     const std::size_t q = field.find('"', at);
     if (q == std::string_view::npos) {
