@@ -1,13 +1,12 @@
 #include "cli/CsvReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace cli {
 
 namespace {
-
-constexpr std::size_t kChunk = 256 * 1024;
 
 // The bytes that end a run of plain field text.
 constexpr std::array<bool, 256> kSpecial = [] {
@@ -18,8 +17,8 @@ constexpr std::array<bool, 256> kSpecial = [] {
 
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes)
-    : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(maxRecordBytes + kChunk) {}
+CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes, std::size_t readBytes)
+    : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(maxRecordBytes + std::max<std::size_t>(readBytes, 1)) {}
 
 bool CsvReader::Refill(std::size_t n) {
   while (end_ - scan_ < n) {
@@ -45,7 +44,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string_view>& fields) {
 CsvReader::Status CsvReader::Header(std::vector<std::string_view>& fields, std::size_t maxBytes) {
   start_ = scan_;
   if (More(3) && std::memcmp(buffer_.data() + scan_, "\xEF\xBB\xBF", 3) == 0) scan_ += 3;
-  return Read(fields, maxBytes, true);
+  return Read(fields, std::min(maxBytes, maxRecordBytes_), true);
 }
 
 CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp) {

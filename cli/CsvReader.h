@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ class CsvReader {
  public:
   enum class Status { Record, TooLong, Unterminated, End };
 
-  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = 64 * 1024);
+  // `readBytes` is how much is read from `in` at a time (small ones are for
+  // tests, to make records cross the reads).
+  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = 64 * 1024, std::size_t readBytes = 256 * 1024);
 
   // Reads the next record into `fields`. Blank lines are skipped.
   Status Next(std::vector<std::string_view>& fields);
@@ -45,7 +48,8 @@ class CsvReader {
   std::size_t start_ = 0, scan_ = 0, end_ = 0;  // the record, the byte looked at, the data read
   bool eof_ = false;
   std::vector<std::size_t> bounds_;     // begin and end of each raw field, from start_
-  std::vector<std::string> unquoted_;   // fields that needed more than their quotes taken off
+  std::deque<std::string> unquoted_;    // fields that needed more than their quotes taken off (a deque:
+                                        // growing it must not move those handed out already)
   std::size_t lineNumber_ = 1, recordLine_ = 0;
 };
 

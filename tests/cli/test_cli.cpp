@@ -401,6 +401,37 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
   return rows;
 }
 
+TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {
+  // every field here is copied out of its quotes; the first ones must not move as later ones are made
+  std::istringstream in("\"a\"\"1\",\"b\"\"2\",\"c\"\"3\",\"d\"\"4\"x,\"e\"\"5\"\nnext\n");
+  cli::CsvReader reader(in);
+  std::vector<std::string_view> fields;
+  ASSERT_EQ(reader.Next(fields), cli::CsvReader::Status::Record);
+  EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()),
+            (std::vector<std::string>{"a\"1", "b\"2", "c\"3", "d\"4x", "e\"5"}));
+}
+
+// Records cross the reads from the stream as they come: the same records
+// whatever the size of the reads.
+TEST(CsvReader, RecordsAcrossReads) {
+  const std::string text = "h1,h2\r\n\"a,\"\"b\"\"\nc\",d\n\n\ne,\"\"\r\n" + std::string(40, 'x') + ",y\nlast,\"open";
+  const auto records = [&](std::size_t readBytes) {
+    std::istringstream in(text);
+    cli::CsvReader reader(in, 32, readBytes);
+    std::vector<std::string> out;
+    std::vector<std::string_view> fields;
+    for (auto status = reader.Header(fields, 32);; status = reader.Next(fields)) {
+      if (status == cli::CsvReader::Status::End) break;
+      std::string record = std::to_string(static_cast<int>(status)) + "@" + std::to_string(reader.line());
+      for (std::string_view f : fields) (record += '|') += f;
+      out.push_back(record);
+    }
+    return out;
+  };
+  const std::vector<std::string> expected = {"0@1|h1|h2", "0@2|a,\"b\"\nc|d", "0@6|e|", "1@7", "2@8|last|open"};
+  for (std::size_t readBytes : {1, 2, 5, 64}) EXPECT_EQ(records(readBytes), expected) << readBytes;
+}
+
 // Cells a spreadsheet would run as formulas are written as text, whatever
 // column they are in.
 TEST(Batch, FormulaCellsAreWrittenAsText) {
