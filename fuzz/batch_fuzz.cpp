@@ -85,12 +85,6 @@ Outcome Batch(const std::string& input, bool json, bool reading) {
   return {status, out.str(), err.str()};
 }
 
-std::size_t Count(std::string_view text, std::string_view what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -110,8 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     REQUIRE(o.out.empty());
     return 0;
   }
-  const std::size_t refused = Count(o.err, "tarovel-cli: row ");
-  REQUIRE(refused == Count(o.err, "\n"));  // one line each: nothing in a row writes lines of its own
+  // one line for each refused row: nothing in a row writes lines of its own
+  std::size_t refused = 0;
+  std::istringstream messages(o.err);
+  for (std::string line; std::getline(messages, line); ++refused) REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+  REQUIRE(o.err.empty() || o.err.back() == '\n');
   REQUIRE((refused > 0) == (o.status == cli::kRefused));
 
   std::istringstream out(o.out);
