@@ -251,19 +251,6 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
   out += ",\n";  // no error
 }
 
-void AppendJsonSign(std::string& out, const modLagnaInformation::SignRecord& sign) {
-  out += ",\"Sign\":{";
-  bool first = true;
-  for (const auto& field : modLagnaInformation::kSignFields) {
-    if (!first) out.push_back(',');
-    first = false;
-    AppendJsonString(out, field.name);
-    out.push_back(':');
-    AppendJsonString(out, sign.*field.member);
-  }
-  out.push_back('}');
-}
-
 // Output gathered in memory and written in large pieces.
 class Writer {
  public:
@@ -362,7 +349,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
         text += ",\"ZoneNote\":";
         AppendJsonString(text, row.fill.note);
       }
-      if (options.reading && sign) AppendJsonSign(text, *sign);
+      if (options.reading && sign) AppendSignRecord(text, *sign);
       text += "}\n";
     } else {
       AppendCsvRow(text, reading, options.reading, sign);

@@ -254,16 +254,7 @@ void AppendJson(std::string& out, const Reading& r, const PlaceFill* place) {
     out += ",\"ZoneNote\":";
     AppendJsonString(out, place->note);
   }
-  out += ",\"Sign\":{";
-  bool first = true;
-  for (const auto& field : modLagnaInformation::kSignFields) {
-    if (!first) out.push_back(',');
-    first = false;
-    AppendJsonString(out, field.name);
-    out.push_back(':');
-    AppendJsonString(out, r.sign.*field.member);
-  }
-  out.push_back('}');
+  AppendSignRecord(out, r.sign);
   out += "}\n";
 }
 

@@ -251,6 +251,19 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& state)
 
 void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state) { AppendFields(out, state, false); }
 
+void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign) {
+  out += ",\"Sign\":{";
+  bool first = true;
+  for (const auto& field : modLagnaInformation::kSignFields) {
+    if (!first) out.push_back(',');
+    first = false;
+    AppendJsonString(out, field.name);
+    out.push_back(':');
+    AppendJsonString(out, sign.*field.member);
+  }
+  out.push_back('}');
+}
+
 // ---- standard output ---------------------------------------------------------
 
 FileOutput::FileOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/EngineState.h"
+#include "signs/LagnaInformation.h"
 
 namespace cli {
 
@@ -30,6 +31,9 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& state)
 // The same without the tables that are alike for every birth (SignAbbrevs,
 // DegToRad, RadToDeg, DashaLords, DashaYears, NakshatraNames): a batch row.
 void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state);
+
+// Appends `,"Sign":{...}`: the sign's 27 fields by their own names.
+void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign);
 
 // Writes to a file descriptor (standard output), keeping the first error:
 // a full disk, a file-size limit or a closed descriptor. Writes after an

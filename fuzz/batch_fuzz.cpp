@@ -10,17 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Require.h"
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
 #include "cli/PlaceLookup.h"
-
-#define REQUIRE(cond)                                                                   \
-  do {                                                                                  \
-    if (!(cond)) {                                                                      \
-      std::fprintf(stderr, "property failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-      std::abort();                                                                     \
-    }                                                                                   \
-  } while (0)
 
 namespace {
 
