@@ -1,5 +1,7 @@
-// The batch per birth, and the one Calculate inside it, so the cost of the
-// rest (reading, parsing, checks, output) shows as the difference.
+// The batch per birth, and the one Calculate inside it. Built twice: as
+// bench_batch with the engine, and as bench_batch_stubbed with the engine
+// left out (StubCalculate.cpp), which times the rest alone: reading,
+// parsing, the checks, the record, the output.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -85,6 +87,7 @@ void BM_BatchJson(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchJson)->Unit(benchmark::kMillisecond);
 
+#ifndef TAROVEL_ENGINE_STUBBED
 // The same births through CalculateInPlace alone, as the batch calls it: the
 // engine and the checks, nothing read and nothing written.
 void BM_CalculateOnly(benchmark::State& state) {
@@ -114,6 +117,7 @@ void BM_CalculateOnly(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_CalculateOnly)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

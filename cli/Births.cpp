@@ -94,21 +94,18 @@ std::optional<DateTimeFault> SetDateTime(birth::BirthTexts& t, const Date& d, in
   if (d.day < 1 || d.day > 31) return DateTimeFault{false, "the day must be from 1 to 31"};
   if (hour < 0 || hour > 23) return DateTimeFault{true, "the hour must be from 0 to 23"};
   if (minute < 0 || minute > 59) return DateTimeFault{true, "the minute must be from 0 to 59"};
-  const auto text = [](std::string& out, int value) {
-    char digits[12];
-    out.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-  };
-  text(t.year, d.year);
+  t.year = std::to_string(d.year);
   t.monthIndex = d.month - 1;
-  text(t.day, d.day);
-  text(t.hour, hour);
-  text(t.minute, minute);
+  t.day = std::to_string(d.day);
+  t.hour = std::to_string(hour);
+  t.minute = std::to_string(minute);
   return std::nullopt;
 }
 
 std::optional<Problem> CheckBeforeAtlas(const birth::BirthTexts& texts, const Sources& sources) {
   birth::BirthTexts probe = texts;
-  probe.zoneHour = probe.zoneMinute = probe.lonDeg = probe.lonMin = probe.latDeg = probe.latMin = "0";
+  for (std::string* box : {&probe.zoneHour, &probe.zoneMinute, &probe.lonDeg, &probe.lonMin, &probe.latDeg, &probe.latMin})
+    box->assign(1, '0');
   const birth::Verdict v = birth::ValidateBirthData(probe);
   if (v.ok) return std::nullopt;
   return Refusal(v, sources);
