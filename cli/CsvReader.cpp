@@ -89,21 +89,27 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
       }
       continue;
     }
-    if (!kSpecial[static_cast<unsigned char>(c)]) {
-      // a run of plain text, the bulk of every row
-      const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data()) + scan_ + 1;
-      const auto* const end = reinterpret_cast<const unsigned char*>(buffer_.data()) + end_;
-      while (p != end && !kSpecial[*p]) ++p;
-      scan_ = static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(buffer_.data()));
-      atFieldStart = false;
-      continue;
-    }
-    if (c == ',') {
-      bounds_.push_back(fieldBegin);
-      bounds_.push_back(scan_ - start_);
-      ++scan_;
-      fieldBegin = scan_ - start_;
-      atFieldStart = true;
+    if (c != '"' && c != '\r' && c != '\n') {
+      // Plain text and the commas between fields: the bulk of every row.
+      // Never past the limit, so a row too long costs no memory for its fields.
+      const auto* const base = reinterpret_cast<const unsigned char*>(buffer_.data());
+      const auto* p = base + scan_;
+      const auto* const end = base + std::min(end_, start_ + limit);
+      const auto offset = [&](const unsigned char* at) { return static_cast<std::size_t>(at - base) - start_; };
+      while (p != end) {
+        if (!kSpecial[*p]) {
+          ++p;
+          continue;
+        }
+        if (*p != ',') break;
+        if (!tooLong) {
+          bounds_.push_back(fieldBegin);
+          bounds_.push_back(offset(p));
+        }
+        fieldBegin = offset(++p);
+      }
+      atFieldStart = offset(p) == fieldBegin;
+      scan_ = static_cast<std::size_t>(p - base);
       continue;
     }
     if (c == '"') {
