@@ -191,12 +191,18 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
   for (Column c : {kYear, kMonth, kDay, kHour, kMinute})
     if (auto p = Whole(r, c)) return p;
   const Date date{r.number[kYear], r.number[kMonth], r.number[kDay]};
-  if (const auto fault = SetDateTime(t, date, r.number[kHour], r.number[kMinute])) {
+  if (const auto fault = CheckDateTime(date, r.number[kHour], r.number[kMinute])) {
     if (fault->time)
       return Problem{"time", std::string(r.cell[kHour]) + ":" + std::string(r.cell[kMinute]), fault->reason};
     return Problem{"date", std::string(r.cell[kYear]) + "-" + std::string(r.cell[kMonth]) + "-" + std::string(r.cell[kDay]),
                    fault->reason};
   }
+  // the cells as they are: the checks and the copy take the numbers
+  t.year.assign(r.cell[kYear]);
+  t.monthIndex = date.month - 1;
+  t.day.assign(r.cell[kDay]);
+  t.hour.assign(r.cell[kHour]);
+  t.minute.assign(r.cell[kMinute]);
   if (layout.Has(kPlace))
     if (auto p = FillFromPlace(r, layout, date, t, *places)) return p;
 

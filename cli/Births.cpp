@@ -88,12 +88,17 @@ Problem Refusal(const birth::Verdict& v, const Sources& sources) {
   return Problem{it->second.first, it->second.second, v.message};
 }
 
-std::optional<DateTimeFault> SetDateTime(birth::BirthTexts& t, const Date& d, int hour, int minute) {
+std::optional<DateTimeFault> CheckDateTime(const Date& d, int hour, int minute) {
   if (d.year < 1901 || d.year > 2050) return DateTimeFault{false, "the year must be from 1901 to 2050"};
   if (d.month < 1 || d.month > 12) return DateTimeFault{false, "the month must be from 1 to 12"};
   if (d.day < 1 || d.day > 31) return DateTimeFault{false, "the day must be from 1 to 31"};
   if (hour < 0 || hour > 23) return DateTimeFault{true, "the hour must be from 0 to 23"};
   if (minute < 0 || minute > 59) return DateTimeFault{true, "the minute must be from 0 to 59"};
+  return std::nullopt;
+}
+
+std::optional<DateTimeFault> SetDateTime(birth::BirthTexts& t, const Date& d, int hour, int minute) {
+  if (auto fault = CheckDateTime(d, hour, minute)) return fault;
   t.year = std::to_string(d.year);
   t.monthIndex = d.month - 1;
   t.day = std::to_string(d.day);

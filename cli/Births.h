@@ -53,6 +53,8 @@ struct DateTimeFault {
   const char* reason;
 };
 std::optional<DateTimeFault> SetDateTime(birth::BirthTexts& texts, const Date& date, int hour, int minute);
+// The ranges alone.
+std::optional<DateTimeFault> CheckDateTime(const Date& date, int hour, int minute);
 
 // The name and the calendar, checked as the main window checks them before
 // the boxes the atlas fills (the zone needs a real date anyway).
