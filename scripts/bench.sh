@@ -5,6 +5,8 @@ set -euo pipefail
 build=${1:-build-bench}
 "$build/bench/bench_engine" --benchmark_min_time=0.5
 "$build/bench/bench_batch" --benchmark_min_time=2
+echo "the batch with the engine left out (reading, parsing, checks, output):"
+"$build/bench/bench_batch_stubbed" --benchmark_min_time=2
 if [ -x "$build/bench/bench_atlas" ]; then "$build/bench/bench_atlas" --benchmark_min_time=0.5; fi
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
