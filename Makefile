@@ -44,7 +44,7 @@ sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE slow
 
-# A longer libFuzzer run of the saved-reading reader (FUZZ_SECONDS, default 300).
+# Longer libFuzzer runs of the saved-reading reader and the batch reader (FUZZ_SECONDS each, default 300).
 fuzz: deps
 	@./scripts/fuzz.sh
 

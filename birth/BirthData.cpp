@@ -50,7 +50,9 @@ bool DegreesOk(const std::optional<int>& degrees, const std::optional<int>& minu
 bool MinutesOk(const std::optional<int>& minutes) { return minutes && *minutes <= 59; }
 
 std::string Signed(int magnitude, bool minus) {
-  return (minus ? "-" : "") + std::to_string(std::abs(magnitude));
+  std::string text = std::to_string(std::abs(magnitude));
+  if (minus) text.insert(text.begin(), '-');  // not "-" + text: GCC 12 at -O3 warns of a bogus overlap
+  return text;
 }
 
 }  // namespace

@@ -38,10 +38,15 @@ const char* StepName(Step step) {
 
 Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today, Reading previous) {
   Reading reading = std::move(previous);
+  CalculateInPlace(reading, texts, Parse(texts), today);
+  return reading;
+}
+
+void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
+                      const modEphemeris::CivilDate& today, SignCopy signCopy) {
   reading.faults.clear();
-  const ParsedBirth numbers = Parse(texts);
   reading.verdict = Check(texts, numbers);
-  if (!reading.verdict.ok) return reading;  // nothing changes; the caller says what is wrong
+  if (!reading.verdict.ok) return;  // nothing changes; the caller says what is wrong
 
   reading.city = texts.city;
   reading.state = texts.state;
@@ -56,9 +61,9 @@ Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today,
     if (state.AscendantText.size() < kSignAbbreviationLength) throw std::out_of_range("Invalid procedure call");
     reading.ascendantSign = modEphemeris::LastChars(state.AscendantText, kSignAbbreviationLength);
   });
-  RunStep(reading, Step::LoadLagnaInformation,
-          [&] { modLagnaInformation::LoadLagnaInformation(reading.ascendantSign, reading.sign); });
-  return reading;
+  if (signCopy == SignCopy::Copy)
+    RunStep(reading, Step::LoadLagnaInformation,
+            [&] { modLagnaInformation::LoadLagnaInformation(reading.ascendantSign, reading.sign); });
 }
 
 }  // namespace birth

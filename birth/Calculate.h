@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "birth/BirthData.h"
+#include "birth/Parsed.h"
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "signs/LagnaInformation.h"
@@ -49,5 +50,18 @@ struct Reading {
 // reading of the previous calculation to carry its record over (a default
 // Reading is the record at program start: all zero and empty).
 Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today, Reading previous = {});
+
+// Whether the in-place calculation copies the matched sign into `sign`.
+enum class SignCopy {
+  Copy,  // as Calculate does
+  Skip,  // `sign` keeps what it held; the caller reads the table by ascendantSign
+};
+
+// Calculate for loops over many births: `reading` is the previous calculation
+// and becomes this one, so the records are not moved in and out, and
+// `numbers` are what birth::Parse gives for `texts`, for a caller that has
+// read them already. With SignCopy::Copy the result is Calculate's.
+void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
+                      const modEphemeris::CivilDate& today, SignCopy signCopy = SignCopy::Copy);
 
 }  // namespace birth

@@ -1,5 +1,6 @@
-// Internal to birth/: the numeric texts of a birth, each parsed once, so the
-// checks and the copy into the engine read the same numbers.
+// The numeric texts of a birth, each parsed once, so the checks and the copy
+// into the engine read the same numbers (and a caller that has read them
+// already hands them to CalculateInPlace).
 #pragma once
 
 #include <optional>

@@ -9,12 +9,19 @@ namespace cli {
 
 PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int month, int day, int hour,
                                          int minute, std::size_t maxCandidates) {
-  const std::vector<platform::Place> found = atlas_.Find(QString::fromStdString(query));
+  const QString text = QString::fromStdString(query);
+  std::vector<platform::Place> found = atlas_.Find(text);
   PlaceLookupResult result;
+  if (found.empty()) {
+    // Only the beginning of a name: never taken alone, but worth listing.
+    constexpr int kCounted = 1000;
+    found = atlas_.Suggest(text, kCounted);
+    result.partial = !found.empty();
+  }
   result.matches = found.size();
-  if (found.size() != 1) {
+  if (found.size() != 1 || result.partial) {
     for (std::size_t i = 0; i < found.size() && i < maxCandidates; ++i)
-      result.candidates.push_back({platform::PlaceLabel(found[i]).toStdString(), found[i].population});
+      result.candidates.push_back({platform::SuggestionLabel(found[i]).toStdString(), found[i].population});
     return result;
   }
   const platform::Place& place = found.front();

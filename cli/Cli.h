@@ -10,12 +10,15 @@ class PlaceLookup;
 
 // Exit statuses.
 inline constexpr int kOk = 0;
-inline constexpr int kRefused = 1;  // some birth was refused (bad value) or failed
-inline constexpr int kUsage = 2;    // the command line itself is wrong
+inline constexpr int kRefused = 1;     // some birth was refused (bad value) or failed
+inline constexpr int kUsage = 2;       // the command line itself is wrong
+inline constexpr int kOutputLost = 3;  // the output could not be written (all or part of it)
 
 // Runs the tool on argv (argv[0] is the program name). `in` is read for
 // `--batch -`; results go to `out`, messages to `err`. `places` answers
-// --place; without it --place is a usage error.
+// --place and the place column of a batch; without it they are usage
+// errors. Output that cannot be written (`out` fails, up to its final
+// flush) is told on `err` and gives kOutputLost.
 int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
         PlaceLookup* places = nullptr);
 

@@ -1,93 +1,162 @@
 #include "cli/CsvReader.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace cli {
 
-CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes)
-    : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(1 << 16) {}
+namespace {
 
-int CsvReader::Peek() {
-  if (pos_ == size_) {
-    if (!in_) return -1;
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    size_ = static_cast<std::size_t>(in_.gcount());
-    pos_ = 0;
-    if (size_ == 0) return -1;
-  }
-  return static_cast<unsigned char>(buffer_[pos_]);
-}
+// The bytes that end a run of plain field text.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+  return special;
+}();
 
-int CsvReader::Get() {
-  const int c = Peek();
-  if (c >= 0) ++pos_;
-  if (c == '\n') ++lineNumber_;
-  return c;
-}
+}  // namespace
 
-CsvReader::Status CsvReader::Next(std::vector<std::string>& fields) {
-  // Skip blank lines between records.
-  for (;;) {
-    const int c = Peek();
-    if (c == '\r' || c == '\n') {
-      Get();
-      continue;
+CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes, std::size_t readBytes)
+    : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(maxRecordBytes + std::max<std::size_t>(readBytes, 1)) {}
+
+bool CsvReader::Refill(std::size_t n) {
+  while (end_ - scan_ < n) {
+    if (eof_) return false;
+    if (start_ > 0) {  // keep only the record being read
+      std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+      scan_ -= start_;
+      end_ -= start_;
+      start_ = 0;
     }
-    if (c < 0) return Status::End;
-    break;
+    in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+    const std::streamsize got = in_.gcount();
+    if (got <= 0) eof_ = true;
+    else end_ += static_cast<std::size_t>(got);
   }
-  recordLine_ = lineNumber_;
+  return true;
+}
+
+CsvReader::Status CsvReader::Next(std::vector<std::string_view>& fields) {
+  return Read(fields, maxRecordBytes_, false);
+}
+
+CsvReader::Status CsvReader::Header(std::vector<std::string_view>& fields, std::size_t maxBytes) {
+  start_ = scan_;
+  if (More(3) && std::memcmp(buffer_.data() + scan_, "\xEF\xBB\xBF", 3) == 0) scan_ += 3;
+  return Read(fields, std::min(maxBytes, maxRecordBytes_), true);
+}
+
+CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp) {
   fields.clear();
-  fields.emplace_back();
-  std::size_t bytes = 0;
-  bool tooLong = false;
-  bool quoted = false;      // inside a quoted field
-  bool atFieldStart = true; // nothing of the current field read yet
+  bounds_.clear();
+  // Blank lines between records; for a header they count against its size.
+  std::size_t blank = 0;
   for (;;) {
-    const int c = Get();
-    if (c < 0) {
-      if (quoted) return Status::Unterminated;
+    start_ = scan_;
+    if (!More()) return Status::End;
+    const char c = buffer_[scan_];
+    if (c != '\r' && c != '\n') break;
+    if (c == '\n') ++lineNumber_;
+    ++scan_;
+    if (giveUp && ++blank >= limit) return Status::TooLong;
+  }
+  limit -= blank;
+  recordLine_ = lineNumber_;
+  bool quoted = false;       // inside a quoted field
+  bool atFieldStart = true;  // nothing of the current field read yet
+  bool tooLong = false;
+  std::size_t fieldBegin = 0;  // from start_
+  Status status = Status::Record;
+  for (;;) {
+    if (!tooLong && scan_ - start_ >= limit) {
+      if (giveUp) return Status::TooLong;
+      tooLong = true;
+      bounds_.clear();
+    }
+    if (tooLong) start_ = scan_;  // keep nothing of it
+    if (!More()) {
+      if (quoted) status = Status::Unterminated;
       break;
     }
-    if (++bytes > maxRecordBytes_) {
-      tooLong = true;
-      fields.clear();
-      fields.emplace_back();
-    }
+    const char c = buffer_[scan_];
     if (quoted) {
+      ++scan_;
+      if (c == '\n') ++lineNumber_;
       if (c == '"') {
-        if (Peek() == '"') {
-          Get();
-          if (!tooLong) fields.back().push_back('"');
-        } else {
-          quoted = false;
-        }
-      } else if (!tooLong) {
-        fields.back().push_back(static_cast<char>(c));
+        if (More() && buffer_[scan_] == '"') ++scan_;  // a doubled quote
+        else quoted = false;
       }
       continue;
     }
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (Peek() == '\n') Get();
-      break;
-    }
-    if (c == ',') {
-      if (!tooLong) fields.emplace_back();
-      atFieldStart = true;
+    if (c != '"' && c != '\r' && c != '\n') {
+      // Plain text and the commas between fields: the bulk of every row.
+      // Never past the limit, so a row too long costs no memory for its fields.
+      const auto* const base = reinterpret_cast<const unsigned char*>(buffer_.data());
+      const auto* p = base + scan_;
+      const auto* const end = base + std::min(end_, start_ + limit);
+      const auto offset = [&](const unsigned char* at) { return static_cast<std::size_t>(at - base) - start_; };
+      while (p != end) {
+        if (!kSpecial[*p]) {
+          ++p;
+          continue;
+        }
+        if (*p != ',') break;
+        if (!tooLong) {
+          bounds_.push_back(fieldBegin);
+          bounds_.push_back(offset(p));
+        }
+        fieldBegin = offset(++p);
+      }
+      atFieldStart = offset(p) == fieldBegin;
+      scan_ = static_cast<std::size_t>(p - base);
       continue;
     }
-    if (c == '"' && atFieldStart) {
-      quoted = true;
+    if (c == '"') {
+      quoted = atFieldStart;
       atFieldStart = false;
+      ++scan_;
       continue;
     }
-    atFieldStart = false;
-    if (!tooLong) fields.back().push_back(static_cast<char>(c));
+    // the end of the line, LF, CR or CR LF
+    bounds_.push_back(fieldBegin);
+    bounds_.push_back(scan_ - start_);
+    ++scan_;
+    if (c == '\n') ++lineNumber_;
+    else if (More() && buffer_[scan_] == '\n') ++scan_, ++lineNumber_;
+    if (tooLong) return Status::TooLong;
+    for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
+    return Status::Record;
   }
-  if (tooLong) {
-    fields.clear();
-    return Status::TooLong;
+  // the input ended within the record
+  if (tooLong) return Status::TooLong;
+  bounds_.push_back(fieldBegin);
+  bounds_.push_back(scan_ - start_);
+  for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
+  return status;
+}
+
+std::string_view CsvReader::Field(std::size_t begin, std::size_t end, std::size_t index) {
+  const std::string_view raw(buffer_.data() + start_ + begin, end - begin);
+  if (raw.empty() || raw.front() != '"') return raw;
+  if (raw.size() >= 2 && raw.back() == '"' && raw.substr(1, raw.size() - 2).find('"') == std::string_view::npos)
+    return raw.substr(1, raw.size() - 2);
+  // Doubled quotes, text after the closing quote, or no closing quote: rare
+  // enough to be copied.
+  if (unquoted_.size() <= index) unquoted_.resize(index + 1);
+  std::string& text = unquoted_[index];
+  text.clear();
+  bool quoted = true;
+  for (std::size_t i = 1; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (quoted && c == '"') {
+      if (i + 1 < raw.size() && raw[i + 1] == '"') text.push_back(raw[++i]);
+      else quoted = false;
+    } else {
+      text.push_back(c);
+    }
   }
-  return Status::Record;
+  return text;
 }
 
 }  // namespace cli

@@ -1,11 +1,15 @@
 // A streaming CSV reader: one record at a time, quoted fields may hold
-// commas, doubled quotes and line breaks. Memory stays bounded whatever the
-// input: a record longer than the limit is skipped and reported.
+// commas, doubled quotes and line breaks. The fields are views into the read
+// buffer, valid until the next call, so a row costs no copies; memory stays
+// bounded whatever the input: a record longer than the limit is skipped and
+// reported.
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -14,22 +18,38 @@ class CsvReader {
  public:
   enum class Status { Record, TooLong, Unterminated, End };
 
-  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = 64 * 1024);
+  // `readBytes` is how much is read from `in` at a time (small ones are for
+  // tests, to make records cross the reads).
+  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = 64 * 1024, std::size_t readBytes = 256 * 1024);
 
   // Reads the next record into `fields`. Blank lines are skipped.
-  Status Next(std::vector<std::string>& fields);
+  Status Next(std::vector<std::string_view>& fields);
+
+  // The first record, which must fit in `maxBytes` with the blank lines
+  // before it: past that it gives up at once with TooLong, reading no
+  // further (a header is short; endless input is no header). A UTF-8
+  // byte-order mark before it is dropped.
+  Status Header(std::vector<std::string_view>& fields, std::size_t maxBytes);
 
   // Line number (from 1) where the last record began.
   std::size_t line() const { return recordLine_; }
 
  private:
-  int Get();   // next byte or -1
-  int Peek();
+  Status Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp);
+  // Makes at least `n` bytes available from `scan_` on, keeping the record
+  // begun at `start_`; false when the input ends first.
+  bool More(std::size_t n = 1) { return end_ - scan_ >= n || Refill(n); }
+  bool Refill(std::size_t n);
+  std::string_view Field(std::size_t begin, std::size_t end, std::size_t index);
 
   std::istream& in_;
   std::size_t maxRecordBytes_;
   std::vector<char> buffer_;
-  std::size_t pos_ = 0, size_ = 0;
+  std::size_t start_ = 0, scan_ = 0, end_ = 0;  // the record, the byte looked at, the data read
+  bool eof_ = false;
+  std::vector<std::size_t> bounds_;     // begin and end of each raw field, from start_
+  std::deque<std::string> unquoted_;    // fields that needed more than their quotes taken off (a deque:
+                                        // growing it must not move those handed out already)
   std::size_t lineNumber_ = 1, recordLine_ = 0;
 };
 

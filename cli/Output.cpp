@@ -1,22 +1,53 @@
 #include "cli/Output.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace cli {
 
+namespace {
+
+// The bytes that make a CSV field need quotes.
+constexpr std::array<bool, 256> kNeedsQuotes = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+  return special;
+}();
+
+bool LooksLikeFormula(std::string_view field) {
+  if (field.empty()) return false;
+  const char c = field.front();
+  return c == '=' || c == '+' || c == '-' || c == '@';
+}
+
+}  // namespace
+
 void AppendCsvField(std::string& out, std::string_view field) {
-  const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+  const auto* p = reinterpret_cast<const unsigned char*>(field.data());
+  const auto* const end = p + field.size();
+  while (p != end && !kNeedsQuotes[*p]) ++p;
+  const bool quote =
+      p != end || LooksLikeFormula(field) || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
   if (!quote) {
     out.append(field);
     return;
   }
   out.push_back('"');
-  for (char c : field) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
+  if (LooksLikeFormula(field)) out.push_back('\'');
+  for (std::size_t at = 0;;) {
+    const std::size_t q = field.find('"', at);
+    if (q == std::string_view::npos) {
+      out.append(field.substr(at));
+      break;
+    }
+    out.append(field.substr(at, q + 1 - at));
+    out.push_back('"');
+    at = q + 1;
   }
   out.push_back('"');
 }
@@ -47,10 +78,26 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+// Bytes that a JSON string takes as they are: printable ASCII but the quote
+// and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
   static const char* const kHex = "0123456789abcdef";
   out.push_back('"');
   for (std::size_t i = 0; i < text.size();) {
+    std::size_t run = i;
+    while (run < text.size() && kPlain[static_cast<unsigned char>(text[run])]) ++run;
+    out.append(text.data() + i, run - i);
+    if ((i = run) == text.size()) break;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '"' || c == '\\') {
       out.push_back('\\');
@@ -93,23 +140,27 @@ void AppendJsonNumber(std::string& out, double value) {
 
 namespace {
 
+// Writes `"Name":value` pairs; the keys are literals, written as they are.
 struct JsonObjectWriter {
   std::string& out;
   bool first = true;
 
-  void Key(const char* name) {
+  void Key(std::string_view quotedKey) {
     if (!first) out.push_back(',');
     first = false;
-    AppendJsonString(out, name);
-    out.push_back(':');
+    out.append(quotedKey);
   }
-  void Field(const char* name, const std::string& v) { Key(name); AppendJsonString(out, v); }
-  void Field(const char* name, double v) { Key(name); AppendJsonNumber(out, v); }
-  void Field(const char* name, std::int16_t v) { Key(name); out += std::to_string(v); }
-  void Field(const char* name, bool v) { Key(name); out += v ? "true" : "false"; }
+  void Field(std::string_view key, const std::string& v) { Key(key); AppendJsonString(out, v); }
+  void Field(std::string_view key, double v) { Key(key); AppendJsonNumber(out, v); }
+  void Field(std::string_view key, std::int16_t v) {
+    Key(key);
+    char digits[8];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+  }
+  void Field(std::string_view key, bool v) { Key(key); out += v ? "true" : "false"; }
   template <std::size_t N>
-  void Field(const char* name, const std::array<double, N>& values) {
-    Key(name);
+  void Field(std::string_view key, const std::array<double, N>& values) {
+    Key(key);
     out.push_back('[');
     for (std::size_t i = 0; i < N; ++i) {
       if (i) out.push_back(',');
@@ -118,8 +169,8 @@ struct JsonObjectWriter {
     out.push_back(']');
   }
   template <std::size_t N>
-  void Field(const char* name, const std::array<std::string, N>& values) {
-    Key(name);
+  void Field(std::string_view key, const std::array<std::string, N>& values) {
+    Key(key);
     out.push_back('[');
     for (std::size_t i = 0; i < N; ++i) {
       if (i) out.push_back(',');
@@ -129,11 +180,10 @@ struct JsonObjectWriter {
   }
 };
 
-}  // namespace
-
-void AppendStateFields(std::string& out, const modEphemeris::EngineState& s) {
+// The fields in the record's order; `tables` adds those alike for every birth.
+void AppendFields(std::string& out, const modEphemeris::EngineState& s, bool tables) {
   JsonObjectWriter w{out};
-#define TAROVEL_FIELD(name) w.Field(#name, s.name)
+#define TAROVEL_FIELD(name) w.Field("\"" #name "\":", s.name)
   TAROVEL_FIELD(BirthName);
   TAROVEL_FIELD(BirthMonth);
   TAROVEL_FIELD(BirthDay);
@@ -150,9 +200,11 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& s) {
   TAROVEL_FIELD(NorthFlag);
   TAROVEL_FIELD(DSTFlag);
   TAROVEL_FIELD(ZoneAheadFlag);
-  TAROVEL_FIELD(SignAbbrevs);
-  TAROVEL_FIELD(DegToRad);
-  TAROVEL_FIELD(RadToDeg);
+  if (tables) {
+    TAROVEL_FIELD(SignAbbrevs);
+    TAROVEL_FIELD(DegToRad);
+    TAROVEL_FIELD(RadToDeg);
+  }
   TAROVEL_FIELD(LocalHours);
   TAROVEL_FIELD(ZoneHours);
   TAROVEL_FIELD(Longitude);
@@ -173,9 +225,11 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& s) {
   TAROVEL_FIELD(MoonRightAscension);
   TAROVEL_FIELD(MoonDeclination);
   TAROVEL_FIELD(TopoMoonLongitude);
-  TAROVEL_FIELD(DashaLords);
-  TAROVEL_FIELD(DashaYears);
-  TAROVEL_FIELD(NakshatraNames);
+  if (tables) {
+    TAROVEL_FIELD(DashaLords);
+    TAROVEL_FIELD(DashaYears);
+    TAROVEL_FIELD(NakshatraNames);
+  }
   TAROVEL_FIELD(MoonLongitudeText);
   TAROVEL_FIELD(MoonNakshatra);
   TAROVEL_FIELD(MoonPeriodsAtBirth);
@@ -189,6 +243,71 @@ void AppendStateFields(std::string& out, const modEphemeris::EngineState& s) {
   TAROVEL_FIELD(TopoMoonPeriodsNow);
   TAROVEL_FIELD(MoonSign);
 #undef TAROVEL_FIELD
+}
+
+}  // namespace
+
+void AppendStateFields(std::string& out, const modEphemeris::EngineState& state) { AppendFields(out, state, true); }
+
+void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state) { AppendFields(out, state, false); }
+
+void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign) {
+  out += ",\"Sign\":{";
+  bool first = true;
+  for (const auto& field : modLagnaInformation::kSignFields) {
+    if (!first) out.push_back(',');
+    first = false;
+    AppendJsonString(out, field.name);
+    out.push_back(':');
+    AppendJsonString(out, sign.*field.member);
+  }
+  out.push_back('}');
+}
+
+// ---- standard output ---------------------------------------------------------
+
+FileOutput::FileOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+FileOutput::~FileOutput() { sync(); }
+
+bool FileOutput::Write(const char* data, std::size_t n) {
+  if (error_) return false;
+  while (n > 0) {
+    const ssize_t written = ::write(fd_, data, n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      return false;
+    }
+    data += written;
+    n -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+int FileOutput::sync() {
+  const bool ok = Write(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(buffer_, buffer_ + sizeof buffer_);
+  return ok ? 0 : -1;
+}
+
+FileOutput::int_type FileOutput::overflow(int_type c) {
+  if (sync() != 0) return traits_type::eof();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+std::streamsize FileOutput::xsputn(const char* data, std::streamsize n) {
+  if (n <= epptr() - pptr()) {
+    traits_type::copy(pptr(), data, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  if (sync() != 0 || !Write(data, static_cast<std::size_t>(n))) return 0;
+  return n;
 }
 
 }  // namespace cli

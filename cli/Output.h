@@ -1,16 +1,21 @@
 // Writers for the command-line tool: CSV fields, JSON strings and numbers,
-// and the engine state as one JSON object.
+// the engine state as JSON, and standard output that remembers why a write
+// failed.
 #pragma once
 
+#include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "engine/EngineState.h"
+#include "signs/LagnaInformation.h"
 
 namespace cli {
 
 // Appends a CSV field, quoted when it holds a comma, a quote, a line break
-// or blanks at either end.
+// or blanks at either end. A field a spreadsheet would take for a formula
+// (one that begins with =, +, - or @) is quoted with an apostrophe before
+// it, so it reads as text.
 void AppendCsvField(std::string& out, std::string_view field);
 
 // Appends a JSON string literal; invalid UTF-8 becomes U+FFFD.
@@ -19,8 +24,40 @@ void AppendJsonString(std::string& out, std::string_view text);
 // Appends a number in the shortest form that reads back to the same double.
 void AppendJsonNumber(std::string& out, double value);
 
-// Appends every field of the state as `"Name": value` pairs, in the order
+// Appends every field of the state as `"Name":value` pairs, in the order
 // the record declares them, without the surrounding braces.
 void AppendStateFields(std::string& out, const modEphemeris::EngineState& state);
+
+// The same without the tables that are alike for every birth (SignAbbrevs,
+// DegToRad, RadToDeg, DashaLords, DashaYears, NakshatraNames): a batch row.
+void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state);
+
+// Appends `,"Sign":{...}`: the sign's 27 fields by their own names.
+void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign);
+
+// Writes to a file descriptor (standard output), keeping the first error:
+// a full disk, a file-size limit or a closed descriptor. Writes after an
+// error fail at once.
+class FileOutput final : public std::streambuf {
+ public:
+  explicit FileOutput(int fd);
+  ~FileOutput() override;
+  FileOutput(const FileOutput&) = delete;
+  FileOutput& operator=(const FileOutput&) = delete;
+
+  int error() const { return error_; }  // errno of the first failed write, or 0
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* data, std::streamsize n) override;
+  int sync() override;
+
+ private:
+  bool Write(const char* data, std::size_t n);
+
+  int fd_;
+  int error_ = 0;
+  char buffer_[1 << 16];
+};
 
 }  // namespace cli

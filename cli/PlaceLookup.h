@@ -33,14 +33,17 @@ struct PlaceLookupResult {
   std::optional<PlaceFill> place;          // when the text names one place
   std::vector<PlaceCandidate> candidates;  // otherwise the most populous it could mean
   std::size_t matches = 0;                 // how many places it could mean
+  bool partial = false;                    // the text only begins their names (never taken alone)
 };
 
 class PlaceLookup {
  public:
   virtual ~PlaceLookup() = default;
-  // `query` is "City, State, Country" or a beginning of it; the date and
-  // time are local and real (the zone is worked out for them). At most
-  // `maxCandidates` candidates come back.
+  // `query` is "City, State, Country", or its first parts, in whole words
+  // (a former name will do: "Bombay"); the date and time are local and real
+  // (the zone is worked out for them). A text that only begins a name is
+  // never taken for the place: it comes back `partial`, with the places it
+  // begins as candidates. At most `maxCandidates` candidates come back.
   virtual PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
                                  std::size_t maxCandidates) = 0;
 };

@@ -1,7 +1,11 @@
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 
 #include "cli/Cli.h"
+#include "cli/Output.h"
 
 #ifdef TAROVEL_HAVE_ATLAS
 #include "cli/AtlasPlaceLookup.h"
@@ -9,17 +13,19 @@
 #endif
 
 int main(int argc, char** argv) {
+  // A closed standard stream keeps its number, held by a descriptor that
+  // takes no writes: a file opened later must not become our output, and a
+  // write to it fails as a write to a closed one does.
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDONLY) != fd) return cli::kOutputLost;
   std::ios::sync_with_stdio(false);
-  // A large output buffer: a batch writes millions of short lines.
-  static char buffer[1 << 16];
-  std::cout.rdbuf()->pubsetbuf(buffer, sizeof buffer);
+  cli::FileOutput output(STDOUT_FILENO);  // remembers why a write failed
+  std::ostream out(&output);
 #ifdef TAROVEL_HAVE_ATLAS
-  platform::GeonamesAtlas atlas;  // read only when --place asks
+  platform::GeonamesAtlas atlas;  // read only when a place is asked for
   cli::AtlasPlaceLookup places(atlas);
-  const int status = cli::Run(argc, argv, std::cin, std::cout, std::cerr, &places);
+  return cli::Run(argc, argv, std::cin, out, std::cerr, &places);
 #else
-  const int status = cli::Run(argc, argv, std::cin, std::cout, std::cerr);
+  return cli::Run(argc, argv, std::cin, out, std::cerr);
 #endif
-  std::cout.flush();
-  return status;
 }

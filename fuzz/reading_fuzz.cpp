@@ -8,18 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "reading/LineCodec.h"
 #include "reading/SavedReading.h"
 
 using namespace savedReading;
-
-#define REQUIRE(cond)                                                               \
-  do {                                                                              \
-    if (!(cond)) {                                                                  \
-      std::fprintf(stderr, "property failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-      std::abort();                                                                 \
-    }                                                                               \
-  } while (0)
 
 namespace {
 

@@ -14,6 +14,13 @@ QString PlaceLabel(const Place& place) {
   return parts.join(QStringLiteral(", "));
 }
 
+QString SuggestionLabel(const Place& place) {
+  if (place.formerName.isEmpty()) return PlaceLabel(place);
+  Place named = place;
+  named.city = QStringLiteral("%1 (%2)").arg(place.formerName, place.city);
+  return PlaceLabel(named);
+}
+
 namespace {
 
 bool Ascii(const QString& text) {
@@ -47,11 +54,24 @@ QString FoldForSearch(const QString& text) {
   return folded.simplified();
 }
 
-PlaceIndex::PlaceIndex(std::vector<Place> places) : places_(std::move(places)) {
-  byCity_.reserve(places_.size());
+PlaceIndex::PlaceIndex(std::vector<Place> places, std::span<const FormerName> formerNames)
+    : places_(std::move(places)) {
+  byCity_.reserve(places_.size() + formerNames.size());
   for (int i = 0; i < static_cast<int>(places_.size()); ++i) {
     const Place& p = places_[i];
     byCity_.push_back({FoldForSearch(p.city), FoldForSearch(p.state), FoldForSearch(p.country), i});
+  }
+  for (const FormerName& former : formerNames) {
+    constexpr double kSame = 1e-3;  // degrees: the table keeps the atlas's coordinates
+    const auto at = std::find_if(places_.begin(), places_.end(), [&](const Place& p) {
+      return std::fabs(p.latitude - former.latitude) < kSame && std::fabs(p.longitude - former.longitude) < kSame;
+    });
+    if (at == places_.end()) continue;
+    const int i = static_cast<int>(at - places_.begin());
+    formerNames_.push_back(QString::fromUtf8(former.name));
+    const Entry& own = byCity_[static_cast<std::size_t>(i)];
+    byCity_.push_back({FoldForSearch(formerNames_.back()), own.state, own.country, i,
+                       static_cast<int>(formerNames_.size()) - 1});
   }
   std::sort(byCity_.begin(), byCity_.end(), [](const Entry& a, const Entry& b) { return a.city < b.city; });
 }
@@ -65,80 +85,75 @@ QStringList QueryParts(const QString& query) {
   return parts;
 }
 
-// How a place meets the parts after the city: each part begins the state or
-// the country, in that order, and a part may skip the state.
-enum class Fit { None, Prefix, Exact };
-
-Fit FitField(const QString& field, const QString& part) {
-  if (!field.startsWith(part)) return Fit::None;
-  return field.size() == part.size() && !part.isEmpty() ? Fit::Exact : Fit::Prefix;
-}
-
 }  // namespace
 
-void PlaceIndex::Match(const QStringList& parts, std::vector<int>& matches, std::vector<int>& exact) const {
-  if (parts.isEmpty() || parts.size() > 3 || parts.front().isEmpty()) return;
+std::vector<std::pair<int, PlaceIndex::Fit>> PlaceIndex::Match(const QStringList& parts) const {
+  std::vector<std::pair<int, Fit>> found;
+  if (parts.isEmpty() || parts.size() > 3 || parts.front().isEmpty()) return found;
+  // How `part` fits `field`; a later part left empty ("London,") asks nothing.
+  const auto fit = [](const QString& field, const QString& part, bool later) {
+    if (part.isEmpty() && later) return Fit::Exact;
+    if (!field.startsWith(part)) return Fit::None;
+    if (field.size() == part.size()) return Fit::Exact;
+    return field.at(part.size()) == u' ' ? Fit::Word : Fit::Partial;
+  };
   const QString& cityPart = parts.front();
   auto it = std::lower_bound(byCity_.begin(), byCity_.end(), cityPart,
                              [](const Entry& e, const QString& key) { return e.city < key; });
   for (; it != byCity_.end() && it->city.startsWith(cityPart); ++it) {
-    bool fits = true;
-    bool allExact = FitField(it->city, cityPart) == Fit::Exact;
+    Fit worst = fit(it->city, cityPart, false);
     if (parts.size() == 2) {  // the state or the country
-      const Fit s = FitField(it->state, parts[1]), c = FitField(it->country, parts[1]);
-      fits = s != Fit::None || c != Fit::None;
-      allExact = allExact && (s == Fit::Exact || c == Fit::Exact);
+      worst = std::min(worst, std::max(fit(it->state, parts[1], true), fit(it->country, parts[1], true)));
     } else if (parts.size() == 3) {  // the state and the country
-      const Fit s = FitField(it->state, parts[1]), c = FitField(it->country, parts[2]);
-      fits = s != Fit::None && c != Fit::None;
-      allExact = allExact && s == Fit::Exact && c == Fit::Exact;
+      worst = std::min({worst, fit(it->state, parts[1], true), fit(it->country, parts[2], true)});
     }
-    if (!fits) continue;
-    matches.push_back(it->place);
-    if (allExact) exact.push_back(it->place);
+    if (worst != Fit::None) found.emplace_back(static_cast<int>(it - byCity_.begin()), worst);
   }
+  return found;
 }
 
-namespace {
-
-void ByPopulation(std::vector<int>& indexes, const std::vector<Place>& places, std::size_t keep) {
-  const auto morePopulous = [&](int a, int b) {
-    const Place &pa = places[a], &pb = places[b];
+std::vector<Place> PlaceIndex::PlacesOf(std::vector<int> entries, std::size_t keep) const {
+  const auto before = [&](int a, int b) {
+    const Entry &ea = byCity_[static_cast<std::size_t>(a)], &eb = byCity_[static_cast<std::size_t>(b)];
+    const Place &pa = places_[static_cast<std::size_t>(ea.place)], &pb = places_[static_cast<std::size_t>(eb.place)];
     if (pa.population != pb.population) return pa.population > pb.population;
-    return a < b;  // the atlas's own order among equals
+    if (ea.place != eb.place) return ea.place < eb.place;  // the atlas's own order among equals
+    return ea.formerName < eb.formerName;                  // its own name first
   };
-  keep = std::min(keep, indexes.size());
-  std::partial_sort(indexes.begin(), indexes.begin() + static_cast<std::ptrdiff_t>(keep), indexes.end(),
-                    morePopulous);
-  indexes.resize(keep);
-}
-
-}  // namespace
-
-std::vector<Place> PlaceIndex::Suggest(const QString& typed, int limit) const {
-  if (limit <= 0) return {};
-  std::vector<int> found, exact;
-  Match(QueryParts(typed), found, exact);
-  ByPopulation(found, places_, static_cast<std::size_t>(limit));
-  return PlacesAt(found);
-}
-
-std::vector<Place> PlaceIndex::Find(const QString& query) const {
-  std::vector<int> found, exact;
-  Match(QueryParts(query), found, exact);
-  // Places named in full push out those the text only begins.
-  if (!exact.empty()) found = std::move(exact);
-  ByPopulation(found, places_, found.size());
-  return PlacesAt(found);
-}
-
-std::vector<Place> PlaceIndex::PlacesAt(const std::vector<int>& indexes) const {
+  std::sort(entries.begin(), entries.end(), before);
   std::vector<Place> result;
-  result.reserve(indexes.size());
-  for (int i : indexes) result.push_back(places_[i]);
+  int last = -1;
+  for (const int e : entries) {
+    if (result.size() == keep) break;
+    const Entry& entry = byCity_[static_cast<std::size_t>(e)];
+    if (entry.place == last) continue;
+    last = entry.place;
+    result.push_back(places_[static_cast<std::size_t>(entry.place)]);
+    if (entry.formerName >= 0) result.back().formerName = formerNames_[static_cast<std::size_t>(entry.formerName)];
+  }
   return result;
 }
 
+std::vector<Place> PlaceIndex::Suggest(const QString& typed, int limit) const {
+  if (limit <= 0) return {};
+  std::vector<int> entries;
+  for (const auto& [entry, fit] : Match(QueryParts(typed))) entries.push_back(entry);
+  return PlacesOf(std::move(entries), static_cast<std::size_t>(limit));
+}
+
+std::vector<Place> PlaceIndex::Find(const QString& query) const {
+  const auto matches = Match(QueryParts(query));
+  // Places named in full push out those named by whole words, and those
+  // push out the rest; a text that ends within a word names nothing.
+  for (const Fit wanted : {Fit::Exact, Fit::Word}) {
+    std::vector<int> entries;
+    for (const auto& [entry, fit] : matches)
+      if (fit == wanted) entries.push_back(entry);
+    const std::size_t all = entries.size();
+    if (all > 0) return PlacesOf(std::move(entries), all);
+  }
+  return {};
+}
 
 PlaceCoordinates CoordinatesOf(double latitude, double longitude) {
   const auto split = [](double degrees, QString& deg, QString& min) {

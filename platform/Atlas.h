@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <span>
 #include <vector>
+
+#include "platform/FormerNames.h"
 
 namespace platform {
 
@@ -17,21 +20,30 @@ struct Place {
   double latitude = 0;           // degrees, North positive
   double longitude = 0;          // degrees, East positive
   quint32 population = 0;
+  QString formerName{};          // the other name it was found by ("Bombay"), if any
 };
 
 // "City, State, Country", the state left out when the atlas has none.
 QString PlaceLabel(const Place& place);
 
+// The label, with the name it was found by first when that was a former
+// one: "Bombay (Mumbai), Maharashtra, India".
+QString SuggestionLabel(const Place& place);
+
 class Atlas {
  public:
   virtual ~Atlas() = default;
-  // Places whose city, or "city, state, country", begins with `typed`
-  // (case and accents ignored; a later part may skip the state: "London,
-  // United Kingdom"), most populous first, at most `limit` of them.
+  // Places whose city (or a former name of it), or "city, state, country",
+  // begins with `typed` (case and accents ignored; a later part may skip the
+  // state: "London, United Kingdom"), most populous first, at most `limit`
+  // of them.
   virtual std::vector<Place> Suggest(const QString& typed, int limit) = 0;
-  // Every place the text could mean, most populous first. A place whose
-  // parts are spelled out in full wins alone over places it is only a prefix
-  // of ("Pune" over "Punes"), so one entry means the text names one place.
+  // Every place the text names in whole words, most populous first. Places
+  // whose parts are spelled out in full win alone ("Pune" over "Pune
+  // Cantonment"); then places whose names go on after a whole word ("Ho Chi
+  // Minh" for Ho Chi Minh City). A text that ends within a word names no
+  // place ("Poona" is not Poonamalle): Suggest lists what it begins. One
+  // entry means the text names one place.
   virtual std::vector<Place> Find(const QString& query) = 0;
   // Gets ready to answer at typing speed (an atlas read from disk reads its
   // places now); a window calls it when suggestions are about to be wanted.
@@ -46,7 +58,9 @@ QString FoldForSearch(const QString& text);
 class PlaceIndex {
  public:
   PlaceIndex() = default;
-  explicit PlaceIndex(std::vector<Place> places);
+  // Each former name joins the place at its coordinates; one that finds no
+  // place is left out.
+  explicit PlaceIndex(std::vector<Place> places, std::span<const FormerName> formerNames = {});
 
   std::vector<Place> Suggest(const QString& typed, int limit) const;
   std::vector<Place> Find(const QString& query) const;
@@ -56,13 +70,19 @@ class PlaceIndex {
   struct Entry {
     QString city, state, country;  // folded
     int place;                     // into places_
+    int formerName = -1;           // into formerNames_, for a place's other name
   };
-  // Indexes of the places the folded parts fit, in `matches`; those they
-  // spell out in full also in `exact`.
-  void Match(const QStringList& parts, std::vector<int>& matches, std::vector<int>& exact) const;
-  std::vector<Place> PlacesAt(const std::vector<int>& indexes) const;
+  // How well a query fits an entry: each part begins its field, ends at the
+  // end of a word of it, or spells it out.
+  enum class Fit { None, Partial, Word, Exact };
+  // The entries the folded parts fit, each with the worst fit of its parts.
+  std::vector<std::pair<int, Fit>> Match(const QStringList& parts) const;
+  // The places of the entries, most populous first, each place once (by its
+  // own name rather than a former one), at most `keep`.
+  std::vector<Place> PlacesOf(std::vector<int> entries, std::size_t keep) const;
 
   std::vector<Place> places_;
+  std::vector<QString> formerNames_;
   std::vector<Entry> byCity_;  // sorted by folded city
 };
 

@@ -38,7 +38,7 @@ std::vector<Place> ReadAllCities() {
 }  // namespace
 
 std::size_t GeonamesAtlas::Load() {
-  if (!index_) index_.emplace(ReadAllCities());
+  if (!index_) index_.emplace(ReadAllCities(), FormerNames());
   return index_->size();
 }
 

@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
-# Fuzzes the saved-reading reader and line codec with libFuzzer for
-# FUZZ_SECONDS seconds (default 300), one job, starting from a working copy of
-# the seed corpus. Exits non-zero when the fuzzer finds a crash or a broken
-# property; the input that did it is left in fuzz/corpus-work/artifacts/.
+# Fuzzes with libFuzzer for FUZZ_SECONDS seconds each (default 300), one job
+# at a time, starting from a working copy of each seed corpus:
+#   reading  the saved-reading reader and line codec
+#   batch    the batch CSV reader, its rows and both outputs
+# FUZZ_TARGETS="batch" runs only the ones named. Exits non-zero when a fuzzer
+# finds a crash or a broken property; the input that did it is left in
+# fuzz/corpus-work/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-300}"
+targets="${FUZZ_TARGETS:-reading batch}"
 build=build-fuzz
-seeds=fuzz/corpus/reading
-work=fuzz/corpus-work/reading
 artifacts=fuzz/corpus-work/artifacts
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAROVEL_FUZZ=ON -DTAROVEL_GUI=OFF >/dev/null
-cmake --build "$build" -j 2 --target fuzz_reading
+for target in $targets; do
+  cmake --build "$build" -j 2 --target "fuzz_$target"
+done
 
-# The working corpus keeps what earlier runs found; the seeds are added to it.
-mkdir -p "$work" "$artifacts"
-cp -n "$seeds"/* "$work"/
-
-echo "fuzzing the saved-reading reader for ${seconds}s"
-"$build/fuzz/fuzz_reading" "$work" \
-  -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 -timeout=10 \
-  -print_final_stats=1 -artifact_prefix="$artifacts/"
+mkdir -p "$artifacts"
+for target in $targets; do
+  # The working corpus keeps what earlier runs found; the seeds are added to it.
+  work="fuzz/corpus-work/$target"
+  mkdir -p "$work"
+  cp -n "fuzz/corpus/$target"/* "$work"/
+  echo "fuzzing $target for ${seconds}s"
+  "$build/fuzz/fuzz_$target" "$work" \
+    -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$target-"
+done

@@ -111,7 +111,8 @@ void CitySuggestions::Suggest(const QString& typed) {
   if (!typed.trimmed().isEmpty()) shown_ = CurrentAtlas().Suggest(typed, kShown);
   QStringList labels;
   labels.reserve(static_cast<qsizetype>(shown_.size()));
-  for (const platform::Place& place : shown_) labels << platform::PlaceLabel(place);
+  // a former name shows what it stands for: "Bombay (Mumbai), Maharashtra, India"
+  for (const platform::Place& place : shown_) labels << platform::SuggestionLabel(place);
   model_->setStringList(labels);
   if (shown_.empty()) {
     if (popup_) popup_->hide();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/CsvReader.h"
 #include "cli/PlaceLookup.h"
 #include "engine/Ephemeris.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -138,6 +141,65 @@ TEST(SingleBirth, RefusedValuesNameTheValue) {
   }
 }
 
+// A name cannot write lines of its own: "Ascendant sign: Ari" was printed
+// before the real one.
+TEST(SingleBirth, ControlCharactersInANameAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"X\nAscendant sign: Ari", "--name \"X\\nAscendant sign: Ari\": a name cannot hold control characters"},
+      {"X\rY", "--name \"X\\rY\""},
+      {"Tab\there", "--name \"Tab\\there\""},
+      {"\x1b[31mRed", "--name \"\\x1b[31mRed\""},
+      {"Next\xC2\x85Line", "a name cannot hold control characters"},  // U+0085, NEL
+  };
+  for (const auto& [name, message] : cases) {
+    const Result r = RunCli(With(kExample1, "--name", name));
+    EXPECT_EQ(r.status, 1) << message;
+    EXPECT_TRUE(r.out.empty()) << message;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  EXPECT_EQ(RunCli(With(kExample1, "--name", "Zo\xC3\xAB O'Neill-Smith")).status, 0);  // letters of any script pass
+}
+
+TEST(SingleBirth, DecimalDegrees) {
+  const std::string typed = RunCli(kExample1).out;  // 28:37N, 77:13E
+  struct Case {
+    const char *lat, *lon;
+    const char* note;  // on standard error, or nullptr
+  };
+  const Case same[] = {
+      {"28.6167", "77.2167", "note: --lat 28.6167 is taken as 28:37N, to the nearest minute\n"},
+      {"+28.61666", "77.21667", "note: --lon 77.21667 is taken as 77:13E, to the nearest minute\n"},
+  };
+  for (const Case& c : same) {
+    const Result r = RunCli(With(With(kExample1, "--lat", c.lat), "--lon", c.lon));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, typed) << c.lat;
+    EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
+  }
+  // exact to the minute: no note; South and West are negative
+  const Result exact = RunCli(With(With(kExample1, "--lat", "-33.5"), "--lon", "-70.75"));
+  EXPECT_EQ(exact.status, 0);
+  EXPECT_TRUE(exact.err.empty()) << exact.err;
+  EXPECT_EQ(exact.out, RunCli(With(With(kExample1, "--lat", "33:30S"), "--lon", "70:45W")).out);
+  // rounded to nothing: 0:00, North and East as the form takes zero
+  EXPECT_EQ(RunCli(With(With(kExample1, "--lat", "-0.001"), "--lon", "-0.004")).out,
+            RunCli(With(With(kExample1, "--lat", "0:00N"), "--lon", "0:00E")).out);
+
+  const std::pair<std::vector<std::string>, const char*> refused[] = {
+      {With(kExample1, "--lat", "95.5"), "--lat \"95.5\": Please Enter Correct Degree of Latitude"},
+      {With(kExample1, "--lon", "180.01"), "--lon \"180.01\": Please Enter Correct Degree of Longitude"},
+      {With(kExample1, "--lat", "1e9"), "--lat \"1e9\": expected DD:MM followed by N or S, or signed decimal degrees"},
+      {With(kExample1, "--lon", "12.3.4"), "--lon \"12.3.4\": expected DDD:MM followed by E or W"},
+      {With(kExample1, "--lat", "99999999999999999999"), "Please Enter Correct Degree of Latitude"},
+  };
+  for (const auto& [args, message] : refused) {
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.status, 1) << message;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+}
+
 TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({}).status, 2);
   EXPECT_EQ(RunCli({"--bogus"}).status, 2);
@@ -145,9 +207,47 @@ TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({"--batch", "-", "--date", "2000-01-01"}).status, 2);
   EXPECT_EQ(RunCli(With(kExample1, "--today", "2026-02-30")).status, 2);
   EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
+}
+
+// The usual form, which a man page is made from: the synopsis, one option a
+// line, the exit statuses.
+TEST(CommandLine, HelpAndVersion) {
   const Result help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--batch"), std::string::npos);
+  EXPECT_EQ(help.out.rfind("Usage: tarovel-cli --name NAME ", 0), 0u) << help.out;
+  for (const char* option : {"--name", "--date", "--time", "--zone", "--dst", "--lon", "--lat", "--place", "--batch",
+                             "--today", "--reading", "--json", "-h, --help", "--version"})
+    EXPECT_NE(help.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+  EXPECT_NE(help.out.find("\nExit status:\n  0  every birth was computed\n  1  some birth was refused\n  2  usage error"),
+            std::string::npos);
+  EXPECT_NE(help.out.find("\n  3  the output could not be written"), std::string::npos);
+  EXPECT_EQ(RunCli({"-h"}).out, help.out);
+
+  const Result version = RunCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("tarovel-cli ") + TAROVEL_VERSION + "\n");
+  EXPECT_EQ(version.out, "tarovel-cli 2.05\n");
+}
+
+// A stream that takes nothing, as a full disk does.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CommandLine, LostOutputHasAStatusOfItsOwn) {
+  const std::string batch = "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,"
+                            "lat_min,north\nA,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  for (const std::vector<const char*>& argv : std::vector<std::vector<const char*>>{
+           {"tarovel-cli", "--help"}, {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"}}) {
+    std::istringstream in(batch);
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err), cli::kOutputLost) << argv[1];
+    EXPECT_EQ(err.str(), "tarovel-cli: cannot write the output: the output stream failed\n");
+  }
 }
 
 // Every number reads back to the same double.
@@ -212,11 +312,14 @@ TEST(Batch, RowsInOrderWithRefusalsReported) {
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   ASSERT_EQ(rows.size(), 6u) << r.out;
-  EXPECT_EQ(rows[0], "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign");
+  EXPECT_EQ(rows[0],
+            "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign,error");
   EXPECT_EQ(rows[1].rfind("Asha,\"13\u00B0 12' 18\"\" Pis\",Pis,", 0), 0u) << rows[1];
-  EXPECT_EQ(rows[2], "Bad Lat,,,,,,,");
+  EXPECT_EQ(rows[1].back(), ',') << "a computed row has an empty error";
+  // a refused row: the name, empty columns, and the reason in the last one
+  EXPECT_EQ(rows[2], "Bad Lat,,,,,,,,\"lat_deg \"\"95\"\": Please Enter Correct Degree of Latitude\"");
   EXPECT_EQ(rows[3].rfind("\"Rao, \"\"Ravi\"\"\",\"12\u00B0 19' 50\"\" Gem\",Gem,", 0), 0u) << rows[3];
-  EXPECT_EQ(rows[4], "Short,,,,,,,");
+  EXPECT_EQ(rows[4], "Short,,,,,,,,\"row: expected 15 columns, found 4\"");
   EXPECT_NE(r.err.find("row 2 (line 3): lat_deg \"95\": Please Enter Correct Degree of Latitude"), std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("row 4 (line 5): "), std::string::npos) << r.err;
@@ -235,7 +338,7 @@ TEST(Batch, ReadingAddsTheSignColumns) {
   std::getline(lines, b);
   EXPECT_NE(header.find(",moon_sign,VedicName,EnglishName,"), std::string::npos) << header;
   EXPECT_NE(a.find(",Meena,Pisces,Jupiter,"), std::string::npos) << a;
-  EXPECT_EQ(b, "B" + std::string(34, ','));
+  EXPECT_EQ(b, "B" + std::string(35, ',') + "\"lat_deg \"\"95\"\": Please Enter Correct Degree of Latitude\"");
 }
 
 TEST(Batch, OptionalZoneAheadColumn) {
@@ -286,6 +389,124 @@ TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
   EXPECT_NE(open.err.find("not closed"), std::string::npos);
   const std::string binary = kHeader + std::string("\0\xff\x01,\x80\x90\n", 8);
   EXPECT_EQ(RunCli({"--batch", "-"}, binary).status, 1);
+}
+
+// The CSV rows of a batch, each split into its cells.
+std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
+  std::istringstream in(out);
+  cli::CsvReader reader(in);
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string_view> fields;
+  while (reader.Next(fields) == cli::CsvReader::Status::Record) rows.emplace_back(fields.begin(), fields.end());
+  return rows;
+}
+
+TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {
+  // every field here is copied out of its quotes; the first ones must not move as later ones are made
+  std::istringstream in("\"a\"\"1\",\"b\"\"2\",\"c\"\"3\",\"d\"\"4\"x,\"e\"\"5\"\nnext\n");
+  cli::CsvReader reader(in);
+  std::vector<std::string_view> fields;
+  ASSERT_EQ(reader.Next(fields), cli::CsvReader::Status::Record);
+  EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()),
+            (std::vector<std::string>{"a\"1", "b\"2", "c\"3", "d\"4x", "e\"5"}));
+}
+
+// Records cross the reads from the stream as they come: the same records
+// whatever the size of the reads.
+TEST(CsvReader, RecordsAcrossReads) {
+  const std::string text = "h1,h2\r\n\"a,\"\"b\"\"\nc\",d\n\n\ne,\"\"\r\n" + std::string(40, 'x') + ",y\nlast,\"open";
+  const auto records = [&](std::size_t readBytes) {
+    std::istringstream in(text);
+    cli::CsvReader reader(in, 32, readBytes);
+    std::vector<std::string> out;
+    std::vector<std::string_view> fields;
+    for (auto status = reader.Header(fields, 32);; status = reader.Next(fields)) {
+      if (status == cli::CsvReader::Status::End) break;
+      std::string record = std::to_string(static_cast<int>(status)) + "@" + std::to_string(reader.line());
+      for (std::string_view f : fields) (record += '|') += f;
+      out.push_back(record);
+    }
+    return out;
+  };
+  const std::vector<std::string> expected = {"0@1|h1|h2", "0@2|a,\"b\"\nc|d", "0@6|e|", "1@7", "2@8|last|open"};
+  for (std::size_t readBytes : {1, 2, 5, 64}) EXPECT_EQ(records(readBytes), expected) << readBytes;
+}
+
+// Cells a spreadsheet would run as formulas are written as text, whatever
+// column they are in.
+TEST(Batch, FormulaCellsAreWrittenAsText) {
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"},
+                          kHeader +
+                              "=HYPERLINK(\"http://x\"),2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                              "+1,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                              "-Ravi,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                              "@Asha,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n"
+                              "Mary=Jane,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  std::istringstream lines(r.out);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line.substr(0, line.find(",\"13")));
+  ASSERT_EQ(rows.size(), 6u) << r.out;
+  EXPECT_EQ(rows[1], "\"'=HYPERLINK(\"\"http://x\"\")\"");
+  EXPECT_EQ(rows[2], "\"'+1\"");
+  EXPECT_EQ(rows[3], "\"'-Ravi\"");
+  EXPECT_EQ(rows[4].rfind("\"'@Asha\",,,", 0), 0u) << rows[4];  // a refused row too
+  EXPECT_EQ(rows[5], "Mary=Jane");
+  EXPECT_EQ(CsvRows(r.out)[3][0], "'-Ravi");
+}
+
+TEST(Batch, HeaderWithAByteOrderMarkOrTooLong) {
+  const std::string row = "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result bom = RunCli({"--batch", "-", "--today", "2026-12-12"}, "\xEF\xBB\xBF" + kHeader + row);
+  EXPECT_EQ(bom.status, 0) << bom.err;
+  EXPECT_EQ(CsvRows(bom.out).size(), 2u);
+  // a byte-order mark anywhere else is no header
+  EXPECT_EQ(RunCli({"--batch", "-"}, "\n\xEF\xBB\xBF" + kHeader + row).status, 2);
+  // a header is short: what is not is refused without reading on
+  for (const std::string& endless : {std::string(5000, 'x'), std::string(5000, '\n'), std::string(5000, '\0')}) {
+    const Result r = RunCli({"--batch", "-"}, endless + kHeader + row);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("tarovel-cli: the batch must begin with the header\n", 0), 0u) << r.err;
+  }
+}
+
+TEST(Batch, ControlCharactersInANameRefuseTheRow) {
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"},
+                          kHeader +
+                              "\"X\nAscendant sign: Ari\",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                              "Tab\there,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                              "Fine,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  EXPECT_EQ(r.status, 1);
+  const auto rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), 4u) << r.out;
+  EXPECT_EQ(rows[1].back(), "name \"X\\nAscendant sign: Ari\": a name cannot hold control characters (a line break, a tab, ...)");
+  EXPECT_EQ(rows[1][1], "");
+  EXPECT_EQ(rows[2].back(), "name \"Tab\\there\": a name cannot hold control characters (a line break, a tab, ...)");
+  EXPECT_EQ(rows[3].back(), "");
+  EXPECT_NE(r.err.find("row 1 (line 2): name \"X\\nAscendant sign: Ari\": "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("row 2 (line 4): "), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+}
+
+// Batch JSON rows hold what differs from birth to birth.
+TEST(Batch, JsonRowsLeaveOutTheTables) {
+  const std::string input = kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result row = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"}, input);
+  ASSERT_EQ(row.status, 0) << row.err;
+  for (const char* table : {"SignAbbrevs", "DegToRad", "RadToDeg", "DashaLords", "DashaYears", "NakshatraNames", "Sign"})
+    EXPECT_EQ(row.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
+  EXPECT_NE(row.out.find(",\"AscendantSign\":\"Pis\"}\n"), std::string::npos) << row.out;
+  // the sign's record comes with --reading, as its columns do in CSV
+  const Result reading = RunCli({"--batch", "-", "--json", "--reading", "--today", "2026-12-12"}, input);
+  EXPECT_NE(reading.out.find(",\"AscendantSign\":\"Pis\",\"Sign\":{\"VedicName\":\"Meena\","), std::string::npos);
+  // the per-birth fields as the single birth's JSON has them
+  const Result single = RunCli(With(With(kExample1, "--json", ""), "--name", "A"));
+  const auto pair = [](const std::string& json, const std::string& key) {
+    const auto at = json.find("\"" + key + "\":");
+    return at == std::string::npos ? std::string("(no " + key + ")") : json.substr(at, json.find(",\"", at + 1) - at);
+  };
+  for (const char* key : {"BirthName", "ZoneAheadFlag", "LocalHours", "Ascendant", "AscendantText", "MoonLongitude",
+                          "TopoMoonLongitude", "MoonNextDasha", "MoonPeriodsNow", "MoonSign"})
+    EXPECT_EQ(pair(row.out, key), pair(single.out, key));
 }
 
 // ---- --place -------------------------------------------------------------------
@@ -406,6 +627,62 @@ TEST(Place, NameAndDateAreCheckedBeforeTheAtlas) {
   EXPECT_EQ(leap.status, 1);
   EXPECT_NE(leap.err.find("--date \"1943-02-29\": Please Enter Correct Date Or Month!"), std::string::npos) << leap.err;
   EXPECT_TRUE(places.asked.empty());
+}
+
+// A place column fills the cells a row leaves empty, for the row's own moment.
+TEST(Place, BatchRowsByPlace) {
+  FakePlaces places;
+  places.answers["Kolkata"].place = Kolkata(true);
+  places.answers["Kolkata"].matches = 1;
+  auto& partial = places.answers["Kolk"];
+  partial.partial = true;
+  partial.matches = 1;
+  partial.candidates.push_back({"Kolkata, State of West Bengal, India", 4631392});
+  const std::string full = kHeader.substr(0, kHeader.size() - 1) + ",place\n";
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"},
+                          full +
+                              "Filled,1943,1,1,12,0,,,,,,,,,,Kolkata\n"
+                              "Typed,1943,1,1,12,0,5,30,1,88,22,1,22,34,1,\n"
+                              "Own zone,1943,1,1,12,0,5,30,0,,,,,,,Kolkata\n"
+                              "Typed zone,1943,1,1,12,0,5,30,0,88,22,1,22,34,1,\n"
+                              "Nothing asked,1943,1,1,12,0,5,30,1,88,22,1,22,34,1,Nowhere\n"
+                              "Partial,1943,1,1,12,0,,,,,,,,,,Kolk\n"
+                              "Empty,1943,1,1,12,0,,,,,,,,,,\n",
+                          &places);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(places.asked, (std::vector<std::string>{"Kolkata 1943-1-1 12:0", "Kolkata 1943-1-1 12:0", "Kolk 1943-1-1 12:0"}));
+  const auto rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), 8u) << r.out;
+  const auto reading = [](std::vector<std::string> row) { return row.erase(row.begin()), row; };
+  EXPECT_EQ(reading(rows[1]), reading(rows[2]));  // war time from the atlas
+  EXPECT_EQ(reading(rows[3]), reading(rows[4]));  // the zone given stands
+  EXPECT_EQ(rows[5].back(), "");
+  EXPECT_EQ(rows[6].back(),
+            "place \"Kolk\": this only begins a name; give the name in full: Kolkata, State of West Bengal, India "
+            "(population 4,631,392)");
+  EXPECT_EQ(rows[7].back(), "zone_hour: expected a whole number");  // no place: the cells are checked as ever
+
+  // the place alone
+  const Result alone = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"},
+                              "name,year,month,day,hour,minute,place\nA,1943,1,1,12,0,Kolkata\nB,1943,1,1,12,0,\n", &places);
+  std::istringstream lines(alone.out);
+  std::string a, b;
+  std::getline(lines, a);
+  std::getline(lines, b);
+  EXPECT_NE(a.find("\"LongDeg\":88,\"LongMin\":22,\"LatDeg\":22,\"LatMin\":34,\"EastFlag\":true,\"NorthFlag\":true,"
+                   "\"DSTFlag\":true,"),
+            std::string::npos)
+      << a;
+  EXPECT_NE(a.find(",\"Place\":\"Kolkata, State of West Bengal, India\",\"ZoneNote\":\"Zone from atlas: Asia/Kolkata, "
+                   "+6:30 war time on 1 Jan 1943\"}"),
+            std::string::npos)
+      << a;
+  EXPECT_EQ(b, "{\"row\":2,\"error\":\"place: no place given\"}");
+
+  // without the atlas a place column cannot be read
+  const Result unavailable = RunCli({"--batch", "-"}, "name,year,month,day,hour,minute,place\n");
+  EXPECT_EQ(unavailable.status, 2);
+  EXPECT_NE(unavailable.err.find("the place column is not available in this build"), std::string::npos);
 }
 
 TEST(Place, UsageErrors) {

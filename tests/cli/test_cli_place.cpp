@@ -45,7 +45,7 @@ TEST(PlaceFromAtlas, GivesTheReadingOfTheTypedValues) {
        {"--date", "1980-06-01", "--time", "12:00", "--zone", "5:30", "--lon", "73:51E", "--lat", "18:31N"},
        "Place: Pune, Maharashtra, India (--lat 18:31N --lon 73:51E)\n"
        "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jun 1980\n"},
-      {{"--date", "1910-01-01", "--time", "06:15", "--place", "kathm"},
+      {{"--date", "1910-01-01", "--time", "06:15", "--place", "kathmandu"},
        {"--date", "1910-01-01", "--time", "06:15", "--zone", "5:41", "--lon", "85:19E", "--lat", "27:42N"},
        "Place: Kathmandu, Bagmati Province, Nepal (--lat 27:42N --lon 85:19E)\n"
        "Zone from atlas: Asia/Kathmandu, +5:41 local mean time at 85\u00B019\u2032E on 1 Jan 1910\n"},
@@ -69,6 +69,71 @@ TEST(PlaceFromAtlas, AmbiguousNamesListTheMostPopulous) {
   const auto ontario = r.err.find("\n  London, Ontario, Canada (population ");
   EXPECT_NE(england, std::string::npos) << r.err;
   EXPECT_LT(england, ontario) << r.err;
+}
+
+TEST(PlaceFromAtlas, ABeginningOfANameIsNeverTakenAlone) {
+  struct Case {
+    const char* place;
+    const char* listed;  // the first candidate
+  };
+  const Case cases[] = {
+      {"Poonamal", "Poonamalle, Tamil Nadu, India (population 48,837)"},
+      {"Kathm", "Kathmandu, Bagmati Province, Nepal (population 1,442,271)"},
+      {"Pune, Mah", "Pune, Maharashtra, India (population 3,124,458)"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCli({"--date", "1980-06-01", "--time", "12:00", "--place", c.place});
+    EXPECT_EQ(r.status, 1) << c.place;
+    EXPECT_TRUE(r.out.empty()) << c.place;
+    EXPECT_NE(r.err.find(std::string("--place \"") + c.place + "\": this only begins a name; give the name in full:\n  " +
+                         c.listed + "\n"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
+TEST(PlaceFromAtlas, FormerNamesGiveThePlaceOfToday) {
+  const Result bombay = RunCli({"--date", "1980-06-01", "--time", "12:00", "--place", "Bombay"});
+  ASSERT_EQ(bombay.status, 0) << bombay.err;
+  EXPECT_NE(bombay.out.find("Place: Mumbai, Maharashtra, India (--lat 19:04N --lon 72:53E)\n"), std::string::npos)
+      << bombay.out;
+  EXPECT_EQ(bombay.out, RunCli({"--date", "1980-06-01", "--time", "12:00", "--place", "Mumbai"}).out);
+  // "Poona" once began Poonamalle only; now it is Pune's old name
+  const Result poona = RunCli({"--date", "1980-06-01", "--time", "12:00", "--place", "Poona"});
+  EXPECT_NE(poona.out.find("Place: Pune, Maharashtra, India"), std::string::npos) << poona.out << poona.err;
+}
+
+std::vector<std::string> BatchRows(const std::string& input) {
+  static platform::GeonamesAtlas atlas;
+  cli::AtlasPlaceLookup places(atlas);
+  const char* argv[] = {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  cli::Run(5, argv, in, out, err, &places);
+  std::istringstream lines(out.str());
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line.substr(line.find(',')));  // without the name
+  return rows;
+}
+
+TEST(PlaceFromAtlas, BatchRowsByPlace) {
+  // the place fills the empty cells, war time in Kolkata included, as typed values would
+  const auto filled = BatchRows(
+      "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north,place\n"
+      "A,1943,1,1,12,0,,,,,,,,,,Calcutta\n"
+      "B,1943,1,1,12,0,5,30,1,88,22,1,22,34,1,\n");
+  ASSERT_EQ(filled.size(), 3u);
+  EXPECT_EQ(filled[1], filled[2]);
+  EXPECT_EQ(filled[1].back(), ',') << filled[1];  // no error
+
+  const auto named = BatchRows("name,year,month,day,hour,minute,place\nA,1980,6,1,12,0,London\nB,1980,6,1,12,0,Xanadu\n");
+  ASSERT_EQ(named.size(), 3u);
+  EXPECT_NE(named[1].find(",\"place \"\"London\"\": 2 places match; give more of \"\"City, State, Country\"\": "
+                          "London, England, United Kingdom (population "),
+            std::string::npos)
+      << named[1];
+  EXPECT_NE(named[2].find(",\"place \"\"Xanadu\"\": no place in the atlas begins with this\""), std::string::npos)
+      << named[2];
 }
 
 }  // namespace

@@ -553,6 +553,17 @@ void TestCitySuggestions::realAtlas() {
   QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
   CHILD(chkDST, QCheckBox, window_, "chkDST");
   QVERIFY(chkDST->isChecked());
+
+  // A former name shows the place it stands for, and choosing it fills that place.
+  city->clear();
+  TypeCity(QStringLiteral("Bomb"));
+  QCOMPARE(Rows().value(0), QStringLiteral("Bombay (Mumbai), Maharashtra, India"));
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  QCOMPARE(Text("txtMCity"), QStringLiteral("Mumbai"));
+  QCOMPARE(Text("txtMState"), QStringLiteral("Maharashtra"));
+  QCOMPARE(Text("txtLatD"), QStringLiteral("19"));
+  QCOMPARE(Text("txtLonD"), QStringLiteral("72"));
 }
 
 QTEST_MAIN(TestCitySuggestions)

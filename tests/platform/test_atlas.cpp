@@ -19,17 +19,21 @@ namespace {
 // A few places with the traps a search can fall into: two Londons and a
 // Londonderry, accents, a hyphenated name, a name inside another name.
 std::vector<Place> Fixture() {
-  const auto place = [](const char* city, const char* state, const char* country, quint32 population) {
+  const auto place = [](const char* city, const char* state, const char* country, quint32 population,
+                        double latitude = 0, double longitude = 0) {
     Place p;
     p.city = QString::fromUtf8(city);
     p.state = QString::fromUtf8(state);
     p.country = QString::fromUtf8(country);
     p.population = population;
+    p.latitude = latitude;
+    p.longitude = longitude;
     return p;
   };
   return {
       place("London", "Ontario", "Canada", 346765),
-      place("Pune", "Maharashtra", "India", 3124458),
+      place("Pune", "Maharashtra", "India", 3124458, 18.51957, 73.85535),
+      place("Poonamalle", "Tamil Nadu", "India", 48837),
       place("Londonderry", "Northern Ireland", "United Kingdom", 83652),
       place("London", "England", "United Kingdom", 8961989),
       place("São Paulo", "São Paulo", "Brazil", 10021295),
@@ -59,6 +63,7 @@ class TestAtlas : public QObject {
   void suggestKeepsTheMostPopulous();
   void find_data();
   void find();
+  void formerNames();
   void coordinates_data();
   void coordinates();
   void zoneAtPlace_data();
@@ -113,15 +118,22 @@ void TestAtlas::find_data() {
   QTest::addColumn<QString>("query");
   QTest::addColumn<QStringList>("expected");
   const QString london = QStringLiteral("London, England, United Kingdom");
+  const QString ontario = QStringLiteral("London, Ontario, Canada");
   QTest::newRow("in full") << QStringLiteral("Pune, Maharashtra, India") << QStringList{QStringLiteral("Pune, Maharashtra, India")};
-  QTest::newRow("a prefix of one place") << QStringLiteral("Pun") << QStringList{QStringLiteral("Pune, Maharashtra, India")};
   // "London" names two places in full; Londonderry only begins with it
-  QTest::newRow("two named in full") << QStringLiteral("london")
-                                     << QStringList{london, QStringLiteral("London, Ontario, Canada")};
+  QTest::newRow("two named in full") << QStringLiteral("london") << QStringList{london, ontario};
   QTest::newRow("country picks one") << QStringLiteral("London, United Kingdom") << QStringList{london};
-  QTest::newRow("prefix of several") << QStringLiteral("Lond")
-                                     << QStringList{london, QStringLiteral("London, Ontario, Canada"),
-                                                    QStringLiteral("Londonderry, Northern Ireland, United Kingdom")};
+  QTest::newRow("a later part left empty") << QStringLiteral("London,") << QStringList{london, ontario};
+  QTest::newRow("whole words begin a longer name") << QStringLiteral("port au")
+                                                   << QStringList{QStringLiteral("Port-au-Prince, Ouest, Haiti")};
+  QTest::newRow("a whole word, not the word inside") << QStringLiteral("New")
+                                                     << QStringList{QStringLiteral("New York, New York, United States of America")};
+  // a text that ends within a word is never one place, however few it begins
+  QTest::newRow("the beginning of one name") << QStringLiteral("Pun") << QStringList{};
+  QTest::newRow("the beginning of a longer word") << QStringLiteral("Poona") << QStringList{};
+  QTest::newRow("the beginning of several") << QStringLiteral("Lond") << QStringList{};
+  QTest::newRow("the beginning of a state") << QStringLiteral("London, Ont") << QStringList{};
+  QTest::newRow("the state in full") << QStringLiteral("London, Ontario") << QStringList{ontario};
   QTest::newRow("unknown") << QStringLiteral("Xanadu") << QStringList{};
 }
 
@@ -131,6 +143,33 @@ void TestAtlas::find() {
   platform::MemoryAtlas atlas(Fixture());
   QCOMPARE(Labels(atlas.Find(query)), expected);
   QCOMPARE(atlas.found, std::vector<QString>{query});
+}
+
+// Other names join their places by coordinates, are found in full like the
+// places' own names, and show what they stand for.
+void TestAtlas::formerNames() {
+  const platform::FormerName table[] = {
+      {"Poona", "Pune", "Maharashtra", "India", 18.51957, 73.85535},
+      {"Nowhere", "Atlantis", "", "", -45, -170},  // no place there: left out
+  };
+  const platform::PlaceIndex index(Fixture(), table);
+
+  const std::vector<Place> poona = index.Find(QStringLiteral("poona, india"));
+  QCOMPARE(poona.size(), std::size_t{1});
+  QCOMPARE(platform::PlaceLabel(poona[0]), QStringLiteral("Pune, Maharashtra, India"));
+  QCOMPARE(platform::SuggestionLabel(poona[0]), QStringLiteral("Poona (Pune), Maharashtra, India"));
+  QCOMPARE(platform::SuggestionLabel(index.Find(QStringLiteral("Pune")).at(0)), QStringLiteral("Pune, Maharashtra, India"));
+  QVERIFY(index.Find(QStringLiteral("Nowhere")).empty());
+
+  const auto suggested = [&](const char* typed) {
+    QStringList labels;
+    for (const Place& p : index.Suggest(QString::fromUtf8(typed), 10)) labels << platform::SuggestionLabel(p);
+    return labels;
+  };
+  QCOMPARE(suggested("Poo"), (QStringList{QStringLiteral("Poona (Pune), Maharashtra, India"),
+                                          QStringLiteral("Poonamalle, Tamil Nadu, India")}));
+  // a place that both its names begin is suggested once, by its own name
+  QCOMPARE(suggested("P").filter(QStringLiteral("Pune")), QStringList{QStringLiteral("Pune, Maharashtra, India")});
 }
 
 void TestAtlas::coordinates_data() {
@@ -290,6 +329,21 @@ void TestAtlas::geonamesAtlas() {
   }
   QCOMPARE(platform::PlaceLabel(atlas.Suggest(QStringLiteral("New Y"), 1).at(0)),
            QStringLiteral("New York, New York, United States of America"));
+
+  // every former name finds the place it names, and only that place
+  for (const platform::FormerName& former : platform::FormerNames()) {
+    const std::vector<Place> found = atlas.Find(QString::fromUtf8(former.name));
+    QVERIFY2(found.size() == 1, former.name);
+    const QString place = QStringList{QString::fromUtf8(former.city), QString::fromUtf8(former.state),
+                                      QString::fromUtf8(former.country)}.join(QStringLiteral(", "));
+    QCOMPARE(platform::PlaceLabel(found[0]), place);
+    QCOMPARE(platform::SuggestionLabel(found[0]),
+             QStringLiteral("%1 (%2)").arg(QString::fromUtf8(former.name), place.section(QStringLiteral(", "), 0, 0)) +
+                 place.mid(place.indexOf(u',')));
+  }
+  // without the table, "Poona" would only begin Poonamalle: never taken for it
+  QVERIFY(atlas.Find(QStringLiteral("Poonamal")).empty());
+  QCOMPARE(platform::PlaceLabel(atlas.Find(QStringLiteral("Poona")).at(0)), QStringLiteral("Pune, Maharashtra, India"));
 }
 
 QTEST_GUILESS_MAIN(TestAtlas)

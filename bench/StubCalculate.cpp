@@ -1,0 +1,24 @@
+// Calculate without the astronomy, for timing the batch apart from the
+// engine: the checks and the copy into the record run as ever, and the
+// outputs are texts of the usual length instead of computed ones.
+#include "birth/Calculate.h"
+
+namespace birth {
+
+void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
+                      const modEphemeris::CivilDate&, SignCopy) {
+  reading.faults.clear();
+  reading.verdict = Check(texts, numbers);
+  if (!reading.verdict.ok) return;
+  modEphemeris::EngineState& s = reading.engine;
+  Copy(texts, numbers, s);
+  s.AscendantText = "13\u00B0 12' 18\" Pis";
+  s.MoonLongitudeText = "16\u00B0 42' 10\" Lib";
+  s.MoonNakshatra = "Swati";
+  s.MoonPeriodsAtBirth = "Ra/Ve/Sa";
+  s.MoonNextDasha = "Ju/Ju  (M/D/Y) 6/14/2004";
+  s.MoonSign = "Libra (Thula)";
+  reading.ascendantSign = "Pis";
+}
+
+}  // namespace birth

@@ -1,0 +1,124 @@
+// The batch per birth, and the one Calculate inside it. Built twice: as
+// bench_batch with the engine, and as bench_batch_stubbed with the engine
+// left out (StubCalculate.cpp), which times the rest alone: reading,
+// parsing, the checks, the record, the output.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "birth/Calculate.h"
+#include "cli/Cli.h"
+
+namespace {
+
+constexpr int kRows = 20000;
+
+struct Birth {
+  int year, month, day, hour, minute, zoneHour, zoneMinute, dst, lonDeg, lonMin, east, latDeg, latMin, north;
+};
+
+// Valid random births, the same every run (as scripts/make-batch.py writes them).
+const std::vector<Birth>& Births() {
+  static const std::vector<Birth> births = [] {
+    std::mt19937 rng(1);
+    const auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int zoneMinutes[] = {0, 0, 30, 45};
+    std::vector<Birth> all;
+    for (int i = 0; i < kRows; ++i) {
+      Birth b{};
+      b.year = in(1901, 2050);
+      b.month = in(1, 12);
+      b.day = in(1, days[b.month - 1]);
+      b = {b.year, b.month, b.day, in(0, 23), in(0, 59), in(0, 12), zoneMinutes[in(0, 3)], in(0, 1),
+           in(0, 179), in(0, 59), in(0, 1), in(0, 66), in(0, 59), in(0, 1)};
+      all.push_back(b);
+    }
+    return all;
+  }();
+  return births;
+}
+
+const std::string& BatchText() {
+  static const std::string text = [] {
+    std::string t = "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n";
+    int i = 0;
+    for (const Birth& b : Births()) {
+      t += "Person ";
+      t += std::to_string(i++);
+      for (int v : {b.year, b.month, b.day, b.hour, b.minute, b.zoneHour, b.zoneMinute, b.dst, b.lonDeg, b.lonMin, b.east,
+                    b.latDeg, b.latMin, b.north}) {
+        t += ',';
+        t += std::to_string(v);
+      }
+      t += '\n';
+    }
+    return t;
+  }();
+  return text;
+}
+
+// Counts what is written and throws it away.
+class NullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+void RunBatch(benchmark::State& state, std::vector<const char*> argv) {
+  for (auto _ : state) {
+    std::istringstream in(BatchText());
+    NullBuffer sink;
+    std::ostream out(&sink), err(&sink);
+    benchmark::DoNotOptimize(cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_BatchCsv(benchmark::State& state) { RunBatch(state, {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"}); }
+BENCHMARK(BM_BatchCsv)->Unit(benchmark::kMillisecond);
+
+void BM_BatchJson(benchmark::State& state) {
+  RunBatch(state, {"tarovel-cli", "--batch", "-", "--json", "--today", "2026-12-12"});
+}
+BENCHMARK(BM_BatchJson)->Unit(benchmark::kMillisecond);
+
+#ifndef TAROVEL_ENGINE_STUBBED
+// The same births through CalculateInPlace alone, as the batch calls it: the
+// engine and the checks, nothing read and nothing written.
+void BM_CalculateOnly(benchmark::State& state) {
+  std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>> births;
+  for (const Birth& b : Births()) {
+    birth::BirthTexts t;
+    t.name = "Person";
+    t.monthIndex = b.month - 1;
+    t.zoneHour = std::to_string(b.zoneHour);
+    t.zoneMinute = std::to_string(b.zoneMinute);
+    t.lonDeg = std::to_string(b.lonDeg);
+    t.lonMin = std::to_string(b.lonMin);
+    t.latDeg = std::to_string(b.latDeg);
+    t.latMin = std::to_string(b.latMin);
+    t.dst = b.dst, t.east = b.east, t.north = b.north;
+    const birth::ParsedBirth n{b.day, b.year, b.hour, b.minute, b.lonDeg, b.lonMin, b.latDeg, b.latMin, b.zoneHour,
+                               b.zoneMinute};
+    births.emplace_back(t, n);
+  }
+  birth::Reading reading;
+  const modEphemeris::CivilDate today{2026, 12, 12};
+  for (auto _ : state) {
+    for (const auto& [texts, numbers] : births)
+      birth::CalculateInPlace(reading, texts, numbers, today, birth::SignCopy::Skip);
+    benchmark::DoNotOptimize(reading.engine.MoonSign.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_CalculateOnly)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,370 @@
+#include "cli/Batch.h"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Births.h"
+#include "cli/Cli.h"
+#include "cli/CsvReader.h"
+#include "cli/Output.h"
+#include "signs/LagnaInformation.h"
+
+namespace cli {
+
+namespace {
+
+using birth::Field;
+
+// The columns a batch may have, in the order they come.
+enum Column : std::size_t {
+  kName, kYear, kMonth, kDay, kHour, kMinute,
+  kZoneHour, kZoneMinute, kDst, kLonDeg, kLonMin, kEast, kLatDeg, kLatMin, kNorth,
+  kZoneAhead, kPlace, kColumnCount
+};
+constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
+    "name",    "year",    "month",   "day",     "hour",    "minute",  "zone_hour", "zone_minute", "dst",
+    "lon_deg", "lon_min", "east",    "lat_deg", "lat_min", "north",   "zone_ahead", "place"};
+
+constexpr std::string_view kHeaderMessage =
+    "the batch must begin with the header\n"
+    "  name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n"
+    "(optionally followed by ,zone_ahead and by ,place) or\n"
+    "  name,year,month,day,hour,minute,place\n";
+constexpr std::size_t kMaxHeaderBytes = 4096;
+
+constexpr std::string_view kCsvOutputHeader =
+    "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign";
+constexpr std::size_t kCsvOutputColumns = 8;
+
+// Where each column is in a row, or -1 when the header has none.
+struct Layout {
+  std::array<int, kColumnCount> at{};
+  std::size_t columns = 0;
+  bool Has(Column c) const { return at[c] >= 0; }
+};
+
+std::optional<Layout> LayoutOf(const std::vector<std::string_view>& header) {
+  Layout layout;
+  layout.at.fill(-1);
+  layout.columns = header.size();
+  const auto is = [&](std::size_t i, Column c) { return i < header.size() && header[i] == kColumnNames[c]; };
+  for (std::size_t c = kName; c <= kMinute; ++c) {
+    if (!is(c, Column(c))) return std::nullopt;
+    layout.at[c] = static_cast<int>(c);
+  }
+  std::size_t next = kZoneHour;
+  if (is(next, kPlace) && header.size() == next + 1) {  // the place alone
+    layout.at[kPlace] = static_cast<int>(next);
+    return layout;
+  }
+  for (std::size_t c = kZoneHour; c <= kNorth; ++c, ++next) {
+    if (!is(next, Column(c))) return std::nullopt;
+    layout.at[c] = static_cast<int>(next);
+  }
+  for (Column optional : {kZoneAhead, kPlace})
+    if (is(next, optional)) layout.at[optional] = static_cast<int>(next++);
+  if (next != header.size()) return std::nullopt;
+  return layout;
+}
+
+// Blanks around a cell are dropped, as the form trims its boxes.
+std::string_view Trimmed(std::string_view cell) {
+  while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
+  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+  return cell;
+}
+
+// One row's cells by column, trimmed; those the atlas filled point into `fill`.
+struct Row {
+  std::array<std::string_view, kColumnCount> cell;
+  std::array<bool, kColumnCount> fromPlace{};
+  std::array<int, kColumnCount> number{};
+  std::string_view name;  // untrimmed, as the name box holds it
+  PlaceFill fill;
+  bool placed = false;  // the atlas was asked and answered
+};
+
+// The sources of a refused check, built only for a row that is refused.
+Sources SourcesOf(const Row& r) {
+  const auto source = [&](Column c, std::string name, std::string value) {
+    return r.fromPlace[c] ? std::pair<std::string, std::string>("place", std::string(r.cell[kPlace]))
+                          : std::pair<std::string, std::string>(std::move(name), std::move(value));
+  };
+  const auto cell = [&](Column c) { return std::string(r.cell[c]); };
+  return {{Field::Name, {"name", cell(kName)}},
+          {Field::ZoneHour, source(kZoneHour, "zone", cell(kZoneHour) + ":" + cell(kZoneMinute))},
+          {Field::LonDeg, source(kLonDeg, "lon_deg", cell(kLonDeg))},
+          {Field::LonMin, source(kLonMin, "lon_min", cell(kLonMin))},
+          {Field::LatDeg, source(kLatDeg, "lat_deg", cell(kLatDeg))},
+          {Field::LatMin, source(kLatMin, "lat_min", cell(kLatMin))},
+          {Field::Date, {"date", cell(kYear) + "-" + cell(kMonth) + "-" + cell(kDay)}}};
+}
+
+Problem CellProblem(const Row& r, Column c, const char* reason) {
+  return Problem{std::string(kColumnNames[c]), std::string(r.cell[c]), reason};
+}
+
+// A whole number of at most five digits (a zone may carry a minus, which is
+// dropped: the zone columns hold magnitudes).
+std::optional<Problem> Whole(Row& r, Column c, bool allowMinus = false) {
+  std::string_view v = r.cell[c];
+  if (allowMinus && !v.empty() && v.front() == '-') v.remove_prefix(1);
+  if (v.empty() || v.size() > 5) return CellProblem(r, c, "expected a whole number");
+  int value = 0;
+  for (const char digit : v) {
+    if (digit < '0' || digit > '9') return CellProblem(r, c, "expected a whole number");
+    value = value * 10 + (digit - '0');
+  }
+  r.number[c] = value;
+  return std::nullopt;
+}
+
+std::optional<Problem> Flag(Row& r, Column c, bool& out) {
+  const std::string_view v = r.cell[c];
+  if (v != "0" && v != "1") return CellProblem(r, c, "expected 0 or 1");
+  out = v == "1";
+  return std::nullopt;
+}
+
+// Fills the cells left empty from the place, as --place fills the flags.
+std::optional<Problem> FillFromPlace(Row& r, const Layout& layout, const Date& d, birth::BirthTexts& t,
+                                     PlaceLookup& places) {
+  static constexpr Column kFillable[] = {kZoneHour, kZoneMinute, kDst,    kLonDeg, kLonMin,
+                                         kEast,     kLatDeg,     kLatMin, kNorth,  kZoneAhead};
+  bool wanted = false;
+  for (Column c : kFillable)
+    wanted = wanted || (r.cell[c].empty() && (c != kZoneAhead || layout.Has(kZoneAhead)));
+  if (!wanted) return std::nullopt;
+  if (r.cell[kPlace].empty()) {
+    if (layout.Has(kZoneHour)) return std::nullopt;  // the usual checks say what is missing
+    return Problem{"place", "", "no place given"};
+  }
+  const Sources early{{Field::Name, {"name", std::string(r.cell[kName])}},
+                      {Field::Date, {"date", std::string(r.cell[kYear]) + "-" + std::string(r.cell[kMonth]) + "-" +
+                                                 std::string(r.cell[kDay])}}};
+  if (auto p = CheckBeforeAtlas(t, early)) return p;
+  if (auto p = PlaceFromAtlas(places, "place", std::string(r.cell[kPlace]), d, r.number[kHour], r.number[kMinute],
+                              true, r.fill))
+    return p;
+  r.placed = true;
+  const PlaceFill& f = r.fill;
+  const bool ahead = f.zoneDirection == birth::ZoneDirection::Ahead;
+  const std::array<std::string_view, kColumnCount> from = [&] {
+    std::array<std::string_view, kColumnCount> v{};
+    v[kZoneHour] = f.zoneHour;
+    v[kZoneMinute] = f.zoneMinute;
+    v[kDst] = f.dst ? "1" : "0";
+    v[kLonDeg] = f.lonDeg;
+    v[kLonMin] = f.lonMin;
+    v[kEast] = f.east ? "1" : "0";
+    v[kLatDeg] = f.latDeg;
+    v[kLatMin] = f.latMin;
+    v[kNorth] = f.north ? "1" : "0";
+    v[kZoneAhead] = ahead ? "1" : "0";
+    return v;
+  }();
+  for (Column c : kFillable)
+    if (r.cell[c].empty()) {
+      r.cell[c] = from[c];
+      r.fromPlace[c] = true;
+    }
+  return std::nullopt;
+}
+
+// The texts and numbers of a row, each cell read once.
+std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, const Layout& layout, PlaceLookup* places,
+                               Row& r, birth::BirthTexts& t, birth::ParsedBirth& n) {
+  if (fields.size() != layout.columns)
+    return Problem{"row", "",
+                   "expected " + std::to_string(layout.columns) + " columns, found " + std::to_string(fields.size())};
+  for (std::size_t c = 0; c < kColumnCount; ++c)
+    r.cell[c] = layout.at[c] < 0 ? std::string_view() : Trimmed(fields[static_cast<std::size_t>(layout.at[c])]);
+  r.fromPlace.fill(false);
+  r.placed = false;
+  r.name = fields[0];
+  if (auto p = NameProblem("name", r.name)) return p;
+  t.name.assign(r.name);
+  for (Column c : {kYear, kMonth, kDay, kHour, kMinute})
+    if (auto p = Whole(r, c)) return p;
+  const Date date{r.number[kYear], r.number[kMonth], r.number[kDay]};
+  if (const auto fault = CheckDateTime(date, r.number[kHour], r.number[kMinute])) {
+    if (fault->time)
+      return Problem{"time", std::string(r.cell[kHour]) + ":" + std::string(r.cell[kMinute]), fault->reason};
+    return Problem{"date", std::string(r.cell[kYear]) + "-" + std::string(r.cell[kMonth]) + "-" + std::string(r.cell[kDay]),
+                   fault->reason};
+  }
+  // the cells as they are: the checks and the copy take the numbers
+  t.year.assign(r.cell[kYear]);
+  t.monthIndex = date.month - 1;
+  t.day.assign(r.cell[kDay]);
+  t.hour.assign(r.cell[kHour]);
+  t.minute.assign(r.cell[kMinute]);
+  if (layout.Has(kPlace))
+    if (auto p = FillFromPlace(r, layout, date, t, *places)) return p;
+
+  for (Column c : {kZoneHour, kZoneMinute})
+    if (auto p = Whole(r, c, true)) return p;
+  for (Column c : {kLonDeg, kLonMin, kLatDeg, kLatMin})
+    if (auto p = Whole(r, c)) return p;
+  if (auto p = Flag(r, kDst, t.dst)) return p;
+  if (auto p = Flag(r, kEast, t.east)) return p;
+  if (auto p = Flag(r, kNorth, t.north)) return p;
+  bool ahead = false;
+  if (layout.Has(kZoneAhead) || r.fromPlace[kZoneAhead]) {
+    if (auto p = Flag(r, kZoneAhead, ahead)) return p;
+  } else if (r.fromPlace[kZoneHour]) {
+    ahead = r.fill.zoneDirection == birth::ZoneDirection::Ahead;
+  }
+  t.zoneDirection = ahead ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude;
+  const auto magnitude = [](std::string_view zone) { return zone.substr(!zone.empty() && zone.front() == '-'); };
+  t.zoneHour.assign(magnitude(r.cell[kZoneHour]));
+  t.zoneMinute.assign(r.cell[kZoneMinute]);
+  t.lonDeg.assign(r.cell[kLonDeg]);
+  t.lonMin.assign(r.cell[kLonMin]);
+  t.latDeg.assign(r.cell[kLatDeg]);
+  t.latMin.assign(r.cell[kLatMin]);
+  n.day = r.number[kDay];
+  n.year = r.number[kYear];
+  n.hour = r.number[kHour];
+  n.minute = r.number[kMinute];
+  n.lonDeg = r.number[kLonDeg];
+  n.lonMin = r.number[kLonMin];
+  n.latDeg = r.number[kLatDeg];
+  n.latMin = r.number[kLatMin];
+  n.zoneHour = r.number[kZoneHour];
+  n.zoneMinute = r.number[kZoneMinute];
+  return std::nullopt;
+}
+
+// With `reading`, the sign's fields follow (empty while no sign was found).
+void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign) {
+  const modEphemeris::EngineState& s = r.engine;
+  AppendCsvField(out, s.BirthName);
+  for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
+                                   &s.MoonPeriodsAtBirth, &s.MoonNextDasha, &s.MoonSign}) {
+    out.push_back(',');
+    AppendCsvField(out, *field);
+  }
+  if (reading)
+    for (const auto& field : modLagnaInformation::kSignFields) {
+      out.push_back(',');
+      if (sign) AppendCsvField(out, sign->*field.member);
+    }
+  out += ",\n";  // no error
+}
+
+// Output gathered in memory and written in large pieces.
+class Writer {
+ public:
+  explicit Writer(std::ostream& out) : out_(out) { text_.reserve(2 * kPiece); }
+  std::string& text() { return text_; }
+  // false once the output has failed: nothing more is worth computing
+  bool Flush(bool force = false) {
+    if (text_.size() >= kPiece || force) {
+      out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+      text_.clear();
+    }
+    return static_cast<bool>(out_);
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 1 << 16;
+  std::ostream& out_;
+  std::string text_;
+};
+
+}  // namespace
+
+int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out, std::ostream& err,
+             PlaceLookup* places) {
+  CsvReader reader(input);
+  std::vector<std::string_view> fields;
+  std::optional<Layout> layout;
+  if (reader.Header(fields, kMaxHeaderBytes) == CsvReader::Status::Record) layout = LayoutOf(fields);
+  if (!layout) {
+    err << "tarovel-cli: " << kHeaderMessage;
+    return kUsage;
+  }
+  if (layout->Has(kPlace) && !places) {
+    err << "tarovel-cli: the place column is not available in this build (it needs Qt and libgeonames)\n";
+    return kUsage;
+  }
+
+  Writer writer(out);
+  std::string& text = writer.text();
+  if (!options.json) {
+    text += kCsvOutputHeader;
+    if (options.reading)
+      for (const auto& field : modLagnaInformation::kSignFields) (text += ',') += field.name;
+    text += ",error\n";
+  }
+  // A refused row: the name, the empty columns, and why.
+  const std::string emptyColumns(kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) + 1,
+                                 ',');
+
+  birth::Reading reading;  // carried from birth to birth, as the program keeps its one record
+  const modLagnaInformation::SignRecord* sign = nullptr;  // the sign last looked up
+  birth::BirthTexts texts;
+  birth::ParsedBirth numbers;
+  Row row;
+  bool anyRefused = false;
+  for (std::size_t number = 1;; ++number) {
+    const auto next = reader.Next(fields);
+    if (next == CsvReader::Status::End) break;
+    std::optional<std::string> failure;
+    if (next == CsvReader::Status::TooLong) {
+      failure = "the row is too long";
+    } else if (next == CsvReader::Status::Unterminated) {
+      failure = "a quoted field is not closed";
+    } else if (auto p = ReadRow(fields, *layout, places, row, texts, numbers)) {
+      failure = Describe(*p);
+    } else {
+      failure = CalculateBirth(texts, numbers, options.today, birth::SignCopy::Skip, reading,
+                               [&] { return SourcesOf(row); });
+      if (!failure && options.reading)
+        if (const auto* found = modLagnaInformation::FindSign(reading.ascendantSign)) sign = found;
+    }
+    if (failure) {
+      anyRefused = true;
+      err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
+      // Keep the output aligned with the input: a row with the name and the reason.
+      if (options.json) {
+        text += "{\"row\":";
+        text += std::to_string(number);
+        text += ",\"error\":";
+        AppendJsonString(text, *failure);
+        text += "}\n";
+      } else {
+        AppendCsvField(text, fields.empty() ? std::string_view() : fields[0]);
+        text += emptyColumns;
+        AppendCsvField(text, *failure);
+        text += '\n';
+      }
+    } else if (options.json) {
+      text += '{';
+      AppendBirthFields(text, reading.engine);
+      text += ",\"AscendantSign\":";
+      AppendJsonString(text, reading.ascendantSign);
+      if (row.placed) {
+        text += ",\"Place\":";
+        AppendJsonString(text, row.fill.label);
+        text += ",\"ZoneNote\":";
+        AppendJsonString(text, row.fill.note);
+      }
+      if (options.reading && sign) AppendSignRecord(text, *sign);
+      text += "}\n";
+    } else {
+      AppendCsvRow(text, reading, options.reading, sign);
+    }
+    if (!writer.Flush()) return kOutputLost;
+    if (next == CsvReader::Status::Unterminated) break;
+  }
+  writer.Flush(true);
+  return anyRefused ? kRefused : kOk;
+}
+
+}  // namespace cli

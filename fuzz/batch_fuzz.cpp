@@ -1,0 +1,133 @@
+// Arbitrary bytes as a batch: the CSV reader, the rows, the place column and
+// both outputs, checking what must hold for any input. Built as a libFuzzer
+// target, and with replay_main.cpp as a plain replay of the seed corpus.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Require.h"
+#include "cli/Cli.h"
+#include "cli/CsvReader.h"
+#include "cli/PlaceLookup.h"
+
+namespace {
+
+// Places by the first letter of the query: one place, several, a partial
+// word, a zone this computer lacks, or nothing.
+class Places final : public cli::PlaceLookup {
+ public:
+  cli::PlaceLookupResult Look(const std::string& query, int, int, int, int, int, std::size_t maxCandidates) override {
+    cli::PlaceLookupResult r;
+    const char kind = query.empty() ? 'x' : query.front();
+    if (kind == 'a' || kind == 'z') {
+      cli::PlaceFill& f = r.place.emplace();
+      f.label = query + ", State, Country";
+      f.latDeg = "18", f.latMin = "31", f.lonDeg = "73", f.lonMin = "51";
+      f.zoneHour = "5", f.zoneMinute = "30";
+      f.zoneDirection = birth::ZoneDirection::Ahead;
+      f.zoneKnown = kind == 'a';
+      f.note = "Zone from atlas: Somewhere";
+      r.matches = 1;
+    } else if (kind == 'b' || kind == 'p') {
+      r.matches = 7;
+      r.partial = kind == 'p';
+      for (std::size_t i = 0; i < 7 && i < maxCandidates; ++i) r.candidates.push_back({query + std::to_string(i), 1000});
+    }
+    return r;
+  }
+};
+
+// The records of `text` as the reader gives them (the header first), read
+// `readBytes` at a time.
+std::vector<std::string> Records(std::string_view text, std::size_t maxHeader, std::size_t maxRecord,
+                                 std::size_t readBytes) {
+  std::istringstream in{std::string(text)};
+  cli::CsvReader reader(in, maxRecord, readBytes);
+  std::vector<std::string> records;
+  std::vector<std::string_view> fields;
+  for (bool first = true;; first = false) {
+    const auto status = first ? reader.Header(fields, maxHeader) : reader.Next(fields);
+    if (status == cli::CsvReader::Status::End) break;
+    std::string record = std::to_string(static_cast<int>(status)) + ":" + std::to_string(reader.line());
+    for (std::string_view f : fields) (record += '|') += f;
+    records.push_back(record);
+    if (first && status == cli::CsvReader::Status::TooLong) break;  // a header gives up at once
+    if (status == cli::CsvReader::Status::Unterminated) break;
+  }
+  return records;
+}
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Batch(const std::string& input, bool json, bool reading) {
+  std::vector<const char*> argv{"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
+  if (json) argv.push_back("--json");
+  if (reading) argv.push_back("--reading");
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  Places places;
+  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, &places);
+  return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+
+  // The reader gives the same records however the input arrives.
+  const std::vector<std::string> small = Records(input, 32, 64, 1 << 16);
+  for (std::size_t readBytes : {1, 3, 7}) REQUIRE(Records(input, 32, 64, readBytes) == small);
+
+  // The header: refused as a whole, or one output row per input row.
+  // the length picks the output, so the same rows meet all four
+  const bool json = size % 2 == 1;
+  const bool reading = size / 2 % 2 == 1;
+  const Outcome o = Batch(input, json, reading);
+  REQUIRE(o.status == cli::kOk || o.status == cli::kRefused || o.status == cli::kUsage);
+  if (o.status == cli::kUsage) {
+    REQUIRE(o.out.empty());
+    return 0;
+  }
+  // one line for each refused row: nothing in a row writes lines of its own
+  std::size_t refused = 0;
+  std::istringstream messages(o.err);
+  for (std::string line; std::getline(messages, line); ++refused) REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+  REQUIRE(o.err.empty() || o.err.back() == '\n');
+  REQUIRE((refused > 0) == (o.status == cli::kRefused));
+
+  std::istringstream out(o.out);
+  cli::CsvReader rows(out, 1 << 22);
+  std::vector<std::string_view> fields;
+  std::size_t lines = 0, errors = 0, columns = 0;
+  if (json) {
+    for (std::string line; std::getline(out, line); ++lines) {
+      REQUIRE(line.size() >= 2 && line.front() == '{' && line.back() == '}');
+      for (const char c : line) REQUIRE(static_cast<unsigned char>(c) >= 0x20);
+      errors += line.rfind("{\"row\":", 0) == 0;
+    }
+  } else {
+    for (; rows.Next(fields) == cli::CsvReader::Status::Record; ++lines) {
+      if (lines == 0) columns = fields.size();
+      REQUIRE(fields.size() == columns);  // refused rows keep the shape
+      REQUIRE(fields.size() == (reading ? 36u : 9u));
+      if (lines > 0) errors += !fields.back().empty();
+      for (std::string_view f : fields)  // no cell a spreadsheet would run
+        REQUIRE(f.empty() || (f.front() != '=' && f.front() != '+' && f.front() != '-' && f.front() != '@'));
+    }
+    REQUIRE(lines >= 1);
+    --lines;  // the header
+  }
+  REQUIRE(errors == refused);
+  // every record after the header gave one row
+  REQUIRE(lines + 1 == Records(input, 4096, 64 * 1024, 1 << 18).size());
+  return 0;
+}

@@ -1,0 +1,139 @@
+// The built tarovel-cli as a process: output that cannot be written, input
+// that never ends, and the streams a shell hands it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status, or 128 + signal
+  std::string err;
+};
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  return text;
+}
+
+// Runs the tool with `args`; `stdoutSetup` arranges the child's standard
+// output (and anything else) before it starts. Standard input is `input`,
+// a file.
+Outcome RunTool(const std::vector<std::string>& args, const std::function<void()>& stdoutSetup,
+            const char* input = "/dev/null") {
+  int errPipe[2];
+  if (pipe(errPipe) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(errPipe[0]);
+    dup2(errPipe[1], STDERR_FILENO);
+    close(errPipe[1]);
+    const int in = open(input, O_RDONLY);
+    dup2(in, STDIN_FILENO);
+    close(in);
+    stdoutSetup();
+    std::vector<char*> argv{const_cast<char*>(TAROVEL_CLI)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TAROVEL_CLI, argv.data());
+    _exit(127);
+  }
+  close(errPipe[1]);
+  Outcome outcome;
+  outcome.err = ReadAll(errPipe[0]);
+  close(errPipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return outcome;
+}
+
+void StdoutTo(const char* path) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, STDOUT_FILENO);
+  close(fd);
+}
+
+// A batch file of `rows` good births.
+std::string BatchFile(int rows) {
+  char path[] = "/tmp/tarovel-batch-XXXXXX";
+  const int fd = mkstemp(path);
+  std::string text =
+      "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n";
+  for (int i = 0; i < rows; ++i) text += "Person " + std::to_string(i) + ",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(fd);
+  return path;
+}
+
+const std::string kLost = "tarovel-cli: cannot write the output: ";
+
+TEST(LostOutput, AFullDevice) {
+  const std::string batch = BatchFile(10);
+  const std::vector<std::vector<std::string>> commands = {
+      {"--help"},
+      {"--version"},
+      {"--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30", "--lon", "77:13E", "--lat",
+       "28:37N", "--today", "2026-12-12"},
+      {"--batch", batch, "--today", "2026-12-12"},
+      {"--batch", batch, "--json", "--today", "2026-12-12"},
+  };
+  for (const auto& args : commands) {
+    const Outcome o = RunTool(args, [] { StdoutTo("/dev/full"); });
+    EXPECT_EQ(o.status, 3) << args[0];
+    EXPECT_EQ(o.err, kLost + "No space left on device\n") << args[0];
+  }
+  std::remove(batch.c_str());
+}
+
+TEST(LostOutput, AFileSizeLimitPartWayThroughABatch) {
+  const std::string batch = BatchFile(5000);  // about 600 KB of output
+  char out[] = "/tmp/tarovel-out-XXXXXX";
+  close(mkstemp(out));
+  const Outcome o = RunTool({"--batch", batch, "--today", "2026-12-12"}, [&] {
+    signal(SIGXFSZ, SIG_IGN);  // so the write fails rather than killing the process
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    StdoutTo(out);
+  });
+  EXPECT_EQ(o.status, 3);
+  EXPECT_EQ(o.err, kLost + "File too large\n");
+  std::remove(batch.c_str());
+  std::remove(out);
+}
+
+TEST(LostOutput, AClosedStandardOutput) {
+  const std::string batch = BatchFile(10);
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"--batch", batch}}) {
+    // the batch file must not become the output, though it takes the lowest free number
+    const Outcome o = RunTool(args, [] { close(STDOUT_FILENO); });
+    EXPECT_EQ(o.status, 3) << args[0];
+    EXPECT_EQ(o.err, kLost + "Bad file descriptor\n") << args[0];
+  }
+  std::remove(batch.c_str());
+}
+
+TEST(Input, EndlessBytesAreNoHeader) {
+  // once spun for ever before checking the header
+  for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+    const Outcome o = RunTool({"--batch", endless}, [] { StdoutTo("/dev/null"); });
+    EXPECT_EQ(o.status, 2) << endless;
+    EXPECT_EQ(o.err.rfind("tarovel-cli: the batch must begin with the header\n", 0), 0u) << o.err;
+  }
+  const Outcome piped = RunTool({"--batch", "-"}, [] { StdoutTo("/dev/null"); }, "/dev/zero");
+  EXPECT_EQ(piped.status, 2);
+}
+
+}  // namespace
