@@ -1,5 +1,7 @@
 #include "cli/Batch.h"
 
+#include "cli/Periods.h"
+
 #include <array>
 #include <charconv>
 #include <ostream>
@@ -349,6 +351,9 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       AppendBirthFields(text, reading.engine);
       text += ",\"AscendantSign\":";
       AppendJsonString(text, reading.ascendantSign);
+      text += ",\"NakshatraPada\":";
+      text += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
+      if (options.periods) AppendPeriodsJson(text, reading.engine, options.today);
       if (row.placed) {
         text += ",\"Place\":";
         AppendJsonString(text, row.fill.label);

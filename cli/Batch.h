@@ -13,6 +13,7 @@ class PlaceLookup;
 struct BatchOptions {
   bool json = false;
   bool reading = false;
+  bool periods = false;  // JSON rows carry the sub-periods
   modEphemeris::CivilDate today;
 };
 

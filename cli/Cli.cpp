@@ -17,6 +17,8 @@
 #include "cli/PlaceLookup.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
+#include "cli/Periods.h"
+#include "engine/Vimshottari.h"
 #include "version/Version.h"
 
 namespace cli {
@@ -50,6 +52,8 @@ constexpr std::string_view kHelpText =
     "  --batch FILE        many births from CSV (- for standard input); see Batch input\n"
     "  --today YYYY-MM-DD  the date for the periods running today (default: the system date)\n"
     "  --reading           add the full reading of the ascendant sign\n"
+    "  --periods           add the Vimshottari table: every major period and sub-period of\n"
+    "                      the 120-year cycle that holds the birth, with ISO dates\n"
     "  --json              write JSON (one object per line with --batch)\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -71,7 +75,7 @@ constexpr std::string_view kHelpText =
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, help = false, version = false;
 };
 
 // ---- one birth from flags ----------------------------------------------------
@@ -212,42 +216,47 @@ std::string CoordinateFlags(const PlaceFill& p) {
 
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
   const modEphemeris::EngineState& s = r.engine;
-  const std::pair<const char*, const std::string*> lines[] = {
-      {"Name", &s.BirthName},
-      {"Ascendant", &s.AscendantText},
-      {"Moon longitude", &s.MoonLongitudeText},
-      {"Moon nakshatra", &s.MoonNakshatra},
-      {"Moon periods at birth", &s.MoonPeriodsAtBirth},
-      {"Moon next dasha", &s.MoonNextDasha},
-      {"Topocentric Moon longitude", &s.TopoMoonLongitudeText},
-      {"Topocentric Moon nakshatra", &s.TopoMoonNakshatra},
-      {"Topocentric Moon periods at birth", &s.TopoMoonPeriodsAtBirth},
-      {"Topocentric Moon next dasha", &s.TopoMoonNextDasha},
-      {"Dasha balance difference", &s.DashaBalanceDifference},
-      {"Moon periods today", &s.MoonPeriodsNow},
-      {"Topocentric Moon periods today", &s.TopoMoonPeriodsNow},
-      {"Moon sign", &s.MoonSign},
-  };
-  for (const auto& [label, value] : lines) {
+  const auto line = [&out](const char* label, const std::string& value) {
     out += label;
     out += ": ";
-    out += *value;
+    out += value;
     out += '\n';
-    if (value == &s.BirthName && place) {
-      out += "Place: " + place->label + " (" + CoordinateFlags(*place) + ")\n";
-      out += place->note + '\n';
-    }
-    if (value == &s.AscendantText) {
-      out += "Ascendant sign: " + r.ascendantSign + "\n";
-      if (reading) AppendReading(out, r);
-    }
+  };
+  line("Name", s.BirthName);
+  if (place) {
+    out += "Place: " + place->label + " (" + CoordinateFlags(*place) + ")\n";
+    out += place->note + '\n';
   }
+  line("Ascendant", s.AscendantText);
+  line("Ascendant sign", r.ascendantSign);
+  if (reading) AppendReading(out, r);
+  // Each Moon as the engine writes it, with its pada and its lords written out.
+  for (const Moon moon : {Moon::Geocentric, Moon::Topocentric}) {
+    const bool geo = moon == Moon::Geocentric;
+    const std::string who = geo ? "Moon" : "Topocentric Moon";
+    line((who + " longitude").c_str(), geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText);
+    line((who + " nakshatra").c_str(), geo ? s.MoonNakshatra : s.TopoMoonNakshatra);
+    line((who + " nakshatra pada").c_str(), std::to_string(NakshatraPada(s, moon)));
+    const std::string& atBirth = geo ? s.MoonPeriodsAtBirth : s.TopoMoonPeriodsAtBirth;
+    line((who + " periods at birth").c_str(), atBirth);
+    line((who + " periods at birth in full").c_str(), vimshottari::FullLordNames(atBirth));
+    line((who + " next dasha").c_str(), geo ? s.MoonNextDasha : s.TopoMoonNextDasha);
+    line((who + " next dasha in full").c_str(), NextDashaInFull(s, moon, r.today));
+  }
+  line("Dasha balance difference", s.DashaBalanceDifference);
+  line("Moon periods today", s.MoonPeriodsNow);
+  line("Moon periods today in full", vimshottari::FullLordNames(s.MoonPeriodsNow));
+  line("Topocentric Moon periods today", s.TopoMoonPeriodsNow);
+  line("Topocentric Moon periods today in full", vimshottari::FullLordNames(s.TopoMoonPeriodsNow));
+  line("Moon sign", s.MoonSign);
 }
 
 // The whole engine state, then the ascendant sign's record under "Sign".
 void AppendJson(std::string& out, const Reading& r, const PlaceFill* place) {
   out.push_back('{');
   AppendStateFields(out, r.engine);
+  out += ",\"NakshatraPada\":" + std::to_string(NakshatraPada(r.engine, Moon::Geocentric));
+  AppendPeriodsJson(out, r.engine, r.today);
   if (place) {
     out += ",\"Place\":";
     AppendJsonString(out, place->label);
@@ -273,8 +282,12 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
   }
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
-  if (f.json) AppendJson(text, reading, place);
-  else AppendText(text, reading, f.reading, place);
+  if (f.json) {
+    AppendJson(text, reading, place);
+  } else {
+    AppendText(text, reading, f.reading, place);
+    if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
+  }
   out << text;
   return kOk;
 }
@@ -294,6 +307,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     bool* const toggle = arg == "--dst"                     ? &f.dst
                          : arg == "--json"                  ? &f.json
                          : arg == "--reading"               ? &f.reading
+                         : arg == "--periods"               ? &f.periods
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -316,6 +330,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
+    if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -359,7 +374,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
   const modEphemeris::CivilDate today = fixed ? fixed->Today() : modEphemeris::DefaultClock().Today();
 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
-    const BatchOptions options{flags.json, flags.reading, today};
+    const BatchOptions options{flags.json, flags.reading, flags.periods, today};
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
     if (!file) {

@@ -3,21 +3,23 @@
 
 A validator for the part of JSON Schema (draft 2020-12) the schema uses:
 type, properties, required, additionalProperties, oneOf, $ref into $defs,
-enum, minimum, maximum, minLength. Python's standard library only.
+enum, minimum, maximum, minLength, items, pattern. Python's standard library only.
 Usage: json_schema_test.py TAROVEL_CLI SCHEMA
 """
 import json
+import re
 import subprocess
 import sys
 
 HANDLED = {"$schema", "$defs", "title", "description", "type", "properties", "required",
-           "additionalProperties", "oneOf", "$ref", "enum", "minimum", "maximum", "minLength"}
+           "additionalProperties", "oneOf", "$ref", "enum", "minimum", "maximum", "minLength", "items", "pattern"}
 TYPES = {
     "object": lambda v: isinstance(v, dict),
     "string": lambda v: isinstance(v, str),
     "integer": lambda v: isinstance(v, int) and not isinstance(v, bool),
     "number": lambda v: isinstance(v, (int, float)) and not isinstance(v, bool),
     "boolean": lambda v: isinstance(v, bool),
+    "array": lambda v: isinstance(v, list),
 }
 
 
@@ -45,6 +47,11 @@ def errors(value, schema, root, path="$"):
         found.append(f"{path}: {value} above {schema['maximum']}")
     if "minLength" in schema and len(value) < schema["minLength"]:
         found.append(f"{path}: shorter than {schema['minLength']}")
+    if "pattern" in schema and not re.search(schema["pattern"], value):
+        found.append(f"{path}: {value!r} does not match {schema['pattern']}")
+    if isinstance(value, list) and "items" in schema:
+        for index, item in enumerate(value):
+            found += errors(item, schema["items"], root, f"{path}[{index}]")
     if isinstance(value, dict):
         properties = schema.get("properties", {})
         for key in schema.get("required", []):
@@ -78,7 +85,7 @@ def main():
     cli, schema_path = sys.argv[1], sys.argv[2]
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
-    for flags in ((), ("--reading",)):
+    for flags in ((), ("--reading",), ("--periods",)):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
@@ -98,11 +105,13 @@ def main():
     # the schema is no rubber stamp: rows with a table, or without a field, break it
     row = json.loads(lines[0])
     for broken in ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
-                   {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}):
+                   {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
+                   {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
+                                        "StartDayNumber": 1, "EndDayNumber": 2}]}):
         if not errors(broken, schema, schema):
             print(f"a broken row passed: {json.dumps(broken)[:80]}")
             failures += 1
-    print(f"{len(lines) + 4 - failures} passed, {failures} failed")
+    print(f"{len(lines) + 6 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ManualPage.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +64,63 @@ TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
                             "Topocentric Moon periods today: ", "Moon sign: "})
     EXPECT_NE(r.out.find(std::string("\n") + label), std::string::npos) << label;
   EXPECT_TRUE(r.err.empty());
+}
+
+// The Moon's pada and its periods written out beside the engine's own texts.
+TEST(SingleBirth, PadaAndPeriodsWrittenOut) {
+  const Result r = RunCli(kExample1);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* line : {"\nMoon nakshatra: Swati\nMoon nakshatra pada: 4\n",
+                           "\nMoon periods at birth: Ra/Ve/Sa\nMoon periods at birth in full: Rahu / Venus / Saturn\n",
+                           "\nMoon next dasha: Ju/Ju  (M/D/Y) 6/14/2004\nMoon next dasha in full: Jupiter from 2004-06-14\n",
+                           "\nMoon periods today in full: Saturn / Ketu / Saturn\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+// --periods: the table of the cycle, the birth's and today's rows marked;
+// --json: the sub-periods from the one at birth to the end of the cycle,
+// joined end to start, opening with the periods at birth, and the pada.
+TEST(SingleBirth, ThePeriodsTable) {
+  const Result text = RunCli(With(kExample1, "--periods", ""));
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* line : {"Vimshottari periods, the 120-year cycle from 1986-06-14 to 2106-06-15:\n",
+                           "\nRahu      1986-06-14  2004-06-14  at birth\n",
+                           "\n  Venus   1998-01-01  2001-01-01  at birth\n",
+                           "\n  Ketu    2026-02-25  2027-04-06  today\n"})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+
+  const Result json = RunCli(With(kExample1, "--json", ""));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find(",\"NakshatraPada\":4,"), std::string::npos);
+  const std::string& out = json.out;
+  EXPECT_NE(out.find(",\"Periods\":[{\"Dasha\":\"Ra\",\"Bhukti\":\"Ve\",\"Start\":\"1998-01-01\",\"End\":\"2001-01-01\","),
+            std::string::npos);
+  // each sub-period starts on the day number the one before ends
+  std::vector<std::string> starts, ends;
+  for (std::size_t at = out.find("\"StartDayNumber\":"); at != std::string::npos;
+       at = out.find("\"StartDayNumber\":", at + 1)) {
+    const std::size_t s = at + 17, e = out.find("\"EndDayNumber\":", at) + 15;
+    starts.push_back(out.substr(s, out.find(',', s) - s));
+    ends.push_back(out.substr(e, out.find('}', e) - e));
+  }
+  ASSERT_GT(starts.size(), 9u);
+  for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i], ends[i - 1]) << i;
+  // the next major period's first sub-period starts on the next dasha's day
+  EXPECT_NE(out.find("{\"Dasha\":\"Ju\",\"Bhukti\":\"Ju\",\"Start\":\"2004-06-14\""), std::string::npos);
+  // a CSV batch has no room for them
+  EXPECT_EQ(RunCli({"--batch", "-", "--periods"}, "").status, 2);
+}
+
+// The manual page names every option of --help, and this version.
+TEST(CommandLine, TheManualPageFollowsTheHelp) {
+  const Result help = RunCli({"--help"});
+  const std::string page = manualPage::Text(TAROVEL_MAN_PAGE);
+  ASSERT_FALSE(page.empty()) << TAROVEL_MAN_PAGE;
+  EXPECT_NE(page.find(std::string("\"tarovel-cli ") + version::kVersion + "\""), std::string::npos);
+  const std::vector<std::string> named = manualPage::NamedIn(help.out);
+  EXPECT_GE(named.size(), 14u);
+  for (const std::string& word : named) EXPECT_NE(page.find(word), std::string::npos) << word << " is not in the page";
+  for (const char* status : {".B 0", ".B 1", ".B 2", ".B 3"}) EXPECT_NE(page.find(status), std::string::npos) << status;
 }
 
 TEST(SingleBirth, ReadingFollowsTheAscendant) {
@@ -494,10 +553,10 @@ TEST(Batch, JsonRowsLeaveOutTheTables) {
   ASSERT_EQ(row.status, 0) << row.err;
   for (const char* table : {"SignAbbrevs", "DegToRad", "RadToDeg", "DashaLords", "DashaYears", "NakshatraNames", "Sign"})
     EXPECT_EQ(row.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
-  EXPECT_NE(row.out.find(",\"AscendantSign\":\"Pis\"}\n"), std::string::npos) << row.out;
+  EXPECT_NE(row.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4}\n"), std::string::npos) << row.out;
   // the sign's record comes with --reading, as its columns do in CSV
   const Result reading = RunCli({"--batch", "-", "--json", "--reading", "--today", "2026-12-12"}, input);
-  EXPECT_NE(reading.out.find(",\"AscendantSign\":\"Pis\",\"Sign\":{\"VedicName\":\"Meena\","), std::string::npos);
+  EXPECT_NE(reading.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4,\"Sign\":{\"VedicName\":\"Meena\","), std::string::npos);
   // the per-birth fields as the single birth's JSON has them
   const Result single = RunCli(With(With(kExample1, "--json", ""), "--name", "A"));
   const auto pair = [](const std::string& json, const std::string& key) {

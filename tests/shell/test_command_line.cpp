@@ -2,10 +2,10 @@
 // its help.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "ManualPage.h"
 #include "shell/rules/CommandLine.h"
 #include "version/Version.h"
 
@@ -43,37 +43,15 @@ TEST(CommandLine, WhatEachLineAsks) {
   EXPECT_EQ(startUp::VersionText(), std::string("tarovel ") + version::kVersion + "\n");
 }
 
-std::string ManualPage() {
-  std::ifstream in(TAROVEL_MAN_PAGE);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string page = text.str();
-  // troff writes a minus as "\-"
-  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
-  return page;
-}
-
 // Every option and variable the help names is in the manual page, and the
 // page names this version.
 TEST(CommandLine, TheManualPageFollowsTheHelp) {
-  const std::string page = ManualPage();
+  const std::string page = manualPage::Text(TAROVEL_MAN_PAGE);
   ASSERT_FALSE(page.empty()) << TAROVEL_MAN_PAGE;
   EXPECT_NE(page.find(std::string("\"tarovel ") + version::kVersion + "\""), std::string::npos);
-  std::istringstream help(startUp::HelpText());
-  int named = 0;
-  for (std::string line; std::getline(help, line);) {
-    if (line.rfind("  ", 0) != 0) continue;  // the option lines are indented
-    std::istringstream words(line);
-    for (std::string word; words >> word;) {
-      if (!word.empty() && word.back() == ',') word.pop_back();
-      const bool option = word.rfind("-", 0) == 0;
-      const bool variable = word.rfind("TAROVEL_", 0) == 0;
-      if (!option && !variable) break;  // the meaning begins
-      ++named;
-      EXPECT_NE(page.find(word), std::string::npos) << word << " is not in the manual page";
-    }
-  }
-  EXPECT_GE(named, 7);
+  const std::vector<std::string> named = manualPage::NamedIn(startUp::HelpText());
+  EXPECT_GE(named.size(), 7u);
+  for (const std::string& word : named) EXPECT_NE(page.find(word), std::string::npos) << word << " is not in the page";
 }
 
 }  // namespace
