@@ -178,14 +178,9 @@ void CitySuggestions::LetGo(const QString& why) {
 }
 
 void CitySuggestions::ShowNote(const QString& text) {
+  // A note of two lines (a skipped hour) grows the window where the screen
+  // has room, rather than squeezing the form: the form's scroll area sees to
+  // that (windowLook::Scrolling).
   boxes_.note->setText(text);
   boxes_.note->show();
-  // A note of two lines (a skipped hour) grows the window rather than
-  // squeezing the form above it.
-  QWidget* panel = boxes_.note;
-  while (panel->parentWidget() && !panel->parentWidget()->isWindow()) panel = panel->parentWidget();
-  QWidget* window = panel->parentWidget();
-  if (!window || !panel->layout() || !panel->layout()->hasHeightForWidth()) return;
-  const int needed = panel->layout()->totalHeightForWidth(panel->width());
-  if (needed > panel->height()) window->resize(window->width(), window->height() + needed - panel->height());
 }

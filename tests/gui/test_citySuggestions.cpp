@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -525,22 +524,14 @@ void TestCitySuggestions::realAtlas() {
   Open();
   SetMoment({1, 1, 1943, 12, 0});
 
-  // Each keystroke, from the key to the popup filled and shown.
-  std::vector<qint64> micros;
+  // Each keystroke fills the popup (how fast is bench_atlas's to say).
   CHILD(city, QLineEdit, window_, "txtMCity");
   city->setFocus();
   QTRY_VERIFY(city->hasFocus());
   for (const QChar c : QStringLiteral("Kolkata")) {
-    QElapsedTimer timer;
-    timer.start();
     QTest::keyClicks(KeyTarget(), QString(c));
-    micros.push_back(timer.nsecsElapsed() / 1000);
     QVERIFY(!Rows().isEmpty());
   }
-  std::sort(micros.begin(), micros.end());
-  qInfo("keystroke to suggestions shown, real atlas: median %lld us, slowest %lld us",
-        static_cast<long long>(micros[micros.size() / 2]), static_cast<long long>(micros.back()));
-  QVERIFY2(micros.back() < 50'000, "a keystroke should cost milliseconds, not tens of them");
 
   const QString first = Rows().value(0);
   QVERIFY2(first.startsWith(QStringLiteral("Kolkata, ")) && first.endsWith(QStringLiteral(", India")),

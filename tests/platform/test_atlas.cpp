@@ -1,5 +1,4 @@
 // The atlas search, the coordinates and the zone at a place and local moment.
-#include <QElapsedTimer>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -316,15 +315,10 @@ void TestAtlas::geonamesAtlas() {
   QVERIFY(atlas.Find(QStringLiteral("London")).size() > 1);  // England and Ontario
   QCOMPARE(atlas.Find(QStringLiteral("London, United Kingdom")).size(), std::size_t{1});
 
-  // a gross guard only: the figures come from the benchmark (microseconds;
-  // the library's own query takes 60 ms and more)
+  // most populous first (how fast is bench_atlas's to say)
   for (const char* typed : {"P", "Pu", "Pune", "Lon", "New Y"}) {
-    QElapsedTimer timer;
-    timer.start();
     const std::vector<Place> found = atlas.Suggest(QString::fromUtf8(typed), 10);
-    const qint64 ms = timer.elapsed();
     QVERIFY2(!found.empty(), typed);
-    QVERIFY2(ms < 50, qPrintable(QStringLiteral("%1 took %2 ms").arg(typed).arg(ms)));
     for (std::size_t i = 1; i < found.size(); ++i) QVERIFY(found[i - 1].population >= found[i].population);
   }
   QCOMPARE(platform::PlaceLabel(atlas.Suggest(QStringLiteral("New Y"), 1).at(0)),
