@@ -74,14 +74,7 @@ void Session::OpenReading(const QString& path) {
     const QWidget* showing = result_ ? static_cast<const QWidget*>(result_.data()) : farewell_.data();
     frmResult* result = result_;
     Run([&] { ShowMain(showing); });
-    Run([&] {
-      swapping_ = true;
-      if (result) result->close();
-      swapping_ = false;
-    });
-    Run([&] {
-      if (farewell_) farewell_->hide();
-    });
+    CloseForTheNext(result);
   }
   frmMain* form = main_;
   if (!form) return;
@@ -140,9 +133,14 @@ void Session::Calculate() {
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
   Run([&] { ShowResult(form); });
+  CloseForTheNext(form);
+}
+
+void Session::CloseForTheNext(QWidget* window) {
+  // Closed only to open the other: no exit window for this close.
   Run([&] {
     swapping_ = true;
-    form->close();
+    if (window) window->close();
     swapping_ = false;
   });
   Run([&] {
@@ -153,14 +151,7 @@ void Session::Calculate() {
 void Session::Back() {
   frmResult* window = result_;
   Run([&] { ShowMain(window); });
-  Run([&] {
-    swapping_ = true;
-    if (window) window->close();
-    swapping_ = false;
-  });
-  Run([&] {
-    if (farewell_) farewell_->hide();
-  });
+  CloseForTheNext(window);
 }
 
 void Session::OpenReport() {

@@ -73,6 +73,9 @@ class Session : public QObject {
 
  private:
   void OnWindowClosedByUser(const QWidget* window);
+  // Closes the main or result window that a new one replaces, and keeps the
+  // exit window off the screen.
+  void CloseForTheNext(QWidget* window);
   frmResult* ShowResult(const QWidget* replacing);
 
   std::function<void()> endProcess_;
