@@ -26,7 +26,7 @@ test: build
 
 # Benchmarks report figures; they assert nothing.
 bench: deps
-	@$(call configure,build-bench,Release,) >/dev/null
+	@$(call configure,build-bench,Release,-DTAROVEL_BENCH=ON) >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@./scripts/bench.sh build-bench
 
