@@ -1,6 +1,7 @@
 // Time primitives and the sidereal ascendant.
 #include "engine/Ephemeris.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -80,7 +81,7 @@ double Normalize360(double& angle) {
   return angle;
 }
 
-void detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
+double detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
   const double a = std::fabs(Finite(longitude));
   double D = std::floor(a);
   const double f = a - D;
@@ -95,11 +96,16 @@ void detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double lo
   text.Whole(D) << "\u00B0 ";
   text.Whole(M) << "' ";
   text.Whole(S) << "\" " << sign;
+  return k;
 }
 
 std::string FormatLongitude(const EngineState& state, double longitude) {
   detail::Text text;
-  detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  if (detail::Holds(state.SignAbbrevs, kSignAbbrevs)) {
+    detail::AppendStandardLongitude(text, longitude);
+  } else {
+    detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  }
   return std::string(text.view());
 }
 
@@ -166,7 +172,7 @@ void CalcAscendant(EngineState& s) {
   s.Ascendant = s.Ascendant + s.Ayanamsa;
   Normalize360(s.Ascendant);  // sidereal
   detail::Text text;
-  detail::AppendLongitude(text, s.SignAbbrevs, s.Ascendant);
+  detail::AppendStandardLongitude(text, s.Ascendant);  // the abbreviations were set above
   text.CopyTo(s.AscendantText);
 }
 
