@@ -62,7 +62,7 @@ double CalcJulianDay(double month, double day, double year) {
   using detail::IsSmallWhole;
   if (IsSmallWhole(month) && IsSmallWhole(day) && IsSmallWhole(year)) {  // every date the engine is given
     const auto m = static_cast<std::int64_t>(month), d = static_cast<std::int64_t>(day);
-    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv));
+    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv<std::int64_t>));
   }
   return Finite(DayCount(month, day, year, [](double a, double b) { return std::floor(a / b); }));
 }
@@ -134,7 +134,9 @@ void detail::SetBirthMoment(EngineState& s) {
   // offset is never -0, so adding 0 without it changes nothing).
   s.ZoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
 
-  s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
+  // CalcJulianDay's, in 32 bits: from 16-bit fields the day count stays
+  // far inside them.
+  s.JulianDayNumber = DayCount<std::int32_t>(s.BirthMonth, s.BirthDay, s.BirthYear, detail::FloorDiv<std::int32_t>);
   // The offset is a magnitude: its direction is the zone's own when the zone
   // says it is ahead, else the hemisphere's (-0 counts as West). a - b is
   // a + (-b) exactly.

@@ -135,6 +135,21 @@ class RecordTables {
     return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : ShareOf(Years(lord));
   }
   void Abbrev(Text& text, double lord) const { text << detail::Group(s_.DashaLords, lord, 2); }
+  // "Ma/Ju/Ve"
+  void Lords(Text& text, int major, int bhukti, int antara) const {
+    Abbrev(text, major);
+    text << "/";
+    Abbrev(text, bhukti);
+    text << "/";
+    Abbrev(text, antara);
+  }
+  // "Ma/Ma  ", before the date the major period of lord starts.
+  void NextLords(Text& text, int lord) const {
+    Abbrev(text, lord);
+    text << "/";
+    Abbrev(text, lord);
+    text << "  ";
+  }
   const std::string& NakshatraName(double n) const {
     return s_.NakshatraNames[detail::Index(std::floor(n), s_.NakshatraNames.size())];
   }
@@ -172,7 +187,22 @@ class LoadedTables {
  public:
   static double Years(int lord) { return kDashaYears[lord]; }
   static double Share(int lord) { return kShares[lord]; }
-  static void Abbrev(Text& text, int lord) { text.Padded(kLordAbbrevs[lord], 2); }
+  static void Lords(Text& text, int major, int bhukti, int antara) {
+    char* at = text.Extend(8);
+    std::memcpy(at, kLordAbbrevs[major].data(), 2);
+    at[2] = '/';
+    std::memcpy(at + 3, kLordAbbrevs[bhukti].data(), 2);
+    at[5] = '/';
+    std::memcpy(at + 6, kLordAbbrevs[antara].data(), 2);
+  }
+  static void NextLords(Text& text, int lord) {
+    char* at = text.Extend(7);
+    std::memcpy(at, kLordAbbrevs[lord].data(), 2);
+    at[2] = '/';
+    std::memcpy(at + 3, kLordAbbrevs[lord].data(), 2);
+    at[5] = ' ';
+    at[6] = ' ';
+  }
   static std::string_view NakshatraName(double n) {
     if (!(n >= 0 && n < 28)) detail::Index(std::floor(n), 28);  // faults
     return kNames[static_cast<int>(n)];
@@ -183,7 +213,7 @@ class LoadedTables {
 
  private:
   static constexpr auto kLordAbbrevs = [] {
-    std::array<std::array<char, 4>, kLordCount> lords{};
+    std::array<std::array<char, 2>, kLordCount> lords{};
     for (int k = 0; k < kLordCount; ++k) lords[k] = {kDashaLords[2 * k], kDashaLords[2 * k + 1]};
     return lords;
   }();
@@ -230,25 +260,20 @@ void AppendDateOf(Text& text, N l, FloorDiv floorDiv) {
 }
 
 void AppendDate(Text& text, double x) {
-  const double l = std::floor(Finite(x) + 0.5);
-  if (l >= 2e6 && l <= 1e7) {  // the years 763 to 22666
-    // There every number the arithmetic meets is whole, not negative and
+  const double y = Finite(x) + 0.5;
+  if (y >= 2e6 && y < 1e7 + 1) {
+    // The day number rounded, from 2e6 to 1e7 (the years 763 to 22666):
+    // there every number the arithmetic meets is whole, not negative and
     // below 2^32 (n is 56 or more), so each floor is an unsigned quotient.
-    AppendDateOf(text, static_cast<std::uint32_t>(l), [](std::uint32_t a, std::uint32_t b) { return a / b; });
-  } else if (l >= -1e12 && l <= 1e12) {  // far inside what the integers give alike (see FloorDiv)
-    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv);
+    AppendDateOf(text, static_cast<std::uint32_t>(y), [](std::uint32_t a, std::uint32_t b) { return a / b; });
+    return;
+  }
+  const double l = std::floor(y);
+  if (l >= -1e12 && l <= 1e12) {  // far inside what the integers give alike (see FloorDiv)
+    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv<std::int64_t>);
   } else {
     AppendDateOf(text, l, [](double a, double b) { return std::floor(a / b); });
   }
-}
-
-template <class Tables>
-void AppendLords(Text& text, const Tables& tables, int major, const SubLords& sub) {
-  tables.Abbrev(text, major);
-  text << "/";
-  tables.Abbrev(text, sub.bhukti);
-  text << "/";
-  tables.Abbrev(text, sub.antara);
 }
 
 template <class Tables>
@@ -256,7 +281,8 @@ void AppendPeriodLordsAt(Text& text, const Tables& tables, double elapsed, int l
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
   const Walk major = tables.Periods(elapsed, lord);
   const double remaining = Div(major.sum - elapsed, DaysOf(tables.Years(major.lord)));
-  AppendLords(text, tables, major.lord, SubLordsAt(tables, remaining, major.lord));
+  const SubLords sub = SubLordsAt(tables, remaining, major.lord);
+  tables.Lords(text, major.lord, sub.bhukti, sub.antara);
 }
 
 // Also gives the sign's index of the longitude (see AppendLongitude).
@@ -283,16 +309,12 @@ PeriodEnd LongitudeOutputs(EngineState& s, const Tables& tables, double lambda, 
   const double end = s.JulianDayNumber + balance;
   {
     Text text;
-    AppendLords(text, tables, L, sub);
+    tables.Lords(text, L, sub.bhukti, sub.antara);
     text.CopyTo(atBirth);
   }
   {
-    const int N = NextLord(L);
     Text text;
-    tables.Abbrev(text, N);
-    text << "/";
-    tables.Abbrev(text, N);
-    text << "  ";
+    tables.NextLords(text, NextLord(L));
     AppendDate(text, end);
     text.CopyTo(nextDasha);
   }

@@ -126,10 +126,24 @@ struct Wave {
 // the wave plus its error brackets the term the library's sine gives, and
 // sums of the brackets bracket the sum.
 
+// Two doubles in one register: the two ends of a bracket are worked out
+// side by side, each exactly as it would be alone.
+using Pair = double __attribute__((vector_size(16)));
+
+// A term's bracket, {low, high}, for E > 0 (as it is wherever the waves are
+// not the library's): the coefficient's sign says which end of the wave's
+// bracket gives the lower term.
+[[gnu::always_inline]] inline Pair TermBracket(const Term& t, const Wave& w, double E) {
+  const double spread = t.coefficient < 0 ? -w.error : w.error;
+  Pair v = (Pair{w.value, w.value} + Pair{-spread, spread}) * t.coefficient;
+  if (t.e) v *= E;
+  return v;
+}
+
 // The sum, the same double as from the library's sines: a term whose wave
-// is not exact stands if its bracket is one double, or if the running sum
-// rounds the same way with either end; else it is taken again with the
-// library's sine, library(i).
+// is not exact stands if the running sum rounds the same way with either
+// end of its bracket (as it does when the bracket is one double); else it
+// is taken again with the library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
 double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
   double sum = 0;
@@ -140,9 +154,8 @@ double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& librar
     const Wave w = wave(i);
     double v = TermValue(terms[i], w.value, E);
     if (w.error != 0) {
-      const double low = TermValue(terms[i], w.value - w.error, E);
-      const double high = TermValue(terms[i], w.value + w.error, E);
-      if (low != high && sum + low != sum + high) v = TermValue(terms[i], library(i), E);
+      const Pair ends = sum + TermBracket(terms[i], w, E);
+      if (ends[0] != ends[1]) v = TermValue(terms[i], library(i), E);
     }
     sum += v;
   }
@@ -158,15 +171,10 @@ struct Bounds {
 
 template <std::size_t N, class Fast>
 Bounds SumBounds(const Term (&terms)[N], const Fast& wave, double E) {
-  Bounds sum{0, 0};
+  Pair sum = {0, 0};
 #pragma GCC unroll 32
-  for (std::size_t i = 0; i < N; ++i) {
-    const Wave w = wave(i);
-    const double a = TermValue(terms[i], w.value - w.error, E), b = TermValue(terms[i], w.value + w.error, E);
-    sum.low += a < b ? a : b;
-    sum.high += a < b ? b : a;
-  }
-  return sum;
+  for (std::size_t i = 0; i < N; ++i) sum += TermBracket(terms[i], wave(i), E);
+  return {sum[0], sum[1]};
 }
 
 // ---- The arguments ----------------------------------------------------------
@@ -426,6 +434,10 @@ std::array<Phasor, kArgumentCount> ArgumentPhasors(const Elements& el, std::inde
 // Angle addition is used within this many centuries of J2000.0 (the years
 // 1000 to 3000); beyond, every term takes the library's sine.
 constexpr double kAngleAdditionCenturies = 10;
+// E is above 0 there, as TermBracket needs (a parabola opening downward is
+// least at an end).
+static_assert(kEccentricityFactor.At(-kAngleAdditionCenturies) > 0 &&
+              kEccentricityFactor.At(kAngleAdditionCenturies) > 0);
 
 }  // namespace
 

@@ -78,6 +78,14 @@ class Text {
     return *this;
   }
 
+  // Room for n bytes, which the caller writes: the text's end moves past them.
+  char* Extend(std::size_t n) {
+    Reserve(n);
+    char* at = end_;
+    end_ += n;
+    return at;
+  }
+
   // Four bytes of which the first `size` count: an abbreviation padded to a
   // fixed size, moved in one piece.
   Text& Padded(const std::array<char, 4>& bytes, std::size_t size) {
