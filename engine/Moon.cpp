@@ -2,6 +2,7 @@
 // outputs (nakshatra, dasha periods, Moon sign). The series itself is in
 // MoonSeries.cpp.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -189,11 +190,24 @@ class LoadedTables {
   static double Share(int lord) { return kShares[lord]; }
   static void Lords(Text& text, int major, int bhukti, int antara) {
     char* at = text.Extend(8);
-    std::memcpy(at, kLordAbbrevs[major].data(), 2);
-    at[2] = '/';
-    std::memcpy(at + 3, kLordAbbrevs[bhukti].data(), 2);
-    at[5] = '/';
-    std::memcpy(at + 6, kLordAbbrevs[antara].data(), 2);
+    if constexpr (std::endian::native == std::endian::little) {
+      // The eight bytes put together in a register and stored at once: the
+      // copy into the field then reads them back in one piece, which a
+      // processor cannot forward from several smaller stores.
+      const auto code = [](int lord) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(kLordAbbrevs[lord][0])) |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(kLordAbbrevs[lord][1])) << 8;
+      };
+      const std::uint64_t word = code(major) | std::uint64_t{'/'} << 16 | code(bhukti) << 24 |
+                                 std::uint64_t{'/'} << 40 | code(antara) << 48;
+      std::memcpy(at, &word, 8);
+    } else {
+      std::memcpy(at, kLordAbbrevs[major].data(), 2);
+      at[2] = '/';
+      std::memcpy(at + 3, kLordAbbrevs[bhukti].data(), 2);
+      at[5] = '/';
+      std::memcpy(at + 6, kLordAbbrevs[antara].data(), 2);
+    }
   }
   static void NextLords(Text& text, int lord) {
     char* at = text.Extend(7);
