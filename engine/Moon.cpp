@@ -390,15 +390,38 @@ void Load(std::string& field, std::string_view value) {
   if (!detail::Holds(field, value)) field.assign(value);
 }
 
-// The same for each name, unrolled: each comparison has a constant length,
-// which the compiler turns into a few word compares.
+// Where n bytes at a and b differ, as set bits: compared in (overlapping)
+// words, without a branch once n is a constant.
+[[gnu::always_inline]] inline std::uint64_t Difference(const char* a, const char* b, std::size_t n) {
+  std::uint64_t difference = 0;
+  const auto words = [&](std::size_t at, auto word) {
+    decltype(word) p, q;
+    std::memcpy(&p, a + at, sizeof p);
+    std::memcpy(&q, b + at, sizeof q);
+    difference |= p ^ q;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) words(i, std::uint64_t{});
+    words(n - 8, std::uint64_t{});
+  } else if (n >= 4) {
+    words(0, std::uint32_t{});
+    words(n - 4, std::uint32_t{});
+  } else {
+    for (std::size_t i = 0; i < n; ++i) words(i, std::uint8_t{});
+  }
+  return difference;
+}
+
+// The same for each name, unrolled: every length is compared first and then
+// every name's bytes, each with a constant length, and one branch decides.
+// Only where some name differs is each one compared and assigned in turn.
 template <std::size_t... I>
 void LoadNames(EngineState& s, std::index_sequence<I...>) {
-  const auto load = [](std::string& field, std::string_view value) {
-    if (field.size() != value.size() || std::memcmp(field.data(), value.data(), value.size()) != 0)
-      field.assign(value);
-  };
-  (load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
+  const auto& names = s.NakshatraNames;
+  const bool lengths = ((names[I].size() ^ kNakshatraNames[I].size()) | ...) == 0;
+  if (lengths && ((Difference(names[I].data(), kNakshatraNames[I].data(), kNakshatraNames[I].size()) | ...)) == 0)
+    return;
+  (Load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
 }
 
 // sin x and cos x.
