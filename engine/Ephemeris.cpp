@@ -67,6 +67,10 @@ double CalcJulianDay(double month, double day, double year) {
   return Finite(DayCount(month, day, year, [](double a, double b) { return std::floor(a / b); }));
 }
 
+double detail::JulianDayNumber(int month, int day, int year) {
+  return static_cast<double>(DayCount<std::int64_t>(month, day, year, detail::FloorDiv<std::int64_t>));
+}
+
 double ArcTan2(double y, double x) {
   const auto sgn = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
   if (x > 0) return std::atan(Div(y, x));

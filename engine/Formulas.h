@@ -57,4 +57,8 @@ inline bool IsSmallWhole(double x) {
 // Latitude, JulianDayNumber and UniversalHours, as both computations take it.
 void SetBirthMoment(EngineState& state);
 
+// CalcJulianDay of a date in ints, in integers throughout: for any int the
+// sums and products stay far inside 2^53, so the doubles would give the same.
+double JulianDayNumber(int month, int day, int year);
+
 }  // namespace modEphemeris::detail

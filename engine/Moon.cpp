@@ -363,14 +363,22 @@ PeriodEnd LongitudeOutputs(EngineState& s, const Tables& tables, double lambda, 
   return {L, end};
 }
 
+// RoundHalfEven of a distance (not negative): below 2^52, adding 2^52 and
+// taking it away again rounds to the nearest whole number with halves to
+// the even one, as the arithmetic itself rounds.
+double RoundDistance(double x) {
+  constexpr double kUnitsInTheLastPlace = 0x1p52;
+  return x < kUnitsInTheLastPlace ? (x + kUnitsInTheLastPlace) - kUnitsInTheLastPlace : RoundHalfEven(x);
+}
+
 template <class Tables>
 void AppendBalanceDifference(Text& text, const Tables& tables, const PeriodEnd& geo, const PeriodEnd& topo) {
-  double d = RoundHalfEven(std::fabs(geo.end - topo.end));
+  double d = RoundDistance(std::fabs(geo.end - topo.end));
   if (geo.lord != topo.lord) {
     if (geo.lord < topo.lord) {
       d = DaysOf(tables.Years(topo.lord)) - d;
     } else {
-      d = RoundHalfEven(std::fabs(DaysOf(tables.Years(geo.lord)) - d));
+      d = RoundDistance(std::fabs(DaysOf(tables.Years(geo.lord)) - d));
     }
   }
   const double y = std::floor(d / kDaysPerYear);
@@ -640,7 +648,7 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   }
 
   const CivilDate today = clock.Today();
-  const double todayNumber = CalcJulianDay(today.month, today.day, today.year);
+  const double todayNumber = detail::JulianDayNumber(today.month, today.day, today.year);
   {
     Text text;
     AppendPeriodLordsAt(text, tables, todayNumber - geo.end, NextLord(geo.lord));

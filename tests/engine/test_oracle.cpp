@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OracleSupport.h"
+#include "engine/Formulas.h"
 
 namespace {
 
@@ -296,6 +297,23 @@ TEST(Oracle, CalcJulianDayForAnyNumbers) {
     if (fast) {
       ASSERT_TRUE(oracle::SameBits(*fast, *ref)) << m << "/" << d << "/" << y << ": " << *fast << " " << *ref;
     }
+  }
+}
+
+// Today's date comes as ints and takes the integers throughout, whatever
+// the ints: the same day number as the doubles give.
+TEST(Oracle, JulianDayNumberOfAnyInts) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  std::mt19937_64 rng(29);
+  std::vector<std::array<int, 3>> dates;
+  for (int a : {kMin, -1, 0, 1, 2, 12, 13, 1582, 1000000000, kMax})
+    for (int b : {kMin, 0, 1, 15, 31, kMax}) dates.push_back({a, b, 2026}), dates.push_back({2, b, a}), dates.push_back({a, 1, b});
+  for (int i = 0; i < 20000; ++i)
+    dates.push_back({static_cast<int>(rng()), static_cast<int>(rng()), static_cast<int>(rng() % 20001) - 10000});
+  for (const auto& [m, d, y] : dates) {
+    const double fast = modEphemeris::detail::JulianDayNumber(m, d, y);
+    const double ref = reference::CalcJulianDay(m, d, y);
+    ASSERT_TRUE(oracle::SameBits(fast, ref)) << m << "/" << d << "/" << y << ": " << fast << " " << ref;
   }
 }
 
