@@ -66,21 +66,13 @@ constexpr double DaysOf(double years) { return kDaysPerYear * years; }
 // lord, the running sums the walk adds up, step by step, in its order, as
 // fractions of the major period and in days; each row ends in a NaN, which
 // no sum is above, so that the rows can be read in pairs.
-//
-// And a short cut to where a walk stops: the range the walks meet cut into
-// 64 buckets of a power of two, each narrower than the shortest period, so
-// that at most one sum lies in any bucket. For each lord and bucket, how
-// many sums lie below the bucket's start; the next sum then decides.
 struct RunningSums {
-  static constexpr int kBuckets = 64;
   struct alignas(16) Row {
     double at[kLordCount + 1];
   };
   Row from[kLordCount];
-  double bucketsPerUnit;  // 1 over the bucket's width, a power of two
-  unsigned char below[kLordCount][kBuckets];
 };
-constexpr RunningSums SumsOf(double (*length)(double years), double bucketWidth) {
+constexpr RunningSums SumsOf(double (*length)(double years)) {
   RunningSums sums{};
   for (int lord = 0; lord < kLordCount; ++lord) {
     double sum = 0;
@@ -92,20 +84,10 @@ constexpr RunningSums SumsOf(double (*length)(double years), double bucketWidth)
     }
     sums.from[lord].at[kLordCount] = std::numeric_limits<double>::quiet_NaN();
   }
-  sums.bucketsPerUnit = 1 / bucketWidth;
-  for (int lord = 0; lord < kLordCount; ++lord)
-    for (int b = 0; b < RunningSums::kBuckets; ++b) {
-      int below = 0;
-      while (below < kLordCount && sums.from[lord].at[below] < b * bucketWidth) ++below;
-      sums.below[lord][b] = static_cast<unsigned char>(below);
-    }
   return sums;
 }
-// Sub-periods as fractions up to 1, the shortest 0.05; periods in days up to
-// 43830, the shortest 2191.5.
-constexpr RunningSums kSubPeriodEnds = SumsOf(ShareOf, 0x1p-6);
-constexpr RunningSums kPeriodEnds = SumsOf(DaysOf, 0x1p10);
-static_assert(ShareOf(6) > 0x1p-6 && DaysOf(6) > 0x1p10 && kDashaCycleDays < RunningSums::kBuckets * 0x1p10);
+constexpr RunningSums kSubPeriodEnds = SumsOf(ShareOf);
+constexpr RunningSums kPeriodEnds = SumsOf(DaysOf);
 constexpr auto kShares = [] {
   std::array<double, kLordCount> share{};
   for (int k = 0; k < kLordCount; ++k) share[k] = ShareOf(kDashaYears[k]);
@@ -120,30 +102,20 @@ struct Walk {
 };
 
 // The walk over the standard years, from the running sums: since they
-// rise, the steps it takes are the sums not above `elapsed` (all nine when
-// it is NaN). Inside the buckets' range, the bucket's count and one
-// comparison (elapsed times a power of two is exact); elsewhere counted two
-// sums at a time, without a branch: a comparison of pairs gives -1 in each
-// half that holds.
-Walk StandardWalk(const RunningSums& table, int lord, double elapsed) {
-  const RunningSums::Row& ends = table.from[lord];
-  int steps;
-  const double bucket = elapsed * table.bucketsPerUnit;
-  if (bucket >= 0 && bucket < RunningSums::kBuckets) {
-    const int below = table.below[lord][static_cast<int>(bucket)];
-    steps = below + (ends.at[below] <= elapsed);
-  } else {
-    using Pair = double __attribute__((vector_size(16)));
-    using Counts = std::int64_t __attribute__((vector_size(16)));
-    const Pair e = {elapsed, elapsed};
-    Counts above = {0, 0};
-    for (int step = 0; step < kLordCount + 1; step += 2) {
-      Pair sums;
-      std::memcpy(&sums, &ends.at[step], sizeof sums);
-      above += sums > e;
-    }
-    steps = kLordCount + static_cast<int>(above[0] + above[1]);
+// rise, the steps it takes are the nine less those whose sum is above
+// `elapsed` (all nine when it is NaN). Counted two sums at a time, without
+// a branch: a comparison of pairs gives -1 in each half that holds.
+Walk StandardWalk(const RunningSums::Row& ends, double elapsed, int lord) {
+  using Pair = double __attribute__((vector_size(16)));
+  using Counts = std::int64_t __attribute__((vector_size(16)));
+  const Pair e = {elapsed, elapsed};
+  Counts above = {0, 0};
+  for (int step = 0; step < kLordCount + 1; step += 2) {
+    Pair sums;
+    std::memcpy(&sums, &ends.at[step], sizeof sums);
+    above += sums > e;
   }
+  const int steps = kLordCount + static_cast<int>(above[0] + above[1]);
   // After all nine steps the walk is back at its own lord, at the last sum.
   const int reached = lord + steps;
   return {reached >= kLordCount ? reached - kLordCount : reached, ends.at[steps < kLordCount ? steps : kLordCount - 1]};
@@ -195,7 +167,7 @@ class RecordTables {
   // Equality belongs to the next period; a walk that never stops comes
   // round to the lord it started from.
   Walk WalkFrom(double elapsed, int lord, const RunningSums& table, double (*length)(double years)) const {
-    if (standard_ && lord >= 0 && lord < kLordCount) return StandardWalk(table, lord, elapsed);
+    if (standard_ && lord >= 0 && lord < kLordCount) return StandardWalk(table.from[lord], elapsed, lord);
     double sum = 0;
     int k = lord;
     for (int step = 0; step < kLordCount; ++step) {
@@ -250,8 +222,8 @@ class LoadedTables {
     return kNames[static_cast<int>(n)];
   }
   static double Longitude(Text& text, double lambda) { return detail::AppendStandardLongitude(text, lambda); }
-  static Walk SubPeriods(double elapsed, int lord) { return StandardWalk(kSubPeriodEnds, lord, elapsed); }
-  static Walk Periods(double elapsed, int lord) { return StandardWalk(kPeriodEnds, lord, elapsed); }
+  static Walk SubPeriods(double elapsed, int lord) { return StandardWalk(kSubPeriodEnds.from[lord], elapsed, lord); }
+  static Walk Periods(double elapsed, int lord) { return StandardWalk(kPeriodEnds.from[lord], elapsed, lord); }
 
  private:
   static constexpr auto kLordAbbrevs = [] {

@@ -327,8 +327,6 @@ std::vector<double> EdgeRemainders(const EngineState& s, int lord) {
     for (double v : Around(1 - elapsed)) values.push_back(v);
   }
   for (double x : {1.0, 0.0, -0.0, -0.5, 1.5, 1e-17, std::numeric_limits<double>::quiet_NaN()}) values.push_back(x);
-  for (int k = 0; k <= 64; ++k)  // sixty-fourths elapsed, and beside them
-    for (double v : Around(1 - k / 64.0)) values.push_back(v);
   return values;
 }
 
@@ -393,8 +391,6 @@ TEST(Oracle, PeriodLordsAtEveryEndAndPastTheCycle) {
       for (double x : {0.0, -0.0, -1.0, -43830.0, -43831.5, 43830.0, 43831.0, 1e6, -1e6, 1e17, -1e17,
                        std::numeric_limits<double>::quiet_NaN(), kInfinity})
         elapsed.push_back(x);
-      for (int k = 0; k <= 64; ++k)  // multiples of 1024 days, and beside them
-        for (double v : Around(1024.0 * k, 1)) elapsed.push_back(v);
       for (double x : elapsed) {
         ASSERT_EQ(Lords(modEphemeris::PeriodLordsAt, *s, x, lord), Lords(reference::PeriodLordsAt, *s, x, lord))
             << x << " lord " << lord;
