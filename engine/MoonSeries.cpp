@@ -512,8 +512,9 @@ GeocentricMoon MoonSeries(double T) {
         return kWidestParallaxTerms[i] ? Wave{library[i], 0} : fastCosine(kParallaxArguments)(i);
       };
       const Bounds R = SumBounds(kParallaxTerms, refined, el.E);
-      sumP = kParallaxConstant + R.low == kParallaxConstant + R.high ? R.low
-                                                                     : SumSeries(kParallaxTerms, refined, cosineP, el.E);
+      sumP = kParallaxConstant + R.low == kParallaxConstant + R.high
+                 ? R.low
+                 : SumSeries(kParallaxTerms, refined, cosineP, el.E);
     }
   } else {
     sumL = SumSeries(kLongitudeTerms, librarySine(sineL), sineL, el.E);

@@ -128,7 +128,8 @@ class Text {
 
  private:
   void Reserve(std::size_t n) const {
-    if (n > static_cast<std::size_t>(data_ + kCapacity - end_)) throw std::length_error("engine text longer than its buffer");
+    if (n > static_cast<std::size_t>(data_ + kCapacity - end_))
+      throw std::length_error("engine text longer than its buffer");
   }
 
   Text& FourDigits(int n) {

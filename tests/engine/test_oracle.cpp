@@ -307,7 +307,11 @@ TEST(Oracle, JulianDayNumberOfAnyInts) {
   std::mt19937_64 rng(29);
   std::vector<std::array<int, 3>> dates;
   for (int a : {kMin, -1, 0, 1, 2, 12, 13, 1582, 1000000000, kMax})
-    for (int b : {kMin, 0, 1, 15, 31, kMax}) dates.push_back({a, b, 2026}), dates.push_back({2, b, a}), dates.push_back({a, 1, b});
+    for (int b : {kMin, 0, 1, 15, 31, kMax}) {
+      dates.push_back({a, b, 2026});
+      dates.push_back({2, b, a});
+      dates.push_back({a, 1, b});
+    }
   for (int i = 0; i < 20000; ++i)
     dates.push_back({static_cast<int>(rng()), static_cast<int>(rng()), static_cast<int>(rng() % 20001) - 10000});
   for (const auto& [m, d, y] : dates) {
