@@ -92,10 +92,10 @@ void BM_TrigonometryAlone(benchmark::State& state) {
 // The trigonometry the engine makes now for one birth, at arguments of the
 // sizes it meets (radians): the ascendant's 2 sines, 2 sine-cosine pairs, a
 // tangent and an arctangent; the Moon's 2 sines for its ayanamsa; in the
-// series 8 pairs (D, M, M', F, their doubles, 2D - M') and 3 sines for the
-// large latitude terms, and about 2 more for the terms the rounding checks
+// series 4 pairs (D, M, M', F) and 3 sines for the large latitude terms,
+// and about 2 more sines and a cosine for the terms the rounding checks
 // send to the library; then the conversions and the topocentric correction
-// (7 pairs, 3 tangents, a sine, a cosine, 6 arctangents). 39 calls.
+// (7 pairs, 3 tangents, a sine, a cosine, 6 arctangents). 36 calls.
 void BM_TrigonometryOfTheEngine(benchmark::State& state) {
   double x = 0.1;
   const auto both = [](double a) {
@@ -109,8 +109,9 @@ void BM_TrigonometryOfTheEngine(benchmark::State& state) {
            std::atan(0.7 + x);
     // Moon: ayanamsa, series
     sum += std::sin(2.18 + x) + std::sin(628.3 + x);
-    for (int k = 0; k < 8; ++k) sum += both(3100.0 + 431.7 * k + x);
+    for (int k = 0; k < 4; ++k) sum += both(3100.0 + 431.7 * k + x);
     for (int k = 0; k < 3 + 2; ++k) sum += std::sin(3300.0 + 517.3 * k + x);
+    sum += std::cos(3600.0 + x);
     // conversions and topocentric correction
     for (int k = 0; k < 7; ++k) sum += both(0.3 + 0.7 * k + x);
     sum += std::tan(0.05 + x) + std::tan(0.6 + x) + std::tan(0.3 + x) + std::sin(0.0166 + x) + std::cos(1.6 + x);

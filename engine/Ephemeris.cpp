@@ -1,6 +1,7 @@
 // Time primitives and the sidereal ascendant.
 #include "engine/Ephemeris.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -61,9 +62,13 @@ double CalcJulianDay(double month, double day, double year) {
   using detail::IsSmallWhole;
   if (IsSmallWhole(month) && IsSmallWhole(day) && IsSmallWhole(year)) {  // every date the engine is given
     const auto m = static_cast<std::int64_t>(month), d = static_cast<std::int64_t>(day);
-    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv));
+    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv<std::int64_t>));
   }
   return Finite(DayCount(month, day, year, [](double a, double b) { return std::floor(a / b); }));
+}
+
+double detail::JulianDayNumber(int month, int day, int year) {
+  return static_cast<double>(DayCount<std::int64_t>(month, day, year, detail::FloorDiv<std::int64_t>));
 }
 
 double ArcTan2(double y, double x) {
@@ -80,7 +85,7 @@ double Normalize360(double& angle) {
   return angle;
 }
 
-void detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
+double detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
   const double a = std::fabs(Finite(longitude));
   double D = std::floor(a);
   const double f = a - D;
@@ -95,11 +100,16 @@ void detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double lo
   text.Whole(D) << "\u00B0 ";
   text.Whole(M) << "' ";
   text.Whole(S) << "\" " << sign;
+  return k;
 }
 
 std::string FormatLongitude(const EngineState& state, double longitude) {
   detail::Text text;
-  detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  if (detail::Holds(state.SignAbbrevs, kSignAbbrevs)) {
+    detail::AppendStandardLongitude(text, longitude);
+  } else {
+    detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  }
   return std::string(text.view());
 }
 
@@ -128,7 +138,9 @@ void detail::SetBirthMoment(EngineState& s) {
   // offset is never -0, so adding 0 without it changes nothing).
   s.ZoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
 
-  s.JulianDayNumber = CalcJulianDay(s.BirthMonth, s.BirthDay, s.BirthYear);
+  // CalcJulianDay's, in 32 bits: from 16-bit fields the day count stays
+  // far inside them.
+  s.JulianDayNumber = DayCount<std::int32_t>(s.BirthMonth, s.BirthDay, s.BirthYear, detail::FloorDiv<std::int32_t>);
   // The offset is a magnitude: its direction is the zone's own when the zone
   // says it is ahead, else the hemisphere's (-0 counts as West). a - b is
   // a + (-b) exactly.
@@ -166,7 +178,7 @@ void CalcAscendant(EngineState& s) {
   s.Ascendant = s.Ascendant + s.Ayanamsa;
   Normalize360(s.Ascendant);  // sidereal
   detail::Text text;
-  detail::AppendLongitude(text, s.SignAbbrevs, s.Ascendant);
+  detail::AppendStandardLongitude(text, s.Ascendant);  // the abbreviations were set above
   text.CopyTo(s.AscendantText);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/EngineState.h"
 
@@ -39,9 +40,10 @@ inline constexpr double kPrecessionGrowth = 1.11;
 // rounds it by less than |a / b| 2^-53 < 1/b. Sums and differences of such
 // numbers are exact too, so the calendar arithmetic gives the same numbers
 // either way; in integers the compiler divides by a constant with a multiply.
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+template <class Integer>
+constexpr Integer FloorDiv(Integer a, std::type_identity_t<Integer> b) {
   if (a >= 0) return a / b;
-  const std::int64_t q = a / b;
+  const Integer q = a / b;
   return a % b != 0 ? q - 1 : q;
 }
 
@@ -54,5 +56,9 @@ inline bool IsSmallWhole(double x) {
 // The birth moment from the input fields: LocalHours, ZoneHours, Longitude,
 // Latitude, JulianDayNumber and UniversalHours, as both computations take it.
 void SetBirthMoment(EngineState& state);
+
+// CalcJulianDay of a date in ints, in integers throughout: for any int the
+// sums and products stay far inside 2^53, so the doubles would give the same.
+double JulianDayNumber(int month, int day, int year);
 
 }  // namespace modEphemeris::detail

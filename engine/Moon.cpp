@@ -2,9 +2,11 @@
 // outputs (nakshatra, dasha periods, Moon sign). The series itself is in
 // MoonSeries.cpp.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <string_view>
 
@@ -35,12 +37,11 @@ constexpr std::string_view kNakshatraNames[27] = {
 constexpr int kLordCount = 9;
 constexpr double kDashaYears[kLordCount] = {7, 20, 6, 10, 7, 18, 16, 19, 17};  // Ke Ve Su Mo Ma Ra Ju Sa Me
 
-// English and Sanskrit name of the Moon's sign, by abbreviation.
-constexpr std::string_view kMoonSigns[12][2] = {
-    {"Ari", "Aries (Mesha)"},       {"Tau", "Taurus (Vrishabha)"},   {"Gem", "Gemini (Mithuna)"},
-    {"Can", "Cancer (Kataka)"},     {"Leo", "Leo (Simha)"},          {"Vir", "Virgo (Kanya)"},
-    {"Lib", "Libra (Thula)"},       {"Sco", "Scorpio (Vrishcika)"},  {"Sag", "Sagittarius (Dhanush)"},
-    {"Cap", "Capricorn (Makara)"},  {"Aqu", "Aquarius (Kumbha)"},    {"Pis", "Pisces (Meena)"},
+// English and Sanskrit name of the Moon's sign, in the order of kSignAbbrevs.
+constexpr std::string_view kMoonSigns[12] = {
+    "Aries (Mesha)",      "Taurus (Vrishabha)", "Gemini (Mithuna)",      "Cancer (Kataka)",
+    "Leo (Simha)",        "Virgo (Kanya)",      "Libra (Thula)",         "Scorpio (Vrishcika)",
+    "Sagittarius (Dhanush)", "Capricorn (Makara)", "Aquarius (Kumbha)",  "Pisces (Meena)",
 };
 
 // Greenwich mean sidereal time in hours at 0h universal time, T0 centuries
@@ -63,9 +64,13 @@ constexpr double DaysOf(double years) { return kDaysPerYear * years; }
 
 // The walks below over the standard years, done once: for each starting
 // lord, the running sums the walk adds up, step by step, in its order, as
-// fractions of the major period and in days.
+// fractions of the major period and in days; each row ends in a NaN, which
+// no sum is above, so that the rows can be read in pairs.
 struct RunningSums {
-  double at[kLordCount][kLordCount];
+  struct alignas(16) Row {
+    double at[kLordCount + 1];
+  };
+  Row from[kLordCount];
 };
 constexpr RunningSums SumsOf(double (*length)(double years)) {
   RunningSums sums{};
@@ -74,9 +79,10 @@ constexpr RunningSums SumsOf(double (*length)(double years)) {
     int k = lord;
     for (int step = 0; step < kLordCount; ++step) {
       sum += length(kDashaYears[k]);
-      sums.at[lord][step] = sum;
+      sums.from[lord].at[step] = sum;
       k = NextLord(k);
     }
+    sums.from[lord].at[kLordCount] = std::numeric_limits<double>::quiet_NaN();
   }
   return sums;
 }
@@ -95,12 +101,33 @@ struct Walk {
   double sum;
 };
 
-// The dasha tables a record holds: the lords' abbreviations and years. When
-// the years are the standard ones, as LoadMoonTables leaves them, the walks
-// read the running sums above instead of adding them up again.
-class Dasha {
+// The walk over the standard years, from the running sums: since they
+// rise, the steps it takes are the nine less those whose sum is above
+// `elapsed` (all nine when it is NaN). Counted two sums at a time, without
+// a branch: a comparison of pairs gives -1 in each half that holds.
+Walk StandardWalk(const RunningSums::Row& ends, double elapsed, int lord) {
+  using Pair = double __attribute__((vector_size(16)));
+  using Counts = std::int64_t __attribute__((vector_size(16)));
+  const Pair e = {elapsed, elapsed};
+  Counts above = {0, 0};
+  for (int step = 0; step < kLordCount + 1; step += 2) {
+    Pair sums;
+    std::memcpy(&sums, &ends.at[step], sizeof sums);
+    above += sums > e;
+  }
+  const int steps = kLordCount + static_cast<int>(above[0] + above[1]);
+  // After all nine steps the walk is back at its own lord, at the last sum.
+  const int reached = lord + steps;
+  return {reached >= kLordCount ? reached - kLordCount : reached, ends.at[steps < kLordCount ? steps : kLordCount - 1]};
+}
+
+// The tables as a record holds them: the lords' abbreviations and years and
+// the nakshatra names, whatever they are. When the years are the standard
+// ones, as LoadMoonTables leaves them, the walks read the running sums above
+// instead of adding them up again.
+class RecordTables {
  public:
-  explicit Dasha(const EngineState& s) : s_(s), standard_(true) {
+  explicit RecordTables(const EngineState& s) : s_(s), standard_(true) {
     for (int k = 0; k < kLordCount; ++k) standard_ = standard_ && s.DashaYears[k] == kDashaYears[k];
   }
 
@@ -108,31 +135,39 @@ class Dasha {
   double Share(int lord) const {
     return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : ShareOf(Years(lord));
   }
-  std::string_view Abbrev(double lord) const { return detail::Group(s_.DashaLords, lord, 2); }
+  void Abbrev(Text& text, double lord) const { text << detail::Group(s_.DashaLords, lord, 2); }
+  // "Ma/Ju/Ve"
+  void Lords(Text& text, int major, int bhukti, int antara) const {
+    Abbrev(text, major);
+    text << "/";
+    Abbrev(text, bhukti);
+    text << "/";
+    Abbrev(text, antara);
+  }
+  // "Ma/Ma  ", before the date the major period of lord starts.
+  void NextLords(Text& text, int lord) const {
+    Abbrev(text, lord);
+    text << "/";
+    Abbrev(text, lord);
+    text << "  ";
+  }
+  const std::string& NakshatraName(double n) const {
+    return s_.NakshatraNames[detail::Index(std::floor(n), s_.NakshatraNames.size())];
+  }
+  double Longitude(Text& text, double lambda) const {
+    return detail::AppendLongitude(text, s_.SignAbbrevs, lambda);
+  }
 
   // The sub-period running `elapsed` (a fraction) into the major period of lord.
-  Walk SubPeriods(double elapsed, int lord) const {
-    return WalkFrom(elapsed, lord, kSubPeriodEnds, ShareOf);
-  }
+  Walk SubPeriods(double elapsed, int lord) const { return WalkFrom(elapsed, lord, kSubPeriodEnds, ShareOf); }
   // The major period running `elapsed` days after the start of lord's.
-  Walk Periods(double elapsed, int lord) const {
-    return WalkFrom(elapsed, lord, kPeriodEnds, DaysOf);
-  }
+  Walk Periods(double elapsed, int lord) const { return WalkFrom(elapsed, lord, kPeriodEnds, DaysOf); }
 
  private:
   // Equality belongs to the next period; a walk that never stops comes
   // round to the lord it started from.
   Walk WalkFrom(double elapsed, int lord, const RunningSums& table, double (*length)(double years)) const {
-    if (standard_ && lord >= 0 && lord < kLordCount) {
-      // The running sums rise, so the steps the walk takes are those whose
-      // sum is not above `elapsed` (all nine when it is NaN); counted
-      // without a branch to mispredict.
-      const double(&ends)[kLordCount] = table.at[lord];
-      int steps = 0;
-      for (int step = 0; step < kLordCount; ++step) steps += !(ends[step] > elapsed);
-      if (steps == kLordCount) return {lord, ends[kLordCount - 1]};
-      return {(lord + steps) % kLordCount, ends[steps]};
-    }
+    if (standard_ && lord >= 0 && lord < kLordCount) return StandardWalk(table.from[lord], elapsed, lord);
     double sum = 0;
     int k = lord;
     for (int step = 0; step < kLordCount; ++step) {
@@ -147,16 +182,74 @@ class Dasha {
   bool standard_;
 };
 
+// The tables as LoadMoonTables leaves them, which is how CalcMoon always
+// has them: read from the constants, lords 0 to 8 only.
+class LoadedTables {
+ public:
+  static double Years(int lord) { return kDashaYears[lord]; }
+  static double Share(int lord) { return kShares[lord]; }
+  static void Lords(Text& text, int major, int bhukti, int antara) {
+    char* at = text.Extend(8);
+    if constexpr (std::endian::native == std::endian::little) {
+      // The eight bytes put together in a register and stored at once: the
+      // copy into the field then reads them back in one piece, which a
+      // processor cannot forward from several smaller stores.
+      const auto code = [](int lord) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(kLordAbbrevs[lord][0])) |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(kLordAbbrevs[lord][1])) << 8;
+      };
+      const std::uint64_t word = code(major) | std::uint64_t{'/'} << 16 | code(bhukti) << 24 |
+                                 std::uint64_t{'/'} << 40 | code(antara) << 48;
+      std::memcpy(at, &word, 8);
+    } else {
+      std::memcpy(at, kLordAbbrevs[major].data(), 2);
+      at[2] = '/';
+      std::memcpy(at + 3, kLordAbbrevs[bhukti].data(), 2);
+      at[5] = '/';
+      std::memcpy(at + 6, kLordAbbrevs[antara].data(), 2);
+    }
+  }
+  static void NextLords(Text& text, int lord) {
+    char* at = text.Extend(7);
+    std::memcpy(at, kLordAbbrevs[lord].data(), 2);
+    at[2] = '/';
+    std::memcpy(at + 3, kLordAbbrevs[lord].data(), 2);
+    at[5] = ' ';
+    at[6] = ' ';
+  }
+  static std::string_view NakshatraName(double n) {
+    if (!(n >= 0 && n < 28)) detail::Index(std::floor(n), 28);  // faults
+    return kNames[static_cast<int>(n)];
+  }
+  static double Longitude(Text& text, double lambda) { return detail::AppendStandardLongitude(text, lambda); }
+  static Walk SubPeriods(double elapsed, int lord) { return StandardWalk(kSubPeriodEnds.from[lord], elapsed, lord); }
+  static Walk Periods(double elapsed, int lord) { return StandardWalk(kPeriodEnds.from[lord], elapsed, lord); }
+
+ private:
+  static constexpr auto kLordAbbrevs = [] {
+    std::array<std::array<char, 2>, kLordCount> lords{};
+    for (int k = 0; k < kLordCount; ++k) lords[k] = {kDashaLords[2 * k], kDashaLords[2 * k + 1]};
+    return lords;
+  }();
+  // NakshatraNames[27] is left empty.
+  static constexpr auto kNames = [] {
+    std::array<std::string_view, 28> names{};
+    for (int k = 0; k < 27; ++k) names[k] = kNakshatraNames[k];
+    return names;
+  }();
+};
+
 // The sub-period and sub-sub-period lords where the fraction `remaining` of
 // lord's major period is still to run (BhuktiLord and AntaraLord together).
 struct SubLords {
   int bhukti, antara;
 };
-SubLords SubLordsAt(const Dasha& dasha, double remaining, int lord) {
+template <class Tables>
+SubLords SubLordsAt(const Tables& tables, double remaining, int lord) {
   const double elapsed = 1 - remaining;
-  const Walk walk = dasha.SubPeriods(elapsed, lord);
-  const double fraction = Div(walk.sum - elapsed, dasha.Share(walk.lord));
-  return {walk.lord, dasha.SubPeriods(1 - fraction, walk.lord).lord};
+  const Walk walk = tables.SubPeriods(elapsed, lord);
+  const double fraction = Div(walk.sum - elapsed, tables.Share(walk.lord));
+  return {walk.lord, tables.SubPeriods(1 - fraction, walk.lord).lord};
 }
 
 // A calendar date from a Julian day number, Fliegel and Van Flandern with
@@ -175,69 +268,89 @@ void AppendDateOf(Text& text, N l, FloorDiv floorDiv) {
   const N month = j + 2 - 12 * l;
   const N year = 100 * (n - 49) + i + l;
   text << "(M/D/Y) ";
-  text.Whole(static_cast<double>(month)) << "/";
-  text.Whole(static_cast<double>(day)) << "/";
-  text.Whole(static_cast<double>(year));
+  text.Whole(month) << "/";
+  text.Whole(day) << "/";
+  text.Whole(year);
 }
 
 void AppendDate(Text& text, double x) {
-  const double l = std::floor(Finite(x) + 0.5);
+  const double y = Finite(x) + 0.5;
+  if (y >= 2e6 && y < 1e7 + 1) {
+    // The day number rounded, from 2e6 to 1e7 (the years 763 to 22666):
+    // there every number the arithmetic meets is whole, not negative and
+    // below 2^32 (n is 56 or more), so each floor is an unsigned quotient.
+    AppendDateOf(text, static_cast<std::uint32_t>(y), [](std::uint32_t a, std::uint32_t b) { return a / b; });
+    return;
+  }
+  const double l = std::floor(y);
   if (l >= -1e12 && l <= 1e12) {  // far inside what the integers give alike (see FloorDiv)
-    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv);
+    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv<std::int64_t>);
   } else {
     AppendDateOf(text, l, [](double a, double b) { return std::floor(a / b); });
   }
 }
 
-void AppendPeriodLordsAt(Text& text, const Dasha& dasha, double elapsed, int lord) {
+template <class Tables>
+void AppendPeriodLordsAt(Text& text, const Tables& tables, double elapsed, int lord) {
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
-  const Walk major = dasha.Periods(elapsed, lord);
-  const double remaining = Div(major.sum - elapsed, DaysOf(dasha.Years(major.lord)));
-  const SubLords sub = SubLordsAt(dasha, remaining, major.lord);
-  text << dasha.Abbrev(major.lord) << "/" << dasha.Abbrev(sub.bhukti) << "/" << dasha.Abbrev(sub.antara);
+  const Walk major = tables.Periods(elapsed, lord);
+  const double remaining = Div(major.sum - elapsed, DaysOf(tables.Years(major.lord)));
+  const SubLords sub = SubLordsAt(tables, remaining, major.lord);
+  tables.Lords(text, major.lord, sub.bhukti, sub.antara);
 }
 
-PeriodEnd LongitudeOutputs(EngineState& s, const Dasha& dasha, double lambda, std::string& longitudeText,
-                           std::string& nakshatra, std::string& atBirth, std::string& nextDasha) {
+// Also gives the sign's index of the longitude (see AppendLongitude).
+template <class Tables>
+PeriodEnd LongitudeOutputs(EngineState& s, const Tables& tables, double lambda, std::string& longitudeText,
+                           std::string& nakshatra, std::string& atBirth, std::string& nextDasha,
+                           double* sign = nullptr) {
   {
     Text text;
-    detail::AppendLongitude(text, s.SignAbbrevs, lambda);
+    const double k = tables.Longitude(text, lambda);
+    if (sign) *sign = k;
     text.CopyTo(longitudeText);
   }
   double n = Finite(lambda * 60 / kArcMinutesPerNakshatra);
-  nakshatra = s.NakshatraNames[detail::Index(std::floor(n), s.NakshatraNames.size())];
-  // The lords repeat every nine nakshatras. n is below 28 here, and each
-  // subtraction of 9 is exact, so n less the nines it holds is the loop's n.
-  n = n < 36 ? n - kLordCount * ((n >= 9) + (n >= 18) + (n >= 27)) : SubtractWhileAtLeast(n, kLordCount);
-  const double lordIndex = std::floor(n);
-  detail::Index(lordIndex, s.DashaYears.size());
-  const int L = static_cast<int>(lordIndex);
-  const double r = 1 - (n - lordIndex);
-  const SubLords sub = SubLordsAt(dasha, r, L);
-  const double balance = Finite(DaysOf(dasha.Years(L)) * r);
+  detail::Store(nakshatra, tables.NakshatraName(n));
+  // The lords repeat every nine nakshatras. n lies in [0, 28) here (-0
+  // too), and each subtraction of 9 is exact, so n less the nines it holds
+  // is the loop's n; its floor is its truncation.
+  n -= kLordCount * ((n >= 9) + (n >= 18) + (n >= 27));
+  const int L = static_cast<int>(n);
+  const double r = 1 - (n - L);
+  const SubLords sub = SubLordsAt(tables, r, L);
+  const double balance = Finite(DaysOf(tables.Years(L)) * r);
   const double end = s.JulianDayNumber + balance;
   {
     Text text;
-    text << dasha.Abbrev(L) << "/" << dasha.Abbrev(sub.bhukti) << "/" << dasha.Abbrev(sub.antara);
+    tables.Lords(text, L, sub.bhukti, sub.antara);
     text.CopyTo(atBirth);
   }
   {
-    const int N = NextLord(L);
     Text text;
-    text << dasha.Abbrev(N) << "/" << dasha.Abbrev(N) << "  ";
+    tables.NextLords(text, NextLord(L));
     AppendDate(text, end);
     text.CopyTo(nextDasha);
   }
   return {L, end};
 }
 
-void AppendBalanceDifference(Text& text, const Dasha& dasha, const PeriodEnd& geo, const PeriodEnd& topo) {
-  double d = RoundHalfEven(std::fabs(geo.end - topo.end));
+// RoundHalfEven of a distance (not negative): below 2^52, adding 2^52 and
+// taking it away again rounds to the nearest whole number with halves to
+// the even one, as the arithmetic itself rounds.
+double RoundDistance(double x) {
+  constexpr double kUnitsInTheLastPlace = 0x1p52;
+  return x < kUnitsInTheLastPlace ? (x + kUnitsInTheLastPlace) - kUnitsInTheLastPlace : RoundHalfEven(x);
+}
+
+template <class Tables>
+void AppendBalanceDifference(Text& text, const Tables& tables, const PeriodEnd& geo, const PeriodEnd& topo) {
+  double d = RoundDistance(std::fabs(geo.end - topo.end));
   if (geo.lord != topo.lord) {
     if (geo.lord < topo.lord) {
-      d = DaysOf(dasha.Years(topo.lord)) - d;
+      d = DaysOf(tables.Years(topo.lord)) - d;
     } else {
-      d = RoundHalfEven(std::fabs(DaysOf(dasha.Years(geo.lord)) - d));
+      d = RoundDistance(std::fabs(DaysOf(tables.Years(geo.lord)) - d));
     }
   }
   const double y = std::floor(d / kDaysPerYear);
@@ -257,15 +370,38 @@ void Load(std::string& field, std::string_view value) {
   if (!detail::Holds(field, value)) field.assign(value);
 }
 
-// The same for each name, unrolled: each comparison has a constant length,
-// which the compiler turns into a few word compares.
+// Where n bytes at a and b differ, as set bits: compared in (overlapping)
+// words, without a branch once n is a constant.
+[[gnu::always_inline]] inline std::uint64_t Difference(const char* a, const char* b, std::size_t n) {
+  std::uint64_t difference = 0;
+  const auto words = [&](std::size_t at, auto word) {
+    decltype(word) p, q;
+    std::memcpy(&p, a + at, sizeof p);
+    std::memcpy(&q, b + at, sizeof q);
+    difference |= p ^ q;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) words(i, std::uint64_t{});
+    words(n - 8, std::uint64_t{});
+  } else if (n >= 4) {
+    words(0, std::uint32_t{});
+    words(n - 4, std::uint32_t{});
+  } else {
+    for (std::size_t i = 0; i < n; ++i) words(i, std::uint8_t{});
+  }
+  return difference;
+}
+
+// The same for each name, unrolled: every length is compared first and then
+// every name's bytes, each with a constant length, and one branch decides.
+// Only where some name differs is each one compared and assigned in turn.
 template <std::size_t... I>
 void LoadNames(EngineState& s, std::index_sequence<I...>) {
-  const auto load = [](std::string& field, std::string_view value) {
-    if (field.size() != value.size() || std::memcmp(field.data(), value.data(), value.size()) != 0)
-      field.assign(value);
-  };
-  (load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
+  const auto& names = s.NakshatraNames;
+  const bool lengths = ((names[I].size() ^ kNakshatraNames[I].size()) | ...) == 0;
+  if (lengths && ((Difference(names[I].data(), kNakshatraNames[I].data(), kNakshatraNames[I].size()) | ...)) == 0)
+    return;
+  (Load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
 }
 
 // sin x and cos x.
@@ -304,16 +440,39 @@ void CheckArcSin(double x) {
   Div(x, detail::Sqrt(1 - x * x));
 }
 
+constexpr bool IsLord(int lord) { return lord >= 0 && lord < kLordCount; }
+
+// True when the record holds the tables as LoadMoonTables leaves them.
+bool HoldsLoadedTables(const EngineState& s) {
+  if (!detail::Holds(s.DashaLords, kDashaLords) || !detail::Holds(s.SignAbbrevs, kSignAbbrevs)) return false;
+  for (int k = 0; k < kLordCount; ++k)
+    if (s.DashaYears[k] != kDashaYears[k]) return false;
+  for (int k = 0; k < 27; ++k)
+    if (!detail::Holds(s.NakshatraNames[k], kNakshatraNames[k])) return false;
+  return s.NakshatraNames[27].empty();
+}
+
+// f(tables) with the constants for a record that holds the loaded tables
+// (and lords that are theirs), else with the record's own.
+template <class F>
+decltype(auto) WithTables(const EngineState& s, bool lordsInRange, F&& f) {
+  if (lordsInRange && HoldsLoadedTables(s)) return f(LoadedTables{});
+  return f(RecordTables(s));
+}
+
 }  // namespace
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
-  return LongitudeOutputs(s, Dasha(s), lambda, text, nakshatra, atBirth, nextDasha);
+  return WithTables(s, true, [&](const auto& tables) {
+    return LongitudeOutputs(s, tables, lambda, text, nakshatra, atBirth, nextDasha);
+  });
 }
 
 std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const PeriodEnd& topo) {
   Text text;
-  AppendBalanceDifference(text, Dasha(s), geo, topo);
+  WithTables(s, IsLord(geo.lord) && IsLord(topo.lord),
+             [&](const auto& tables) { AppendBalanceDifference(text, tables, geo, topo); });
   return std::string(text.view());
 }
 
@@ -360,10 +519,12 @@ Ecliptic EquatorialToEcliptic(double alpha, double delta, double eps) {
 }
 
 int BhuktiLord(const EngineState& s, double remaining, int lord) {
-  return Dasha(s).SubPeriods(1 - remaining, lord).lord;
+  return WithTables(s, IsLord(lord), [&](const auto& tables) { return tables.SubPeriods(1 - remaining, lord).lord; });
 }
 
-int AntaraLord(const EngineState& s, double remaining, int lord) { return SubLordsAt(Dasha(s), remaining, lord).antara; }
+int AntaraLord(const EngineState& s, double remaining, int lord) {
+  return WithTables(s, IsLord(lord), [&](const auto& tables) { return SubLordsAt(tables, remaining, lord).antara; });
+}
 
 std::string DayNumberToDate(double x) {
   Text text;
@@ -373,7 +534,7 @@ std::string DayNumberToDate(double x) {
 
 std::string PeriodLordsAt(const EngineState& s, double elapsed, int lord) {
   Text text;
-  AppendPeriodLordsAt(text, Dasha(s), elapsed, lord);
+  WithTables(s, IsLord(lord), [&](const auto& tables) { AppendPeriodLordsAt(text, tables, elapsed, lord); });
   return std::string(text.view());
 }
 
@@ -440,41 +601,41 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   constexpr double kSafelyBelowOne = 1 - 0x1p-20;
   if (!(std::fabs(d) * eps.cos + eps.sin < kSafelyBelowOne)) CheckArcSin(SineOfEclipticLatitude(A, d, eps));
 
-  // 11. Sidereal longitudes, each followed by its outputs.
-  const Dasha dasha(s);
+  // 11. Sidereal longitudes, each followed by its outputs, from the tables
+  // loaded in step 1.
+  const LoadedTables tables;
   s.MoonLongitude += s.MoonAyanamsa;
   if (s.MoonLongitude < 0) s.MoonLongitude += 360;
-  const PeriodEnd geo = LongitudeOutputs(s, dasha, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
-                                         s.MoonPeriodsAtBirth, s.MoonNextDasha);
+  double sign = 0;
+  const PeriodEnd geo = LongitudeOutputs(s, tables, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
+                                         s.MoonPeriodsAtBirth, s.MoonNextDasha, &sign);
   s.TopoMoonLongitude += s.MoonAyanamsa;
   if (s.TopoMoonLongitude < 0) s.TopoMoonLongitude += 360;
-  const PeriodEnd topo = LongitudeOutputs(s, dasha, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
+  const PeriodEnd topo = LongitudeOutputs(s, tables, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
                                           s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
   {
     Text text;
-    AppendBalanceDifference(text, dasha, geo, topo);
+    AppendBalanceDifference(text, tables, geo, topo);
     text.CopyTo(s.DashaBalanceDifference);
   }
 
   const CivilDate today = clock.Today();
-  const double todayNumber = CalcJulianDay(today.month, today.day, today.year);
+  const double todayNumber = detail::JulianDayNumber(today.month, today.day, today.year);
   {
     Text text;
-    AppendPeriodLordsAt(text, dasha, todayNumber - geo.end, NextLord(geo.lord));
+    AppendPeriodLordsAt(text, tables, todayNumber - geo.end, NextLord(geo.lord));
     text.CopyTo(s.MoonPeriodsNow);
   }
   {
     Text text;
-    AppendPeriodLordsAt(text, dasha, todayNumber - topo.end, NextLord(topo.lord));
+    AppendPeriodLordsAt(text, tables, todayNumber - topo.end, NextLord(topo.lord));
     text.CopyTo(s.TopoMoonPeriodsNow);
   }
 
-  // Every key is compared (the keys differ, so at most one matches): no
-  // early exit to mispredict.
-  const std::string_view abbrev = LastCharsView(TrimBlanks(s.MoonLongitudeText), 3);
-  int sign = -1;
-  for (int k = 0; k < 12; ++k) sign = abbrev == kMoonSigns[k][0] ? k : sign;
-  if (sign >= 0) s.MoonSign.assign(kMoonSigns[sign][1]);
+  // The sign is the one whose abbreviation ends the longitude's text (the
+  // abbreviations hold no blanks); past Pisces the text ends in a quote
+  // mark, which no abbreviation matches, and the field keeps its value.
+  if (sign < 12) detail::Store(s.MoonSign, kMoonSigns[static_cast<int>(sign)]);
 }
 
 }  // namespace modEphemeris

@@ -4,17 +4,19 @@
 // Each term is a coefficient times the sine (or cosine) of d D + m M + m' M'
 // + f F, and the sums have always taken the library's sine of the argument as
 // the plain sum of those products rounds it. The library is asked here only
-// for D, M, M' and F, for 2 D, 2 M' and 2 F, and for the arguments of the few
-// large terms (11 calls where there were 68). Every other argument's sine and
-// cosine come from those by angle addition, turned by what the plain sum's
-// roundings add to the argument (found exactly with error-free sums); that is
-// the library's value to within a few units in the last place, with a bound
-// for each argument. From the bounds, each sum makes sure it is the same
-// double as from the library's sines: the latitude term by term, taking the
+// for D, M, M' and F, and for the arguments of the latitude's three large
+// terms (7 calls where there were 68). Every other argument's sine and cosine
+// come from those by angle addition, turned by what the plain sum's roundings
+// add to the argument (found exactly with error-free sums); that is the
+// library's value to within a few units in the last place, with a bound for
+// each argument. From the bounds, each sum makes sure it is the same double
+// as from the library's sines: the latitude term by term, taking the
 // library's sine for a term whose last bits could change how the running sum
-// rounds (1.5 terms a birth); the longitude and the parallax, which are
-// rounded once more afterwards, by bounding the whole sum (and checking term
-// by term only where that rounding is in doubt).
+// rounds (1.9 terms a birth); the longitude and the parallax, which are
+// rounded once more afterwards, by bounding the whole sum. Where that
+// rounding is in doubt (for the parallax, two births in five), the parallax
+// takes the library's cosines of its three widest terms and bounds the sum
+// again, and the last resort is the check term by term.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -126,10 +128,24 @@ struct Wave {
 // the wave plus its error brackets the term the library's sine gives, and
 // sums of the brackets bracket the sum.
 
+// Two doubles in one register: the two ends of a bracket are worked out
+// side by side, each exactly as it would be alone.
+using Pair = double __attribute__((vector_size(16)));
+
+// A term's bracket, {low, high}, for E > 0 (as it is wherever the waves are
+// not the library's): the coefficient's sign says which end of the wave's
+// bracket gives the lower term.
+[[gnu::always_inline]] inline Pair TermBracket(const Term& t, const Wave& w, double E) {
+  const double spread = t.coefficient < 0 ? -w.error : w.error;
+  Pair v = (Pair{w.value, w.value} + Pair{-spread, spread}) * t.coefficient;
+  if (t.e) v *= E;
+  return v;
+}
+
 // The sum, the same double as from the library's sines: a term whose wave
-// is not exact stands if its bracket is one double, or if the running sum
-// rounds the same way with either end; else it is taken again with the
-// library's sine, library(i).
+// is not exact stands if the running sum rounds the same way with either
+// end of its bracket (as it does when the bracket is one double); else it
+// is taken again with the library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
 double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
   double sum = 0;
@@ -140,9 +156,8 @@ double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& librar
     const Wave w = wave(i);
     double v = TermValue(terms[i], w.value, E);
     if (w.error != 0) {
-      const double low = TermValue(terms[i], w.value - w.error, E);
-      const double high = TermValue(terms[i], w.value + w.error, E);
-      if (low != high && sum + low != sum + high) v = TermValue(terms[i], library(i), E);
+      const Pair ends = sum + TermBracket(terms[i], w, E);
+      if (ends[0] != ends[1]) v = TermValue(terms[i], library(i), E);
     }
     sum += v;
   }
@@ -158,15 +173,10 @@ struct Bounds {
 
 template <std::size_t N, class Fast>
 Bounds SumBounds(const Term (&terms)[N], const Fast& wave, double E) {
-  Bounds sum{0, 0};
+  Pair sum = {0, 0};
 #pragma GCC unroll 32
-  for (std::size_t i = 0; i < N; ++i) {
-    const Wave w = wave(i);
-    const double a = TermValue(terms[i], w.value - w.error, E), b = TermValue(terms[i], w.value + w.error, E);
-    sum.low += a < b ? a : b;
-    sum.high += a < b ? b : a;
-  }
-  return sum;
+  for (std::size_t i = 0; i < N; ++i) sum += TermBracket(terms[i], wave(i), E);
+  return {sum[0], sum[1]};
 }
 
 // ---- The arguments ----------------------------------------------------------
@@ -232,16 +242,16 @@ constexpr auto kNeeds = [] {
   return needs;
 }();
 
-// One element, once or twice: the library is asked for these, and the plain
-// sum of 2 D and three zeros is exactly 2 D.
+// One element alone: the library is asked for these.
 constexpr bool IsElement(const Multiples& k) {
   const int nonzero = (k.d != 0) + (k.m != 0) + (k.mp != 0) + (k.f != 0);
-  const int n = k.d + k.m + k.mp + k.f;
-  return nonzero == 1 && (n == 1 || n == 2);
+  return nonzero == 1 && k.d + k.m + k.mp + k.f == 1;
 }
 
-// The library is asked for the arguments of terms of 0.1 degrees or more
-// too: their last bits nearly always decide how the sum rounds.
+// The library is asked for the arguments of the latitude's terms of 0.1
+// degrees or more too: their last bits nearly always decide how the running
+// sum rounds. The longitude and the parallax are rounded once more
+// afterwards and do without.
 constexpr double kLargeTerm = 0.1;
 
 template <std::size_t N>
@@ -251,27 +261,23 @@ constexpr bool InLargeTerm(const Multiples& k, const Term (&terms)[N]) {
   return false;
 }
 
-constexpr bool FromLibrary(const Multiples& k) {
-  return IsElement(k) || InLargeTerm(k, kLongitudeTerms) || InLargeTerm(k, kLatitudeTerms) ||
-         InLargeTerm(k, kParallaxTerms);
-}
+constexpr bool FromLibrary(const Multiples& k) { return IsElement(k) || InLargeTerm(k, kLatitudeTerms); }
 
 // How far the angle addition's sine and cosine of argument k can lie from
 // the library's, in units of 2^-53. Each library value is within one unit
 // (the library's stated accuracy, below 1), so a phasor is within sqrt 2; a
 // product of two phasors near the unit circle carries its factors' errors
-// and adds at most sqrt 2 by its own roundings (3 x and 4 x are products of
-// two library phasors); the turn adds half a unit to each part; and the
-// library's value for the argument is itself within one unit. Rounded up,
-// and one more for the roundings of the wave less and plus its error.
+// and adds at most sqrt 2 by its own roundings (n x is a product of n
+// library phasors, n - 1 products); the turn adds half a unit to each part;
+// and the library's value for the argument is itself within one unit.
+// Rounded up, and one more for the roundings of the wave less and plus its
+// error.
 constexpr int WaveErrorUnits(const Multiples& k) {
   constexpr double kRoot2 = 1.4142135623730951;
   int phasors = 0, products = -1;  // n factors take n - 1 products
   for (int n : {k.d, k.m, k.mp, k.f}) {
-    if (n == 0) continue;
-    const int twoOrLess = n >= -2 && n <= 2;
-    phasors += twoOrLess ? 1 : 2;
-    products += twoOrLess ? 1 : 2;
+    phasors += n < 0 ? -n : n;
+    products += n < 0 ? -n : n;
   }
   const double bound = kRoot2 * (phasors + products) + 0.5 + 1;
   const int whole = static_cast<int>(bound);
@@ -336,6 +342,13 @@ struct RoundedSum {
   }
 };
 
+// One element, once, twice or four times: the plain sum is exact.
+constexpr bool PlainSumIsExact(const Multiples& k) {
+  const int nonzero = (k.d != 0) + (k.m != 0) + (k.mp != 0) + (k.f != 0);
+  const int n = k.d + k.m + k.mp + k.f;
+  return nonzero == 1 && (n == 1 || n == 2 || n == 4 || n == -1 || n == -2 || n == -4);
+}
+
 template <Multiples k>
 [[gnu::always_inline]] inline double RoundingError(const Elements& el) {
   RoundedSum plain;
@@ -346,7 +359,7 @@ template <Multiples k>
   return plain.error;
 }
 
-// exp(i n x) for n = 1 ... N: the library's for x and 2 x, products beyond.
+// exp(i n x) for n = 1 ... N: the library's for x, products beyond.
 template <int N>
 struct Powers {
   static_assert(N >= 1 && N <= 4);
@@ -354,7 +367,7 @@ struct Powers {
 
   explicit Powers(double x) {
     p[1] = {std::cos(x), std::sin(x)};
-    if constexpr (N >= 2) p[2] = {std::cos(2 * x), std::sin(2 * x)};
+    if constexpr (N >= 2) p[2] = p[1] * p[1];
     if constexpr (N >= 3) p[3] = p[2] * p[1];
     if constexpr (N >= 4) p[4] = p[2] * p[2];
   }
@@ -408,6 +421,8 @@ template <Multiples k, Needs needs>
     if constexpr (needs.cosine) z.c = std::cos(a);
     if constexpr (needs.sine) z.s = std::sin(a);
     return z;
+  } else if constexpr (PlainSumIsExact(k)) {
+    return z;
   } else {
     // Turn by the rounding: sin(x + e) = sin x + e cos x, with e below 1e-10
     // within the centuries below (its square is far below the last place).
@@ -423,9 +438,24 @@ std::array<Phasor, kArgumentCount> ArgumentPhasors(const Elements& el, std::inde
   return {ArgumentPhasor<kArguments[I], kNeeds[I]>(el, powers)...};
 }
 
+// The parallax's terms of 0.002 degrees or more whose waves are not the
+// library's: the widest of its brackets by far.
+constexpr auto kWidestParallaxTerms = [] {
+  std::array<bool, std::size(kParallaxTerms)> widest{};
+  for (std::size_t i = 0; i < widest.size(); ++i) {
+    const double c = kParallaxTerms[i].coefficient;
+    widest[i] = (c >= 0.002 || c <= -0.002) && kWaveErrors[kParallaxArguments[i]] != 0;
+  }
+  return widest;
+}();
+
 // Angle addition is used within this many centuries of J2000.0 (the years
 // 1000 to 3000); beyond, every term takes the library's sine.
 constexpr double kAngleAdditionCenturies = 10;
+// E is above 0 there, as TermBracket needs (a parabola opening downward is
+// least at an end).
+static_assert(kEccentricityFactor.At(-kAngleAdditionCenturies) > 0 &&
+              kEccentricityFactor.At(kAngleAdditionCenturies) > 0);
 
 }  // namespace
 
@@ -470,9 +500,22 @@ GeocentricMoon MoonSeries(double T) {
                                      : SumSeries(kLongitudeTerms, fastSine(kLongitudeArguments), sineL, el.E);
     sumB = SumSeries(kLatitudeTerms, fastSine(kLatitudeArguments), sineB, el.E);
     const Bounds P = SumBounds(kParallaxTerms, fastCosine(kParallaxArguments), el.E);
-    sumP = kParallaxConstant + P.low == kParallaxConstant + P.high
-               ? P.low
-               : SumSeries(kParallaxTerms, fastCosine(kParallaxArguments), cosineP, el.E);
+    if (kParallaxConstant + P.low == kParallaxConstant + P.high) {
+      sumP = P.low;
+    } else {
+      // In doubt: the library's cosines for the terms with the widest
+      // brackets, and the bounds again.
+      std::array<double, std::size(kParallaxTerms)> library{};
+      for (std::size_t i = 0; i < library.size(); ++i)
+        if (kWidestParallaxTerms[i]) library[i] = cosineP(i);
+      const auto refined = [&](std::size_t i) {
+        return kWidestParallaxTerms[i] ? Wave{library[i], 0} : fastCosine(kParallaxArguments)(i);
+      };
+      const Bounds R = SumBounds(kParallaxTerms, refined, el.E);
+      sumP = kParallaxConstant + R.low == kParallaxConstant + R.high
+                 ? R.low
+                 : SumSeries(kParallaxTerms, refined, cosineP, el.E);
+    }
   } else {
     sumL = SumSeries(kLongitudeTerms, librarySine(sineL), sineL, el.E);
     sumB = SumSeries(kLatitudeTerms, librarySine(sineB), sineB, el.E);

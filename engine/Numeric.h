@@ -41,15 +41,70 @@ char* WriteWhole(char* out, double x);
 std::string LastChars(std::string_view text, std::size_t n);
 std::string_view LastCharsView(std::string_view text, std::size_t n);
 
+namespace detail {
+
+// Beyond 2^52 a subtraction of the step is no longer exact (the loop would
+// never end); fmod gives the remainder such a loop stands for.
+inline constexpr double kExactLimit = 0x1p52;
+
+// Up to this many steps the loop itself is quicker.
+inline constexpr double kFewSteps = 4;
+
+// For y from kFewSteps m up to 2^52: the steps to take at once, one or two
+// below y / m, so that the loop after them takes the last one or two. The
+// quotient is estimated with a multiplication by 1 / m (a constant where
+// these functions are inlined), within one of y / m, and its truncation is
+// its floor.
+inline double StepsAtOnce(double y, double m) {
+  return static_cast<double>(static_cast<std::int64_t>(y * (1 / m))) - 1;
+}
+
+}  // namespace detail
+
 // while (x >= m) x -= m, in constant time and with the same result, for a
-// whole-valued step m. The repeated subtractions are exact, so one
-// subtraction of the multiple gives the identical double.
-double SubtractWhileAtLeast(double x, double m);
+// whole-valued step m. The repeated subtractions are exact (below 2^52 a
+// whole multiple of m taken from x leaves a multiple of x's last place no
+// larger than x), so one subtraction of the multiple gives the identical
+// double.
+inline double SubtractWhileAtLeast(double x, double m) {
+  if (!(x >= m)) return x;
+  if (x < detail::kFewSteps * m) {
+    do x -= m;
+    while (x >= m);
+    return x;
+  }
+  if (x >= detail::kExactLimit) return std::fmod(x, m);
+  x -= detail::StepsAtOnce(x, m) * m;
+  while (x >= m) x -= m;
+  return x;
+}
 
 // while (x > m) x -= m, likewise.
-double SubtractWhileAbove(double x, double m);
+inline double SubtractWhileAbove(double x, double m) {
+  if (!(x > m)) return x;
+  if (x < detail::kFewSteps * m) {
+    do x -= m;
+    while (x > m);
+    return x;
+  }
+  if (x >= detail::kExactLimit) return std::fmod(x, m);
+  x -= detail::StepsAtOnce(x, m) * m;
+  while (x > m) x -= m;
+  return x;
+}
 
 // while (x < 0) x += m, likewise.
-double AddWhileNegative(double x, double m);
+inline double AddWhileNegative(double x, double m) {
+  if (!(x < 0)) return x;
+  if (x > -detail::kFewSteps * m) {
+    do x += m;
+    while (x < 0);
+    return x;
+  }
+  if (x <= -detail::kExactLimit) return m + std::fmod(x, m);
+  x += detail::StepsAtOnce(-x, m) * m;
+  while (x < 0) x += m;
+  return x;
+}
 
 }  // namespace modEphemeris

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "OracleSupport.h"
+#include "engine/Formulas.h"
 
 namespace {
 
@@ -193,24 +194,36 @@ LongitudeOutputs Outputs(EngineState s, double lambda, Write write) {
   return o;
 }
 
+// The tables as loaded, which the engine reads from its constants, and
+// tables someone changed, which it reads from the record.
+std::vector<EngineState> LoadedAndChangedRecords(double julianDay) {
+  std::vector<EngineState> records(2, LoadedRecord(julianDay));
+  records[1].SignAbbrevs.resize(30);
+  records[1].DashaLords = "KeVeSuMoMaRaJuSa";
+  records[1].NakshatraNames[26] = "Revati ";
+  return records;
+}
+
 TEST(Oracle, LongitudeOutputsAtEveryEdge) {
   int checked = 0;
+  const std::vector<double> longitudes = EdgeLongitudes();
   for (double julianDay : {2451545.0, 2415385.5, 2470172.0, 0.0}) {
-    const EngineState s = LoadedRecord(julianDay);
-    for (double lambda : EdgeLongitudes()) {
-      const auto fast = Outputs(s, lambda, modEphemeris::WriteLongitudeOutputs);
-      const auto ref = Outputs(s, lambda, reference::WriteLongitudeOutputs);
-      ASSERT_EQ(fast.outcome, ref.outcome) << lambda;
-      ASSERT_EQ(fast.text, ref.text) << lambda;
-      ASSERT_EQ(fast.nakshatra, ref.nakshatra) << lambda;
-      ASSERT_EQ(fast.atBirth, ref.atBirth) << lambda;
-      ASSERT_EQ(fast.next, ref.next) << lambda;
-      ASSERT_EQ(fast.end.lord, ref.end.lord) << lambda;
-      ASSERT_TRUE(oracle::SameBits(fast.end.end, ref.end.end)) << lambda;
-      ++checked;
+    for (const EngineState& s : LoadedAndChangedRecords(julianDay)) {
+      for (double lambda : longitudes) {
+        const auto fast = Outputs(s, lambda, modEphemeris::WriteLongitudeOutputs);
+        const auto ref = Outputs(s, lambda, reference::WriteLongitudeOutputs);
+        ASSERT_EQ(fast.outcome, ref.outcome) << lambda;
+        ASSERT_EQ(fast.text, ref.text) << lambda;
+        ASSERT_EQ(fast.nakshatra, ref.nakshatra) << lambda;
+        ASSERT_EQ(fast.atBirth, ref.atBirth) << lambda;
+        ASSERT_EQ(fast.next, ref.next) << lambda;
+        ASSERT_EQ(fast.end.lord, ref.end.lord) << lambda;
+        ASSERT_TRUE(oracle::SameBits(fast.end.end, ref.end.end)) << lambda;
+        ++checked;
+      }
     }
   }
-  EXPECT_GT(checked, 40000);
+  EXPECT_GT(checked, 80000);
 }
 
 std::string Formatted(std::string (*format)(const EngineState&, double), const EngineState& s, double x) {
@@ -246,7 +259,8 @@ std::string DateText(std::string (*convert)(double), double x) {
 
 TEST(Oracle, DayNumberToDateAtMidnightsAndCalendarEdges) {
   std::vector<double> days;
-  for (double jd : {2415385.0, 2415020.0, 2451544.0, 2451604.0, 2451605.0, 2470172.0, 2299160.0, 0.0, -1.0})
+  for (double jd : {2415385.0, 2415020.0, 2451544.0, 2451604.0, 2451605.0, 2470172.0, 2299160.0, 0.0, -1.0,
+                    1999999.0, 9999999.0, 10000000.0})
     for (double v : Around(jd + 0.5, 3)) days.push_back(v);
   std::mt19937_64 rng(3);
   for (int i = 0; i < 3000; ++i) {
@@ -283,6 +297,27 @@ TEST(Oracle, CalcJulianDayForAnyNumbers) {
     if (fast) {
       ASSERT_TRUE(oracle::SameBits(*fast, *ref)) << m << "/" << d << "/" << y << ": " << *fast << " " << *ref;
     }
+  }
+}
+
+// Today's date comes as ints and takes the integers throughout, whatever
+// the ints: the same day number as the doubles give.
+TEST(Oracle, JulianDayNumberOfAnyInts) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  std::mt19937_64 rng(29);
+  std::vector<std::array<int, 3>> dates;
+  for (int a : {kMin, -1, 0, 1, 2, 12, 13, 1582, 1000000000, kMax})
+    for (int b : {kMin, 0, 1, 15, 31, kMax}) {
+      dates.push_back({a, b, 2026});
+      dates.push_back({2, b, a});
+      dates.push_back({a, 1, b});
+    }
+  for (int i = 0; i < 20000; ++i)
+    dates.push_back({static_cast<int>(rng()), static_cast<int>(rng()), static_cast<int>(rng() % 20001) - 10000});
+  for (const auto& [m, d, y] : dates) {
+    const double fast = modEphemeris::detail::JulianDayNumber(m, d, y);
+    const double ref = reference::CalcJulianDay(m, d, y);
+    ASSERT_TRUE(oracle::SameBits(fast, ref)) << m << "/" << d << "/" << y << ": " << fast << " " << ref;
   }
 }
 

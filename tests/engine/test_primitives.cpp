@@ -83,20 +83,29 @@ TEST(Numeric, RoundHalfEvenAndInt16) {
 
 // The constant-time reductions must give exactly what the loops give.
 TEST(Numeric, ReductionsMatchTheLoops) {
+  const auto check = [](double x, double m) {
+    double a = x, b = x, c = x;
+    while (a >= m) a -= m;
+    while (b > m) b -= m;
+    while (c < 0) c += m;
+    ASSERT_EQ(SubtractWhileAtLeast(x, m), a) << x << " " << m;
+    ASSERT_EQ(SubtractWhileAbove(x, m), b) << x << " " << m;
+    ASSERT_EQ(AddWhileNegative(x, m), c) << x << " " << m;
+  };
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> dist(-2e6, 2e6);
   for (int i = 0; i < 20000; ++i) {
     const double x = dist(rng) * (i % 3 == 0 ? 1e-3 : 1);
-    for (double m : {360.0, 24.0, 30.0, 9.0}) {
-      double a = x, b = x, c = x;
-      while (a >= m) a -= m;
-      while (b > m) b -= m;
-      while (c < 0) c += m;
-      ASSERT_EQ(SubtractWhileAtLeast(x, m), a) << x << " " << m;
-      ASSERT_EQ(SubtractWhileAbove(x, m), b) << x << " " << m;
-      ASSERT_EQ(AddWhileNegative(x, m), c) << x << " " << m;
-    }
+    for (double m : {360.0, 24.0, 30.0, 9.0, 43830.0}) check(x, m);
   }
+  // Whole multiples and their neighbours, where an estimate of the quotient
+  // is most easily one off.
+  for (double m : {360.0, 24.0, 43830.0})
+    for (double k : {4.0, 5.0, 97.0, 1e4})
+      for (double x : {k * m, std::nextafter(k * m, 0.0), std::nextafter(k * m, 1e300)}) {
+        check(x, m);
+        check(-x, m);
+      }
   EXPECT_EQ(SubtractWhileAtLeast(720, 360), 0);
   EXPECT_EQ(SubtractWhileAbove(720, 360), 360);
 }
