@@ -1,5 +1,6 @@
 #include "assets/Pictures.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
@@ -87,10 +88,50 @@ QPixmap Banner(const QSize& size) {
 
 QPixmap RenderBannerSvg(const QSize& size) { return Render(QStringLiteral(":/pictures/banner.svg"), size); }
 
+namespace {
+// The icon: the sizes every shown window hands the window manager come drawn
+// ahead of time, so that showing a window renders no SVG; any other size is
+// drawn from the SVG when asked for.
+class DrawnIconEngine final : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(QList<QPixmap> drawn) : drawn_(std::move(drawn)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    for (const QPixmap& pixmap : std::as_const(drawn_))
+      if (pixmap.size() == size) return pixmap;
+    return RenderIconSvg(size);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const QPixmap& pixmap : std::as_const(drawn_)) sizes.append(pixmap.size());
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new DrawnIconEngine(drawn_); }
+
+ private:
+  QList<QPixmap> drawn_;
+};
+}  // namespace
+
 QIcon AppIcon() {
-  // Qt's SVG icon engine draws each size when it is first asked for.
   EnsureResources();
-  return QIcon(QStringLiteral(":/pictures/icon.svg"));
+  QList<QPixmap> drawn;
+  const QResource raw(QStringLiteral(":/pictures/icon.argb"));
+  qsizetype bytes = 0;
+  for (int side : kIconSides) bytes += qsizetype{4} * side * side;
+  if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == bytes) {
+    const uchar* pixels = raw.data();
+    for (int side : kIconSides) {
+      drawn.append(QPixmap::fromImage(QImage(pixels, side, side, QImage::Format_ARGB32_Premultiplied)));
+      pixels += qsizetype{4} * side * side;
+    }
+  }
+  return QIcon(new DrawnIconEngine(std::move(drawn)));
 }
+
+QPixmap RenderIconSvg(const QSize& size) { return Render(QStringLiteral(":/pictures/icon.svg"), size); }
 
 }  // namespace pictures

@@ -39,6 +39,11 @@ QPixmap RenderBannerSvg(const QSize& size);
 // The application's icon.
 QIcon AppIcon();
 
+// The sizes a window manager is handed the icon at; they ship drawn ahead of
+// time (icon.argb: raw premultiplied ARGB32, these sides one after another).
+inline constexpr int kIconSides[] = {16, 32, 64, 128};
+QPixmap RenderIconSvg(const QSize& size);
+
 // Renders an SVG resource at the given size (device pixels), transparent
 // where the picture is not. A size of another shape than the picture's keeps
 // the picture's proportions, centred; a resource that does not load gives a

@@ -3,7 +3,7 @@
 // product picture, the banner and the icon at its small sizes.
 //   tarovel-render-pictures OUT.png          the whole set at its own sizes
 //   tarovel-render-pictures OUT.png large    the signs and the default, twice as large
-//   tarovel-render-pictures --banner DIR     the banner drawings the program ships, into DIR
+//   tarovel-render-pictures --banner DIR     the banner and icon drawings the program ships, into DIR
 //   tarovel-render-pictures --icon SIDE OUT.png  the application icon at SIDE pixels (the
 //                                            theme's PNG sizes, made when installing)
 #include <QFile>
@@ -38,32 +38,39 @@ bool SaveLarge(const char* path) {
   return sheet.save(QString::fromLocal8Bit(path));
 }
 
-}  // namespace
-
-// banner.argb (raw premultiplied ARGB32 pixels, read at every start without
-// decoding) and banner@2x.png, drawn from banner.svg
-bool SaveBanners(const QString& folder) {
-  const QSize base(pictures::kBannerWidth, pictures::kBannerHeight);
-  const QImage pixels = pictures::RenderBannerSvg(base).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QFile raw(folder + QStringLiteral("/banner.argb"));
-  if (!raw.open(QIODevice::WriteOnly)) return false;
+void WriteRaw(QFile& raw, const QPixmap& drawn) {
+  const QImage pixels = drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < pixels.height(); ++y)
     raw.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64{4} * pixels.width());
-  return raw.flush() && pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
 }
+
+// banner.argb and icon.argb (raw premultiplied ARGB32 pixels, read at every
+// start without decoding) and banner@2x.png, drawn from their SVGs
+bool SaveStartUpDrawings(const QString& folder) {
+  const QSize base(pictures::kBannerWidth, pictures::kBannerHeight);
+  QFile banner(folder + QStringLiteral("/banner.argb"));
+  if (!banner.open(QIODevice::WriteOnly)) return false;
+  WriteRaw(banner, pictures::RenderBannerSvg(base));
+  QFile icon(folder + QStringLiteral("/icon.argb"));
+  if (!icon.open(QIODevice::WriteOnly)) return false;
+  for (int side : pictures::kIconSides) WriteRaw(icon, pictures::RenderIconSvg({side, side}));
+  return banner.flush() && icon.flush() &&
+         pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--icon") == 0) {
     QGuiApplication app(argc, argv);
     const int side = std::atoi(argv[2]);
     if (side <= 0) return 2;
-    return pictures::Render(QStringLiteral(":/pictures/icon.svg"), {side, side}).save(QString::fromLocal8Bit(argv[3]))
+    return pictures::RenderIconSvg({side, side}).save(QString::fromLocal8Bit(argv[3]))
                ? 0
                : 1;
   }
   if (argc == 3 && std::strcmp(argv[1], "--banner") == 0) {
     QGuiApplication app(argc, argv);
-    return SaveBanners(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return SaveStartUpDrawings(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   }
   if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "large") != 0)) {
     std::fprintf(stderr, "usage: %s OUT.png [large]\n", argv[0]);

@@ -66,7 +66,10 @@ std::string Counted(int n, const char* unit) {
   return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+  std::string text(n < 10 ? 1 : 0, '0');
+  return text += std::to_string(n);
+}
 
 }  // namespace
 

@@ -32,7 +32,7 @@ class QtSettingsStore final : public SettingsStore {
 // file removed while another copy opens it would let two copies run).
 class QtInstanceGuard final : public InstanceGuard {
  public:
-  QtInstanceGuard() = default;
+  QtInstanceGuard();
   ~QtInstanceGuard() override;
   QtInstanceGuard(const QtInstanceGuard&) = delete;
   QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
@@ -44,7 +44,7 @@ class QtInstanceGuard final : public InstanceGuard {
  private:
   int lock_ = -1;  // the locked file's descriptor, kept open until the end
   std::optional<bool> answer_;
-  class QLocalServer* server_ = nullptr;
+  std::unique_ptr<class PassedFilesListener> listener_;
 };
 
 // Qt's own dialogs; what they remember (last folder, history) lasts only

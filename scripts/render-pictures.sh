@@ -2,8 +2,8 @@
 # Renders every picture of the program onto one PNG sheet for a look at the
 # artwork as a whole: scripts/render-pictures.sh [OUT.png] [BUILD] [large]
 # ("large": the signs alone, at twice their size).
-# scripts/render-pictures.sh --banner redraws assets/banner.argb and banner@2x.png
-# from banner.svg (run it after changing the banner).
+# scripts/render-pictures.sh --banner redraws assets/banner.argb, banner@2x.png
+# and icon.argb from banner.svg and icon.svg (run it after changing either).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--banner" ]; then

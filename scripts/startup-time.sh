@@ -12,14 +12,16 @@ trap 'rm -rf "$work"' EXIT
 export TAROVEL_SETTINGS_FILE="$work/settings.ini" TAROVEL_LOCK_DIR="$work" TAROVEL_UNATTENDED=1 TAROVEL_EXIT_WHEN_SHOWN=1
 xvfb-run -a bash -c '
   median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
-  measure() {
-    "$@" >/dev/null 2>&1  # warm the caches once
-    for i in $(seq '"$runs"'); do
-      s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 ))
-    done | median
-  }
-  program=$(measure '"$build"'/app/tarovel)
-  empty=$(measure '"$build"'/bench/empty-window)
+  ms() { s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N); echo $(( (e - s) / 1000000 )); }
+  # Warm the caches once, then take the two in turn so that anything else the
+  # machine does falls on both alike.
+  ms '"$build"'/app/tarovel >/dev/null; ms '"$build"'/bench/empty-window >/dev/null
+  for i in $(seq '"$runs"'); do
+    ms '"$build"'/app/tarovel >>'"$work"'/program
+    ms '"$build"'/bench/empty-window >>'"$work"'/empty
+  done
+  program=$(median <'"$work"'/program)
+  empty=$(median <'"$work"'/empty)
   echo "start-up to main window shown (median of '"$runs"' runs, ms): tarovel $program, empty Qt window $empty"
   awk -v p="$program" -v e="$empty" "BEGIN {printf \"ratio %.2f\n\", p / e}"
 '

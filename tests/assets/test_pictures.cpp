@@ -167,25 +167,44 @@ class TestPictures : public QObject {
     }
   }
 
-  // The banner ships drawn ahead of time; the drawings must still be the SVG's.
-  void shippedBannerMatchesItsSource() {
+  // The banner and the icon's window sizes ship drawn ahead of time; the
+  // drawings must still be the SVGs'.
+  void shippedDrawingsMatchTheirSources_data() {
+    QTest::addColumn<QPixmap>("shipped");
+    QTest::addColumn<QPixmap>("source");
     for (int scale : {1, 2}) {
       const QSize size = QSize(pictures::kBannerWidth, pictures::kBannerHeight) * scale;
-      const QImage shipped = pictures::Banner(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      const QImage source =
-          pictures::RenderBannerSvg(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      QCOMPARE(shipped.size(), size);
-      qint64 difference = 0;
-      for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-          const QRgb a = shipped.pixel(x, y), b = source.pixel(x, y);
-          difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-      // Font rendering may differ slightly between machines; a stale drawing differs far more.
-      const double mean = double(difference) / (3.0 * size.width() * size.height());
-      QVERIFY2(mean < 4.0, qPrintable(QStringLiteral("scale %1: mean difference %2; run scripts/render-pictures.sh --banner")
-                                          .arg(scale).arg(mean)));
+      QTest::addRow("banner x%d", scale) << pictures::Banner(size) << pictures::RenderBannerSvg(size);
     }
+    const QIcon icon = pictures::AppIcon();
+    for (int side : pictures::kIconSides)
+      QTest::addRow("icon %d", side) << icon.pixmap(side, side) << pictures::RenderIconSvg({side, side});
+  }
+  void shippedDrawingsMatchTheirSources() {
+    QFETCH(QPixmap, shipped);
+    QFETCH(QPixmap, source);
+    const QImage a = shipped.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(a.size(), b.size());
+    qint64 difference = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                      std::abs(qAlpha(p) - qAlpha(q));
+      }
+    // Font rendering may differ slightly between machines; a stale drawing differs far more.
+    const double mean = double(difference) / (4.0 * a.width() * a.height());
+    QVERIFY2(mean < 4.0,
+             qPrintable(QStringLiteral("mean difference %1; run scripts/render-pictures.sh --banner").arg(mean)));
+  }
+
+  // Showing a window hands the window manager every size the icon has drawn;
+  // those must be the shipped ones, or each window shown renders the SVG.
+  void theIconOffersItsShippedSizes() {
+    QList<QSize> sides;
+    for (int side : pictures::kIconSides) sides.append(QSize(side, side));
+    QCOMPARE(pictures::AppIcon().availableSizes(), sides);
   }
 
   void aMissingResourceGivesNoPicture() {

@@ -1,6 +1,14 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "platform/SearchPageLauncher.h"
 
@@ -22,6 +30,7 @@ class TestPlatform : public QObject {
   void scopedPlatformRestoresPrevious();
   void suggestedFileNames_data();
   void suggestedFileNames();
+  void filesPassToTheCopyThatRuns();
 };
 
 void TestPlatform::searchAddressKeepsPhraseWhole_data() {
@@ -130,6 +139,78 @@ void TestPlatform::scopedPlatformRestoresPrevious() {
   QCOMPARE(platform::Current().messages, real.messages);
   QCOMPARE(platform::Current().browser, real.browser);
   QCOMPARE(platform::Current().clock, real.clock);
+}
+
+// The copy that holds the lock listens beside it; what arrives in pieces, too
+// long or from a caller that gives up must neither be lost nor stop it.
+void TestPlatform::filesPassToTheCopyThatRuns() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir.path()));
+  QStringList received;
+  platform::QtInstanceGuard running;
+  QVERIFY(!running.AnotherCopyRunning());
+  running.ReceivePassedFiles([&received](const QString& path) { received.append(path); });
+
+  const QString socketPath = dir.filePath(QStringLiteral("tarovel-rorud-uvovaravi-%1.socket")
+                                              .arg(qEnvironmentVariable("USER", QStringLiteral("user"))));
+  struct stat info {};
+  QVERIFY(::stat(QFile::encodeName(socketPath).constData(), &info) == 0);
+  QCOMPARE(info.st_mode & 0777, 0600u);  // the user's alone
+
+  const auto connectRaw = [&socketPath] {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socketPath);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? fd : -1;
+  };
+  const auto readAll = [](int fd, QByteArray& into) {
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) into.append(buffer, n);
+    return n == 0;  // closed by the other end
+  };
+
+  // Two paths, the second split across sends: each is answered and handed on.
+  const int caller = connectRaw();
+  QVERIFY(caller >= 0);
+  QVERIFY(::send(caller, "/a/one.ved\n/a/tw", 16, 0) == 16);
+  QTRY_COMPARE(received, QStringList{QStringLiteral("/a/one.ved")});
+  QVERIFY(::send(caller, "o.ved\n", 6, 0) == 6);
+  QByteArray answers;
+  QTRY_VERIFY((readAll(caller, answers), answers == "received\nreceived\n"));
+  QCOMPARE(received, (QStringList{QStringLiteral("/a/one.ved"), QStringLiteral("/a/two.ved")}));
+  ::close(caller);
+
+  // A line that never ends is cut off, handing nothing on.
+  const int flooding = connectRaw();
+  QVERIFY(flooding >= 0);
+  const QByteArray flood(100 * 1024, 'x');
+  qsizetype sent = 0;
+  QByteArray nothing;
+  bool closed = false;
+  QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                             const ssize_t n = ::send(flooding, flood.constData() + sent, size_t(flood.size() - sent),
+                                                      MSG_NOSIGNAL);
+                             if (n > 0) sent += n;
+                             closed = closed || readAll(flooding, nothing) || (n < 0 && errno == EPIPE);
+                             return closed;
+                           }()),
+                           10000);
+  ::close(flooding);
+  QVERIFY(nothing.isEmpty());
+  QCOMPARE(received.size(), 2);
+
+  // A second copy passing its file the usual way still gets through.
+  bool passed = false;
+  std::thread second([&passed] { passed = platform::QtInstanceGuard().PassToRunningCopy(QStringLiteral("/b/ü.ved")); });
+  QTRY_COMPARE(received.size(), 3);
+  second.join();
+  QVERIFY(passed);
+  QCOMPARE(received.last(), QStringLiteral("/b/ü.ved"));
+  qunsetenv("TAROVEL_LOCK_DIR");
 }
 
 QTEST_MAIN(TestPlatform)
