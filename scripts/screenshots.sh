@@ -18,4 +18,6 @@ for layout in "" --north; do
     QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/moon${layout}" $look $layout --tab 7
   done
 done
+# Two hours later Aries rises: its reading on the Human Nature tab.
+QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/aries" --hour 14 --tab 2
 QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/pdf" --pdf "$out/report-sample.pdf"

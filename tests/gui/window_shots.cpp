@@ -1,11 +1,13 @@
 // Pictures of every window as a user sees it, for looking at and for the
 // README, with Example 1 (New Delhi, 1 January 2000, 12:00) as the reading:
-//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--pdf FILE]
+//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--hour H] [--pdf FILE]
 // --north draws the North Indian chart, --tab opens the result window on
-// tab N, --pdf prints the report to FILE too. Run it offscreen at any scale
+// tab N, --hour sets another hour of birth (another sign rising), --pdf
+// prints the report to FILE too. Run it offscreen at any scale
 // (QT_SCALE_FACTOR); scripts/screenshots.sh runs the usual set.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyleFactory>
@@ -72,10 +74,15 @@ bool Shoot(QWidget* window, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The offscreen platform says, for every popup, what it cannot do.
+  static const QtMessageHandler passOn = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QStringLiteral("This plugin does not support"))) passOn(type, context, message);
+      });
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR [--dark] [--north] [--tab N] [--pdf FILE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR [--dark] [--north] [--tab N] [--hour H] [--pdf FILE]\n", argv[0]);
     return 2;
   }
   const auto value = [&](const char* option) {
@@ -94,14 +101,45 @@ int main(int argc, char** argv) {
   const QString out = args[1];
   QDir().mkpath(out);
   const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
-  const birth::Reading reading = birth::Calculate(Example(), doubles.clock.today);
+  birth::BirthTexts birth = Example();
+  if (const QString hour = value("--hour"); !hour.isEmpty()) birth.hour = hour.toStdString();
+  const birth::Reading reading = birth::Calculate(birth, doubles.clock.today);
 
   bool ok = true;
   {
     frmMain window;
     ok &= Shoot(&window, out + QStringLiteral("/main") + suffix);
-    window.WriteBirthTexts(Example());
+    window.WriteBirthTexts(birth);
     ok &= Shoot(&window, out + QStringLiteral("/main-filled") + suffix);
+  }
+  {
+    // A place chosen from the atlas as a user would: typed, then picked with
+    // the arrow and Enter (Kolkata in 1943 kept war time, which the note tells).
+    doubles.atlas.SetPlaces({{"Kolkata", "State of West Bengal", "India", "Asia/Kolkata", 22.56263, 88.36304, 4631392}});
+    frmMain window;
+    birth::BirthTexts texts = birth;
+    texts.year = "1943";
+    texts.city = texts.state = texts.country = texts.latDeg = texts.latMin = texts.lonDeg = texts.lonMin = "";
+    texts.zoneHour = texts.zoneMinute = "";
+    window.WriteBirthTexts(texts);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* city = window.findChild<QLineEdit*>(QStringLiteral("txtMCity"));
+    city->setFocus();
+    QApplication::processEvents();
+    const auto press = [](QWidget* to, int key, const QString& text = {}) {
+      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QApplication::sendEvent(to, &down);
+      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+      QApplication::sendEvent(to, &up);
+      QApplication::processEvents();
+    };
+    for (const QChar c : QStringLiteral("Kolk")) press(city, c.toUpper().unicode(), c);
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      press(popup, Qt::Key_Down);
+      press(popup, Qt::Key_Return);
+    }
+    ok &= Shoot(&window, out + QStringLiteral("/main-atlas") + suffix);
   }
   {
     frmResult window(reading);
