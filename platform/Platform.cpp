@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QThread>
 #include <QFile>
 #include <QFileDialog>
@@ -345,28 +344,30 @@ class PassedFilesListener {
     const auto found = callers_.find(fd);
     if (found == callers_.end()) return;
     Caller& caller = found->second;
-    bool closed = false;
-    for (;;) {
-      char buffer[4096];
-      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-      if (n > 0) {
-        caller.pending.append(buffer, n);
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      closed = n == 0 || errno != EAGAIN;
-      break;
-    }
     // Every whole line is answered before any is handled: handling one may
     // open a window and run events, this caller's included.
     QStringList paths;
-    for (qsizetype end; (end = caller.pending.indexOf('\n')) >= 0;) {
-      paths.append(QString::fromUtf8(caller.pending.first(end)));
-      caller.pending.remove(0, end + 1);
-      [[maybe_unused]] const ssize_t sent = ::send(fd, kReceived, sizeof kReceived - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    bool closed = false;
+    while (!closed) {
+      char buffer[4096];
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        closed = n == 0 || errno != EAGAIN;
+        break;
+      }
+      caller.pending.append(buffer, n);
+      for (qsizetype end; (end = caller.pending.indexOf('\n')) >= 0;) {
+        paths.append(QString::fromUtf8(caller.pending.first(end)));
+        caller.pending.remove(0, end + 1);
+        [[maybe_unused]] const ssize_t sent = ::send(fd, kReceived, sizeof kReceived - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      }
+      closed = caller.pending.size() > kLongestPath;  // a line that never ends
     }
-    if (closed || caller.pending.size() > kLongestPath) Drop(found);
-    for (const QString& path : std::as_const(paths)) receive_(path);
+    if (closed) Drop(found);
+    // Handling a path may end the program, and this listener with it.
+    const std::function<void(const QString&)> receive = receive_;
+    for (const QString& path : std::as_const(paths)) receive(path);
   }
 
   void Drop(std::map<int, Caller>::iterator caller) {
