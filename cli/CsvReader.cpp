@@ -1,21 +1,9 @@
 #include "cli/CsvReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace cli {
-
-namespace {
-
-// The bytes that end a run of plain field text.
-constexpr std::array<bool, 256> kSpecial = [] {
-  std::array<bool, 256> special{};
-  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
-  return special;
-}();
-
-}  // namespace
 
 CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes, std::size_t readBytes)
     : in_(in), maxRecordBytes_(maxRecordBytes), buffer_(maxRecordBytes + std::max<std::size_t>(readBytes, 1)) {}
@@ -97,7 +85,7 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
       const auto* const end = base + std::min(end_, start_ + limit);
       const auto offset = [&](const unsigned char* at) { return static_cast<std::size_t>(at - base) - start_; };
       while (p != end) {
-        if (!kSpecial[*p]) {
+        if (!kCsvSpecial[*p]) {
           ++p;
           continue;
         }

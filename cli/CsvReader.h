@@ -5,6 +5,7 @@
 // reported.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <istream>
@@ -13,6 +14,14 @@
 #include <vector>
 
 namespace cli {
+
+// The bytes CSV gives a meaning to: the separator, the quote and the line
+// ends. The reader stops at them; a field written with any of them is quoted.
+inline constexpr std::array<bool, 256> kCsvSpecial = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+  return special;
+}();
 
 class CsvReader {
  public:

@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "cli/CsvReader.h"
+
 #include <unistd.h>
 
 #include <array>
@@ -12,13 +14,6 @@ namespace cli {
 
 namespace {
 
-// The bytes that make a CSV field need quotes.
-constexpr std::array<bool, 256> kNeedsQuotes = [] {
-  std::array<bool, 256> special{};
-  for (unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
-  return special;
-}();
-
 bool LooksLikeFormula(std::string_view field) {
   if (field.empty()) return false;
   const char c = field.front();
@@ -30,7 +25,7 @@ bool LooksLikeFormula(std::string_view field) {
 void AppendCsvField(std::string& out, std::string_view field) {
   const auto* p = reinterpret_cast<const unsigned char*>(field.data());
   const auto* const end = p + field.size();
-  while (p != end && !kNeedsQuotes[*p]) ++p;
+  while (p != end && !kCsvSpecial[*p]) ++p;
   const bool quote =
       p != end || LooksLikeFormula(field) || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
   if (!quote) {
