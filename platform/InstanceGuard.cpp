@@ -1,0 +1,275 @@
+// One copy per user, and the hand-over of files to the copy that runs.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/QtPlatform.h"
+
+namespace platform {
+
+namespace {
+
+// The lock and the socket beside it, per user: "<folder>/tarovel-rorud-uvovaravi-<user>".
+QString InstancePlace() {
+  QString folder = qEnvironmentVariable("TAROVEL_LOCK_DIR");
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  QDir().mkpath(folder);
+  const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+  return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1").arg(user);
+}
+
+QString SocketPath() { return InstancePlace() + QStringLiteral(".socket"); }
+
+// The copy that runs answers each path with this line once it has it.
+constexpr char kReceived[] = "received\n";
+constexpr int kPassTimeoutMs = 3000;
+constexpr qsizetype kLongestPath = 64 * 1024;
+
+}  // namespace
+
+bool QtInstanceGuard::AnotherCopyRunning() {
+  if (answer_) return *answer_;
+  answer_ = false;  // whatever goes wrong below must not keep the program from starting
+  const QByteArray path = QFile::encodeName(InstancePlace() + QStringLiteral(".lock"));
+
+  // The kernel holds the lock for as long as this process lives and drops
+  // it when the process ends, however it ends; what the file holds does not
+  // matter, so an empty or damaged file left by a crash or a power cut
+  // locks nobody out. Not inherited by programs started from here (the
+  // browser), which could outlive us. Non-blocking: a pipe put at that
+  // name must not hang the start; anything but a regular file is ignored.
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0600);
+  if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    answer_ = errno == EWOULDBLOCK;  // held by a live copy; any other failure: start
+    ::close(fd);
+    return *answer_;
+  }
+  lock_ = fd;
+  // For a person looking: which process holds it. Only information: the
+  // lock holds without it.
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+  }
+  return false;
+}
+
+namespace {
+
+// The address of a local socket; false when the path is too long for one.
+bool SocketAddress(const QString& path, sockaddr_un& address) {
+  const QByteArray bytes = QFile::encodeName(path);
+  address = {};
+  if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+  return true;
+}
+
+// Waits until the socket is ready for the events, at most until the deadline.
+bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
+  for (;;) {
+    pollfd ready{fd, events, 0};
+    const int count = ::poll(&ready, 1, int(deadline.remainingTime()));
+    if (count > 0) return true;
+    if (count == 0 || errno != EINTR) return false;
+  }
+}
+
+// Sends the line and waits for the running copy's answer.
+bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
+  for (qsizetype sent = 0; sent < line.size();) {
+    if (!WaitFor(fd, POLLOUT, deadline)) return false;
+    const ssize_t n = ::send(fd, line.constData() + sent, size_t(line.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) sent += n;
+    else if (n < 0 && errno != EINTR && errno != EAGAIN) return false;
+  }
+  constexpr qsizetype kAnswer = sizeof kReceived - 1;
+  QByteArray answer;
+  while (answer.size() < kAnswer) {
+    if (!WaitFor(fd, POLLIN, deadline)) return false;
+    char buffer[kAnswer];
+    const ssize_t n = ::recv(fd, buffer, size_t(kAnswer - answer.size()), MSG_DONTWAIT);
+    if (n == 0) return false;  // closed without an answer
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return false;
+    }
+    answer.append(buffer, n);
+  }
+  return answer == kReceived;
+}
+
+}  // namespace
+
+bool QtInstanceGuard::PassToRunningCopy(const QString& path) {
+  sockaddr_un address;
+  if (!SocketAddress(SocketPath(), address)) return false;
+  const QByteArray line = path.toUtf8() + '\n';
+  // The copy that runs may be starting still: it listens right after its
+  // window comes up, so a few tries over a short while.
+  const QDeadlineTimer deadline(kPassTimeoutMs);
+  while (!deadline.hasExpired()) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      ::close(fd);
+      QThread::msleep(100);
+      continue;
+    }
+    const bool passed = Exchange(fd, line, deadline);
+    ::close(fd);
+    return passed;
+  }
+  return false;
+}
+
+// The listening end: a local socket beside the lock, readable and writable by
+// the user alone, which also turns away any caller of another user. Each
+// caller sends paths a line at a time and is answered for each.
+class PassedFilesListener {
+ public:
+  static std::unique_ptr<PassedFilesListener> Listen(const QString& path, std::function<void(const QString&)> receive) {
+    sockaddr_un address;
+    if (!SocketAddress(path, address)) return nullptr;
+    // A socket left by a copy that crashed is ours to replace: we hold the lock.
+    ::unlink(address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+      ::close(fd);
+      return nullptr;
+    }
+    return std::unique_ptr<PassedFilesListener>(new PassedFilesListener(fd, address.sun_path, std::move(receive)));
+  }
+
+  ~PassedFilesListener() {
+    for (auto& [fd, caller] : callers_) {
+      caller.notifier.reset();
+      ::close(fd);
+    }
+    notifier_.setEnabled(false);
+    ::close(fd_);
+    ::unlink(path_.c_str());
+  }
+  PassedFilesListener(const PassedFilesListener&) = delete;
+  PassedFilesListener& operator=(const PassedFilesListener&) = delete;
+
+ private:
+  struct Caller {
+    QByteArray pending;
+    std::unique_ptr<QSocketNotifier> notifier;
+  };
+
+  PassedFilesListener(int fd, std::string path, std::function<void(const QString&)> receive)
+      : fd_(fd), path_(std::move(path)), receive_(std::move(receive)), notifier_(fd, QSocketNotifier::Read) {
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
+  }
+
+  void Accept() {
+    for (;;) {
+      const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (fd < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      ucred peer{};
+      socklen_t length = sizeof peer;
+      if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+        ::close(fd);
+        continue;
+      }
+      Caller& caller = callers_[fd];
+      caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+      QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
+    }
+  }
+
+  void Read(int fd) {
+    const auto found = callers_.find(fd);
+    if (found == callers_.end()) return;
+    Caller& caller = found->second;
+    // Every whole line is answered before any is handled: handling one may
+    // open a window and run events, this caller's included.
+    QStringList paths;
+    bool closed = false;
+    while (!closed) {
+      char buffer[4096];
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        closed = n == 0 || errno != EAGAIN;
+        break;
+      }
+      caller.pending.append(buffer, n);
+      for (qsizetype end; (end = caller.pending.indexOf('\n')) >= 0;) {
+        paths.append(QString::fromUtf8(caller.pending.first(end)));
+        caller.pending.remove(0, end + 1);
+        [[maybe_unused]] const ssize_t sent = ::send(fd, kReceived, sizeof kReceived - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      }
+      closed = caller.pending.size() > kLongestPath;  // a line that never ends
+    }
+    if (closed) Drop(found);
+    // Handling a path may end the program, and this listener with it.
+    const std::function<void(const QString&)> receive = receive_;
+    for (const QString& path : std::as_const(paths)) receive(path);
+  }
+
+  void Drop(std::map<int, Caller>::iterator caller) {
+    // The notifier may be the one whose signal is being handled: it goes
+    // quiet now, and away once that is over.
+    QSocketNotifier* notifier = caller->second.notifier.release();
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(caller->first);
+    callers_.erase(caller);
+  }
+
+  int fd_;
+  std::string path_;
+  std::function<void(const QString&)> receive_;
+  QSocketNotifier notifier_;
+  std::map<int, Caller> callers_;
+};
+
+QtInstanceGuard::QtInstanceGuard() = default;
+
+QtInstanceGuard::~QtInstanceGuard() {
+  listener_.reset();  // before the lock it belongs to
+  if (lock_ >= 0) ::close(lock_);
+}
+
+void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QString& path)> receive) {
+  if (listener_ || lock_ < 0) return;  // only the holder of the place listens
+  listener_ = PassedFilesListener::Listen(SocketPath(), std::move(receive));
+}
+
+}  // namespace platform

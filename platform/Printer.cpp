@@ -1,0 +1,71 @@
+// Printing, the print preview and PDF files.
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include "platform/QtPlatform.h"
+#include "safefile/SafeFile.h"
+
+namespace platform {
+
+namespace {
+
+// After the pages have gone to the printer: did they?
+PrintOutcome PrinterVerdict(const QPrinter& printer) {
+  if (printer.printerState() == QPrinter::Error)
+    return PrintOutcome::Failed(QStringLiteral("The report could not be printed: the printer \"%1\" reported an error.")
+                                    .arg(printer.printerName()));
+  if (printer.printerState() == QPrinter::Aborted) return PrintOutcome::Cancelled();
+  return PrintOutcome::Done();
+}
+
+}  // namespace
+
+PrintOutcome QtPrinter::Print(const QTextDocument& document) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  QPrinter printer(info, QPrinter::HighResolution);
+  if (!printer.isValid()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  document.print(&printer);
+  return PrinterVerdict(printer);
+}
+
+PrintOutcome QtPrinter::PrintWithPreview(QWidget* owner, const QTextDocument& document) {
+  if (QPrinterInfo::availablePrinters().isEmpty()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, owner);
+  bool printed = false;
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+    document.print(target);
+    printed = target->outputFormat() == QPrinter::NativeFormat;  // drawing the preview is no printout
+  });
+  if (preview.exec() != QDialog::Accepted || !printed) return PrintOutcome::Cancelled();
+  return PrinterVerdict(printer);
+}
+
+PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
+  // Drawn into memory first and then written whole, so a full disk or a
+  // folder that refuses the file is told, and an old file is kept.
+  QBuffer pages;
+  pages.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pages);
+    writer.setTitle(QStringLiteral("Tarovel Rorud Uvovaravi"));
+    writer.setCreator(QString::fromLatin1(kWindowCaption));
+    writer.setResolution(kPdfResolution);
+    document.print(&writer);
+  }
+  const QByteArray& bytes = pages.data();
+  const safeFile::Outcome written =
+      safeFile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (!written)
+    return PrintOutcome::Failed(QStringLiteral("The report could not be saved as \"%1\": %2.")
+                                    .arg(path, QString::fromLocal8Bit(written.error.message())));
+  return PrintOutcome::Done();
+}
+
+}  // namespace platform
