@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
@@ -157,23 +158,42 @@ Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   if (B < 0) throw modEphemeris::EngineFault("Invalid procedure call");
   t.atBirth = {0, Distance(L, B)};
   t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
-  t.today = Locate(t, t.todayDay);
+  t.todayRepeating = LocateRepeating(t, t.todayDay);
+  if (t.todayRepeating && t.todayRepeating->cycle == 0) t.today = t.todayRepeating->row;
   return t;
 }
 
 std::optional<Position> Locate(const Table& t, double day) {
+  const std::optional<CyclePosition> p = LocateRepeating(t, day);
+  if (!p || p->cycle != 0) return std::nullopt;
+  return p->row;
+}
+
+std::optional<CyclePosition> LocateRepeating(const Table& t, double day) {
   // Days from the start of the next major period: both near 2.4 million
   // and within a factor of two, so the difference is exact, as are the
   // sums of quarter days it is compared with.
   const double fromNext = Finite(day - t.nextStart);
   const double first = MajorDays(t.birthLord);
-  if (!(fromNext >= -first && fromNext < kCycleDays - first)) return std::nullopt;
+  // The table's cycle runs from -first to kCycleDays - first. Whole cycles
+  // are taken off exactly (whole multiples of a whole number), and a
+  // quotient rounded across a cycle's start is put right.
+  double cycles = std::floor((fromNext + first) / kCycleDays);
+  if (!(std::fabs(cycles) < std::numeric_limits<int>::max())) return std::nullopt;
+  double inCycle = fromNext - cycles * kCycleDays;
+  if (inCycle < -first) {
+    cycles -= 1;
+    inCycle += kCycleDays;
+  } else if (inCycle >= kCycleDays - first) {
+    cycles += 1;
+    inCycle -= kCycleDays;
+  }
   // The engine's own answer for that day, read back into rows.
-  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), fromNext, Next(t.birthLord));
+  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), inCycle, Next(t.birthLord));
   const int major = LordOfAbbrev(std::string_view(lords).substr(0, 2));
   const int sub = LordOfAbbrev(std::string_view(lords).substr(3, 2));
   if (major < 0 || sub < 0) return std::nullopt;
-  return Position{Distance(t.birthLord, major), Distance(major, sub)};
+  return CyclePosition{{Distance(t.birthLord, major), Distance(major, sub)}, static_cast<int>(cycles)};
 }
 
 Span BalanceAtBirth(const Table& t) {

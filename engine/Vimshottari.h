@@ -66,6 +66,15 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
+// A sub-period of the cycle taken as repeating: its rows in the table, and
+// how many whole cycles after the table's own it runs (negative: before it;
+// 0 is the table's own cycle).
+struct CyclePosition {
+  Position row;
+  int cycle = 0;
+  friend bool operator==(const CyclePosition&, const CyclePosition&) = default;
+};
+
 struct Table {
   int birthLord = 0;          // lord of the major period running at birth
   double birthDay = 0;        // the birth's Julian Day Number (civil date, no time of day)
@@ -74,6 +83,9 @@ struct Table {
   Position atBirth;
   double todayDay = 0;               // Julian Day Number of "today"
   std::optional<Position> today;     // nothing when today lies outside the cycle
+  // Where today falls with the cycle repeating, as the engine counts the
+  // periods running today: the same as `today` within the table's cycle.
+  std::optional<CyclePosition> todayRepeating;
 
   double CycleStart() const { return majors[0].period.start; }
   double CycleEnd() const { return majors[kLordCount - 1].period.end; }
@@ -90,6 +102,11 @@ Table Build(const modEphemeris::EngineState& state, double siderealLongitude, co
 // The sub-period running on a day, as PeriodLordsAt finds it; nothing
 // outside the cycle.
 std::optional<Position> Locate(const Table& table, double dayNumber);
+
+// The same on any day, the cycle repeating before and after the table's own
+// as the engine's periods today take it; nothing only for a day so far off
+// that its cycle cannot be counted.
+std::optional<CyclePosition> LocateRepeating(const Table& table, double dayNumber);
 
 // The balance at birth of the major period then running, as a calendar
 // difference from the birth date to the date the next major period starts.

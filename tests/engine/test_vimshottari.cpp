@@ -56,6 +56,20 @@ void ExpectAgreement(const vimshottari::Table& t, const Engine& e) {
   } else {
     EXPECT_TRUE(t.todayDay < t.CycleStart() + 1e-6 || t.todayDay > t.CycleEnd() - 1e-6);
   }
+
+  // With the cycle repeating, today is always somewhere, a whole number of
+  // cycles from the table's rows.
+  ASSERT_TRUE(t.todayRepeating);
+  const vimshottari::CyclePosition& repeating = *t.todayRepeating;
+  EXPECT_EQ(Lords(t, repeating.row), FirstTwo(e.now));
+  EXPECT_EQ(repeating.cycle == 0, t.today.has_value());
+  if (t.today) {
+    EXPECT_EQ(repeating.row, *t.today);
+  }
+  const vimshottari::Period& now = t.SubPeriod(repeating.row);
+  const double shift = repeating.cycle * vimshottari::kCycleDays;
+  EXPECT_LE(Printed(now.start + shift), t.todayDay);
+  EXPECT_GE(Printed(now.end + shift), t.todayDay);
 }
 
 Engine FromState(const EngineState& s) { return {s.MoonPeriodsAtBirth, s.MoonNextDasha, s.MoonPeriodsNow}; }
@@ -106,7 +120,7 @@ TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
                     {s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha, s.TopoMoonPeriodsNow});
     if (HasFailure()) return;
   }
-  EXPECT_GT(outside, 100);  // the seeds reach todays outside the cycle too
+  EXPECT_GT(outside, 100);  // the seeds reach todays outside the cycle too, before and after it
   EXPECT_EQ(boundaryDays, 9000);
 }
 
@@ -186,6 +200,26 @@ TEST(Vimshottari, TodayOutsideTheCycle) {
   EXPECT_FALSE(vimshottari::Locate(t, t.CycleEnd()));
   EXPECT_FALSE(vimshottari::Locate(t, t.CycleStart() - 1));
   EXPECT_TRUE(vimshottari::Locate(t, t.CycleEnd() - 1));
+
+  // In the cycle's second round, as the engine's periods today.
+  ASSERT_TRUE(t.todayRepeating);
+  EXPECT_EQ(t.todayRepeating->cycle, 1);
+  EXPECT_EQ(Lords(t, t.todayRepeating->row), FirstTwo(s.MoonPeriodsNow));
+  struct Case {
+    double day;
+    vimshottari::CyclePosition position;
+  };
+  const Case cases[] = {
+      {t.CycleEnd(), {{0, 0}, 1}},                       // the first day of the next round
+      {t.CycleEnd() - 1, {{8, 8}, 0}},                   // the last of the table's own
+      {t.CycleStart() - 1, {{8, 8}, -1}},                // the last of the round before
+      {t.CycleStart() + 5 * vimshottari::kCycleDays, {{0, 0}, 5}},
+      {t.SubPeriod({3, 2}).start - 3 * vimshottari::kCycleDays, {{3, 2}, -3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(vimshottari::LocateRepeating(t, c.day), c.position);
+  }
 }
 
 TEST(Vimshottari, DatesAreDayNumberToDates) {
