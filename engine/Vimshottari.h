@@ -116,6 +116,24 @@ struct Span {
 Span BalanceAtBirth(const Table& table);
 std::string SpanText(const Span& span);  // "4 years 5 months 13 days"
 
+// A person's age on a date: the years and months completed since the birth
+// date, by the calendar. A month is complete on the day of the month the
+// birth fell on, or, in a month without that day (the 31st, 29 February in
+// a common year), on the first day of the next month. On a date before the
+// birth, the years and months from that date to the birth, as negative
+// numbers (0 and 0 for less than a month), with beforeBirth set.
+struct Age {
+  int years = 0;
+  int months = 0;
+  bool beforeBirth = false;
+  friend bool operator==(const Age&, const Age&) = default;
+};
+Age AgeOn(const modEphemeris::CivilDate& birth, const modEphemeris::CivilDate& date);
+
+// The age at the start of a period of the table, on the date the table gives
+// for that start (DateOfDayNumber).
+Age AgeAtStart(const Table& table, const Period& period);
+
 // The sub-periods in order from the one running at birth to the end of the
 // cycle: what a listing of the periods of a life prints.
 struct SubPeriodRow {
