@@ -1,0 +1,224 @@
+#include "birth/BirthTime.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+#include "engine/Vimshottari.h"
+#include "signs/LagnaInformation.h"
+
+namespace birth {
+
+namespace {
+
+using modEphemeris::CivilDate;
+using modEphemeris::EngineState;
+
+constexpr int kSignCount = 12;
+constexpr std::size_t kAbbreviationLength = 3;
+constexpr int kMinutesPerHour = 60;
+
+// The dates kept either side of the birth date: every minute the search
+// can reach lies on one of them.
+constexpr int kDaysAround = 1;
+static_assert(-kDaysAround * kMinutesPerDay <= kAscendantSearchFirst);
+static_assert((kDaysAround + 1) * kMinutesPerDay > kAscendantSearchLast);
+
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+CivilDate NextDay(CivilDate d) {
+  if (modEphemeris::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
+  return d.month == 12 ? CivilDate{d.year + 1, 1, 1} : CivilDate{d.year, d.month + 1, 1};
+}
+
+CivilDate PreviousDay(CivilDate d) {
+  if (d.day > 1) return {d.year, d.month, d.day - 1};
+  CivilDate last = d.month == 1 ? CivilDate{d.year - 1, 12, 31} : CivilDate{d.year, d.month - 1, 31};
+  while (!modEphemeris::IsRealDate(last)) --last.day;
+  return last;
+}
+
+// The sign whose abbreviation ends an engine text, as Calculate takes the
+// ascendant's sign: -1 for a text that ends in none.
+int SignOfText(std::string_view text) {
+  const std::string_view abbreviation = modEphemeris::LastCharsView(text, kAbbreviationLength);
+  const std::string_view signs = modEphemeris::kSignAbbrevs;
+  for (int k = 0; k < kSignCount; ++k)
+    if (abbreviation == signs.substr(kAbbreviationLength * k, kAbbreviationLength)) return k;
+  return -1;
+}
+
+// A copy of the birth record, set to other minutes of the same clock: the
+// date and the clock time change, the place, zone and daylight saving stay.
+// Minutes count from 00:00 of the birth date.
+class Minutes {
+ public:
+  static std::optional<Minutes> Of(const EngineState& birth) {
+    const CivilDate date{birth.BirthYear, birth.BirthMonth, birth.BirthDay};
+    // The days around must fit the record's 16-bit year.
+    if (!modEphemeris::IsRealDate(date) || date.year <= INT16_MIN || date.year >= INT16_MAX) return std::nullopt;
+    if (birth.BirthHour < 0 || birth.BirthHour > 23 || birth.BirthMinute < 0 || birth.BirthMinute > 59)
+      return std::nullopt;
+    return Minutes(birth, date);
+  }
+
+  int BirthMinute() const { return birthMinute_; }
+
+  ClockMinute At(int minute) const {
+    const int day = FloorDiv(minute, kMinutesPerDay);
+    const int ofDay = minute - day * kMinutesPerDay;
+    return {dates_[day + kDaysAround], ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
+  }
+
+  // The record, its input fields set to the minute.
+  EngineState& Set(int minute) {
+    const ClockMinute m = At(minute);
+    record_.BirthYear = static_cast<std::int16_t>(m.date.year);
+    record_.BirthMonth = static_cast<std::int16_t>(m.date.month);
+    record_.BirthDay = static_cast<std::int16_t>(m.date.day);
+    record_.BirthHour = static_cast<std::int16_t>(m.hour);
+    record_.BirthMinute = static_cast<std::int16_t>(m.minute);
+    return record_;
+  }
+
+  const CivilDate& BirthDate() const { return dates_[kDaysAround]; }
+
+  Run MakeRun(int value, int first, int last, bool openFrom, bool openTo) const {
+    return {value, first, last, At(first), At(last), openFrom, openTo};
+  }
+
+ private:
+  Minutes(const EngineState& birth, const CivilDate& date)
+      : record_(birth), birthMinute_(birth.BirthHour * kMinutesPerHour + birth.BirthMinute) {
+    dates_[kDaysAround] = date;
+    for (int k = 1; k <= kDaysAround; ++k) {
+      dates_[kDaysAround + k] = NextDay(dates_[kDaysAround + k - 1]);
+      dates_[kDaysAround - k] = PreviousDay(dates_[kDaysAround - k + 1]);
+    }
+  }
+
+  EngineState record_;
+  int birthMinute_;
+  std::array<CivilDate, 2 * kDaysAround + 1> dates_;
+};
+
+// The ascendant's sign minute by minute over the search, each minute
+// computed once.
+class AscendantMinutes {
+ public:
+  explicit AscendantMinutes(Minutes& minutes) : minutes_(minutes) { signs_.fill(kNotYet); }
+
+  int SignAt(int minute) {
+    std::int8_t& sign = signs_[static_cast<std::size_t>(minute - kAscendantSearchFirst)];
+    if (sign == kNotYet) sign = static_cast<std::int8_t>(Compute(minute));
+    return sign;
+  }
+
+  // The run of the minute's sign, as far as the search reaches.
+  Run RunAround(int minute) {
+    const int sign = SignAt(minute);
+    int first = minute, last = minute;
+    while (first > kAscendantSearchFirst && SignAt(first - 1) == sign) --first;
+    while (last < kAscendantSearchLast && SignAt(last + 1) == sign) ++last;
+    return minutes_.MakeRun(sign, first, last, first == kAscendantSearchFirst, last == kAscendantSearchLast);
+  }
+
+  AscendantWindow Window() {
+    AscendantWindow w;
+    w.birthMinute = minutes_.BirthMinute();
+    w.birth = minutes_.At(w.birthMinute);
+    w.run = RunAround(w.birthMinute);
+    w.earlier = w.birthMinute - w.run.first;
+    w.later = w.run.last - w.birthMinute;
+    return w;
+  }
+
+  std::vector<Run> RisingSigns() {
+    std::vector<Run> runs;
+    for (int minute = 0; minute < kMinutesPerDay; minute = runs.back().last + 1) runs.push_back(RunAround(minute));
+    return runs;
+  }
+
+ private:
+  static constexpr std::int8_t kNotYet = -2;
+
+  int Compute(int minute) {
+    EngineState& record = minutes_.Set(minute);
+    try {
+      modEphemeris::CalcAscendant(record);
+    } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
+      return -1;
+    }
+    return SignOfText(record.AscendantText);
+  }
+
+  Minutes& minutes_;
+  std::array<std::int8_t, kAscendantSearchLast - kAscendantSearchFirst + 1> signs_;
+};
+
+std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+
+// "11:02", or "23:10 on 31 Dec 1999" away from the birth date.
+std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
+  std::string text = TwoDigits(m.hour) + ":" + TwoDigits(m.minute);
+  if (m.date != birthDate) text += " on " + vimshottari::ReadableDate(m.date);
+  return text;
+}
+
+std::string MinutesText(int n) { return std::to_string(n) + (n == 1 ? " minute" : " minutes"); }
+
+// "up to 37 minutes earlier or 48 minutes later", "no earlier or up to 95
+// minutes later"; an open end is "at least" its minutes.
+std::string Margins(const AscendantWindow& w) {
+  const auto amount = [](int minutes, bool open, const char* way) {
+    return (open ? "at least " : "") + MinutesText(minutes) + " " + way;
+  };
+  const bool noEarlier = w.earlier == 0 && !w.run.openFrom;
+  const bool noLater = w.later == 0 && !w.run.openTo;
+  std::string text = noEarlier ? "no earlier" : "up to " + amount(w.earlier, w.run.openFrom, "earlier");
+  text += " or ";
+  text += noLater ? "no later" : (noEarlier ? "up to " : "") + amount(w.later, w.run.openTo, "later");
+  return text;
+}
+
+}  // namespace
+
+std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth) {
+  std::optional<Minutes> minutes = Minutes::Of(birth);
+  if (!minutes) return std::nullopt;
+  return AscendantMinutes(*minutes).Window();
+}
+
+std::optional<std::vector<Run>> FindRisingSigns(const EngineState& birth) {
+  std::optional<Minutes> minutes = Minutes::Of(birth);
+  if (!minutes) return std::nullopt;
+  return AscendantMinutes(*minutes).RisingSigns();
+}
+
+std::optional<TimeWindows> FindTimeWindows(const EngineState& birth) {
+  std::optional<Minutes> minutes = Minutes::Of(birth);
+  if (!minutes) return std::nullopt;
+  TimeWindows w;
+  AscendantMinutes ascendant(*minutes);
+  w.risingSigns = ascendant.RisingSigns();
+  w.ascendant = ascendant.Window();  // from the minutes the table computed
+  return w;
+}
+
+std::string AscendantWindowSentence(const AscendantWindow& w) {
+  const Run& r = w.run;
+  const CivilDate& date = w.birth.date;
+  const std::string from = ClockText(r.from, date) + (r.openFrom ? " or earlier" : "");
+  const std::string to = ClockText(r.to, date) + (r.openTo ? " or later" : "");
+  if (r.value < 0 || r.value >= kSignCount) return "The engine gives no ascendant here from " + from + " to " + to + ".";
+  const std::string& sign = modLagnaInformation::SignTable[static_cast<std::size_t>(r.value)].EnglishName;
+  if (r.first == r.last)  // a search's bound is never reached by a one-minute run
+    return sign + " rises here only at " + from + "; born a minute earlier or later, the ascendant changes.";
+  return sign + " rises here from " + from + " to " + to + "; born " + Margins(w) + ", the ascendant stays " + sign +
+         ".";
+}
+
+}  // namespace birth
