@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
@@ -21,9 +22,9 @@ constexpr int kSignCount = 12;
 constexpr std::size_t kAbbreviationLength = 3;
 constexpr int kMinutesPerHour = 60;
 
-// The dates kept either side of the birth date: every minute the search
+// The dates kept either side of the birth date: every minute either search
 // can reach lies on one of them.
-constexpr int kDaysAround = 1;
+constexpr int kDaysAround = kMoonSearchMinutes / kMinutesPerDay + 1;
 static_assert(-kDaysAround * kMinutesPerDay <= kAscendantSearchFirst);
 static_assert((kDaysAround + 1) * kMinutesPerDay > kAscendantSearchLast);
 
@@ -159,6 +160,77 @@ class AscendantMinutes {
   std::array<std::int8_t, kAscendantSearchLast - kAscendantSearchFirst + 1> signs_;
 };
 
+// Where the Moon is at a minute: its sign, nakshatra and pada, as the engine
+// gives them (-1 throughout where it faults).
+struct MoonPlace {
+  int sign = -1, nakshatra = -1, pada = -1;
+};
+
+class MoonMinutes {
+ public:
+  explicit MoonMinutes(Minutes& minutes) : minutes_(minutes), clock_(minutes.BirthDate()) {}
+
+  const MoonPlace& At(int minute) {
+    for (const auto& [m, place] : seen_)
+      if (m == minute) return place;
+    return seen_.emplace_back(minute, Compute(minute)).second;
+  }
+
+  // The run around the birth minute of what `key` picks from a place; the
+  // search outward starts from `inside`'s ends where those share the birth's
+  // key (a pada's run lies within its sign's and its nakshatra's).
+  template <class Key>
+  Run RunAround(Key key, const Run* inside = nullptr) {
+    const int birth = minutes_.BirthMinute();
+    const int value = key(At(birth));
+    const auto same = [&](int minute) { return key(At(minute)) == value; };
+    const auto start = [&](int end) { return inside && same(end) ? end : birth; };
+    const int lowest = birth - kMoonSearchMinutes, highest = birth + kMoonSearchMinutes;
+    const int first = Edge(start(inside ? inside->first : birth), lowest, same);
+    const int last = Edge(start(inside ? inside->last : birth), highest, same);
+    return minutes_.MakeRun(value, first, last, first == lowest && same(lowest), last == highest && same(highest));
+  }
+
+  MoonWindows Windows() {
+    MoonWindows w;
+    w.pada = RunAround([](const MoonPlace& p) { return p.nakshatra * 4 + p.pada; });
+    w.pada.value = At(minutes_.BirthMinute()).pada;
+    w.nakshatra = RunAround([](const MoonPlace& p) { return p.nakshatra; }, &w.pada);
+    w.sign = RunAround([](const MoonPlace& p) { return p.sign; }, &w.pada);
+    return w;
+  }
+
+ private:
+  // The last minute from `start` toward `bound` (either way) at which
+  // same() holds, given that it holds at start and that the minutes where it
+  // holds lie together: halving the minutes between.
+  template <class Same>
+  static int Edge(int start, int bound, const Same& same) {
+    if (same(bound)) return bound;
+    int in = start, out = bound;
+    while (out - in > 1 || in - out > 1) {
+      const int middle = in + (out - in) / 2;
+      (same(middle) ? in : out) = middle;
+    }
+    return in;
+  }
+
+  MoonPlace Compute(int minute) {
+    EngineState& record = minutes_.Set(minute);
+    try {
+      modEphemeris::CalcMoon(record, clock_);
+    } catch (const std::exception&) {
+      return {};
+    }
+    const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(record.MoonLongitude);
+    return {SignOfText(record.MoonLongitudeText), n.index, n.pada};
+  }
+
+  Minutes& minutes_;
+  modEphemeris::FixedClock clock_;  // the periods today are not looked at
+  std::vector<std::pair<int, MoonPlace>> seen_;
+};
+
 std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
 
 // "11:02", or "23:10 on 31 Dec 1999" away from the birth date.
@@ -198,6 +270,12 @@ std::optional<std::vector<Run>> FindRisingSigns(const EngineState& birth) {
   return AscendantMinutes(*minutes).RisingSigns();
 }
 
+std::optional<MoonWindows> FindMoonWindows(const EngineState& birth) {
+  std::optional<Minutes> minutes = Minutes::Of(birth);
+  if (!minutes) return std::nullopt;
+  return MoonMinutes(*minutes).Windows();
+}
+
 std::optional<TimeWindows> FindTimeWindows(const EngineState& birth) {
   std::optional<Minutes> minutes = Minutes::Of(birth);
   if (!minutes) return std::nullopt;
@@ -205,6 +283,7 @@ std::optional<TimeWindows> FindTimeWindows(const EngineState& birth) {
   AscendantMinutes ascendant(*minutes);
   w.risingSigns = ascendant.RisingSigns();
   w.ascendant = ascendant.Window();  // from the minutes the table computed
+  w.moon = MoonMinutes(*minutes).Windows();
   return w;
 }
 

@@ -1,8 +1,9 @@
-// How sure the ascendant is when the birth time is known only roughly: the
-// minutes around the birth at which the engine gives the same ascendant sign.
-// Every answer is the engine's own (CalcAscendant) for other minutes of
-// local clock time, run on a copy of the birth record with its place, zone
-// and daylight saving exactly as entered. Plain C++.
+// How sure the ascendant and the Moon's places are when the birth time is
+// known only roughly: the minutes around the birth at which the engine gives
+// the same ascendant sign, and the Moon the same sign, nakshatra and pada.
+// Every answer is the engine's own (CalcAscendant, CalcMoon) for other
+// minutes of local clock time, run on a copy of the birth record with its
+// place, zone and daylight saving exactly as entered. Plain C++.
 #pragma once
 
 #include <optional>
@@ -16,11 +17,14 @@ namespace birth {
 
 inline constexpr int kMinutesPerDay = 1440;
 
-// How far the search reaches: the birth date and the dates either side of
-// it, from 00:00 the day before to 23:59 the day after (a sign that holds
-// beyond, as at the poles, is cut there and marked open).
+// How far the searches reach. The ascendant's: the birth date and the dates
+// either side of it, from 00:00 the day before to 23:59 the day after (a
+// sign that holds beyond, as at the poles, is cut there and marked open).
+// The Moon's: four days either side of the birth minute, longer than the
+// Moon keeps a sign (two and a half days at its slowest).
 inline constexpr int kAscendantSearchFirst = -kMinutesPerDay;
 inline constexpr int kAscendantSearchLast = 2 * kMinutesPerDay - 1;
+inline constexpr int kMoonSearchMinutes = 4 * kMinutesPerDay;
 
 // A minute of local clock time, with the civil date it falls on.
 struct ClockMinute {
@@ -32,7 +36,8 @@ struct ClockMinute {
 
 // Consecutive minutes for which the engine gives one value.
 struct Run {
-  int value = -1;           // a sign 0 (Aries) .. 11 (Pisces); -1 where the engine gave none (a fault)
+  int value = -1;           // a sign 0 (Aries) .. 11 (Pisces), a nakshatra 0 (Ashwini) .. 26
+                            // (Revati) or a pada 1..4; -1 where the engine gave none (a fault)
   int first = 0, last = 0;  // minutes from 00:00 of the birth date, both included;
                             // negative on the dates before it
   ClockMinute from, to;     // the same as clock times
@@ -50,9 +55,18 @@ struct AscendantWindow {
   int later = 0;        // or this many later
 };
 
+// The Moon's sign, nakshatra and pada at the birth minute and the minutes
+// that share each (the pada's run lies within the other two).
+struct MoonWindows {
+  Run sign;
+  Run nakshatra;
+  Run pada;
+};
+
 struct TimeWindows {
   AscendantWindow ascendant;
   std::vector<Run> risingSigns;  // see FindRisingSigns
+  MoonWindows moon;
 };
 
 // Each of these is nothing when the birth's input fields are no real date
@@ -70,7 +84,12 @@ std::optional<AscendantWindow> FindAscendantWindow(const modEphemeris::EngineSta
 // twice in a day: each run is listed as the engine gives it.
 std::optional<std::vector<Run>> FindRisingSigns(const modEphemeris::EngineState& birth);
 
-// Both at once, from the same minutes.
+// The Moon's windows, found by halving the minutes: the Moon never moves
+// backward, so a place it leaves does not come back within the search.
+std::optional<MoonWindows> FindMoonWindows(const modEphemeris::EngineState& birth);
+
+// All of them at once (the ascendant's window and the rising signs share
+// their minutes).
 std::optional<TimeWindows> FindTimeWindows(const modEphemeris::EngineState& birth);
 
 // "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or

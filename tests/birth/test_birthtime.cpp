@@ -97,6 +97,9 @@ std::string SignText(int sign) { return std::string(modEphemeris::kSignAbbrevs).
 // One thing the engine gives, read from what it gives at a minute.
 using Reading = std::string (*)(const Engine&);
 std::string AscendantSign(const Engine& e) { return e.ascendant; }
+std::string MoonSign(const Engine& e) { return e.moonSign; }
+std::string Nakshatra(const Engine& e) { return e.nakshatra; }
+std::string NakshatraAndPada(const Engine& e) { return e.nakshatra + " " + std::to_string(e.pada); }
 
 // A run's ends, at the birth minute's clock: From and To give `value`, the
 // minute before From and the one after To do not (unless that end is open:
@@ -232,6 +235,63 @@ TEST(BirthTime, ASignThatOutlastsTheSearchIsCutThereAndOpen) {
   }
 }
 
+TEST(BirthTime, TheMoonsWindowsEndWhereTheEngineChanges) {
+  for (const Birth& b : AllBirths()) {
+    SCOPED_TRACE(b.name + std::string(" ") + std::to_string(b.year) + "-" + std::to_string(b.month) + "-" +
+                 std::to_string(b.day) + " " + std::to_string(b.hour) + ":" + std::to_string(b.minute));
+    const EngineState birth = RecordOf(b);
+    const auto moon = birth::FindMoonWindows(birth);
+    ASSERT_TRUE(moon);
+    ASSERT_EQ(SignText(moon->sign.value), modEphemeris::LastChars(birth.MoonLongitudeText, 3));
+    ASSERT_EQ(birth.NakshatraNames[moon->nakshatra.value], birth.MoonNakshatra);
+    ExpectEnds(birth, moon->sign, SignText(moon->sign.value), MoonSign);
+    ExpectEnds(birth, moon->nakshatra, birth.MoonNakshatra, Nakshatra);
+    ExpectEnds(birth, moon->pada, birth.MoonNakshatra + " " + std::to_string(moon->pada.value), NakshatraAndPada);
+    for (const birth::Run* run : {&moon->sign, &moon->nakshatra, &moon->pada}) {
+      EXPECT_FALSE(run->openFrom || run->openTo);
+      EXPECT_LE(run->first, b.hour * 60 + b.minute);
+      EXPECT_GE(run->last, b.hour * 60 + b.minute);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// The halving relies on the engine's Moon never moving backward: minute by
+// minute over the whole search, its longitude only grows (round 360), so
+// each place holds for one stretch of minutes, the one the windows give.
+TEST(BirthTime, TheMoonNeverMovesBackwardSoEachPlaceHoldsOnce) {
+  const auto births = SeededBirths(3);
+  for (const Birth& b : {kBirths[0], kBirths[6], births[0], births[1], births[2]}) {
+    SCOPED_TRACE(b.name);
+    EngineState s = RecordOf(b);
+    const auto moon = birth::FindMoonWindows(s);
+    ASSERT_TRUE(moon);
+    const int birthMinute = b.hour * 60 + b.minute;
+    const ClockMinute midnight{{b.year, b.month, b.day}, 0, 0};
+    double previous = -1;
+    for (int minute = birthMinute - birth::kMoonSearchMinutes; minute <= birthMinute + birth::kMoonSearchMinutes;
+         ++minute) {
+      const ClockMinute m = Step(midnight, minute);
+      s.BirthYear = static_cast<std::int16_t>(m.date.year);
+      s.BirthMonth = static_cast<std::int16_t>(m.date.month);
+      s.BirthDay = static_cast<std::int16_t>(m.date.day);
+      s.BirthHour = static_cast<std::int16_t>(m.hour);
+      s.BirthMinute = static_cast<std::int16_t>(m.minute);
+      modEphemeris::CalcMoon(s, modEphemeris::FixedClock(kToday));
+      const double lambda = s.MoonLongitude;
+      ASSERT_TRUE(previous < 0 || lambda > previous || previous - lambda > 300) << minute;
+      previous = lambda;
+      const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(lambda);
+      const bool inSign = modEphemeris::LastChars(s.MoonLongitudeText, 3) == SignText(moon->sign.value);
+      ASSERT_EQ(inSign, moon->sign.first <= minute && minute <= moon->sign.last) << minute;
+      const bool inNakshatra = n.index == moon->nakshatra.value;
+      ASSERT_EQ(inNakshatra, moon->nakshatra.first <= minute && minute <= moon->nakshatra.last) << minute;
+      const bool inPada = inNakshatra && n.pada == moon->pada.value;
+      ASSERT_EQ(inPada, moon->pada.first <= minute && minute <= moon->pada.last) << minute;
+    }
+  }
+}
+
 TEST(BirthTime, NothingForARecordThatIsNoDateAndTime) {
   struct Case {
     const char* name;
@@ -256,6 +316,7 @@ TEST(BirthTime, NothingForARecordThatIsNoDateAndTime) {
     EXPECT_FALSE(birth::FindTimeWindows(s));
     EXPECT_FALSE(birth::FindAscendantWindow(s));
     EXPECT_FALSE(birth::FindRisingSigns(s));
+    EXPECT_FALSE(birth::FindMoonWindows(s));
   }
 }
 
