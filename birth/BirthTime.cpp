@@ -258,6 +258,10 @@ std::string Margins(const AscendantWindow& w) {
 
 }  // namespace
 
+std::string IsoText(const ClockMinute& m) {
+  return vimshottari::IsoDate(m.date) + "T" + TwoDigits(m.hour) + ":" + TwoDigits(m.minute);
+}
+
 std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth) {
   std::optional<Minutes> minutes = Minutes::Of(birth);
   if (!minutes) return std::nullopt;

@@ -34,6 +34,10 @@ struct ClockMinute {
   friend bool operator==(const ClockMinute&, const ClockMinute&) = default;
 };
 
+// "1999-12-31T23:15": ISO 8601's local date and time, without an offset
+// (the clock is the one the birth was entered in).
+std::string IsoText(const ClockMinute& minute);
+
 // Consecutive minutes for which the engine gives one value.
 struct Run {
   int value = -1;           // a sign 0 (Aries) .. 11 (Pisces), a nakshatra 0 (Ashwini) .. 26

@@ -67,10 +67,6 @@ ClockMinute Step(const ClockMinute& m, int minutes) {
   return {vimshottari::DateOfDayNumber(day), ofDay / 60, ofDay % 60};
 }
 
-std::string Describe(const ClockMinute& m) {
-  return vimshottari::IsoDate(m.date) + "T" + std::to_string(m.hour) + ":" + std::to_string(m.minute);
-}
-
 // What the engine gives at a clock minute of the birth, as texts: the
 // ascendant's sign as Calculate takes it, the Moon's sign, its nakshatra's
 // name and the pada.
@@ -109,13 +105,13 @@ void ExpectEnds(const EngineState& birth, const birth::Run& run, const std::stri
   EXPECT_EQ(run.from, Step(midnight, run.first));
   EXPECT_EQ(run.to, Step(midnight, run.last));
   EXPECT_LE(run.first, run.last);
-  EXPECT_EQ(read(EngineAt(birth, run.from)), value) << "From " << Describe(run.from);
-  EXPECT_EQ(read(EngineAt(birth, run.to)), value) << "To " << Describe(run.to);
+  EXPECT_EQ(read(EngineAt(birth, run.from)), value) << "From " << birth::IsoText(run.from);
+  EXPECT_EQ(read(EngineAt(birth, run.to)), value) << "To " << birth::IsoText(run.to);
   if (!run.openFrom) {
-    EXPECT_NE(read(EngineAt(birth, Step(run.from, -1))), value) << "before " << Describe(run.from);
+    EXPECT_NE(read(EngineAt(birth, Step(run.from, -1))), value) << "before " << birth::IsoText(run.from);
   }
   if (!run.openTo) {
-    EXPECT_NE(read(EngineAt(birth, Step(run.to, 1))), value) << "after " << Describe(run.to);
+    EXPECT_NE(read(EngineAt(birth, Step(run.to, 1))), value) << "after " << birth::IsoText(run.to);
   }
 }
 
@@ -318,6 +314,12 @@ TEST(BirthTime, NothingForARecordThatIsNoDateAndTime) {
     EXPECT_FALSE(birth::FindRisingSigns(s));
     EXPECT_FALSE(birth::FindMoonWindows(s));
   }
+}
+
+TEST(BirthTime, ClockMinutesInIsoForm) {
+  EXPECT_EQ(birth::IsoText({{1999, 12, 31}, 23, 15}), "1999-12-31T23:15");
+  EXPECT_EQ(birth::IsoText({{1900, 1, 2}, 0, 0}), "1900-01-02T00:00");
+  EXPECT_EQ(birth::IsoText({{2051, 1, 1}, 9, 5}), "2051-01-01T09:05");
 }
 
 TEST(BirthTime, TheWindowInAWord) {
