@@ -1,8 +1,11 @@
 #include "birth/BirthTime.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -27,8 +30,6 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kDaysAround = kMoonSearchMinutes / kMinutesPerDay + 1;
 static_assert(-kDaysAround * kMinutesPerDay <= kAscendantSearchFirst);
 static_assert((kDaysAround + 1) * kMinutesPerDay > kAscendantSearchLast);
-
-int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 CivilDate NextDay(CivilDate d) {
   if (modEphemeris::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
@@ -60,7 +61,8 @@ class Minutes {
   static std::optional<Minutes> Of(const EngineState& birth) {
     const CivilDate date{birth.BirthYear, birth.BirthMonth, birth.BirthDay};
     // The days around must fit the record's 16-bit year.
-    if (!modEphemeris::IsRealDate(date) || date.year <= INT16_MIN || date.year >= INT16_MAX) return std::nullopt;
+    using Year = std::numeric_limits<std::int16_t>;
+    if (!modEphemeris::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max()) return std::nullopt;
     if (birth.BirthHour < 0 || birth.BirthHour > 23 || birth.BirthMinute < 0 || birth.BirthMinute > 59)
       return std::nullopt;
     return Minutes(birth, date);
@@ -69,9 +71,10 @@ class Minutes {
   int BirthMinute() const { return birthMinute_; }
 
   ClockMinute At(int minute) const {
-    const int day = FloorDiv(minute, kMinutesPerDay);
-    const int ofDay = minute - day * kMinutesPerDay;
-    return {dates_[day + kDaysAround], ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
+    // Counted from 00:00 of the first date kept, the minute is not negative.
+    const int kept = minute + kDaysAround * kMinutesPerDay;
+    const int ofDay = kept % kMinutesPerDay;
+    return {dates_[kept / kMinutesPerDay], ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
   }
 
   // The record, its input fields set to the minute.
@@ -208,7 +211,7 @@ class MoonMinutes {
   static int Edge(int start, int bound, const Same& same) {
     if (same(bound)) return bound;
     int in = start, out = bound;
-    while (out - in > 1 || in - out > 1) {
+    while (std::abs(out - in) > 1) {
       const int middle = in + (out - in) / 2;
       (same(middle) ? in : out) = middle;
     }
@@ -231,11 +234,16 @@ class MoonMinutes {
   std::vector<std::pair<int, MoonPlace>> seen_;
 };
 
-std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+// "09:05"
+std::string HoursAndMinutes(const ClockMinute& m) {
+  char text[sizeof "-2147483648:-2147483648"];
+  std::snprintf(text, sizeof text, "%02d:%02d", m.hour, m.minute);
+  return text;
+}
 
 // "11:02", or "23:10 on 31 Dec 1999" away from the birth date.
 std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
-  std::string text = TwoDigits(m.hour) + ":" + TwoDigits(m.minute);
+  std::string text = HoursAndMinutes(m);
   if (m.date != birthDate) text += " on " + vimshottari::ReadableDate(m.date);
   return text;
 }
@@ -259,7 +267,7 @@ std::string Margins(const AscendantWindow& w) {
 }  // namespace
 
 std::string IsoText(const ClockMinute& m) {
-  return vimshottari::IsoDate(m.date) + "T" + TwoDigits(m.hour) + ":" + TwoDigits(m.minute);
+  return vimshottari::IsoDate(m.date) + "T" + HoursAndMinutes(m);
 }
 
 std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth) {
