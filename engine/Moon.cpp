@@ -162,6 +162,9 @@ class RecordTables {
   Walk SubPeriods(double elapsed, int lord) const { return WalkFrom(elapsed, lord, kSubPeriodEnds, ShareOf); }
   // The major period running `elapsed` days after the start of lord's.
   Walk Periods(double elapsed, int lord) const { return WalkFrom(elapsed, lord, kPeriodEnds, DaysOf); }
+  // The nine major periods from lord's, in days: where a walk that never
+  // stops ends.
+  double CycleDays(int lord) const { return Periods(std::numeric_limits<double>::infinity(), lord).sum; }
 
  private:
   // Equality belongs to the next period; a walk that never stops comes
@@ -224,6 +227,7 @@ class LoadedTables {
   static double Longitude(Text& text, double lambda) { return detail::AppendStandardLongitude(text, lambda); }
   static Walk SubPeriods(double elapsed, int lord) { return StandardWalk(kSubPeriodEnds.from[lord], elapsed, lord); }
   static Walk Periods(double elapsed, int lord) { return StandardWalk(kPeriodEnds.from[lord], elapsed, lord); }
+  static double CycleDays(int) { return kDashaCycleDays; }
 
  private:
   static constexpr auto kLordAbbrevs = [] {
@@ -293,6 +297,10 @@ void AppendDate(Text& text, double x) {
 template <class Tables>
 void AppendPeriodLordsAt(Text& text, const Tables& tables, double elapsed, int lord) {
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
+  // Past the cycle's end the periods come round again (a walk past it would
+  // stop on the first lord); fmod takes the whole cycles off exactly.
+  const double cycle = tables.CycleDays(lord);
+  if (elapsed >= cycle && cycle > 0) elapsed = std::fmod(elapsed, cycle);
   const Walk major = tables.Periods(elapsed, lord);
   const double remaining = Div(major.sum - elapsed, DaysOf(tables.Years(major.lord)));
   const SubLords sub = SubLordsAt(tables, remaining, major.lord);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <tuple>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
@@ -60,6 +63,18 @@ bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 
 int DaysInMonth(int year, int month) {
   constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+// Whole months from one date to a later one: a month is complete on the
+// day of the month `from` fell on (a day the month lacks: on the next).
+// Counted in 64 bits: any two years of ints are within them.
+std::int64_t CompletedMonths(const CivilDate& from, const CivilDate& to) {
+  const std::int64_t months = (std::int64_t{to.year} - from.year) * 12 + (std::int64_t{to.month} - from.month);
+  return to.day < from.day ? months - 1 : months;
+}
+
+bool Before(const CivilDate& a, const CivilDate& b) {
+  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
 std::string Counted(int n, const char* unit) {
@@ -157,23 +172,42 @@ Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   if (B < 0) throw modEphemeris::EngineFault("Invalid procedure call");
   t.atBirth = {0, Distance(L, B)};
   t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
-  t.today = Locate(t, t.todayDay);
+  t.todayRepeating = LocateRepeating(t, t.todayDay);
+  if (t.todayRepeating && t.todayRepeating->cycle == 0) t.today = t.todayRepeating->row;
   return t;
 }
 
 std::optional<Position> Locate(const Table& t, double day) {
+  const std::optional<CyclePosition> p = LocateRepeating(t, day);
+  if (!p || p->cycle != 0) return std::nullopt;
+  return p->row;
+}
+
+std::optional<CyclePosition> LocateRepeating(const Table& t, double day) {
   // Days from the start of the next major period: both near 2.4 million
   // and within a factor of two, so the difference is exact, as are the
   // sums of quarter days it is compared with.
   const double fromNext = Finite(day - t.nextStart);
   const double first = MajorDays(t.birthLord);
-  if (!(fromNext >= -first && fromNext < kCycleDays - first)) return std::nullopt;
+  // The table's cycle runs from -first to kCycleDays - first. Whole cycles
+  // are taken off exactly (whole multiples of a whole number), and a
+  // quotient rounded across a cycle's start is put right.
+  double cycles = std::floor((fromNext + first) / kCycleDays);
+  if (!(std::fabs(cycles) < std::numeric_limits<int>::max())) return std::nullopt;
+  double inCycle = fromNext - cycles * kCycleDays;
+  if (inCycle < -first) {
+    cycles -= 1;
+    inCycle += kCycleDays;
+  } else if (inCycle >= kCycleDays - first) {
+    cycles += 1;
+    inCycle -= kCycleDays;
+  }
   // The engine's own answer for that day, read back into rows.
-  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), fromNext, Next(t.birthLord));
+  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), inCycle, Next(t.birthLord));
   const int major = LordOfAbbrev(std::string_view(lords).substr(0, 2));
   const int sub = LordOfAbbrev(std::string_view(lords).substr(3, 2));
   if (major < 0 || sub < 0) return std::nullopt;
-  return Position{Distance(t.birthLord, major), Distance(major, sub)};
+  return CyclePosition{{Distance(t.birthLord, major), Distance(major, sub)}, static_cast<int>(cycles)};
 }
 
 Span BalanceAtBirth(const Table& t) {
@@ -181,8 +215,7 @@ Span BalanceAtBirth(const Table& t) {
   const CivilDate to = DateOfDayNumber(t.nextStart);
   // Whole months first (a day past the month's end counts as its last day),
   // then the days left over.
-  int months = (to.year - from.year) * 12 + (to.month - from.month);
-  if (to.day < from.day) --months;
+  const int months = static_cast<int>(CompletedMonths(from, to));  // within a cycle
   if (months < 0) return {};
   const int monthIndex = from.month - 1 + months;
   const int year = from.year + monthIndex / 12, month = monthIndex % 12 + 1;
@@ -190,6 +223,16 @@ Span BalanceAtBirth(const Table& t) {
   const double days = modEphemeris::CalcJulianDay(to.month, to.day, to.year) -
                       modEphemeris::CalcJulianDay(month, day, year);
   return {months / 12, months % 12, static_cast<int>(days)};
+}
+
+Age AgeOn(const CivilDate& birth, const CivilDate& date) {
+  const bool before = Before(date, birth);
+  const std::int64_t months = before ? -CompletedMonths(date, birth) : CompletedMonths(birth, date);
+  return {static_cast<int>(months / 12), static_cast<int>(months % 12), before};
+}
+
+Age AgeAtStart(const Table& t, const Period& period) {
+  return AgeOn(DateOfDayNumber(t.birthDay), DateOfDayNumber(period.start));
 }
 
 std::string SpanText(const Span& span) {

@@ -66,6 +66,15 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
+// A sub-period of the cycle taken as repeating: its rows in the table, and
+// how many whole cycles after the table's own it runs (negative: before it;
+// 0 is the table's own cycle).
+struct CyclePosition {
+  Position row;
+  int cycle = 0;
+  friend bool operator==(const CyclePosition&, const CyclePosition&) = default;
+};
+
 struct Table {
   int birthLord = 0;          // lord of the major period running at birth
   double birthDay = 0;        // the birth's Julian Day Number (civil date, no time of day)
@@ -74,6 +83,9 @@ struct Table {
   Position atBirth;
   double todayDay = 0;               // Julian Day Number of "today"
   std::optional<Position> today;     // nothing when today lies outside the cycle
+  // Where today falls with the cycle repeating, as the engine counts the
+  // periods running today: the same as `today` within the table's cycle.
+  std::optional<CyclePosition> todayRepeating;
 
   double CycleStart() const { return majors[0].period.start; }
   double CycleEnd() const { return majors[kLordCount - 1].period.end; }
@@ -91,6 +103,11 @@ Table Build(const modEphemeris::EngineState& state, double siderealLongitude, co
 // outside the cycle.
 std::optional<Position> Locate(const Table& table, double dayNumber);
 
+// The same on any day, the cycle repeating before and after the table's own
+// as the engine's periods today take it; nothing only for a day so far off
+// that its cycle cannot be counted.
+std::optional<CyclePosition> LocateRepeating(const Table& table, double dayNumber);
+
 // The balance at birth of the major period then running, as a calendar
 // difference from the birth date to the date the next major period starts.
 struct Span {
@@ -98,6 +115,24 @@ struct Span {
 };
 Span BalanceAtBirth(const Table& table);
 std::string SpanText(const Span& span);  // "4 years 5 months 13 days"
+
+// A person's age on a date: the years and months completed since the birth
+// date, by the calendar. A month is complete on the day of the month the
+// birth fell on, or, in a month without that day (the 31st, 29 February in
+// a common year), on the first day of the next month. On a date before the
+// birth, the years and months from that date to the birth, as negative
+// numbers (0 and 0 for less than a month), with beforeBirth set.
+struct Age {
+  int years = 0;
+  int months = 0;
+  bool beforeBirth = false;
+  friend bool operator==(const Age&, const Age&) = default;
+};
+Age AgeOn(const modEphemeris::CivilDate& birth, const modEphemeris::CivilDate& date);
+
+// The age at the start of a period of the table, on the date the table gives
+// for that start (DateOfDayNumber).
+Age AgeAtStart(const Table& table, const Period& period);
 
 // The sub-periods in order from the one running at birth to the end of the
 // cycle: what a listing of the periods of a life prints.

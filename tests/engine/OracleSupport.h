@@ -4,10 +4,12 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -195,6 +197,29 @@ inline std::string Calculate(const Engine& engine, EngineState& s, const modEphe
   return outcome;
 }
 
+// Where the engine departs from the reference on purpose: more than one
+// whole cycle after the major period that follows the birth began, the
+// periods running today come round again, where the reference walked off the
+// end of the cycle and named its first lord three times. For such a today
+// the reference's answer is the one for the same day of the cycle. Keeps
+// what the reference wrote for every other today.
+inline void ExpectTheCycleRepeating(EngineState& ref, const modEphemeris::Clock& clock) {
+  constexpr double kCycleDays = 43830;
+  const modEphemeris::CivilDate today = clock.Today();
+  const double todayNumber = reference::CalcJulianDay(today.month, today.day, today.year);
+  const std::pair<double, std::string EngineState::*> moons[] = {
+      {ref.MoonLongitude, &EngineState::MoonPeriodsNow},
+      {ref.TopoMoonLongitude, &EngineState::TopoMoonPeriodsNow},
+  };
+  for (const auto& [lambda, now] : moons) {
+    EngineState scratch = ref;
+    std::string text, nakshatra, atBirth, next;
+    const reference::PeriodEnd end = reference::WriteLongitudeOutputs(scratch, lambda, text, nakshatra, atBirth, next);
+    const double elapsed = todayNumber - end.end;
+    if (elapsed >= kCycleDays) ref.*now = reference::PeriodLordsAt(ref, std::fmod(elapsed, kCycleDays), (end.lord + 1) % 9);
+  }
+}
+
 // Runs both engines over the births, each on its own record reused birth
 // after birth (and now and then a fresh one), and collects what differs.
 class Comparison {
@@ -207,6 +232,7 @@ class Comparison {
     b.Into(ref_);
     const std::string fastOutcome = Calculate(kFast, fast_, clock_);
     const std::string refOutcome = Calculate(kReference, ref_, clock_);
+    if (refOutcome.ends_with(", done")) ExpectTheCycleRepeating(ref_, clock_);
     ++births_;
     std::string diff = Differences(fast_, ref_);
     if (fastOutcome != refOutcome) diff += "outcome: " + fastOutcome + " != " + refOutcome + '\n';

@@ -117,6 +117,32 @@ TEST(PeriodLordsAt, BeforeTheEndOfTheBirthPeriodStartsWithTheBirthLord) {
   EXPECT_EQ(PeriodLordsAt(s, 365.25 * 7, 4), "Ra/Ra/Ra");
 }
 
+// Past the end of one 120-year cycle the periods come round again: the same
+// day of the cycle gives the same lords, a whole number of cycles on.
+TEST(PeriodLordsAt, PastTheCycleItRepeats) {
+  const EngineState s = Tables();
+  const double kCycle = 43830;
+  struct Case {
+    double elapsed;  // days into the cycle
+    const char* lords;
+  };
+  const Case cases[] = {
+      {0, "Ma/Ma/Ma"},
+      {365.25 * 7, "Ra/Ra/Ra"},             // the second major period begins
+      {365.25 * 7 - 0.5, "Ma/Mo/Su"},       // the last half day of the first
+      {kCycle - 1, "Mo/Su/Ve"},             // the last day of the cycle
+      {12345.678, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string within = PeriodLordsAt(s, c.elapsed, 4);
+    if (c.lords) {
+      EXPECT_EQ(within, c.lords) << c.elapsed;
+    }
+    for (double cycles : {1.0, 2.0, 10.0, 1000.0})
+      EXPECT_EQ(PeriodLordsAt(s, c.elapsed + cycles * kCycle, 4), within) << c.elapsed << " + " << cycles << " cycles";
+  }
+}
+
 TEST(BalanceDifference, Texts) {
   const EngineState s = Tables();
   struct Case {
@@ -151,6 +177,31 @@ TEST(CalcMoon, PeriodsTodayFollowTheClock) {
   CalcMoon(b, FixedClock({2040, 1, 1}));
   EXPECT_EQ(a.MoonNextDasha, b.MoonNextDasha);
   EXPECT_NE(a.MoonPeriodsNow, b.MoonPeriodsNow);
+}
+
+// A birth in 1903 read in 2026: more than a cycle after the major period
+// that follows the birth began, so today lies in the cycle's second round,
+// exactly 43830 days after the same day of the first.
+TEST(CalcMoon, PeriodsTodayMoreThanACycleAfterTheBirth) {
+  EngineState later, earlier;
+  for (EngineState* s : {&later, &earlier}) {
+    s->BirthMonth = 7;
+    s->BirthDay = 1;
+    s->BirthYear = 1903;
+    s->BirthHour = 12;
+    s->ZoneHour = 5;
+    s->ZoneMinute = 30;
+    s->LongDeg = 77;
+    s->EastFlag = true;
+    s->LatDeg = 28;
+    s->NorthFlag = true;
+  }
+  CalcMoon(later, FixedClock({2026, 12, 12}));
+  CalcMoon(earlier, FixedClock({1906, 12, 12}));
+  ASSERT_EQ(later.MoonNextDasha, "Mo/Mo  (M/D/Y) 4/27/1904");
+  EXPECT_EQ(later.MoonPeriodsNow, earlier.MoonPeriodsNow);
+  EXPECT_EQ(later.MoonPeriodsNow.substr(0, 5), "Mo/Ra");  // 2 years 7 months into the Moon's 10
+  EXPECT_EQ(later.TopoMoonPeriodsNow, earlier.TopoMoonPeriodsNow);
 }
 
 }  // namespace

@@ -371,6 +371,15 @@ std::string Lords(std::string (*lordsAt)(const EngineState&, double, int), const
   }
 }
 
+// Past one whole cycle the engine takes the cycle as repeating, where the
+// reference walked off its end and named the first lord three times: there
+// the reference is asked for the same day of the cycle.
+double WithinTheCycle(const EngineState& s, double elapsed) {
+  double cycle = 0;
+  for (int k = 0; k < 9; ++k) cycle += 365.25 * s.DashaYears[k];
+  return std::isfinite(elapsed) && elapsed >= cycle ? std::fmod(elapsed, cycle) : elapsed;
+}
+
 TEST(Oracle, PeriodLordsAtEveryEndAndPastTheCycle) {
   EngineState standard = LoadedRecord(0);
   EngineState odd = standard;
@@ -396,7 +405,8 @@ TEST(Oracle, PeriodLordsAtEveryEndAndPastTheCycle) {
                        std::numeric_limits<double>::quiet_NaN(), kInfinity})
         elapsed.push_back(x);
       for (double x : elapsed) {
-        ASSERT_EQ(Lords(modEphemeris::PeriodLordsAt, *s, x, lord), Lords(reference::PeriodLordsAt, *s, x, lord))
+        ASSERT_EQ(Lords(modEphemeris::PeriodLordsAt, *s, x, lord),
+                  Lords(reference::PeriodLordsAt, *s, WithinTheCycle(*s, x), lord))
             << x << " lord " << lord;
       }
     }

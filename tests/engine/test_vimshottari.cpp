@@ -56,6 +56,20 @@ void ExpectAgreement(const vimshottari::Table& t, const Engine& e) {
   } else {
     EXPECT_TRUE(t.todayDay < t.CycleStart() + 1e-6 || t.todayDay > t.CycleEnd() - 1e-6);
   }
+
+  // With the cycle repeating, today is always somewhere, a whole number of
+  // cycles from the table's rows.
+  ASSERT_TRUE(t.todayRepeating);
+  const vimshottari::CyclePosition& repeating = *t.todayRepeating;
+  EXPECT_EQ(Lords(t, repeating.row), FirstTwo(e.now));
+  EXPECT_EQ(repeating.cycle == 0, t.today.has_value());
+  if (t.today) {
+    EXPECT_EQ(repeating.row, *t.today);
+  }
+  const vimshottari::Period& now = t.SubPeriod(repeating.row);
+  const double shift = repeating.cycle * vimshottari::kCycleDays;
+  EXPECT_LE(Printed(now.start + shift), t.todayDay);
+  EXPECT_GE(Printed(now.end + shift), t.todayDay);
 }
 
 Engine FromState(const EngineState& s) { return {s.MoonPeriodsAtBirth, s.MoonNextDasha, s.MoonPeriodsNow}; }
@@ -106,7 +120,7 @@ TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
                     {s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha, s.TopoMoonPeriodsNow});
     if (HasFailure()) return;
   }
-  EXPECT_GT(outside, 100);  // the seeds reach todays outside the cycle too
+  EXPECT_GT(outside, 100);  // the seeds reach todays outside the cycle too, before and after it
   EXPECT_EQ(boundaryDays, 9000);
 }
 
@@ -186,6 +200,26 @@ TEST(Vimshottari, TodayOutsideTheCycle) {
   EXPECT_FALSE(vimshottari::Locate(t, t.CycleEnd()));
   EXPECT_FALSE(vimshottari::Locate(t, t.CycleStart() - 1));
   EXPECT_TRUE(vimshottari::Locate(t, t.CycleEnd() - 1));
+
+  // In the cycle's second round, as the engine's periods today.
+  ASSERT_TRUE(t.todayRepeating);
+  EXPECT_EQ(t.todayRepeating->cycle, 1);
+  EXPECT_EQ(Lords(t, t.todayRepeating->row), FirstTwo(s.MoonPeriodsNow));
+  struct Case {
+    double day;
+    vimshottari::CyclePosition position;
+  };
+  const Case cases[] = {
+      {t.CycleEnd(), {{0, 0}, 1}},                       // the first day of the next round
+      {t.CycleEnd() - 1, {{8, 8}, 0}},                   // the last of the table's own
+      {t.CycleStart() - 1, {{8, 8}, -1}},                // the last of the round before
+      {t.CycleStart() + 5 * vimshottari::kCycleDays, {{0, 0}, 5}},
+      {t.SubPeriod({3, 2}).start - 3 * vimshottari::kCycleDays, {{3, 2}, -3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(vimshottari::LocateRepeating(t, c.day), c.position);
+  }
 }
 
 TEST(Vimshottari, DatesAreDayNumberToDates) {
@@ -271,6 +305,54 @@ TEST(Vimshottari, BalanceIsACalendarDifference) {
     EXPECT_EQ(s.months, c.span.months);
     EXPECT_EQ(s.days, c.span.days);
   }
+}
+
+TEST(Vimshottari, AgeByTheCalendar) {
+  struct Case {
+    const char* name;
+    CivilDate birth, date;
+    vimshottari::Age age;
+  };
+  const Case cases[] = {
+      {"the day before a birthday", {2000, 3, 15}, {2010, 3, 14}, {9, 11, false}},
+      {"on the birthday", {2000, 3, 15}, {2010, 3, 15}, {10, 0, false}},
+      {"the birth date itself", {2000, 3, 15}, {2000, 3, 15}, {0, 0, false}},
+      {"a day into the next year", {1999, 12, 31}, {2000, 1, 1}, {0, 0, false}},
+      {"the 31st: not in February", {2000, 1, 31}, {2000, 2, 29}, {0, 0, false}},
+      {"the 31st: the first of March", {2000, 1, 31}, {2000, 3, 1}, {0, 1, false}},
+      {"the 31st: not on the 30th of April", {2000, 1, 31}, {2000, 4, 30}, {0, 2, false}},
+      {"the 31st: on the 31st of March", {2000, 1, 31}, {2000, 3, 31}, {0, 2, false}},
+      {"29 February: not on the 28th", {2000, 2, 29}, {2001, 2, 28}, {0, 11, false}},
+      {"29 February: the first of March", {2000, 2, 29}, {2001, 3, 1}, {1, 0, false}},
+      {"29 February: a leap year's own", {2000, 2, 29}, {2004, 2, 29}, {4, 0, false}},
+      {"29 February: the day before it", {2000, 2, 29}, {2004, 2, 28}, {3, 11, false}},
+      {"a day before birth", {2000, 3, 15}, {2000, 3, 14}, {0, 0, true}},
+      {"years and months before birth", {2000, 3, 15}, {1995, 3, 16}, {-4, -11, true}},
+      {"whole years before birth", {2000, 3, 15}, {1995, 3, 15}, {-5, 0, true}},
+      {"before a birth on the 31st", {2000, 3, 31}, {2000, 2, 29}, {0, -1, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(vimshottari::AgeOn(c.birth, c.date), c.age);
+  }
+}
+
+// Example 1, born 1 January 2000 in Rahu's period, which began in 1986.
+TEST(Vimshottari, AgesAtTheStartOfThePeriods) {
+  EngineState s;
+  testing_births::Fill(s, testing_births::kExample1);
+  const CivilDate today{2026, 12, 13};
+  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
+  const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
+  EXPECT_EQ(vimshottari::AgeAtStart(t, t.majors[0].period), (vimshottari::Age{-13, -6, true}));  // 14 Jun 1986
+  EXPECT_EQ(vimshottari::AgeAtStart(t, t.majors[1].period), (vimshottari::Age{4, 5, false}));    // 14 Jun 2004
+  // Each start against the date the table prints for it.
+  for (const auto& major : t.majors)
+    for (const auto& sub : major.sub) {
+      const vimshottari::Age age = vimshottari::AgeAtStart(t, sub);
+      EXPECT_EQ(age.beforeBirth, sub.start < t.birthDay - 0.5) << sub.start;
+      EXPECT_EQ(age, vimshottari::AgeOn({2000, 1, 1}, DateOf(sub.start))) << sub.start;
+    }
 }
 
 }  // namespace

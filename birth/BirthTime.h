@@ -1,0 +1,105 @@
+// How sure the ascendant and the Moon's places are when the birth time is
+// known only roughly: the minutes around the birth at which the engine gives
+// the same ascendant sign, and the Moon the same sign, nakshatra and pada.
+// Every answer is the engine's own (CalcAscendant, CalcMoon) for other
+// minutes of local clock time, run on a copy of the birth record with its
+// place, zone and daylight saving exactly as entered. Plain C++.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/EngineState.h"
+
+namespace birth {
+
+inline constexpr int kMinutesPerDay = 1440;
+
+// How far the searches reach. The ascendant's: the birth date and the dates
+// either side of it, from 00:00 the day before to 23:59 the day after (a
+// sign that holds beyond, as at the poles, is cut there and marked open).
+// The Moon's: four days either side of the birth minute, longer than the
+// Moon keeps a sign (two and a half days at its slowest).
+inline constexpr int kAscendantSearchFirst = -kMinutesPerDay;
+inline constexpr int kAscendantSearchLast = 2 * kMinutesPerDay - 1;
+inline constexpr int kMoonSearchMinutes = 4 * kMinutesPerDay;
+
+// A minute of local clock time, with the civil date it falls on.
+struct ClockMinute {
+  modEphemeris::CivilDate date;
+  int hour = 0;    // 0..23
+  int minute = 0;  // 0..59
+  friend bool operator==(const ClockMinute&, const ClockMinute&) = default;
+};
+
+// "1999-12-31T23:15": ISO 8601's local date and time, without an offset
+// (the clock is the one the birth was entered in).
+std::string IsoText(const ClockMinute& minute);
+
+// Consecutive minutes for which the engine gives one value.
+struct Run {
+  int value = -1;           // a sign 0 (Aries) .. 11 (Pisces), a nakshatra 0 (Ashwini) .. 26
+                            // (Revati) or a pada 1..4; -1 where the engine gave none (a fault)
+  int first = 0, last = 0;  // minutes from 00:00 of the birth date, both included;
+                            // negative on the dates before it
+  ClockMinute from, to;     // the same as clock times
+  bool openFrom = false;    // the value held at the search's first minute: it began then or before
+  bool openTo = false;      // it held at the search's last minute: it lasts until then or after
+  friend bool operator==(const Run&, const Run&) = default;
+};
+
+// The ascendant sign of the birth minute and the minutes that share it.
+struct AscendantWindow {
+  Run run;
+  int birthMinute = 0;  // minutes from 00:00 of the birth date
+  ClockMinute birth;    // the same as a clock time
+  int earlier = 0;      // the birth could be this many minutes earlier, the sign the same
+  int later = 0;        // or this many later
+};
+
+// The Moon's sign, nakshatra and pada at the birth minute and the minutes
+// that share each (the pada's run lies within the other two).
+struct MoonWindows {
+  Run sign;
+  Run nakshatra;
+  Run pada;
+};
+
+struct TimeWindows {
+  AscendantWindow ascendant;
+  std::vector<Run> risingSigns;  // see FindRisingSigns
+  MoonWindows moon;
+};
+
+// Each of these is nothing when the birth's input fields are no real date
+// and clock time (hour 0..23, minute 0..59, a year of which the days around
+// fit the record). The record's other input fields are taken as they are.
+
+// The ascendant's window: the run of the birth minute's sign, from the
+// ascendant computed minute by minute.
+std::optional<AscendantWindow> FindAscendantWindow(const modEphemeris::EngineState& birth);
+
+// The rising signs of the birth date: the runs of consecutive minutes from
+// 00:00 to 23:59 with one ascendant sign, in order, without gaps; the first
+// run begins and the last ends where the sign changes, on the date before
+// or after if need be. At high latitudes a sign may last a minute, or rise
+// twice in a day: each run is listed as the engine gives it.
+std::optional<std::vector<Run>> FindRisingSigns(const modEphemeris::EngineState& birth);
+
+// The Moon's windows, found by halving the minutes: the Moon never moves
+// backward, so a place it leaves does not come back within the search.
+std::optional<MoonWindows> FindMoonWindows(const modEphemeris::EngineState& birth);
+
+// All of them at once (the ascendant's window and the rising signs share
+// their minutes).
+std::optional<TimeWindows> FindTimeWindows(const modEphemeris::EngineState& birth);
+
+// "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
+// 48 minutes later, the ascendant stays Pisces." A time on another date than
+// the birth's names its date ("23:15 on 31 Dec 1999"); an open end says so
+// ("from 00:00 on 31 May 2000 or earlier", "at least 2160 minutes earlier").
+std::string AscendantWindowSentence(const AscendantWindow& window);
+
+}  // namespace birth

@@ -1,0 +1,371 @@
+// The time windows against the engine itself: each end of a window is asked
+// of the engine again, on a fresh copy of the birth's record set to that
+// clock minute and to the minutes just outside, with dates stepped by the
+// engine's own day numbers rather than by the windows' calendar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CompleteTexts.h"
+#include "birth/BirthTime.h"
+#include "birth/Calculate.h"
+#include "engine/Ephemeris.h"
+#include "engine/Numeric.h"
+#include "engine/Vimshottari.h"
+
+using birth::ClockMinute;
+using modEphemeris::CivilDate;
+using modEphemeris::EngineState;
+
+namespace {
+
+const CivilDate kToday{2026, 12, 12};
+
+// A birth as the main window holds it; the place in degrees and minutes.
+struct Birth {
+  const char* name;
+  int year, month, day, hour, minute;
+  int latDeg, latMin;
+  bool north;
+  int lonDeg, lonMin;
+  bool east;
+  int zoneHour, zoneMinute;
+  bool dst;
+};
+
+// The engine record Calculate leaves for the birth.
+EngineState RecordOf(const Birth& b) {
+  birth::BirthTexts t = Complete();
+  t.monthIndex = b.month - 1;
+  t.day = std::to_string(b.day);
+  t.year = std::to_string(b.year);
+  t.hour = std::to_string(b.hour);
+  t.minute = std::to_string(b.minute);
+  t.latDeg = std::to_string(b.latDeg);
+  t.latMin = std::to_string(b.latMin);
+  t.north = b.north;
+  t.lonDeg = std::to_string(b.lonDeg);
+  t.lonMin = std::to_string(b.lonMin);
+  t.east = b.east;
+  t.zoneHour = std::to_string(b.zoneHour);
+  t.zoneMinute = std::to_string(b.zoneMinute);
+  t.dst = b.dst;
+  const birth::Reading r = birth::Calculate(t, kToday);
+  EXPECT_TRUE(r.Complete()) << b.name << ": " << r.verdict.message;
+  return r.engine;
+}
+
+// The clock minute `minutes` after m (before, when negative).
+ClockMinute Step(const ClockMinute& m, int minutes) {
+  const int total = m.hour * 60 + m.minute + minutes;
+  const int days = static_cast<int>(std::floor(total / 1440.0));
+  const int ofDay = total - days * 1440;
+  const double day = modEphemeris::CalcJulianDay(m.date.month, m.date.day, m.date.year) + days;
+  return {vimshottari::DateOfDayNumber(day), ofDay / 60, ofDay % 60};
+}
+
+// What the engine gives at a clock minute of the birth, as texts: the
+// ascendant's sign as Calculate takes it, the Moon's sign, its nakshatra's
+// name and the pada.
+struct Engine {
+  std::string ascendant, moonSign, nakshatra;
+  int pada;
+};
+
+Engine EngineAt(const EngineState& birth, const ClockMinute& m) {
+  EngineState s = birth;
+  s.BirthYear = static_cast<std::int16_t>(m.date.year);
+  s.BirthMonth = static_cast<std::int16_t>(m.date.month);
+  s.BirthDay = static_cast<std::int16_t>(m.date.day);
+  s.BirthHour = static_cast<std::int16_t>(m.hour);
+  s.BirthMinute = static_cast<std::int16_t>(m.minute);
+  modEphemeris::CalcAscendant(s);
+  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(kToday));
+  return {modEphemeris::LastChars(s.AscendantText, 3), modEphemeris::LastChars(s.MoonLongitudeText, 3),
+          s.MoonNakshatra, vimshottari::NakshatraOf(s.MoonLongitude).pada};
+}
+
+std::string SignText(int sign) { return std::string(modEphemeris::kSignAbbrevs).substr(3 * sign, 3); }
+
+// One thing the engine gives, read from what it gives at a minute.
+using Reading = std::string (*)(const Engine&);
+std::string AscendantSign(const Engine& e) { return e.ascendant; }
+std::string MoonSign(const Engine& e) { return e.moonSign; }
+std::string Nakshatra(const Engine& e) { return e.nakshatra; }
+std::string NakshatraAndPada(const Engine& e) { return e.nakshatra + " " + std::to_string(e.pada); }
+
+// A run's ends, at the birth minute's clock: From and To give `value`, the
+// minute before From and the one after To do not (unless that end is open:
+// the search went no further). Its clock times are its minutes.
+void ExpectEnds(const EngineState& birth, const birth::Run& run, const std::string& value, Reading read) {
+  const ClockMinute midnight{{birth.BirthYear, birth.BirthMonth, birth.BirthDay}, 0, 0};
+  EXPECT_EQ(run.from, Step(midnight, run.first));
+  EXPECT_EQ(run.to, Step(midnight, run.last));
+  EXPECT_LE(run.first, run.last);
+  EXPECT_EQ(read(EngineAt(birth, run.from)), value) << "From " << birth::IsoText(run.from);
+  EXPECT_EQ(read(EngineAt(birth, run.to)), value) << "To " << birth::IsoText(run.to);
+  if (!run.openFrom) {
+    EXPECT_NE(read(EngineAt(birth, Step(run.from, -1))), value) << "before " << birth::IsoText(run.from);
+  }
+  if (!run.openTo) {
+    EXPECT_NE(read(EngineAt(birth, Step(run.to, 1))), value) << "after " << birth::IsoText(run.to);
+  }
+}
+
+const Birth kBirths[] = {
+    {"Example 1, New Delhi at noon", 2000, 1, 1, 12, 0, 28, 37, true, 77, 13, true, 5, 30, false},
+    {"just after midnight: the window begins the day before", 2000, 1, 1, 0, 10, 28, 37, true, 77, 13, true, 5, 30, false},
+    {"just before midnight: it ends the day after", 1985, 3, 21, 23, 55, 18, 58, true, 72, 50, true, 5, 30, false},
+    {"Sao Paulo with daylight saving", 1975, 7, 15, 6, 45, 23, 33, false, 46, 38, false, 3, 0, true},
+    {"68 N in June: the ascendant goes back a sign", 2000, 6, 1, 12, 0, 68, 0, true, 77, 13, true, 5, 30, false},
+    {"80 N: a sign rises twice", 2000, 6, 1, 12, 0, 80, 0, true, 77, 13, true, 5, 30, false},
+    {"the North Pole: one sign all three days", 2000, 6, 1, 12, 0, 90, 0, true, 77, 13, true, 5, 30, false},
+    {"the South Pole on the first day of the range", 1901, 1, 1, 0, 0, 90, 0, false, 0, 0, true, 0, 0, false},
+    {"the last minute of the range", 2050, 12, 31, 23, 59, 66, 33, false, 180, 0, false, 14, 59, true},
+};
+
+// Seeded births the main window accepts, at every latitude.
+std::vector<Birth> SeededBirths(int count) {
+  std::mt19937 rng(20261231);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::vector<Birth> births;
+  for (int i = 0; i < count; ++i) {
+    Birth b{"seeded", pick(1901, 2050), pick(1, 12), pick(1, 31), pick(0, 23), pick(0, 59), pick(0, 90), pick(0, 59),
+            pick(0, 1) == 1, pick(0, 180), pick(0, 59), pick(0, 1) == 1, pick(0, 12), 15 * pick(0, 3), pick(0, 3) == 0};
+    while (!modEphemeris::IsRealDate({b.year, b.month, b.day})) --b.day;
+    if (b.latDeg == 90) b.latMin = 0;
+    if (b.lonDeg == 180) b.lonMin = 0;
+    births.push_back(b);
+  }
+  return births;
+}
+
+std::vector<Birth> AllBirths() {
+  std::vector<Birth> births(std::begin(kBirths), std::end(kBirths));
+  for (const Birth& b : SeededBirths(40)) births.push_back(b);
+  return births;
+}
+
+TEST(BirthTime, TheAscendantsWindowEndsWhereTheEngineChangesSign) {
+  int crossings = 0;
+  for (const Birth& b : AllBirths()) {
+    SCOPED_TRACE(b.name + std::string(" ") + std::to_string(b.year) + "-" + std::to_string(b.month) + "-" +
+                 std::to_string(b.day) + " " + std::to_string(b.hour) + ":" + std::to_string(b.minute) + " lat " +
+                 std::to_string(b.latDeg));
+    const EngineState birth = RecordOf(b);
+    const auto w = birth::FindAscendantWindow(birth);
+    ASSERT_TRUE(w);
+    const std::string sign = modEphemeris::LastChars(birth.AscendantText, 3);
+    ASSERT_EQ(SignText(w->run.value), sign);
+    ExpectEnds(birth, w->run, sign, AscendantSign);
+    EXPECT_EQ(w->birth, (ClockMinute{{b.year, b.month, b.day}, b.hour, b.minute}));
+    EXPECT_EQ(w->earlier, w->birthMinute - w->run.first);
+    EXPECT_EQ(w->later, w->run.last - w->birthMinute);
+    EXPECT_EQ(w->birthMinute, b.hour * 60 + b.minute);
+    crossings += w->run.from.date != w->birth.date || w->run.to.date != w->birth.date;
+    if (HasFailure()) return;
+  }
+  EXPECT_GE(crossings, 4);  // windows into the neighbouring dates are among them
+}
+
+TEST(BirthTime, TheRisingSignsCoverTheDayAsTheEngineGivesThem) {
+  for (const Birth& b : AllBirths()) {
+    SCOPED_TRACE(b.name + std::string(" ") + std::to_string(b.year) + "-" + std::to_string(b.month) + "-" +
+                 std::to_string(b.day) + " lat " + std::to_string(b.latDeg));
+    const EngineState birth = RecordOf(b);
+    const auto runs = birth::FindRisingSigns(birth);
+    ASSERT_TRUE(runs);
+    ASSERT_FALSE(runs->empty());
+    EXPECT_LE(runs->front().first, 0);
+    EXPECT_GE(runs->back().last, 1439);
+    for (std::size_t i = 0; i < runs->size(); ++i) {
+      const birth::Run& run = (*runs)[i];
+      if (i > 0) {
+        EXPECT_EQ(run.first, (*runs)[i - 1].last + 1);
+        EXPECT_NE(run.value, (*runs)[i - 1].value);
+      }
+      ExpectEnds(birth, run, SignText(run.value), AscendantSign);
+    }
+    // Every minute of the day, asked again.
+    const ClockMinute midnight{{b.year, b.month, b.day}, 0, 0};
+    std::size_t k = 0;
+    for (int minute = 0; minute < 1440; ++minute) {
+      while ((*runs)[k].last < minute) ++k;
+      ASSERT_EQ(EngineAt(birth, Step(midnight, minute)).ascendant, SignText((*runs)[k].value)) << minute;
+    }
+    // The birth's window is its run of the day.
+    const auto w = birth::FindTimeWindows(birth);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->risingSigns, *runs);
+    int holding = 0;
+    for (const birth::Run& run : *runs) holding += run.first <= w->ascendant.birthMinute && w->ascendant.birthMinute <= run.last;
+    EXPECT_EQ(holding, 1);
+    for (const birth::Run& run : *runs) {
+      if (run.first <= w->ascendant.birthMinute && w->ascendant.birthMinute <= run.last) {
+        EXPECT_EQ(run, w->ascendant.run);
+      }
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// At the poles the engine gives one sign all the time; the search stops
+// 00:00 the day before and 23:59 the day after, and says so.
+TEST(BirthTime, ASignThatOutlastsTheSearchIsCutThereAndOpen) {
+  for (bool north : {true, false}) {
+    Birth b = kBirths[6];
+    b.north = north;
+    const auto runs = birth::FindRisingSigns(RecordOf(b));
+    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs->size(), 1u);
+    const birth::Run& run = runs->front();
+    EXPECT_EQ(run.first, birth::kAscendantSearchFirst);
+    EXPECT_EQ(run.last, birth::kAscendantSearchLast);
+    EXPECT_TRUE(run.openFrom);
+    EXPECT_TRUE(run.openTo);
+    EXPECT_EQ(run.from, (ClockMinute{{2000, 5, 31}, 0, 0}));
+    EXPECT_EQ(run.to, (ClockMinute{{2000, 6, 2}, 23, 59}));
+  }
+}
+
+TEST(BirthTime, TheMoonsWindowsEndWhereTheEngineChanges) {
+  for (const Birth& b : AllBirths()) {
+    SCOPED_TRACE(b.name + std::string(" ") + std::to_string(b.year) + "-" + std::to_string(b.month) + "-" +
+                 std::to_string(b.day) + " " + std::to_string(b.hour) + ":" + std::to_string(b.minute));
+    const EngineState birth = RecordOf(b);
+    const auto moon = birth::FindMoonWindows(birth);
+    ASSERT_TRUE(moon);
+    ASSERT_EQ(SignText(moon->sign.value), modEphemeris::LastChars(birth.MoonLongitudeText, 3));
+    ASSERT_EQ(birth.NakshatraNames[moon->nakshatra.value], birth.MoonNakshatra);
+    ExpectEnds(birth, moon->sign, SignText(moon->sign.value), MoonSign);
+    ExpectEnds(birth, moon->nakshatra, birth.MoonNakshatra, Nakshatra);
+    ExpectEnds(birth, moon->pada, birth.MoonNakshatra + " " + std::to_string(moon->pada.value), NakshatraAndPada);
+    for (const birth::Run* run : {&moon->sign, &moon->nakshatra, &moon->pada}) {
+      EXPECT_FALSE(run->openFrom || run->openTo);
+      EXPECT_LE(run->first, b.hour * 60 + b.minute);
+      EXPECT_GE(run->last, b.hour * 60 + b.minute);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// The halving relies on the engine's Moon never moving backward: minute by
+// minute over the whole search, its longitude only grows (round 360), so
+// each place holds for one stretch of minutes, the one the windows give.
+TEST(BirthTime, TheMoonNeverMovesBackwardSoEachPlaceHoldsOnce) {
+  const auto births = SeededBirths(3);
+  for (const Birth& b : {kBirths[0], kBirths[6], births[0], births[1], births[2]}) {
+    SCOPED_TRACE(b.name);
+    EngineState s = RecordOf(b);
+    const auto moon = birth::FindMoonWindows(s);
+    ASSERT_TRUE(moon);
+    const int birthMinute = b.hour * 60 + b.minute;
+    const ClockMinute midnight{{b.year, b.month, b.day}, 0, 0};
+    double previous = -1;
+    for (int minute = birthMinute - birth::kMoonSearchMinutes; minute <= birthMinute + birth::kMoonSearchMinutes;
+         ++minute) {
+      const ClockMinute m = Step(midnight, minute);
+      s.BirthYear = static_cast<std::int16_t>(m.date.year);
+      s.BirthMonth = static_cast<std::int16_t>(m.date.month);
+      s.BirthDay = static_cast<std::int16_t>(m.date.day);
+      s.BirthHour = static_cast<std::int16_t>(m.hour);
+      s.BirthMinute = static_cast<std::int16_t>(m.minute);
+      modEphemeris::CalcMoon(s, modEphemeris::FixedClock(kToday));
+      const double lambda = s.MoonLongitude;
+      ASSERT_TRUE(previous < 0 || lambda > previous || previous - lambda > 300) << minute;
+      previous = lambda;
+      const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(lambda);
+      const bool inSign = modEphemeris::LastChars(s.MoonLongitudeText, 3) == SignText(moon->sign.value);
+      ASSERT_EQ(inSign, moon->sign.first <= minute && minute <= moon->sign.last) << minute;
+      const bool inNakshatra = n.index == moon->nakshatra.value;
+      ASSERT_EQ(inNakshatra, moon->nakshatra.first <= minute && minute <= moon->nakshatra.last) << minute;
+      const bool inPada = inNakshatra && n.pada == moon->pada.value;
+      ASSERT_EQ(inPada, moon->pada.first <= minute && minute <= moon->pada.last) << minute;
+    }
+  }
+}
+
+TEST(BirthTime, NothingForARecordThatIsNoDateAndTime) {
+  struct Case {
+    const char* name;
+    int year, month, day, hour, minute;
+  };
+  const Case cases[] = {
+      {"31 February", 2000, 2, 31, 12, 0},
+      {"hour 24", 2000, 1, 1, 24, 0},
+      {"minute 60", 2000, 1, 1, 12, 60},
+      {"a negative minute", 2000, 1, 1, 12, -1},
+      {"the last year a record holds", 32767, 6, 1, 12, 0},
+      {"the first", -32768, 6, 1, 12, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineState s = RecordOf(kBirths[0]);
+    s.BirthYear = static_cast<std::int16_t>(c.year);
+    s.BirthMonth = static_cast<std::int16_t>(c.month);
+    s.BirthDay = static_cast<std::int16_t>(c.day);
+    s.BirthHour = static_cast<std::int16_t>(c.hour);
+    s.BirthMinute = static_cast<std::int16_t>(c.minute);
+    EXPECT_FALSE(birth::FindTimeWindows(s));
+    EXPECT_FALSE(birth::FindAscendantWindow(s));
+    EXPECT_FALSE(birth::FindRisingSigns(s));
+    EXPECT_FALSE(birth::FindMoonWindows(s));
+  }
+}
+
+TEST(BirthTime, ClockMinutesInIsoForm) {
+  EXPECT_EQ(birth::IsoText({{1999, 12, 31}, 23, 15}), "1999-12-31T23:15");
+  EXPECT_EQ(birth::IsoText({{1900, 1, 2}, 0, 0}), "1900-01-02T00:00");
+  EXPECT_EQ(birth::IsoText({{2051, 1, 1}, 9, 5}), "2051-01-01T09:05");
+}
+
+TEST(BirthTime, TheWindowInAWord) {
+  struct Case {
+    const char* name;
+    birth::AscendantWindow window;
+    const char* sentence;
+  };
+  const CivilDate day{2000, 1, 1}, before{1999, 12, 31}, after{2000, 1, 2};
+  const auto window = [&](int sign, ClockMinute from, ClockMinute to, ClockMinute at, bool openFrom = false,
+                          bool openTo = false) {
+    const auto minutes = [&](const ClockMinute& m) {
+      return (m.date == before ? -1440 : m.date == after ? 1440 : 0) + m.hour * 60 + m.minute;
+    };
+    birth::AscendantWindow w;
+    w.run = {sign, minutes(from), minutes(to), from, to, openFrom, openTo};
+    w.birth = at;
+    w.birthMinute = minutes(at);
+    w.earlier = w.birthMinute - w.run.first;
+    w.later = w.run.last - w.birthMinute;
+    return w;
+  };
+  const Case cases[] = {
+      {"Example 1", window(11, {day, 11, 23}, {day, 12, 48}, {day, 12, 0}),
+       "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or 48 minutes later, the ascendant "
+       "stays Pisces."},
+      {"across midnight", window(5, {before, 23, 15}, {day, 1, 30}, {day, 0, 10}),
+       "Virgo rises here from 23:15 on 31 Dec 1999 to 01:30; born up to 55 minutes earlier or 80 minutes later, the "
+       "ascendant stays Virgo."},
+      {"born on its first minute", window(0, {day, 12, 49}, {day, 14, 24}, {day, 12, 49}),
+       "Aries rises here from 12:49 to 14:24; born no earlier or up to 95 minutes later, the ascendant stays Aries."},
+      {"one minute later", window(0, {day, 12, 49}, {day, 12, 51}, {day, 12, 50}),
+       "Aries rises here from 12:49 to 12:51; born up to 1 minute earlier or 1 minute later, the ascendant stays "
+       "Aries."},
+      {"a minute's sign", window(3, {day, 1, 54}, {day, 1, 54}, {day, 1, 54}),
+       "Cancer rises here only at 01:54; born a minute earlier or later, the ascendant changes."},
+      {"beyond the search", window(5, {before, 0, 0}, {after, 23, 59}, {day, 12, 0}, true, true),
+       "Virgo rises here from 00:00 on 31 Dec 1999 or earlier to 23:59 on 2 Jan 2000 or later; born up to at least "
+       "2160 minutes earlier or at least 2159 minutes later, the ascendant stays Virgo."},
+      {"no sign", window(-1, {day, 3, 0}, {day, 3, 1}, {day, 3, 0}),
+       "The engine gives no ascendant here from 03:00 to 03:01."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(birth::AscendantWindowSentence(c.window), c.sentence);
+  }
+}
+
+}  // namespace
