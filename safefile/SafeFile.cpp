@@ -2,11 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace safeFile {
 
@@ -87,6 +92,75 @@ fs::path SideName(const fs::path& target) {
   return target.parent_path() / name;
 }
 
+// Extended attributes by name, the access-control lists among them
+// ("system.posix_acl_access").
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// Reads a list of names or a value by the usual two calls: the size, then
+// the bytes (again if it grew in between).
+template <class Call>
+std::optional<std::string> ReadSized(Call call) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = call(nullptr, 0);
+    if (size < 0) return std::nullopt;
+    std::string bytes(std::size_t(size), '\0');
+    const ssize_t read = call(bytes.data(), bytes.size());
+    if (read >= 0) {
+      bytes.resize(std::size_t(read));
+      return bytes;
+    }
+    if (errno != ERANGE) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Every attribute, through the calls for a path or for a descriptor; nothing
+// when one of them cannot be read. A file system without attributes has none.
+template <class List, class Get>
+std::optional<Attributes> ReadAttributes(List list, Get get) {
+  const std::optional<std::string> names = ReadSized(list);
+  if (!names) return errno == ENOTSUP ? std::optional<Attributes>(Attributes()) : std::nullopt;
+  Attributes attributes;
+  for (std::size_t at = 0; at < names->size();) {  // names, each ended by a zero byte
+    const std::size_t end = std::min(names->find('\0', at), names->size());
+    std::string name = names->substr(at, end - at);
+    at = end + 1;
+    std::optional<std::string> value =
+        ReadSized([&](char* into, std::size_t size) { return get(name.c_str(), into, size); });
+    if (!value) return std::nullopt;
+    attributes.emplace_back(std::move(name), std::move(*value));
+  }
+  return attributes;
+}
+
+// The attributes of the file at `path` itself, not of what a link names.
+std::optional<Attributes> AttributesOf(const fs::path& path) {
+  return ReadAttributes([&](char* into, std::size_t size) { return ::llistxattr(path.c_str(), into, size); },
+                        [&](const char* name, char* into, std::size_t size) {
+                          return ::lgetxattr(path.c_str(), name, into, size);
+                        });
+}
+
+// Makes the open file's attributes exactly `wanted`: what it has beyond them
+// (an access list inherited from a folder's default) goes, the rest is set
+// where it differs. False when the file system or the user's powers refuse.
+bool GiveAttributes(int fd, const Attributes& wanted) {
+  const std::optional<Attributes> has =
+      ReadAttributes([&](char* into, std::size_t size) { return ::flistxattr(fd, into, size); },
+                     [&](const char* name, char* into, std::size_t size) { return ::fgetxattr(fd, name, into, size); });
+  if (!has) return false;
+  for (const auto& attribute : *has) {
+    const std::string& name = attribute.first;
+    const bool wantedToo = std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == name; });
+    if (!wantedToo && ::fremovexattr(fd, name.c_str()) != 0) return false;
+  }
+  for (const auto& [name, value] : wanted) {
+    if (std::find(has->begin(), has->end(), std::pair(name, value)) != has->end()) continue;
+    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
+}
+
 bool FolderRefusesNewFiles(const std::error_code& error) {
   return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
          error == std::errc::read_only_file_system;
@@ -99,6 +173,11 @@ enum class SideResult { Done, Failed, UseInPlace };
 // the side file takes its mode and owner, or the save goes in place.
 SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes, const struct stat* old,
                                   std::error_code& error) {
+  // What the old file has beyond its mode: unless all of it can be read,
+  // and later given to the side file, the old file is rewritten in place.
+  std::optional<Attributes> attributes;
+  if (old && !(attributes = AttributesOf(target))) return SideResult::UseInPlace;
+
   fs::path side;
   Descriptor file;
   for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
@@ -126,6 +205,10 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
     if ((mine.st_uid != old->st_uid || mine.st_gid != old->st_gid) &&
         ::fchown(file.get(), old->st_uid, old->st_gid) != 0)
       return abandon(SideResult::UseInPlace);
+    // After the owner, which clears capabilities kept as attributes. The
+    // access list before the mode, which then agrees with it: the file's
+    // permissions are never wider than the old file's on the way.
+    if (!GiveAttributes(file.get(), *attributes)) return abandon(SideResult::UseInPlace);
     // After the owner: a change of owner clears the set-id bits.
     if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon(SideResult::UseInPlace);
   }

@@ -5,12 +5,17 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +64,19 @@ class SafeFileTest : public ::testing::Test {
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info;
+  }
+  // Every extended attribute of the file, the access-control lists included.
+  static std::map<std::string, std::string> Attributes(const fs::path& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(::llistxattr(path.c_str(), nullptr, 0) + 1, '\0');
+    names.resize(std::size_t(std::max<ssize_t>(0, ::llistxattr(path.c_str(), names.data(), names.size()))));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+      const char* name = names.c_str() + at;
+      std::string value(std::size_t(std::max<ssize_t>(0, ::lgetxattr(path.c_str(), name, nullptr, 0))), '\0');
+      value.resize(std::size_t(std::max<ssize_t>(0, ::lgetxattr(path.c_str(), name, value.data(), value.size()))));
+      attributes[name] = value;
+    }
+    return attributes;
   }
 
   fs::path dir_;
@@ -170,6 +188,84 @@ TEST_F(SafeFileTest, OwnerIsKept) {
     EXPECT_EQ(Stat(path).st_gid, 4343u);
     EXPECT_EQ(Stat(path).st_mode & 07777, 0666u);
     EXPECT_EQ(Names(), std::vector<std::string>{"theirs.ved"});
+  }
+}
+
+// A POSIX access-control list as the kernel keeps it in an extended attribute.
+std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {  // tag, permissions, id
+  std::string bytes;
+  const auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += char((value >> (8 * i)) & 0xff);
+  };
+  put(2, 4);  // version
+  for (const auto& [tag, permissions, id] : entries) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  }
+  return bytes;
+}
+constexpr std::uint32_t kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20;
+constexpr std::uint32_t kNoId = 0xffffffff;
+const char kAccessAcl[] = "system.posix_acl_access";
+const char kDefaultAcl[] = "system.posix_acl_default";
+
+// A new file keeps what the old one had beyond its bytes: its access list
+// (never its mask as the group's bits), its other extended attributes, and
+// nothing the folder would hand a new file. Where an attribute cannot be
+// given to a new file, the old one is rewritten in place.
+TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
+  const fs::path probe = Path("probe");
+  Write(probe, kOld);
+  if (::lsetxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0)
+    GTEST_SKIP() << dir_ << " keeps no extended attributes here: " << std::strerror(errno);
+  // The owner reads and writes, the group only reads, user 4242 writes too:
+  // the mask of 6 shows as the group's bits of the mode.
+  const std::string narrowGroup = AccessList({{kUserObj, 6, kNoId}, {kUser, 6, 4242}, {kGroupObj, 4, kNoId},
+                                              {kMask, 6, kNoId}, {kOther, 0, kNoId}});
+  if (::lsetxattr(probe.c_str(), kAccessAcl, narrowGroup.data(), narrowGroup.size(), 0) != 0)
+    GTEST_SKIP() << dir_ << " keeps no access-control lists here: " << std::strerror(errno);
+  fs::remove(probe);
+
+  const struct Case {
+    const char* what;
+    std::map<std::string, std::string> attributes;  // given to the old file
+    bool folderDefault;                             // the folder hands new files an access list
+    bool unsettable;                                // an attribute a plain user may not set: root only
+  } cases[] = {
+      {"an access list narrower for the group than its mask", {{kAccessAcl, narrowGroup}}, false, false},
+      {"the user's attributes", {{"user.origin", "atlas"}, {"user.empty", ""}}, false, false},
+      {"a folder's default list the file never had", {}, true, false},
+      {"an attribute of the security namespace", {{"security.tarovel", "kept"}}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.unsettable && !fileFaults::Privileged()) continue;  // only root can make one
+    const fs::path folder = Path(c.what);
+    fs::create_directory(folder);
+    const fs::path path = folder / "asha.ved";
+    Write(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    for (const auto& [name, value] : c.attributes)
+      ASSERT_EQ(::lsetxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0), 0) << name;
+    if (c.folderDefault) {
+      const std::string wide = AccessList({{kUserObj, 7, kNoId}, {kUser, 7, 4242}, {kGroupObj, 7, kNoId},
+                                           {kMask, 7, kNoId}, {kOther, 7, kNoId}});
+      ASSERT_EQ(::lsetxattr(folder.c_str(), kDefaultAcl, wide.data(), wide.size(), 0), 0);
+    }
+    const auto before = Attributes(path);
+    const mode_t mode = Stat(path).st_mode;
+
+    std::optional<fileFaults::AsPlainUser> plain;
+    if (c.unsettable) plain.emplace();
+    const auto outcome = safeFile::WriteWhole(path, kNew);
+    plain.reset();
+    ASSERT_TRUE(outcome) << outcome.error.message();
+    EXPECT_EQ(outcome.method, c.unsettable ? Method::InPlace : Method::Replaced);
+    EXPECT_EQ(Read(path), kNew);
+    EXPECT_EQ(Attributes(path), before);
+    EXPECT_EQ(Stat(path).st_mode, mode);
+    EXPECT_EQ(fs::directory_iterator(folder)->path(), path);  // nothing beside it
   }
 }
 
