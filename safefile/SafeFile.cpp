@@ -72,6 +72,8 @@ std::error_code Sync(int fd) {
   return {};
 }
 
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
 // The rename itself lives in the folder: flush it too, so the new name
 // survives a power cut. A folder that cannot be opened or flushed has
 // already taken the rename; nothing more can be done about it.
@@ -219,16 +221,16 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
     error = LastError();  // a sticky folder may refuse to replace what it lets us write
     return abandon(FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed);
   }
-  SyncFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+  SyncFolder(FolderOf(target));
   return SideResult::Done;
 }
 
 // Rewrites the file itself. Room for the new content is reserved first, so
 // a full disk is found before the old content changes.
-std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, bool create) {
-  // Non-blocking: a pipe put there meanwhile must not hang the open.
-  const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
-  Descriptor file(::open(target.c_str(), flags, 0666));
+std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes) {
+  // Non-blocking: a pipe put there meanwhile must not hang the open. The
+  // target is no link: one put there meanwhile is not followed.
+  Descriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
   if (!file.valid()) return LastError();
   struct stat now {};
   if (::fstat(file.get(), &now) != 0) return LastError();
@@ -242,6 +244,32 @@ std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, b
   if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) return LastError();
   if ((error = Sync(file.get()))) return error;
   return file.Close();
+}
+
+// Whether another user could have put or changed what lies here.
+bool Trusted(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// The path with its symbolic links followed, as far as they are the user's:
+// a link, and the folder it lies in, must belong to the user or to root. A
+// link that another user made, or could swap, in a shared folder is refused,
+// and so is a dangling one, which would make a file wherever it points.
+std::error_code FollowTrustedLinks(const fs::path& path, fs::path& target) {
+  constexpr int kMostLinks = 40;  // as the kernel allows in one path
+  target = path;
+  for (int links = 0;; ++links) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0) return links == 0 ? std::error_code() : LastError();
+    if (!S_ISLNK(link.st_mode)) return {};
+    if (links == kMostLinks) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    const fs::path folder = FolderOf(target);
+    struct stat holder {};
+    if (::stat(folder.c_str(), &holder) != 0) return LastError();
+    if (!Trusted(link.st_uid) || !Trusted(holder.st_uid)) return std::make_error_code(std::errc::permission_denied);
+    std::error_code error;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return error;
+    target = next.is_absolute() ? next : folder / next;
+  }
 }
 
 }  // namespace
@@ -259,23 +287,12 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     return outcome;
   }
 
-  // The file a link points to is saved; the link stays. A dangling link
-  // gets its target created through it.
-  fs::path target = path;
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    std::error_code ignored;
-    const fs::path resolved = fs::canonical(path, ignored);
-    if (resolved.empty()) {
-      outcome.method = Method::InPlace;
-      outcome.error = RewriteInPlace(path, bytes, true);
-      return outcome;
-    }
-    target = resolved;
-  }
+  // The file a link points to is saved; the link stays.
+  fs::path target;
+  if ((outcome.error = FollowTrustedLinks(path, target))) return outcome;
 
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  const bool exists = ::lstat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) {
     outcome.error = LastError();
     return outcome;
@@ -307,7 +324,7 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     }
   }
   outcome.method = Method::InPlace;
-  outcome.error = RewriteInPlace(target, bytes, false);
+  outcome.error = RewriteInPlace(target, bytes);
   return outcome;
 }
 

@@ -10,7 +10,7 @@
 namespace safeFile {
 
 enum class PathKind {
-  Absent,   // nothing there (a dangling link counts: writing creates its target)
+  Absent,   // nothing there (a dangling link counts)
   Regular,  // a regular file, or a link to one
   Other,    // anything else, or a path that cannot be looked at
 };
@@ -38,8 +38,11 @@ struct Outcome {
 // for the new content is reserved before the first byte changes) and no
 // side file remains. The file keeps its owner, mode, access-control lists
 // and other extended attributes. A symbolic link is followed and stays a
-// link. Refused:
-// anything but a regular file, and a file the user may not write.
+// link where nobody else could have put it: the link and its folder belong
+// to the user or to root. Refused: another user's link, or a link in
+// another user's folder (permission_denied), a dangling link
+// (no_such_file_or_directory), anything but a regular file, and a file the
+// user may not write.
 Outcome WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace safeFile

@@ -269,18 +269,64 @@ TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
   }
 }
 
-TEST_F(SafeFileTest, LinksAreFollowed) {
-  const fs::path target = Path("real.ved"), link = Path("link.ved"), dangling = Path("dangling.ved");
-  Write(target, kOld);
-  fs::create_symlink(target.filename(), link);
-  ASSERT_TRUE(safeFile::WriteWhole(link, kNew));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Read(target), kNew);
+// A link is followed only where nobody else could have put it: the link and
+// its folder belong to the user (or to root). A dangling link, or one that
+// another user planted in a shared folder, is refused and nothing changes.
+TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
+  constexpr uid_t kOther = 4242;
+  const struct Case {
+    const char* what;
+    std::vector<uid_t> hops;  // the owners of the links in turn, from the path saved (0: the user)
+    mode_t folderMode;        // of the folder of the links
+    uid_t folderOwner;        // 0: the user
+    bool dangling;
+    std::errc refusal;  // {} when the link is followed
+  } cases[] = {
+      {"the user's link in the user's folder", {0}, 0755, 0, false, {}},
+      {"the user's link to the user's link", {0, 0}, 0755, 0, false, {}},
+      {"the user's link in a sticky shared folder", {0}, 01777, 0, false, {}},
+      {"a dangling link of the user's", {0}, 0755, 0, true, std::errc::no_such_file_or_directory},
+      {"another user's link in a sticky shared folder", {kOther}, 01777, 0, false, std::errc::permission_denied},
+      {"the user's link in another user's folder", {0}, 0777, kOther, false, std::errc::permission_denied},
+      {"the user's link to another user's link", {0, kOther}, 01777, 0, false, std::errc::permission_denied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool others = c.folderOwner != 0 ||
+                        std::any_of(c.hops.begin(), c.hops.end(), [](uid_t owner) { return owner != 0; });
+    if (others && !fileFaults::Privileged()) continue;  // only root can give a link away
+    const fs::path folder = Path(c.what), target = Path(std::string(c.what) + ".ved");
+    fs::create_directory(folder);
+    if (!c.dangling) Write(target, kOld);
+    // The path saved is the first link; each link names the next, the last the target.
+    fs::path next = target;
+    for (std::size_t i = c.hops.size(); i-- > 0;) {
+      const fs::path link = folder / ("link" + std::to_string(i) + ".ved");
+      fs::create_symlink(next, link);
+      if (c.hops[i] != 0) {
+        ASSERT_EQ(::lchown(link.c_str(), c.hops[i], c.hops[i]), 0);
+      }
+      next = link;
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    if (c.folderOwner != 0) {
+      ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+    }
 
-  fs::create_symlink("made.ved", dangling);
-  ASSERT_TRUE(safeFile::WriteWhole(dangling, kNew));
-  EXPECT_TRUE(fs::is_symlink(dangling));
-  EXPECT_EQ(Read(Path("made.ved")), kNew);
+    const auto outcome = safeFile::WriteWhole(next, kNew);
+    EXPECT_TRUE(fs::is_symlink(next));
+    if (c.refusal == std::errc{}) {
+      ASSERT_TRUE(outcome) << outcome.error.message();
+      EXPECT_EQ(Read(target), kNew);
+    } else {
+      EXPECT_EQ(outcome.error, std::make_error_code(c.refusal)) << outcome.error.message();
+      EXPECT_EQ(fs::exists(target), !c.dangling);
+      if (!c.dangling) {
+        EXPECT_EQ(Read(target), kOld);
+      }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), std::ptrdiff_t(c.hops.size()));
+  }
 }
 
 TEST_F(SafeFileTest, NameTooLongForTheUsualSideFile) {
