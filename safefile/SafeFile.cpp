@@ -1,14 +1,17 @@
 #include "safefile/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +34,6 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  void Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
   std::error_code Close() {
@@ -82,16 +81,61 @@ void SyncFolder(const fs::path& folder) {
   if (dir.valid()) ::fsync(dir.get());
 }
 
-// A hidden name beside the target, short enough for any name the target
-// itself may have.
-fs::path SideName(const fs::path& target) {
-  static std::mt19937 random{std::random_device{}()};
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+// Side files are named ".<target's name>.tarovel-XXXXXX", the X drawn
+// afresh for each try as mkostemp draws them: the marker tells them from
+// anyone else's hidden files when a killed save left one behind.
+constexpr std::string_view kSideMarker = ".tarovel-";
+constexpr std::size_t kSideRandom = 6;
+constexpr std::string_view kSideLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSideNameKept = 200;  // bytes of the target's name: any name leaves room for the rest
+// A side file untouched this long is no save in progress: every write
+// touches it, and a save takes seconds at most.
+constexpr time_t kSideFileStaleAfter = 120;  // seconds
+
+bool IsSideName(std::string_view name) {
+  if (name.size() < 2 + kSideMarker.size() + kSideRandom || name.front() != '.') return false;
+  const std::string_view random = name.substr(name.size() - kSideRandom);
+  return name.substr(name.size() - kSideRandom - kSideMarker.size(), kSideMarker.size()) == kSideMarker &&
+         std::all_of(random.begin(), random.end(), [](char c) { return kSideLetters.find(c) != kSideLetters.npos; });
+}
+
+// Creates a new side file beside `target` that nobody else has opened; its
+// descriptor, or -1 with errno.
+int CreateSideFile(const fs::path& target, mode_t mode, fs::path& side) {
   std::string name(1, '.');
-  name.append(target.filename().string(), 0, 240);
-  name += '.';
-  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-  return target.parent_path() / name;
+  name.append(target.filename().string(), 0, kSideNameKept);
+  name += kSideMarker;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[kSideRandom];
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
+      timespec now {};  // no entropy yet, early at boot: the clock will do for a name
+      ::clock_gettime(CLOCK_MONOTONIC, &now);
+      for (std::size_t i = 0; i < kSideRandom; ++i)
+        random[i] = static_cast<unsigned char>((now.tv_nsec >> (5 * i)) ^ (::getpid() >> i) ^ attempt);
+    }
+    std::string drawn = name;
+    for (const unsigned char r : random) drawn += kSideLetters[r % kSideLetters.size()];
+    side = FolderOf(target) / drawn;
+    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Removes the side files that saves killed half-way left in `folder`: the
+// user's own regular files by that name, untouched for a while. Nothing
+// else, and nothing reached through a link.
+void ClearStaleSideFiles(const fs::path& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> list(::opendir(folder.c_str()), &::closedir);
+  if (!list) return;
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(list.get())) {
+    if (!IsSideName(entry->d_name)) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(list.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == ::geteuid() && now - info.st_mtime > kSideFileStaleAfter)
+      ::unlinkat(::dirfd(list.get()), entry->d_name, 0);
+  }
 }
 
 // Extended attributes by name, the access-control lists among them
@@ -181,12 +225,7 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
   if (old && !(attributes = AttributesOf(target))) return SideResult::UseInPlace;
 
   fs::path side;
-  Descriptor file;
-  for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-    side = SideName(target);
-    file.Reset(::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, old ? 0600 : 0666));
-    if (!file.valid() && errno != EEXIST) break;
-  }
+  Descriptor file(CreateSideFile(target, old ? 0600 : 0666, side));
   if (!file.valid()) {
     error = LastError();
     return old && FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed;
@@ -309,6 +348,8 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
       return outcome;
     }
   }
+
+  ClearStaleSideFiles(FolderOf(target));
 
   // A rename would give the other names of a hard-linked file the old
   // content: those files are rewritten where they lie.

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -327,6 +330,93 @@ TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), std::ptrdiff_t(c.hops.size()));
   }
+}
+
+// A save killed half-way (here by the signal of a file-size limit, as the
+// desktop program was) leaves its side file; the next save into that folder
+// clears it away once it has lain there a while.
+TEST_F(SafeFileTest, SideFileOfAKilledSaveIsClearedNextTime) {
+  const fs::path path = Path("asha.ved");
+  Write(path, kOld);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    (void)safeFile::WriteWhole(path, kNew);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), 2u);  // the side file, and the old file whole
+  EXPECT_EQ(Read(path), kOld);
+
+  // Not while it may still be someone's save in progress...
+  ASSERT_TRUE(safeFile::WriteWhole(Path("other.ved"), kNew));
+  EXPECT_EQ(Names().size(), 3u);
+  // ...but once it is old.
+  const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const std::string& name : names) {
+    if (name != "asha.ved") {
+      ASSERT_EQ(::utimensat(AT_FDCWD, Path(name).c_str(), anHourAgo, 0), 0);
+    }
+  }
+  ASSERT_TRUE(safeFile::WriteWhole(Path("other.ved"), kNew));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"asha.ved", "other.ved"}));
+}
+
+// What the clearing away takes: only the user's own side files, by their
+// name, regular files that have lain a while; never anything else.
+TEST_F(SafeFileTest, ClearsAwayOnlyItsOwnOldSideFiles) {
+  constexpr uid_t kOther = 4242;
+  enum class Kind { File, Folder, Link };
+  const struct Case {
+    const char* name;
+    Kind kind;
+    bool old;
+    uid_t owner;  // 0: the user
+    bool cleared;
+  } cases[] = {
+      {".asha.ved.tarovel-Ab3xY9", Kind::File, true, 0, true},
+      {".report.pdf.tarovel-000000", Kind::File, true, 0, true},
+      {".asha.ved.tarovel-Ab3xY8", Kind::File, false, 0, false},       // perhaps a save in progress
+      {".asha.ved.tarovel-Ab3xY7", Kind::File, true, kOther, false},   // another user's
+      {".asha.ved.tarovel-Ab3xY6", Kind::Link, true, 0, false},        // a link is no side file
+      {".asha.ved.tarovel-Ab3xY5", Kind::Folder, true, 0, false},
+      {".asha.ved.abcdef", Kind::File, true, 0, false},                // a name like a side file's, not ours
+      {".asha.ved.tarovel-Ab3xY", Kind::File, true, 0, false},         // one letter short
+      {".asha.ved.tarovel-Ab3x-9", Kind::File, true, 0, false},
+      {"..tarovel-Ab3xY4", Kind::File, true, 0, false},                // no name before it
+      {"asha.ved.tarovel-Ab3xY3", Kind::File, true, 0, false},         // not hidden
+  };
+  const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const Case& c : cases) {
+    if (c.owner != 0 && !fileFaults::Privileged()) continue;  // only root can give a file away
+    const fs::path path = Path(c.name);
+    if (c.kind == Kind::Folder) {
+      fs::create_directory(path);
+    } else {
+      Write(Path("kept.ved"), kOld);
+      if (c.kind == Kind::Link) fs::create_symlink("kept.ved", path);
+      if (c.kind == Kind::File) Write(path, kOld);
+    }
+    if (c.owner != 0) {
+      ASSERT_EQ(::lchown(path.c_str(), c.owner, c.owner), 0) << c.name;
+    }
+    if (c.old) {
+      ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+    }
+  }
+  ASSERT_TRUE(safeFile::WriteWhole(Path("asha.ved"), kNew));
+  for (const Case& c : cases) {
+    if (c.owner != 0 && !fileFaults::Privileged()) continue;
+    struct stat info {};
+    EXPECT_EQ(::lstat(Path(c.name).c_str(), &info) != 0, c.cleared) << c.name;
+  }
+  EXPECT_EQ(Read(Path("kept.ved")), kOld);
 }
 
 TEST_F(SafeFileTest, NameTooLongForTheUsualSideFile) {
