@@ -140,6 +140,7 @@ class TestFrmSave : public QObject {
 
   void printSendsTheWholeReport();
   void printsToPdf();
+  void exportPastAFileSizeLimit();
   void printingThatFailsSaysSo_data();
   void printingThatFailsSaysSo();
   void shiftClickAsksForThePrintDialog();
@@ -708,6 +709,29 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+}
+
+// Export to PDF past a file-size limit: the user is told why, and neither
+// a PDF in part nor a side file is left.
+void TestFrmSave::exportPastAFileSizeLimit() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  platform::QtPrinter printer;
+  platform::Platform replacements;
+  replacements.printer = &printer;
+  const platform::ScopedPlatform toPdf(replacements);
+  doubles_->files.saveAnswers.push_back(pdf);
+  CHILD(cmdExport, QPushButton, window_, "cmdExport");
+  {
+    fileFaults::FileSizeLimit limit(4096);
+    QTest::mouseClick(cmdExport, Qt::LeftButton);
+  }
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles_->messages.shown[0].text,
+           QStringLiteral("The report could not be saved as \"%1\": File too large.").arg(pdf));
+  QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+  QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
 }
 
 // No printer, or a printer that fails: the user is told, as a stop message;
