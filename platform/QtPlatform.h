@@ -16,10 +16,11 @@ class QtBrowser final : public Browser {
   bool Open(const QUrl& address) override;
 };
 
-// QSettings in the user's configuration folder, or in the INI file named by
-// the environment variable TAROVEL_SETTINGS_FILE (tests and scripts). A
-// settings path that names anything but a regular file reads as a first run
-// and is never written.
+// QSettings in the user's configuration folder ($XDG_CONFIG_HOME when it is
+// absolute, else $HOME/.config; none without a home folder), or in the INI
+// file named by the environment variable TAROVEL_SETTINGS_FILE (tests and
+// scripts). A settings path that names anything but a regular file reads as
+// a first run and is never written.
 class QtSettingsStore final : public SettingsStore {
  public:
   std::optional<QString> Read(const QString& key) override;
