@@ -4,7 +4,13 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QUtf8StringView>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -52,13 +58,58 @@ QString SettingsPath() {
   return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tarovel/RorudUvovaravi.ini");
 }
 
-// Only a regular file, or none yet, can be the settings: reading a pipe
-// would hang the start, and writing would replace a device or a pipe by a
-// file. Anything else counts as a first run and is never written.
+// A few dates and choices; anything larger is no file of ours, and reading
+// it whole, as QSettings does, could take minutes and gigabytes.
+constexpr qint64 kLargestSettings = 1 << 20;  // bytes
+
+// Whether `bytes` reads as an INI file that QSettings wrote: UTF-8 text
+// whose lines are blank, comments, [sections] or key=value pairs.
+bool LooksLikeSettings(const QByteArray& bytes) {
+  if (!QUtf8StringView(bytes).isValidUtf8()) return false;
+  for (const QByteArray& raw : bytes.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }))
+      return false;
+    const bool fits = line.isEmpty() || line.startsWith(';') || (line.startsWith('[') && line.endsWith(']')) ||
+                      line.indexOf('=') > 0;
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Whether the regular file at `path` is a settings file of ours. Read
+// without blocking, in case a pipe has taken its place meanwhile.
+bool OurSettingsFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  QFile file;
+  struct stat info {};
+  const bool small = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestSettings &&
+                     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  if (!small) {
+    ::close(fd);
+    return false;
+  }
+  const QByteArray bytes = file.read(kLargestSettings + 1);
+  return bytes.size() <= kLargestSettings && LooksLikeSettings(bytes);
+}
+
+// Only a settings file of ours, or none yet, is read and written: reading a
+// pipe would hang the start, writing would replace a device or a pipe by a
+// file, and rewriting a file of another kind would lose it. Anything else
+// counts as a first run and is never written.
 std::unique_ptr<QSettings> OpenSettings() {
   const QString path = SettingsPath();
   if (path.isEmpty()) return nullptr;
-  if (safeFile::KindOf(QFile::encodeName(path).toStdString()) == safeFile::PathKind::Other) return nullptr;
+  switch (safeFile::KindOf(QFile::encodeName(path).toStdString())) {
+    case safeFile::PathKind::Absent:
+      break;
+    case safeFile::PathKind::Regular:
+      if (OurSettingsFile(path)) break;
+      [[fallthrough]];
+    case safeFile::PathKind::Other:
+      return nullptr;
+  }
   return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

@@ -31,6 +31,8 @@ class TestPlatform : public QObject {
   void suggestedFileNames_data();
   void suggestedFileNames();
   void filesPassToTheCopyThatRuns();
+  void settingsFilesOfOthers_data();
+  void settingsFilesOfOthers();
 };
 
 void TestPlatform::searchAddressKeepsPhraseWhole_data() {
@@ -211,6 +213,41 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
   QVERIFY(passed);
   QCOMPARE(received.last(), QStringLiteral("/b/ü.ved"));
   qunsetenv("TAROVEL_LOCK_DIR");
+}
+
+// Only a settings file of ours is read and rewritten: one too large to be
+// ours (a 300 MB file took 25 s and 1.9 GB to read), or a file of another
+// kind named as the settings, counts as a first run and stays as it was.
+void TestPlatform::settingsFilesOfOthers_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<bool>("ours");
+  const QByteArray settings = "[General]\nPreviousStart=2024-01-01\n";
+  QTest::newRow("ours") << settings << true;
+  QTest::newRow("ours, with a comment and blank lines") << "; kept by hand\n\n" + settings + "\r\n" << true;
+  QTest::newRow("larger than a settings file can be") << settings + QByteArray(1 << 20, ';') + "\n" << false;
+  QTest::newRow("binary") << settings + QByteArray("\0\x01\xff\xfe", 4) << false;
+  QTest::newRow("not UTF-8") << QByteArray("[General]\nPreviousStart=\xe9t\xe9\n") << false;
+  QTest::newRow("a script") << QByteArray("#!/bin/sh\nPreviousStart=2024-01-01\nrm -f x\n") << false;
+}
+
+void TestPlatform::settingsFilesOfOthers() {
+  QFETCH(QByteArray, content);
+  QFETCH(bool, ours);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("settings.ini"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+  file.close();
+  qputenv("TAROVEL_SETTINGS_FILE", QFile::encodeName(path));
+  platform::QtSettingsStore store;
+  const QString key = QStringLiteral("PreviousStart");
+  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2024-01-01")) : std::nullopt);
+  store.Write(key, QStringLiteral("2025-02-02"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll() == content, !ours);
+  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
+  qunsetenv("TAROVEL_SETTINGS_FILE");
 }
 
 QTEST_MAIN(TestPlatform)
