@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 #include <QSettings>
 #include <QUtf8StringView>
@@ -61,6 +62,7 @@ QString SettingsPath() {
 // A few dates and choices; anything larger is no file of ours, and reading
 // it whole, as QSettings does, could take minutes and gigabytes.
 constexpr qint64 kLargestSettings = 1 << 20;  // bytes
+constexpr int kLockPatience = 1000;            // milliseconds
 
 // Whether `bytes` reads as an INI file that QSettings wrote: UTF-8 text
 // whose lines are blank, comments, [sections] or key=value pairs.
@@ -124,6 +126,16 @@ std::optional<QString> QtSettingsStore::Read(const QString& key) {
 void QtSettingsStore::Write(const QString& key, const QString& value) {
   const auto settings = OpenSettings();
   if (!settings) return;
+  // QSettings waits for the lock on its file until the holder ends or the
+  // lock is 30 s old. Another copy holds it for a moment only: after about a
+  // second the write is given up rather than the start held up. A lock that
+  // cannot even be tried (no folder yet) is QSettings' own business.
+  QLockFile lock(settings->fileName() + QStringLiteral(".lock"));
+  if (!lock.tryLock(kLockPatience) && lock.error() == QLockFile::LockFailedError) {
+    Explain(QStringLiteral("%1 is locked by another process").arg(settings->fileName()));
+    return;
+  }
+  lock.unlock();
   settings->setValue(key, value);
   settings->sync();
 }

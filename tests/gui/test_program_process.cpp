@@ -81,6 +81,7 @@ class TestProgramProcess : public QObject {
   void aFileSizeLimitIsAWriteError();
   void whereTheSettingsGo_data();
   void whereTheSettingsGo();
+  void aLockedSettingsFileHoldsNothingUp();
 };
 
 // Past a file-size limit (ulimit -f) a write raises SIGXFSZ, whose default
@@ -139,6 +140,28 @@ void TestProgramProcess::whereTheSettingsGo() {
   } else {
     QVERIFY2(!said.contains("settings"), said.constData());
   }
+}
+
+// QSettings waits for its lock on the settings file until the lock's
+// process ends, or for 30 s: a lock left naming a live process held the
+// start for 32 s with no window. The program waits about a second, then
+// starts without noting the date, and leaves the lock to its owner.
+void TestProgramProcess::aLockedSettingsFileHoldsNothingUp() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // In the form QLockFile writes: the process, its program and the machine.
+  const QByteArray lock = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                          QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
+                          QSysInfo::machineHostName().toUtf8() + '\n';
+  QFile file(dir.filePath("settings.ini.lock"));
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lock) == lock.size());
+  file.close();
+
+  const QByteArray said = StartAndShow(this, dir, {});
+  QVERIFY2(said.contains("settings are not kept") && said.contains("locked"), said.constData());
+  QCOMPARE(FilesIn(dir), QStringList{QStringLiteral("settings.ini.lock")});
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), lock);
 }
 
 QTEST_GUILESS_MAIN(TestProgramProcess)
