@@ -85,7 +85,8 @@ class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
   // Asks before replacing an existing file. The first save dialog of a run
-  // opens in the user's documents folder, later ones where the last one was.
+  // opens in the user's documents folder, later ones in the folder of the
+  // last file chosen in a save dialog.
   virtual std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   // Only an existing file can be chosen.
   virtual std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
