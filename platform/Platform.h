@@ -110,7 +110,8 @@ class Printer {
   // The whole document on the default printer, without a dialog.
   virtual PrintOutcome Print(const QTextDocument& document) = 0;
   // The print dialog with a preview of the pages, over `owner`; prints where
-  // the user says.
+  // the user says. Without a printer the preview still shows the pages, and
+  // its Print says that there is no printer.
   virtual PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) = 0;
   // The same pages as a PDF file at `path`, all or nothing.
   virtual PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) = 0;

@@ -1,3 +1,8 @@
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QTextDocument>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -33,6 +38,7 @@ class TestPlatform : public QObject {
   void filesPassToTheCopyThatRuns();
   void settingsFilesOfOthers_data();
   void settingsFilesOfOthers();
+  void previewWithoutAPrinter();
 };
 
 void TestPlatform::searchAddressKeepsPhraseWhole_data() {
@@ -248,6 +254,36 @@ void TestPlatform::settingsFilesOfOthers() {
   QCOMPARE(file.readAll() == content, !ours);
   QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
   qunsetenv("TAROVEL_SETTINGS_FILE");
+}
+
+// Without a printer the preview still shows the pages; its Print says, over
+// the preview, that there is no printer (rather than writing a PDF past
+// Export), and so does plain Print.
+void TestPlatform::previewWithoutAPrinter() {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
+  platform::RecordingPlatform doubles;
+  platform::QtPrinter printer;
+  const QTextDocument document(QStringLiteral("The report"));
+  int pages = 0;
+  bool openAfterPrint = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) action->trigger();
+    openAfterPrint = preview->isVisible();
+    preview->reject();
+  });
+  const platform::PrintOutcome outcome = printer.PrintWithPreview(nullptr, document);
+  QCOMPARE(pages, 1);
+  QVERIFY(openAfterPrint);
+  QCOMPARE(doubles.messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles.messages.shown[0].text, QString::fromLatin1(platform::kNoPrinterMessage));
+  QCOMPARE(doubles.messages.shown[0].icon, platform::MessageIcon::Stop);
+  QVERIFY(!outcome.done && outcome.problem.isEmpty());  // told already
+
+  QCOMPARE(printer.Print(document).problem, QString::fromLatin1(platform::kNoPrinterMessage));
 }
 
 QTEST_MAIN(TestPlatform)
