@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ bool AnsweredAtOnce(const startUp::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG, which Save
+  // and Export report like a full disk, instead of the signal ending the
+  // program with a side file left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   // --help and --version answer on the terminal before any window system is
   // needed; anything else waits until Qt has taken its own options.
   const startUp::CommandLine early = startUp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

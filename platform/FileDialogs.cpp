@@ -38,13 +38,14 @@ QString SuggestedFileName(const QString& name, const QString& suffix) {
 
 std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const FileDialogRequest& request) {
   KeepDialogsToThemselves();
-  // The first time in the user's documents; after that where the last dialog was.
-  static bool first = true;
-  QString folder;
-  if (first) {
+  // The first time in the user's documents; after that where the last save
+  // went, for readings and PDFs alike. Open dialogs and cancelled ones leave
+  // it where it was.
+  static QString lastSaved;
+  QString folder = lastSaved;
+  if (!QFileInfo(folder).isDir()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
-    first = false;
   }
   QFileDialog dialog(owner, request.title, folder, request.filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -54,7 +55,9 @@ std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const File
   if (const QString suggested = SuggestedFileName(request.suggestedName, request.defaultSuffix); !suggested.isEmpty())
     dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  lastSaved = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 std::optional<QString> QtFileDialogs::AskOpenFileName(QWidget* owner, const FileDialogRequest& request) {

@@ -85,7 +85,8 @@ class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
   // Asks before replacing an existing file. The first save dialog of a run
-  // opens in the user's documents folder, later ones where the last one was.
+  // opens in the user's documents folder, later ones in the folder of the
+  // last file chosen in a save dialog.
   virtual std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) = 0;
   // Only an existing file can be chosen.
   virtual std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) = 0;
@@ -109,7 +110,8 @@ class Printer {
   // The whole document on the default printer, without a dialog.
   virtual PrintOutcome Print(const QTextDocument& document) = 0;
   // The print dialog with a preview of the pages, over `owner`; prints where
-  // the user says.
+  // the user says. Without a printer the preview still shows the pages, and
+  // its Print says that there is no printer.
   virtual PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) = 0;
   // The same pages as a PDF file at `path`, all or nothing.
   virtual PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) = 0;

@@ -1,5 +1,7 @@
 // Printing, the print preview and PDF files.
+#include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -35,9 +37,22 @@ PrintOutcome QtPrinter::Print(const QTextDocument& document) {
 }
 
 PrintOutcome QtPrinter::PrintWithPreview(QWidget* owner, const QTextDocument& document) {
-  if (QPrinterInfo::availablePrinters().isEmpty()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  // Without a printer the pages are drawn for the preview on a PDF printer.
+  const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  if (noPrinter) printer.setOutputFormat(QPrinter::PdfFormat);
   QPrintPreviewDialog preview(&printer, owner);
+  if (noPrinter) {
+    // The preview's own Print would then write a PDF through a dialog of its
+    // own, past Export's care: it says there is no printer instead.
+    for (QAction* action : preview.findChildren<QAction*>()) {
+      if (action->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print")) continue;
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      QObject::connect(action, &QAction::triggered, &preview, [&preview] {
+        ShowMessage(&preview, QString::fromLatin1(kNoPrinterMessage), MessageIcon::Stop);
+      });
+    }
+  }
   bool printed = false;
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
     document.print(target);

@@ -16,9 +16,11 @@ class QtBrowser final : public Browser {
   bool Open(const QUrl& address) override;
 };
 
-// QSettings in the user's configuration folder, or in the INI file named by
-// the environment variable TAROVEL_SETTINGS_FILE (tests and scripts). A
-// settings path that names anything but a regular file reads as a first run
+// QSettings in the user's configuration folder ($XDG_CONFIG_HOME when it is
+// absolute, else $HOME/.config; none without a home folder), or in the INI
+// file named by the environment variable TAROVEL_SETTINGS_FILE (tests and
+// scripts). A settings path that names anything but a regular file, or a
+// file that is too large or of another kind to be ours, reads as a first run
 // and is never written.
 class QtSettingsStore final : public SettingsStore {
  public:

@@ -1,12 +1,20 @@
 #include "safefile/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <random>
+#include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace safeFile {
 
@@ -26,10 +34,6 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  void Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
   std::error_code Close() {
@@ -67,6 +71,8 @@ std::error_code Sync(int fd) {
   return {};
 }
 
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
 // The rename itself lives in the folder: flush it too, so the new name
 // survives a power cut. A folder that cannot be opened or flushed has
 // already taken the rename; nothing more can be done about it.
@@ -75,16 +81,130 @@ void SyncFolder(const fs::path& folder) {
   if (dir.valid()) ::fsync(dir.get());
 }
 
-// A hidden name beside the target, short enough for any name the target
-// itself may have.
-fs::path SideName(const fs::path& target) {
-  static std::mt19937 random{std::random_device{}()};
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+// Side files are named ".<target's name>.tarovel-XXXXXX", the X drawn
+// afresh for each try as mkostemp draws them: the marker tells them from
+// anyone else's hidden files when a killed save left one behind.
+constexpr std::string_view kSideMarker = ".tarovel-";
+constexpr std::size_t kSideRandom = 6;
+constexpr std::string_view kSideLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSideNameKept = 200;  // bytes of the target's name: any name leaves room for the rest
+// A side file untouched this long is no save in progress: every write
+// touches it, and a save takes seconds at most.
+constexpr time_t kSideFileStaleAfter = 120;  // seconds
+
+bool IsSideName(std::string_view name) {
+  if (name.size() < 2 + kSideMarker.size() + kSideRandom || name.front() != '.') return false;
+  const std::string_view random = name.substr(name.size() - kSideRandom);
+  return name.substr(name.size() - kSideRandom - kSideMarker.size(), kSideMarker.size()) == kSideMarker &&
+         std::all_of(random.begin(), random.end(), [](char c) { return kSideLetters.find(c) != kSideLetters.npos; });
+}
+
+// Creates a new side file beside `target` that nobody else has opened; its
+// descriptor, or -1 with errno.
+int CreateSideFile(const fs::path& target, mode_t mode, fs::path& side) {
   std::string name(1, '.');
-  name.append(target.filename().string(), 0, 240);
-  name += '.';
-  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-  return target.parent_path() / name;
+  name.append(target.filename().string(), 0, kSideNameKept);
+  name += kSideMarker;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[kSideRandom];
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
+      timespec now {};  // no entropy yet, early at boot: the clock will do for a name
+      ::clock_gettime(CLOCK_MONOTONIC, &now);
+      for (std::size_t i = 0; i < kSideRandom; ++i)
+        random[i] = static_cast<unsigned char>((now.tv_nsec >> (5 * i)) ^ (::getpid() >> i) ^ attempt);
+    }
+    std::string drawn = name;
+    for (const unsigned char r : random) drawn += kSideLetters[r % kSideLetters.size()];
+    side = FolderOf(target) / drawn;
+    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Removes the side files that saves killed half-way left in `folder`: the
+// user's own regular files by that name, untouched for a while. Nothing
+// else, and nothing reached through a link.
+void ClearStaleSideFiles(const fs::path& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> list(::opendir(folder.c_str()), &::closedir);
+  if (!list) return;
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(list.get())) {
+    if (!IsSideName(entry->d_name)) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(list.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == ::geteuid() && now - info.st_mtime > kSideFileStaleAfter)
+      ::unlinkat(::dirfd(list.get()), entry->d_name, 0);
+  }
+}
+
+// Extended attributes by name, the access-control lists among them
+// ("system.posix_acl_access").
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// Reads a list of names or a value by the usual two calls: the size, then
+// the bytes (again if it grew in between).
+template <class Call>
+std::optional<std::string> ReadSized(Call call) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = call(nullptr, 0);
+    if (size < 0) return std::nullopt;
+    std::string bytes(std::size_t(size), '\0');
+    const ssize_t read = call(bytes.data(), bytes.size());
+    if (read >= 0) {
+      bytes.resize(std::size_t(read));
+      return bytes;
+    }
+    if (errno != ERANGE) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Every attribute, through the calls for a path or for a descriptor; nothing
+// when one of them cannot be read. A file system without attributes has none.
+template <class List, class Get>
+std::optional<Attributes> ReadAttributes(List list, Get get) {
+  const std::optional<std::string> names = ReadSized(list);
+  if (!names) return errno == ENOTSUP ? std::optional<Attributes>(Attributes()) : std::nullopt;
+  Attributes attributes;
+  for (std::size_t at = 0; at < names->size();) {  // names, each ended by a zero byte
+    const std::size_t end = std::min(names->find('\0', at), names->size());
+    std::string name = names->substr(at, end - at);
+    at = end + 1;
+    std::optional<std::string> value =
+        ReadSized([&](char* into, std::size_t size) { return get(name.c_str(), into, size); });
+    if (!value) return std::nullopt;
+    attributes.emplace_back(std::move(name), std::move(*value));
+  }
+  return attributes;
+}
+
+// The attributes of the file at `path` itself, not of what a link names.
+std::optional<Attributes> AttributesOf(const fs::path& path) {
+  return ReadAttributes([&](char* into, std::size_t size) { return ::llistxattr(path.c_str(), into, size); },
+                        [&](const char* name, char* into, std::size_t size) {
+                          return ::lgetxattr(path.c_str(), name, into, size);
+                        });
+}
+
+// Makes the open file's attributes exactly `wanted`: what it has beyond them
+// (an access list inherited from a folder's default) goes, the rest is set
+// where it differs. False when the file system or the user's powers refuse.
+bool GiveAttributes(int fd, const Attributes& wanted) {
+  const std::optional<Attributes> has =
+      ReadAttributes([&](char* into, std::size_t size) { return ::flistxattr(fd, into, size); },
+                     [&](const char* name, char* into, std::size_t size) { return ::fgetxattr(fd, name, into, size); });
+  if (!has) return false;
+  for (const auto& attribute : *has) {
+    const std::string& name = attribute.first;
+    const bool wantedToo = std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == name; });
+    if (!wantedToo && ::fremovexattr(fd, name.c_str()) != 0) return false;
+  }
+  for (const auto& [name, value] : wanted) {
+    if (std::find(has->begin(), has->end(), std::pair(name, value)) != has->end()) continue;
+    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
 }
 
 bool FolderRefusesNewFiles(const std::error_code& error) {
@@ -99,13 +219,13 @@ enum class SideResult { Done, Failed, UseInPlace };
 // the side file takes its mode and owner, or the save goes in place.
 SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes, const struct stat* old,
                                   std::error_code& error) {
+  // What the old file has beyond its mode: unless all of it can be read,
+  // and later given to the side file, the old file is rewritten in place.
+  std::optional<Attributes> attributes;
+  if (old && !(attributes = AttributesOf(target))) return SideResult::UseInPlace;
+
   fs::path side;
-  Descriptor file;
-  for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-    side = SideName(target);
-    file.Reset(::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, old ? 0600 : 0666));
-    if (!file.valid() && errno != EEXIST) break;
-  }
+  Descriptor file(CreateSideFile(target, old ? 0600 : 0666, side));
   if (!file.valid()) {
     error = LastError();
     return old && FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed;
@@ -126,6 +246,10 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
     if ((mine.st_uid != old->st_uid || mine.st_gid != old->st_gid) &&
         ::fchown(file.get(), old->st_uid, old->st_gid) != 0)
       return abandon(SideResult::UseInPlace);
+    // After the owner, which clears capabilities kept as attributes. The
+    // access list before the mode, which then agrees with it: the file's
+    // permissions are never wider than the old file's on the way.
+    if (!GiveAttributes(file.get(), *attributes)) return abandon(SideResult::UseInPlace);
     // After the owner: a change of owner clears the set-id bits.
     if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon(SideResult::UseInPlace);
   }
@@ -136,16 +260,16 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
     error = LastError();  // a sticky folder may refuse to replace what it lets us write
     return abandon(FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed);
   }
-  SyncFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+  SyncFolder(FolderOf(target));
   return SideResult::Done;
 }
 
 // Rewrites the file itself. Room for the new content is reserved first, so
 // a full disk is found before the old content changes.
-std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, bool create) {
-  // Non-blocking: a pipe put there meanwhile must not hang the open.
-  const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
-  Descriptor file(::open(target.c_str(), flags, 0666));
+std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes) {
+  // Non-blocking: a pipe put there meanwhile must not hang the open. The
+  // target is no link: one put there meanwhile is not followed.
+  Descriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
   if (!file.valid()) return LastError();
   struct stat now {};
   if (::fstat(file.get(), &now) != 0) return LastError();
@@ -159,6 +283,32 @@ std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, b
   if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) return LastError();
   if ((error = Sync(file.get()))) return error;
   return file.Close();
+}
+
+// Whether another user could have put or changed what lies here.
+bool Trusted(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// The path with its symbolic links followed, as far as they are the user's:
+// a link, and the folder it lies in, must belong to the user or to root. A
+// link that another user made, or could swap, in a shared folder is refused,
+// and so is a dangling one, which would make a file wherever it points.
+std::error_code FollowTrustedLinks(const fs::path& path, fs::path& target) {
+  constexpr int kMostLinks = 40;  // as the kernel allows in one path
+  target = path;
+  for (int links = 0;; ++links) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0) return links == 0 ? std::error_code() : LastError();
+    if (!S_ISLNK(link.st_mode)) return {};
+    if (links == kMostLinks) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    const fs::path folder = FolderOf(target);
+    struct stat holder {};
+    if (::stat(folder.c_str(), &holder) != 0) return LastError();
+    if (!Trusted(link.st_uid) || !Trusted(holder.st_uid)) return std::make_error_code(std::errc::permission_denied);
+    std::error_code error;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return error;
+    target = next.is_absolute() ? next : folder / next;
+  }
 }
 
 }  // namespace
@@ -176,23 +326,12 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     return outcome;
   }
 
-  // The file a link points to is saved; the link stays. A dangling link
-  // gets its target created through it.
-  fs::path target = path;
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    std::error_code ignored;
-    const fs::path resolved = fs::canonical(path, ignored);
-    if (resolved.empty()) {
-      outcome.method = Method::InPlace;
-      outcome.error = RewriteInPlace(path, bytes, true);
-      return outcome;
-    }
-    target = resolved;
-  }
+  // The file a link points to is saved; the link stays.
+  fs::path target;
+  if ((outcome.error = FollowTrustedLinks(path, target))) return outcome;
 
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  const bool exists = ::lstat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) {
     outcome.error = LastError();
     return outcome;
@@ -210,6 +349,8 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     }
   }
 
+  ClearStaleSideFiles(FolderOf(target));
+
   // A rename would give the other names of a hard-linked file the old
   // content: those files are rewritten where they lie.
   if (!exists || old.st_nlink <= 1) {
@@ -224,7 +365,7 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     }
   }
   outcome.method = Method::InPlace;
-  outcome.error = RewriteInPlace(target, bytes, false);
+  outcome.error = RewriteInPlace(target, bytes);
   return outcome;
 }
 

@@ -10,7 +10,7 @@
 namespace safeFile {
 
 enum class PathKind {
-  Absent,   // nothing there (a dangling link counts: writing creates its target)
+  Absent,   // nothing there (a dangling link counts)
   Regular,  // a regular file, or a link to one
   Other,    // anything else, or a path that cannot be looked at
 };
@@ -22,7 +22,8 @@ PathKind KindOf(const std::filesystem::path& path);
 enum class Method {
   Replaced,  // a side file in the same folder, renamed over the old one
   InPlace,   // the old file itself rewritten: its folder refuses new files,
-             // it has other hard links, or its owner could not be kept
+             // it has other hard links, or its owner or an extended
+             // attribute could not be given to a new file
 };
 
 struct Outcome {
@@ -35,8 +36,13 @@ struct Outcome {
 // when it is absent. Every write, the flush to disk and the close are
 // checked; on any failure the old file is left as it was (in place, space
 // for the new content is reserved before the first byte changes) and no
-// side file remains. A symbolic link is followed and stays a link. Refused:
-// anything but a regular file, and a file the user may not write.
+// side file remains. The file keeps its owner, mode, access-control lists
+// and other extended attributes. A symbolic link is followed and stays a
+// link where nobody else could have put it: the link and its folder belong
+// to the user or to root. Refused: another user's link, or a link in
+// another user's folder (permission_denied), a dangling link
+// (no_such_file_or_directory), anything but a regular file, and a file the
+// user may not write.
 Outcome WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace safeFile

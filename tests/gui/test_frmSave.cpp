@@ -140,6 +140,7 @@ class TestFrmSave : public QObject {
 
   void printSendsTheWholeReport();
   void printsToPdf();
+  void exportPastAFileSizeLimit();
   void printingThatFailsSaysSo_data();
   void printingThatFailsSaysSo();
   void shiftClickAsksForThePrintDialog();
@@ -519,7 +520,8 @@ void TestFrmSave::cancelWritesNothing() {
 
 void TestFrmSave::failedSave_data() {
   QTest::addColumn<QString>("name");           // under the temporary folder
-  QTest::addColumn<QString>("kind");           // what is there already: "", "file", "folder", "pipe", "device"
+  QTest::addColumn<QString>("kind");  // what is there already: "", "file", "folder", "pipe", "device", "dangling
+                                     // link", "planted link" (another user's, in a shared folder, to a file elsewhere)
   QTest::addColumn<QString>("fault");          // "", "full disk", "read-only"
 
   QTest::newRow("folder missing") << QStringLiteral("missing/asha.ved") << QString() << QString();
@@ -531,15 +533,21 @@ void TestFrmSave::failedSave_data() {
                                     << QStringLiteral("read-only");
   QTest::newRow("a pipe") << QStringLiteral("asha.ved") << QStringLiteral("pipe") << QString();
   QTest::newRow("a device node") << QStringLiteral("asha.ved") << QStringLiteral("device") << QString();
+  QTest::newRow("a dangling link") << QStringLiteral("asha.ved") << QStringLiteral("dangling link") << QString();
+  QTest::newRow("another user's link in a shared folder")
+      << QStringLiteral("asha.ved") << QStringLiteral("planted link") << QString();
 }
 
 void TestFrmSave::failedSave() {
   QFETCH(QString, name);
   QFETCH(QString, kind);
   QFETCH(QString, fault);
+  const bool link = kind.endsWith(QLatin1String("link"));
   if (kind == QLatin1String("device") && !fileFaults::Privileged()) QSKIP("making a device node needs root");
-  QTemporaryDir dir;
-  QVERIFY(dir.isValid());
+  if (kind == QLatin1String("planted link") && !fileFaults::Privileged()) QSKIP("giving a link to another user needs root");
+  QTemporaryDir dir, elsewhere;
+  QVERIFY(dir.isValid() && elsewhere.isValid());
+  const QByteArray linked = QFile::encodeName(elsewhere.filePath(QStringLiteral("asha.ved")));  // what a link names
   const QString path = dir.filePath(name);
   const QByteArray oldContent("old reading\r\n");
   const QByteArray encoded = QFile::encodeName(path);
@@ -552,6 +560,13 @@ void TestFrmSave::failedSave() {
     QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
   } else if (kind == QLatin1String("device")) {
     QCOMPARE(::mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);  // a null device of its own
+  } else if (link) {
+    QCOMPARE(::symlink(linked.constData(), encoded.constData()), 0);
+  }
+  if (kind == QLatin1String("planted link")) {
+    QVERIFY(WriteAll(QFile::decodeName(linked), oldContent));
+    QCOMPARE(::lchown(encoded.constData(), 4242, 4242), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
   }
   if (fault == QLatin1String("read-only")) QCOMPARE(::chmod(encoded.constData(), 0444), 0);
   doubles_->files.saveAnswers.push_back(path);
@@ -577,6 +592,12 @@ void TestFrmSave::failedSave() {
     QCOMPARE(ReadAll(path), oldContent);
   } else if (kind.isEmpty()) {
     QVERIFY(!info.exists());
+  } else if (link) {
+    QVERIFY(info.isSymLink());
+    if (kind == QLatin1String("planted link"))
+      QCOMPARE(ReadAll(QFile::decodeName(linked)), oldContent);
+    else
+      QVERIFY(!QFileInfo::exists(QFile::decodeName(linked)));
   } else {
     struct stat after {};
     QCOMPARE(::lstat(encoded.constData(), &after), 0);
@@ -688,6 +709,29 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+}
+
+// Export to PDF past a file-size limit: the user is told why, and neither
+// a PDF in part nor a side file is left.
+void TestFrmSave::exportPastAFileSizeLimit() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  platform::QtPrinter printer;
+  platform::Platform replacements;
+  replacements.printer = &printer;
+  const platform::ScopedPlatform toPdf(replacements);
+  doubles_->files.saveAnswers.push_back(pdf);
+  CHILD(cmdExport, QPushButton, window_, "cmdExport");
+  {
+    fileFaults::FileSizeLimit limit(4096);
+    QTest::mouseClick(cmdExport, Qt::LeftButton);
+  }
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles_->messages.shown[0].text,
+           QStringLiteral("The report could not be saved as \"%1\": File too large.").arg(pdf));
+  QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+  QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
 }
 
 // No printer, or a printer that fails: the user is told, as a stop message;

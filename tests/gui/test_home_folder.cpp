@@ -12,6 +12,7 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
+#include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/Session.h"
 #include "CompleteTexts.h"
@@ -48,8 +49,64 @@ class TestHomeFolder : public QObject {
   Q_OBJECT
 
  private slots:
+  void saveDialogsOpenWhereTheLastSaveWent();  // first: it sees the first save dialog of the run
   void onlyItsOwnFiles();
 };
+
+// The first save dialog of a run opens in the documents folder, every later
+// one, Save's and Export's alike, where the last one saved; an open dialog or
+// a cancelled one moves nothing.
+void TestHomeFolder::saveDialogsOpenWhereTheLastSaveWent() {
+  QTemporaryDir elsewhere;
+  QVERIFY(elsewhere.isValid());
+  const QString documents = home->filePath(QStringLiteral("Documents"));
+  QVERIFY(QDir().mkpath(documents));
+  for (const char* folder : {"a", "b", "c"}) QVERIFY(QDir(elsewhere.path()).mkdir(QLatin1String(folder)));
+  const QString a = elsewhere.filePath(QStringLiteral("a")), b = elsewhere.filePath(QStringLiteral("b")),
+                c = elsewhere.filePath(QStringLiteral("c"));
+  QFile reading(c + QStringLiteral("/asha.ved"));
+  QVERIFY(reading.open(QIODevice::WriteOnly));
+  reading.close();
+
+  const platform::FileDialogRequest save{QStringLiteral("Save"), QStringLiteral("Readings (*.ved)"),
+                                         QStringLiteral("ved"), QStringLiteral("Asha")};
+  const platform::FileDialogRequest exportPdf{QStringLiteral("Export"), QStringLiteral("PDF (*.pdf)"),
+                                              QStringLiteral("pdf"), QStringLiteral("Asha")};
+  platform::QtFileDialogs dialogs;
+  // Each dialog in turn: the folder it must open in, and the file chosen
+  // there (empty: it is cancelled after a look at `c`).
+  const struct {
+    const platform::FileDialogRequest* request;  // null: an open dialog
+    QString opensIn;
+    QString chosen;
+  } steps[] = {
+      {&save, documents, a + QStringLiteral("/asha.ved")},
+      {&exportPdf, a, b + QStringLiteral("/asha.pdf")},
+      {nullptr, QString(), c + QStringLiteral("/asha.ved")},
+      {&save, b, QString()},
+      {&save, b, b + QStringLiteral("/asha.ved")},
+  };
+  for (const auto& step : steps) {
+    QString openedIn;
+    WhenModalShows([&openedIn, &step, &c](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY2(dialog, "no file dialog");
+      openedIn = dialog->directory().absolutePath();
+      if (step.chosen.isEmpty()) {
+        dialog->setDirectory(c);
+        dialog->reject();
+        return;
+      }
+      CHILD(name, QLineEdit, dialog, "fileNameEdit");
+      name->setText(step.chosen);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<QString> chosen = step.request ? dialogs.AskSaveFileName(nullptr, *step.request)
+                                                       : dialogs.AskOpenFileName(nullptr, save);
+    QCOMPARE(chosen.value_or(QString()), step.chosen);
+    if (step.request) QCOMPARE(openedIn, step.opensIn);
+  }
+}
 
 void TestHomeFolder::onlyItsOwnFiles() {
   QVERIFY(QDir(home->path()).mkdir(QStringLiteral("readings")));

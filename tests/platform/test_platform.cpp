@@ -1,3 +1,8 @@
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QTextDocument>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -31,6 +36,9 @@ class TestPlatform : public QObject {
   void suggestedFileNames_data();
   void suggestedFileNames();
   void filesPassToTheCopyThatRuns();
+  void settingsFilesOfOthers_data();
+  void settingsFilesOfOthers();
+  void previewWithoutAPrinter();
 };
 
 void TestPlatform::searchAddressKeepsPhraseWhole_data() {
@@ -211,6 +219,71 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
   QVERIFY(passed);
   QCOMPARE(received.last(), QStringLiteral("/b/ü.ved"));
   qunsetenv("TAROVEL_LOCK_DIR");
+}
+
+// Only a settings file of ours is read and rewritten: one too large to be
+// ours (a 300 MB file took 25 s and 1.9 GB to read), or a file of another
+// kind named as the settings, counts as a first run and stays as it was.
+void TestPlatform::settingsFilesOfOthers_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<bool>("ours");
+  const QByteArray settings = "[General]\nPreviousStart=2024-01-01\n";
+  QTest::newRow("ours") << settings << true;
+  QTest::newRow("ours, with a comment and blank lines") << "; kept by hand\n\n" + settings + "\r\n" << true;
+  QTest::newRow("larger than a settings file can be") << settings + QByteArray(1 << 20, ';') + "\n" << false;
+  QTest::newRow("binary") << settings + QByteArray("\0\x01\xff\xfe", 4) << false;
+  QTest::newRow("not UTF-8") << QByteArray("[General]\nPreviousStart=\xe9t\xe9\n") << false;
+  QTest::newRow("a script") << QByteArray("#!/bin/sh\nPreviousStart=2024-01-01\nrm -f x\n") << false;
+}
+
+void TestPlatform::settingsFilesOfOthers() {
+  QFETCH(QByteArray, content);
+  QFETCH(bool, ours);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("settings.ini"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+  file.close();
+  qputenv("TAROVEL_SETTINGS_FILE", QFile::encodeName(path));
+  platform::QtSettingsStore store;
+  const QString key = QStringLiteral("PreviousStart");
+  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2024-01-01")) : std::nullopt);
+  store.Write(key, QStringLiteral("2025-02-02"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll() == content, !ours);
+  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
+  qunsetenv("TAROVEL_SETTINGS_FILE");
+}
+
+// Without a printer the preview still shows the pages; its Print says, over
+// the preview, that there is no printer (rather than writing a PDF past
+// Export), and so does plain Print.
+void TestPlatform::previewWithoutAPrinter() {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
+  platform::RecordingPlatform doubles;
+  platform::QtPrinter printer;
+  const QTextDocument document(QStringLiteral("The report"));
+  int pages = 0;
+  bool openAfterPrint = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) action->trigger();
+    openAfterPrint = preview->isVisible();
+    preview->reject();
+  });
+  const platform::PrintOutcome outcome = printer.PrintWithPreview(nullptr, document);
+  QCOMPARE(pages, 1);
+  QVERIFY(openAfterPrint);
+  QCOMPARE(doubles.messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles.messages.shown[0].text, QString::fromLatin1(platform::kNoPrinterMessage));
+  QCOMPARE(doubles.messages.shown[0].icon, platform::MessageIcon::Stop);
+  QVERIFY(!outcome.done && outcome.problem.isEmpty());  // told already
+
+  QCOMPARE(printer.Print(document).problem, QString::fromLatin1(platform::kNoPrinterMessage));
 }
 
 QTEST_MAIN(TestPlatform)

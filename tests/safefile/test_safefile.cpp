@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +67,19 @@ class SafeFileTest : public ::testing::Test {
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info;
+  }
+  // Every extended attribute of the file, the access-control lists included.
+  static std::map<std::string, std::string> Attributes(const fs::path& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(::llistxattr(path.c_str(), nullptr, 0) + 1, '\0');
+    names.resize(std::size_t(std::max<ssize_t>(0, ::llistxattr(path.c_str(), names.data(), names.size()))));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+      const char* name = names.c_str() + at;
+      std::string value(std::size_t(std::max<ssize_t>(0, ::lgetxattr(path.c_str(), name, nullptr, 0))), '\0');
+      value.resize(std::size_t(std::max<ssize_t>(0, ::lgetxattr(path.c_str(), name, value.data(), value.size()))));
+      attributes[name] = value;
+    }
+    return attributes;
   }
 
   fs::path dir_;
@@ -173,18 +194,229 @@ TEST_F(SafeFileTest, OwnerIsKept) {
   }
 }
 
-TEST_F(SafeFileTest, LinksAreFollowed) {
-  const fs::path target = Path("real.ved"), link = Path("link.ved"), dangling = Path("dangling.ved");
-  Write(target, kOld);
-  fs::create_symlink(target.filename(), link);
-  ASSERT_TRUE(safeFile::WriteWhole(link, kNew));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Read(target), kNew);
+// A POSIX access-control list as the kernel keeps it in an extended attribute.
+std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {  // tag, permissions, id
+  std::string bytes;
+  const auto put = [&bytes](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += char((value >> (8 * i)) & 0xff);
+  };
+  put(2, 4);  // version
+  for (const auto& [tag, permissions, id] : entries) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  }
+  return bytes;
+}
+constexpr std::uint32_t kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20;
+constexpr std::uint32_t kNoId = 0xffffffff;
+const char kAccessAcl[] = "system.posix_acl_access";
+const char kDefaultAcl[] = "system.posix_acl_default";
 
-  fs::create_symlink("made.ved", dangling);
-  ASSERT_TRUE(safeFile::WriteWhole(dangling, kNew));
-  EXPECT_TRUE(fs::is_symlink(dangling));
-  EXPECT_EQ(Read(Path("made.ved")), kNew);
+// A new file keeps what the old one had beyond its bytes: its access list
+// (never its mask as the group's bits), its other extended attributes, and
+// nothing the folder would hand a new file. Where an attribute cannot be
+// given to a new file, the old one is rewritten in place.
+TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
+  const fs::path probe = Path("probe");
+  Write(probe, kOld);
+  if (::lsetxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0)
+    GTEST_SKIP() << dir_ << " keeps no extended attributes here: " << std::strerror(errno);
+  // The owner reads and writes, the group only reads, user 4242 writes too:
+  // the mask of 6 shows as the group's bits of the mode.
+  const std::string narrowGroup = AccessList({{kUserObj, 6, kNoId}, {kUser, 6, 4242}, {kGroupObj, 4, kNoId},
+                                              {kMask, 6, kNoId}, {kOther, 0, kNoId}});
+  if (::lsetxattr(probe.c_str(), kAccessAcl, narrowGroup.data(), narrowGroup.size(), 0) != 0)
+    GTEST_SKIP() << dir_ << " keeps no access-control lists here: " << std::strerror(errno);
+  fs::remove(probe);
+
+  const struct Case {
+    const char* what;
+    std::map<std::string, std::string> attributes;  // given to the old file
+    bool folderDefault;                             // the folder hands new files an access list
+    bool unsettable;                                // an attribute a plain user may not set: root only
+  } cases[] = {
+      {"an access list narrower for the group than its mask", {{kAccessAcl, narrowGroup}}, false, false},
+      {"the user's attributes", {{"user.origin", "atlas"}, {"user.empty", ""}}, false, false},
+      {"a folder's default list the file never had", {}, true, false},
+      {"an attribute of the security namespace", {{"security.tarovel", "kept"}}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.unsettable && !fileFaults::Privileged()) continue;  // only root can make one
+    const fs::path folder = Path(c.what);
+    fs::create_directory(folder);
+    const fs::path path = folder / "asha.ved";
+    Write(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    for (const auto& [name, value] : c.attributes)
+      ASSERT_EQ(::lsetxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0), 0) << name;
+    if (c.folderDefault) {
+      const std::string wide = AccessList({{kUserObj, 7, kNoId}, {kUser, 7, 4242}, {kGroupObj, 7, kNoId},
+                                           {kMask, 7, kNoId}, {kOther, 7, kNoId}});
+      ASSERT_EQ(::lsetxattr(folder.c_str(), kDefaultAcl, wide.data(), wide.size(), 0), 0);
+    }
+    const auto before = Attributes(path);
+    const mode_t mode = Stat(path).st_mode;
+
+    std::optional<fileFaults::AsPlainUser> plain;
+    if (c.unsettable) plain.emplace();
+    const auto outcome = safeFile::WriteWhole(path, kNew);
+    plain.reset();
+    ASSERT_TRUE(outcome) << outcome.error.message();
+    EXPECT_EQ(outcome.method, c.unsettable ? Method::InPlace : Method::Replaced);
+    EXPECT_EQ(Read(path), kNew);
+    EXPECT_EQ(Attributes(path), before);
+    EXPECT_EQ(Stat(path).st_mode, mode);
+    EXPECT_EQ(fs::directory_iterator(folder)->path(), path);  // nothing beside it
+  }
+}
+
+// A link is followed only where nobody else could have put it: the link and
+// its folder belong to the user (or to root). A dangling link, or one that
+// another user planted in a shared folder, is refused and nothing changes.
+TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
+  constexpr uid_t kOther = 4242;
+  const struct Case {
+    const char* what;
+    std::vector<uid_t> hops;  // the owners of the links in turn, from the path saved (0: the user)
+    mode_t folderMode;        // of the folder of the links
+    uid_t folderOwner;        // 0: the user
+    bool dangling;
+    std::errc refusal;  // {} when the link is followed
+  } cases[] = {
+      {"the user's link in the user's folder", {0}, 0755, 0, false, {}},
+      {"the user's link to the user's link", {0, 0}, 0755, 0, false, {}},
+      {"the user's link in a sticky shared folder", {0}, 01777, 0, false, {}},
+      {"a dangling link of the user's", {0}, 0755, 0, true, std::errc::no_such_file_or_directory},
+      {"another user's link in a sticky shared folder", {kOther}, 01777, 0, false, std::errc::permission_denied},
+      {"the user's link in another user's folder", {0}, 0777, kOther, false, std::errc::permission_denied},
+      {"the user's link to another user's link", {0, kOther}, 01777, 0, false, std::errc::permission_denied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool others = c.folderOwner != 0 ||
+                        std::any_of(c.hops.begin(), c.hops.end(), [](uid_t owner) { return owner != 0; });
+    if (others && !fileFaults::Privileged()) continue;  // only root can give a link away
+    const fs::path folder = Path(c.what), target = Path(std::string(c.what) + ".ved");
+    fs::create_directory(folder);
+    if (!c.dangling) Write(target, kOld);
+    // The path saved is the first link; each link names the next, the last the target.
+    fs::path next = target;
+    for (std::size_t i = c.hops.size(); i-- > 0;) {
+      const fs::path link = folder / ("link" + std::to_string(i) + ".ved");
+      fs::create_symlink(next, link);
+      if (c.hops[i] != 0) {
+        ASSERT_EQ(::lchown(link.c_str(), c.hops[i], c.hops[i]), 0);
+      }
+      next = link;
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    if (c.folderOwner != 0) {
+      ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+    }
+
+    const auto outcome = safeFile::WriteWhole(next, kNew);
+    EXPECT_TRUE(fs::is_symlink(next));
+    if (c.refusal == std::errc{}) {
+      ASSERT_TRUE(outcome) << outcome.error.message();
+      EXPECT_EQ(Read(target), kNew);
+    } else {
+      EXPECT_EQ(outcome.error, std::make_error_code(c.refusal)) << outcome.error.message();
+      EXPECT_EQ(fs::exists(target), !c.dangling);
+      if (!c.dangling) {
+        EXPECT_EQ(Read(target), kOld);
+      }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), std::ptrdiff_t(c.hops.size()));
+  }
+}
+
+// A save killed half-way (here by the signal of a file-size limit, as the
+// desktop program was) leaves its side file; the next save into that folder
+// clears it away once it has lain there a while.
+TEST_F(SafeFileTest, SideFileOfAKilledSaveIsClearedNextTime) {
+  const fs::path path = Path("asha.ved");
+  Write(path, kOld);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    (void)safeFile::WriteWhole(path, kNew);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), 2u);  // the side file, and the old file whole
+  EXPECT_EQ(Read(path), kOld);
+
+  // Not while it may still be someone's save in progress...
+  ASSERT_TRUE(safeFile::WriteWhole(Path("other.ved"), kNew));
+  EXPECT_EQ(Names().size(), 3u);
+  // ...but once it is old.
+  const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const std::string& name : names) {
+    if (name != "asha.ved") {
+      ASSERT_EQ(::utimensat(AT_FDCWD, Path(name).c_str(), anHourAgo, 0), 0);
+    }
+  }
+  ASSERT_TRUE(safeFile::WriteWhole(Path("other.ved"), kNew));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"asha.ved", "other.ved"}));
+}
+
+// What the clearing away takes: only the user's own side files, by their
+// name, regular files that have lain a while; never anything else.
+TEST_F(SafeFileTest, ClearsAwayOnlyItsOwnOldSideFiles) {
+  constexpr uid_t kOther = 4242;
+  enum class Kind { File, Folder, Link };
+  const struct Case {
+    const char* name;
+    Kind kind;
+    bool old;
+    uid_t owner;  // 0: the user
+    bool cleared;
+  } cases[] = {
+      {".asha.ved.tarovel-Ab3xY9", Kind::File, true, 0, true},
+      {".report.pdf.tarovel-000000", Kind::File, true, 0, true},
+      {".asha.ved.tarovel-Ab3xY8", Kind::File, false, 0, false},       // perhaps a save in progress
+      {".asha.ved.tarovel-Ab3xY7", Kind::File, true, kOther, false},   // another user's
+      {".asha.ved.tarovel-Ab3xY6", Kind::Link, true, 0, false},        // a link is no side file
+      {".asha.ved.tarovel-Ab3xY5", Kind::Folder, true, 0, false},
+      {".asha.ved.abcdef", Kind::File, true, 0, false},                // a name like a side file's, not ours
+      {".asha.ved.tarovel-Ab3xY", Kind::File, true, 0, false},         // one letter short
+      {".asha.ved.tarovel-Ab3x-9", Kind::File, true, 0, false},
+      {"..tarovel-Ab3xY4", Kind::File, true, 0, false},                // no name before it
+      {"asha.ved.tarovel-Ab3xY3", Kind::File, true, 0, false},         // not hidden
+  };
+  const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const Case& c : cases) {
+    if (c.owner != 0 && !fileFaults::Privileged()) continue;  // only root can give a file away
+    const fs::path path = Path(c.name);
+    if (c.kind == Kind::Folder) {
+      fs::create_directory(path);
+    } else {
+      Write(Path("kept.ved"), kOld);
+      if (c.kind == Kind::Link) fs::create_symlink("kept.ved", path);
+      if (c.kind == Kind::File) Write(path, kOld);
+    }
+    if (c.owner != 0) {
+      ASSERT_EQ(::lchown(path.c_str(), c.owner, c.owner), 0) << c.name;
+    }
+    if (c.old) {
+      ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+    }
+  }
+  ASSERT_TRUE(safeFile::WriteWhole(Path("asha.ved"), kNew));
+  for (const Case& c : cases) {
+    if (c.owner != 0 && !fileFaults::Privileged()) continue;
+    struct stat info {};
+    EXPECT_EQ(::lstat(Path(c.name).c_str(), &info) != 0, c.cleared) << c.name;
+  }
+  EXPECT_EQ(Read(Path("kept.ved")), kOld);
 }
 
 TEST_F(SafeFileTest, NameTooLongForTheUsualSideFile) {

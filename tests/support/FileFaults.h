@@ -39,8 +39,9 @@ class FileSizeLimit {
 };
 
 // Permission checks apply to the calling thread for the lifetime of this
-// object, even for root: the powers to override them, to change owners and
-// to keep set-id bits leave its effective set and come back afterwards.
+// object, even for root: the powers to override them, to change owners, to
+// keep set-id bits and to set attributes of the security namespace leave its
+// effective set and come back afterwards.
 // Capabilities belong to the thread, so other threads keep theirs. For
 // anyone else this does nothing: the checks already apply.
 class AsPlainUser {
@@ -49,7 +50,7 @@ class AsPlainUser {
     if (::geteuid() != 0) return;
     if (::syscall(SYS_capget, &header_, saved_) != 0) return;
     __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-    for (const int power : {CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_FSETID})
+    for (const int power : {CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_FSETID, CAP_SYS_ADMIN})
       reduced[0].effective &= ~(std::uint32_t{1} << power);
     dropped_ = ::syscall(SYS_capset, &header_, reduced) == 0;
   }
