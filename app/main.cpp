@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,8 +35,14 @@ bool AnsweredAtOnce(const startUp::CommandLine& line) {
 int main(int argc, char* argv[]) {
   // Past a file-size limit (ulimit -f) a write fails with EFBIG, which Save
   // and Export report like a full disk, instead of the signal ending the
-  // program with a side file left behind.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // program with a side file left behind. A handler that does nothing rather
+  // than SIG_IGN: programs started from here (the browser) get the default
+  // back when they start, where an ignored signal would stay ignored.
+  struct sigaction onFileSizeLimit {};
+  onFileSizeLimit.sa_handler = [](int) {};
+  sigemptyset(&onFileSizeLimit.sa_mask);
+  onFileSizeLimit.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &onFileSizeLimit, nullptr);
 
   // --help and --version answer on the terminal before any window system is
   // needed; anything else waits until Qt has taken its own options.

@@ -64,11 +64,13 @@ QStringList FilesIn(const QTemporaryDir& dir) {
 }
 
 // The signals a process ignores, from the kernel's account of it.
-quint64 IgnoredSignals(qint64 pid) {
+// One of the signal masks of /proc/<pid>/status: "SigIgn" (ignored) or
+// "SigCgt" (caught by a handler).
+quint64 SignalMask(qint64 pid, const QByteArray& which) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("SigIgn:")) return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    if (line.startsWith(which + ':')) return line.mid(which.size() + 1).trimmed().toULongLong(nullptr, 16);
   return 0;
 }
 
@@ -85,18 +87,23 @@ class TestProgramProcess : public QObject {
 };
 
 // Past a file-size limit (ulimit -f) a write raises SIGXFSZ, whose default
-// ends the program; ignored, the write fails with EFBIG and Save or Export
-// says so like any other failed write.
+// ends the program; caught, the write fails with EFBIG and Save or Export
+// says so like any other failed write. Caught rather than ignored: an
+// ignored signal stays ignored in the programs started from here (the
+// browser), a caught one goes back to its default in them.
 void TestProgramProcess::aFileSizeLimitIsAWriteError() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   QProcess* program = Start(this, dir, {});
   QVERIFY(program->waitForStarted());
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);  // up and running
-  const quint64 ignored = IgnoredSignals(program->processId());
+  const quint64 caught = SignalMask(program->processId(), "SigCgt");
+  const quint64 ignored = SignalMask(program->processId(), "SigIgn");
   program->kill();
   program->waitForFinished(10000);
-  QVERIFY2(ignored & (quint64{1} << (SIGXFSZ - 1)), qPrintable(QString::number(ignored, 16)));
+  constexpr quint64 kFileSizeSignal = quint64{1} << (SIGXFSZ - 1);
+  QVERIFY2(caught & kFileSizeSignal, qPrintable(QString::number(caught, 16)));
+  QVERIFY2(!(ignored & kFileSizeSignal), qPrintable(QString::number(ignored, 16)));
 }
 
 // The user's configuration folder by the XDG rules: $XDG_CONFIG_HOME when it
