@@ -1,6 +1,7 @@
 #include "chart/view/ChartPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,39 +24,138 @@ QPolygonF Outline(const QRectF& square, const std::vector<chart::Point>& points)
   return polygon;
 }
 
-struct Line {
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QRectF SquareIn(const QRectF& area) {
+  const qreal side = std::min(area.width(), area.height());
+  return {area.center().x() - side / 2, area.center().y() - side / 2, side, side};
+}
+
+// The South Indian mark of the ascendant's cell: a stroke across its top
+// left corner, this far along each side (a fraction of the chart's side).
+constexpr qreal kMarkReach = 0.07;
+
+// A side of a convex place: what lies at least `margin` on its inner side
+// is inside.
+struct HalfPlane {
+  QPointF a;
+  QPointF inward;  // unit normal
+  bool Holds(QPointF p, qreal margin) const {
+    return (p.x() - a.x()) * inward.x() + (p.y() - a.y()) * inward.y() >= margin;
+  }
+};
+
+HalfPlane Towards(QPointF a, QPointF b, QPointF inside) {
+  const qreal length = std::hypot(b.x() - a.x(), b.y() - a.y());
+  QPointF normal(-(b.y() - a.y()) / length, (b.x() - a.x()) / length);
+  if ((inside.x() - a.x()) * normal.x() + (inside.y() - a.y()) * normal.y() < 0) normal = -normal;
+  return {a, normal};
+}
+
+struct Room {
+  std::vector<HalfPlane> sides;
+  QRectF bounds;
+  QPointF centre;
+  qreal margin = 0;
+
+  bool Holds(const QRectF& r) const {
+    for (const HalfPlane& side : sides)
+      for (const QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!side.Holds(corner, margin)) return false;
+    return true;
+  }
+};
+
+Room RoomOf(const chart::Chart& chart, const chart::Place& place, const QRectF& square) {
+  const QPolygonF outline = Outline(square, place.outline);
+  Room room;
+  room.centre = At(square, place.centre);
+  room.bounds = outline.boundingRect();
+  room.margin = std::max<qreal>(2, square.width() / 150);
+  for (qsizetype i = 0; i < outline.size(); ++i)
+    room.sides.push_back(Towards(outline[i], outline[(i + 1) % outline.size()], room.centre));
+  if (chart.layout == chart::Layout::SouthIndian && place.house == 1) {
+    const QPointF corner = outline[0];
+    const qreal reach = kMarkReach * square.width();
+    room.sides.push_back(Towards(corner + QPointF(reach, 0), corner + QPointF(0, reach), room.centre));
+  }
+  return room;
+}
+
+struct Item {
   QString text;
   QColor colour;
   bool bold = false;
 };
 
-// Lines centred on a point, the font shrunk until the widest fits `width`.
-void DrawLines(QPainter& painter, QPointF centre, const std::vector<Line>& lines, QFont font, qreal width) {
-  if (lines.empty()) return;
-  const qreal smallest = std::max<qreal>(1, font.pixelSize() * 0.55);
-  while (true) {
-    qreal widest = 0;
-    for (const Line& line : lines) {
-      QFont f = font;
-      f.setBold(line.bold);
-      widest = std::max(widest, QFontMetricsF(f).horizontalAdvance(line.text));
-    }
-    if (widest <= width || font.pixelSize() <= smallest) break;
-    font.setPixelSize(font.pixelSize() - 1);
+// The items of a place stacked under its first, the rest in `columns`
+// columns, centred on `centre`.
+std::vector<QRectF> Arrange(const std::vector<qreal>& widths, qreal height, int columns, QPointF centre) {
+  const int bodies = static_cast<int>(widths.size()) - 1;
+  const int rows = (bodies + columns - 1) / columns;
+  const qreal gap = height * 0.4;
+  qreal column = 0;
+  for (int i = 1; i <= bodies; ++i) column = std::max(column, widths[static_cast<std::size_t>(i)]);
+  const qreal grid = columns * column + (columns - 1) * gap;
+  const qreal top = centre.y() - height * (1 + rows) / 2;
+  std::vector<QRectF> rects{QRectF(centre.x() - widths[0] / 2, top, widths[0], height)};
+  for (int i = 0; i < bodies; ++i) {
+    const qreal w = widths[static_cast<std::size_t>(i) + 1];
+    const int row = i / columns, col = i % columns;
+    // One column centres each line; several line up on the left.
+    const qreal left = columns == 1 ? centre.x() - w / 2 : centre.x() - grid / 2 + col * (column + gap);
+    rects.emplace_back(left, top + height * (1 + row), w, height);
   }
-  const qreal height = QFontMetricsF(font).height();
-  qreal y = centre.y() - height * static_cast<qreal>(lines.size()) / 2;
-  for (const Line& line : lines) {
-    QFont f = font;
-    f.setBold(line.bold);
-    painter.setFont(f);
-    painter.setPen(line.colour);
-    painter.drawText(QRectF(centre.x() - width, y, 2 * width, height), Qt::AlignCenter, line.text);
-    y += height;
-  }
+  return rects;
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// Where the place's texts go: the largest font, then the fewest columns,
+// then the spot nearest the place's centre at which every text fits inside.
+std::vector<LaidText> Fit(int index, const Room& room, const std::vector<Item>& items, QFont font, int largest,
+                          int smallest) {
+  constexpr int kSpots = 9;  // a grid of candidate centres across the place
+  std::vector<QPointF> spots;
+  for (int i = 0; i < kSpots; ++i)
+    for (int j = 0; j < kSpots; ++j)
+      spots.emplace_back(room.bounds.left() + room.bounds.width() * (i + 0.5) / kSpots,
+                         room.bounds.top() + room.bounds.height() * (j + 0.5) / kSpots);
+  const auto distance = [&](QPointF p) { return std::hypot(p.x() - room.centre.x(), p.y() - room.centre.y()); };
+  std::stable_sort(spots.begin(), spots.end(), [&](QPointF a, QPointF b) { return distance(a) < distance(b); });
+  spots.insert(spots.begin(), room.centre);
+
+  const int bodies = static_cast<int>(items.size()) - 1;
+  const int mostColumns = std::clamp(bodies, 1, 3);
+  const auto lay = [&](int size, int columns, QPointF centre) {
+    QFont regular = font, bold = font;
+    regular.setPixelSize(size);
+    bold.setPixelSize(size);
+    bold.setBold(true);
+    std::vector<qreal> widths;
+    for (const Item& item : items) widths.push_back(QFontMetricsF(item.bold ? bold : regular).horizontalAdvance(item.text));
+    const qreal height = std::max(QFontMetricsF(regular).height(), QFontMetricsF(bold).height());
+    const std::vector<QRectF> rects = Arrange(widths, height, columns, centre);
+    std::vector<LaidText> laid;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      laid.push_back({index, items[i].text, rects[i], items[i].bold ? bold : regular, items[i].colour});
+    return laid;
+  };
+  for (int size = largest; size >= smallest; --size)
+    for (int columns = 1; columns <= mostColumns; ++columns) {
+      // The sizes and widths do not depend on the spot: try one, then move it.
+      std::vector<LaidText> laid = lay(size, columns, room.centre);
+      for (const QPointF spot : spots) {
+        const QPointF shift = spot - room.centre;
+        bool fits = true;
+        for (const LaidText& t : laid) fits = fits && room.Holds(t.rect.translated(shift));
+        if (!fits) continue;
+        for (LaidText& t : laid) t.rect.translate(shift);
+        return laid;
+      }
+    }
+  // Nothing fits (a chart drawn very small): the smallest font, as narrow a
+  // block as the columns allow, at the centre.
+  return lay(smallest, mostColumns, room.centre);
+}
 
 }  // namespace
 
@@ -73,11 +173,32 @@ Colours ForPaper() {
   return {QColor(Qt::white), QColor(Qt::black), QColor(96, 96, 96), QColor(Qt::black), QColor(128, 0, 128)};
 }
 
+std::vector<LaidText> LayOutTexts(const chart::Chart& chart, const QRectF& area, const Colours& colours,
+                                  const QFont& font) {
+  const QRectF square = SquareIn(area);
+  const qreal side = square.width();
+  std::vector<LaidText> all;
+  if (side <= 0) return all;
+  const bool south = chart.layout == chart::Layout::SouthIndian;
+  const int largest = std::max(6, static_cast<int>(side / (south ? 22 : 24)));
+  const int smallest = std::min(largest, std::max(6, static_cast<int>(largest * 0.5)));
+  for (int index = 0; index < chart::kSignCount; ++index) {
+    const chart::Place& place = chart.places[static_cast<std::size_t>(index)];
+    std::vector<Item> items{
+        {south ? Text(chart::SignName(place.sign)) : QString::number(place.signNumber), colours.signs, false}};
+    for (const chart::Body& body : place.bodies)
+      items.push_back({Text(chart::Label(body)), body.name == "Asc" ? colours.ascendant : colours.bodies, true});
+    const std::vector<LaidText> laid = Fit(index, RoomOf(chart, place, square), items, font, largest, smallest);
+    all.insert(all.end(), laid.begin(), laid.end());
+  }
+  return all;
+}
+
 void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, const Colours& colours,
            const QFont& baseFont) {
-  const qreal side = std::min(area.width(), area.height());
+  const QRectF square = SquareIn(area);
+  const qreal side = square.width();
   if (side <= 0) return;
-  const QRectF square(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -90,36 +211,19 @@ void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, con
   painter.setBrush(Qt::NoBrush);
   for (const chart::Place& place : chart.places) painter.drawPolygon(Outline(square, place.outline));
 
-  QFont font = baseFont;
   const bool south = chart.layout == chart::Layout::SouthIndian;
-  font.setPixelSize(std::max(6, static_cast<int>(side / (south ? 22 : 24))));
-
+  for (const LaidText& text : LayOutTexts(chart, area, colours, baseFont)) {
+    painter.setFont(text.font);
+    painter.setPen(text.colour);
+    painter.drawText(text.rect, Qt::AlignCenter | Qt::TextDontClip, text.text);
+  }
   for (const chart::Place& place : chart.places) {
-    std::vector<Line> lines;
-    const QString signText = south ? Text(chart::SignName(place.sign)) : QString::number(place.signNumber);
-    lines.push_back({signText, colours.signs, false});
-    for (const chart::Body& body : place.bodies) {
-      const bool asc = body.name == "Asc";
-      const QColor colour = asc ? colours.ascendant : colours.bodies;
-      if (south) {
-        lines.push_back({Text(body.name) + QLatin1Char(' ') + Text(body.degree), colour, true});
-      } else {
-        lines.push_back({Text(body.name), colour, true});
-        if (!body.degree.empty()) lines.push_back({Text(body.degree), colour, false});
-      }
-    }
-    const QPointF centre = At(square, place.centre);
-    // The room across the place at its centre: a cell, a diamond or a triangle.
-    const bool diamond = place.outline.size() == 4 && !south;
-    const qreal width = side * (south ? 0.23 : diamond ? 0.3 : 0.2);
-    DrawLines(painter, centre, lines, font, width);
-
     if (south && place.house == 1) {
       // The South Indian mark of the ascendant's cell: a stroke across its corner.
       const QPointF corner = At(square, place.outline[0]);
       QPen mark(colours.ascendant, pen.widthF() * 1.5);
       painter.setPen(mark);
-      painter.drawLine(corner + QPointF(side * 0.07, 0), corner + QPointF(0, side * 0.07));
+      painter.drawLine(corner + QPointF(side * kMarkReach, 0), corner + QPointF(0, side * kMarkReach));
     }
   }
 
