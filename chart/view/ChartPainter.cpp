@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -88,30 +89,48 @@ struct Item {
   bool bold = false;
 };
 
-// The items of a place stacked under its first, the rest in `columns`
-// columns, centred on `centre`.
-std::vector<QRectF> Arrange(const std::vector<qreal>& widths, qreal height, int columns, QPointF centre) {
+// How the lines of a block line up: a place narrowing to one side (a North
+// Indian triangle pointing left or right) holds more with its lines against
+// its wide side.
+enum class Align { Centre, Left, Right };
+
+// The items of a place, a header first (when there is one) and under it the
+// rest in `columns` columns, the block centred on `centre`.
+std::vector<QRectF> Arrange(const std::vector<qreal>& widths, bool header, qreal height, int columns, QPointF centre,
+                            Align align) {
   const int bodies = static_cast<int>(widths.size()) - 1;
   const int rows = (bodies + columns - 1) / columns;
   const qreal gap = height * 0.4;
   qreal column = 0;
   for (int i = 1; i <= bodies; ++i) column = std::max(column, widths[static_cast<std::size_t>(i)]);
   const qreal grid = columns * column + (columns - 1) * gap;
-  const qreal top = centre.y() - height * (1 + rows) / 2;
-  std::vector<QRectF> rects{QRectF(centre.x() - widths[0] / 2, top, widths[0], height)};
+  const qreal block = std::max(grid, widths[0]);
+  const int headerRows = header ? 1 : 0;
+  const qreal top = centre.y() - height * (headerRows + rows) / 2 - (header ? 0 : height);
+  // A line of width w in a block as wide as `room`, centred on x.
+  const auto left = [&](qreal w, qreal room, qreal x) {
+    switch (align) {
+      case Align::Left: return x - room / 2;
+      case Align::Right: return x + room / 2 - w;
+      case Align::Centre: break;
+    }
+    return x - w / 2;
+  };
+  std::vector<QRectF> rects{QRectF(left(widths[0], block, centre.x()), top, widths[0], height)};
   for (int i = 0; i < bodies; ++i) {
     const qreal w = widths[static_cast<std::size_t>(i) + 1];
     const int row = i / columns, col = i % columns;
-    // One column centres each line; several line up on the left.
-    const qreal left = columns == 1 ? centre.x() - w / 2 : centre.x() - grid / 2 + col * (column + gap);
-    rects.emplace_back(left, top + height * (1 + row), w, height);
+    // Several columns each hold their lines against their left side.
+    const qreal x = columns == 1 ? left(w, block, centre.x()) : centre.x() - grid / 2 + col * (column + gap);
+    rects.emplace_back(x, top + height * (1 + row), w, height);  // under the header's row, kept or not
   }
   return rects;
 }
 
 // Where the place's texts go: the largest font, then the fewest columns,
 // then the spot nearest the place's centre at which every text fits inside.
-std::vector<LaidText> Fit(int index, const Room& room, const std::vector<Item>& items, QFont font, int largest,
+std::vector<LaidText> Fit(int index, const Room& room, const std::vector<Item>& items, bool header, QFont font,
+                          int largest,
                           int smallest) {
   constexpr int kSpots = 9;  // a grid of candidate centres across the place
   std::vector<QPointF> spots;
@@ -125,7 +144,7 @@ std::vector<LaidText> Fit(int index, const Room& room, const std::vector<Item>& 
 
   const int bodies = static_cast<int>(items.size()) - 1;
   const int mostColumns = std::clamp(bodies, 1, 3);
-  const auto lay = [&](int size, int columns, QPointF centre) {
+  const auto lay = [&](int size, int columns, QPointF centre, Align align) {
     QFont regular = font, bold = font;
     regular.setPixelSize(size);
     bold.setPixelSize(size);
@@ -133,28 +152,60 @@ std::vector<LaidText> Fit(int index, const Room& room, const std::vector<Item>& 
     std::vector<qreal> widths;
     for (const Item& item : items) widths.push_back(QFontMetricsF(item.bold ? bold : regular).horizontalAdvance(item.text));
     const qreal height = std::max(QFontMetricsF(regular).height(), QFontMetricsF(bold).height());
-    const std::vector<QRectF> rects = Arrange(widths, height, columns, centre);
+    const std::vector<QRectF> rects = Arrange(widths, header, height, columns, centre, align);
     std::vector<LaidText> laid;
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = header ? 0 : 1; i < items.size(); ++i)
       laid.push_back({index, items[i].text, rects[i], items[i].bold ? bold : regular, items[i].colour});
     return laid;
   };
   for (int size = largest; size >= smallest; --size)
-    for (int columns = 1; columns <= mostColumns; ++columns) {
-      // The sizes and widths do not depend on the spot: try one, then move it.
-      std::vector<LaidText> laid = lay(size, columns, room.centre);
-      for (const QPointF spot : spots) {
-        const QPointF shift = spot - room.centre;
-        bool fits = true;
-        for (const LaidText& t : laid) fits = fits && room.Holds(t.rect.translated(shift));
-        if (!fits) continue;
-        for (LaidText& t : laid) t.rect.translate(shift);
-        return laid;
+    for (int columns = 1; columns <= mostColumns; ++columns)
+      for (const Align align : {Align::Centre, Align::Left, Align::Right}) {
+        // The sizes and widths do not depend on the spot: lay out once, then move it.
+        std::vector<LaidText> laid = lay(size, columns, room.centre, align);
+        for (const QPointF spot : spots) {
+          const QPointF shift = spot - room.centre;
+          bool fits = true;
+          for (const LaidText& t : laid) fits = fits && room.Holds(t.rect.translated(shift));
+          if (!fits) continue;
+          for (LaidText& t : laid) t.rect.translate(shift);
+          return laid;
+        }
       }
-    }
   // Nothing fits (a chart drawn very small): the smallest font, as narrow a
   // block as the columns allow, at the centre.
-  return lay(smallest, mostColumns, room.centre);
+  return lay(smallest, mostColumns, room.centre, Align::Centre);
+}
+
+// The number of a North Indian house near its inner corner (the chart's
+// centre for a diamond), as far in as it fits; `room` then keeps the bodies
+// beyond it.
+LaidText Number(int index, Room& room, const Item& item, const QFont& font, const QRectF& square) {
+  const QPointF middle = square.center();
+  QPointF inner = middle;
+  qreal nearest = std::numeric_limits<qreal>::max();
+  for (const HalfPlane& side : room.sides) {
+    const qreal d = std::hypot(side.a.x() - middle.x(), side.a.y() - middle.y());
+    if (d < nearest) nearest = d, inner = side.a;
+  }
+  const QPointF towards = room.centre - inner;
+  const qreal length = std::hypot(towards.x(), towards.y());
+  const QPointF dir = towards / length;
+  const QFontMetricsF metrics(font);
+  const QSizeF size(metrics.horizontalAdvance(item.text), metrics.height());
+  QRectF rect(room.centre - QPointF(size.width() / 2, size.height() / 2), size);
+  for (qreal k = 0; k <= 2 * length; k += 1) {
+    const QRectF at(inner + dir * k - QPointF(size.width() / 2, size.height() / 2), size);
+    if (room.Holds(at)) {
+      rect = at;
+      break;
+    }
+  }
+  qreal beyond = 0;
+  for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
+    beyond = std::max(beyond, QPointF::dotProduct(corner - inner, dir));
+  room.sides.push_back({inner + dir * (beyond + size.height() * 0.2 - room.margin), dir});
+  return {index, item.text, rect, font, item.colour};
 }
 
 }  // namespace
@@ -188,7 +239,23 @@ std::vector<LaidText> LayOutTexts(const chart::Chart& chart, const QRectF& area,
         {south ? Text(chart::SignName(place.sign)) : QString::number(place.signNumber), colours.signs, false}};
     for (const chart::Body& body : place.bodies)
       items.push_back({Text(chart::Label(body)), body.name == "Asc" ? colours.ascendant : colours.bodies, true});
-    const std::vector<LaidText> laid = Fit(index, RoomOf(chart, place, square), items, font, largest, smallest);
+    const Room room = RoomOf(chart, place, square);
+    std::vector<LaidText> laid = Fit(index, room, items, true, font, largest, smallest);
+    if (!south) {
+      // The North Indian house's number by its inner corner and the bodies
+      // beyond it, as such charts have it, unless that leaves the bodies
+      // smaller than under the number.
+      QFont small = font;
+      small.setPixelSize(std::max(6, largest * 4 / 5));
+      Room beyond = room;
+      const LaidText number = Number(index, beyond, items.front(), small, square);
+      std::vector<LaidText> bodies =
+          items.size() > 1 ? Fit(index, beyond, items, false, font, largest, smallest) : std::vector<LaidText>{};
+      if (bodies.empty() || bodies.front().font.pixelSize() >= laid.back().font.pixelSize()) {
+        laid = std::move(bodies);
+        laid.insert(laid.begin(), number);
+      }
+    }
     all.insert(all.end(), laid.begin(), laid.end());
   }
   return all;
