@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chart/Chart.h"
 
 namespace report {
 
@@ -13,6 +12,13 @@ std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, plane
   const modEphemeris::EngineState& s = reading.engine;
   if (!reading.verdict.ok || failed || s.AscendantText.empty() || s.MoonLongitudeText.empty()) return std::nullopt;
   return planets::Compute(s, node);
+}
+
+chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
+                     chart::Layout layout, chart::Division division) {
+  if (positions && positions->ok) return chart::Describe(layout, *positions, division);
+  if (division == chart::Division::Rasi) return chart::Describe(layout, reading.engine.AscendantText, "");
+  return chart::Describe(layout, planets::Positions{}, division);
 }
 
 std::string NodeText(planets::Node node) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "birth/Calculate.h"
+#include "chart/Chart.h"
 #include "planets/Planets.h"
 
 namespace report {
@@ -25,6 +26,12 @@ inline constexpr char kPlanetsUnavailable[] = "The planets could not be computed
 // the engine computed; nothing otherwise (the fields may then be a previous
 // birth's). Positions that are not ok say why in their error.
 std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node);
+
+// The chart the window and the report draw: the grahas' when there are
+// positions, else the ascendant alone in the rasi (as the engine wrote it)
+// and an empty navamsa.
+chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
+                     chart::Layout layout, chart::Division division);
 
 // "Rahu is the Moon's mean node." / "... true node."
 std::string NodeText(planets::Node node);
