@@ -18,7 +18,7 @@ class ChartView : public QWidget {
   // Small enough for two side by side at 100 %; large enough that six
   // bodies in one sign still fit at a readable size.
   QSize sizeHint() const override { return {320, 320}; }
-  QSize minimumSizeHint() const override { return {300, 300}; }
+  QSize minimumSizeHint() const override { return {280, 280}; }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return width; }
 

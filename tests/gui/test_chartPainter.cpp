@@ -54,7 +54,7 @@ void TestChartPainter::crowdedPlacesStayReadable_data() {
   // or Su Ma Me Ju Ve Sa in Taurus with the ascendant in Aries (a North
   // Indian triangle). Sides: the smallest the window draws, and 150 % and
   // 200 % of it.
-  for (const int side : {300, 450, 600}) {
+  for (const int side : {280, 420, 560}) {
     const QByteArray at = " at " + QByteArray::number(side);
     QTest::newRow("South, the ascendant's cell" + at) << chart::Layout::SouthIndian << 10.0 << 0 << side;
     QTest::newRow("South, a plain cell" + at) << chart::Layout::SouthIndian << 10.0 << 1 << side;

@@ -828,7 +828,7 @@ void TestFrmResult::chartTabOfExampleOne() {
   CHILD(rasi, ChartView, window, "chtBirth");
   CHILD(navamsa, ChartView, window, "chtNavamsa");
   QTRY_VERIFY(rasi->isVisible() && navamsa->isVisible());
-  for (ChartView* chart : {rasi, navamsa}) QVERIFY(std::min(chart->width(), chart->height()) >= 300);
+  for (ChartView* chart : {rasi, navamsa}) QVERIFY(std::min(chart->width(), chart->height()) >= 280);
   QCOMPARE(rasi->mapTo(page, QPoint()).y(), navamsa->mapTo(page, QPoint()).y());
   QVERIFY(rasi->mapTo(page, QPoint()).x() + rasi->width() <= navamsa->mapTo(page, QPoint()).x());
   const chart::Chart& shown = rasi->Chart();
