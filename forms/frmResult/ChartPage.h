@@ -28,6 +28,10 @@ class ChartPage : public QWidget {
   // Which node Rahu is; the switch, the charts, the table and the settings follow.
   void ShowNode(planets::Node node);
 
+  // The charts at their least: the window opens no larger than the whole
+  // page needs, and the charts grow with it from there.
+  QSize sizeHint() const override { return minimumSizeHint(); }
+
  private:
   QWidget* BuildSwitches();
   QWidget* BuildChart(ChartView*& view, const QString& caption, const char* columnName, const char* name,
