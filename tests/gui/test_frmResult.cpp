@@ -159,6 +159,7 @@ class TestFrmResult : public QObject {
   void topocentricLineOnlyWhereItDiffers();
   void moonNotComputed();
   void chartTabOfExampleOne();
+  void hiddenPagesDoNotGrowTheWindow();
   void nodeChoiceIsRemembered();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
@@ -858,6 +859,24 @@ void TestFrmResult::chartTabOfExampleOne() {
   const int before = rasi->width();
   window->resize(window->width() + 300, window->height() + 300);
   QTRY_VERIFY(rasi->width() > before);
+}
+
+// A page on a tab not shown settles its layout after the window is up: that
+// must not grow the window (opened on the first tab it stood 1020 pixels
+// tall, on the Chart tab 761).
+void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const auto settled = [this](int tab) {
+    delete window_;
+    window_ = new frmResult(reading_);
+    window_->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab);
+    if (!ShowActive(window_)) return -1;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return window_->height();
+  };
+  const int onFirstTab = settled(frmResult::kFirstTab);
+  QCOMPARE(onFirstTab, settled(frmResult::kMoonTab));
+  QVERIFY(onFirstTab <= settled(frmResult::kChartTab));  // the page shown may grow it
 }
 
 void TestFrmResult::nodeChoiceIsRemembered() {
