@@ -76,6 +76,26 @@ void BM_RawCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_RawCalls);
 
+// The wrapping alone: the ten placements (the ascendant and the grahas) of
+// a birth, texts included, from longitudes already known.
+void BM_Placements(benchmark::State& state) {
+  const std::vector<EngineState>& births = Births();
+  std::vector<planets::Positions> known;
+  for (const EngineState& s : births) known.push_back(planets::Compute(s));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ % births.size();
+    const planets::Positions& p = known[k];
+    for (const planets::GrahaPosition& g : p.grahas) {
+      planets::Placement placed = planets::Place(births[k], g.place.longitude, p.ascendant.sign);
+      benchmark::DoNotOptimize(placed);
+    }
+    planets::Placement ascendant = planets::Place(births[k], p.ascendant.longitude, p.ascendant.sign);
+    benchmark::DoNotOptimize(ascendant);
+  }
+}
+BENCHMARK(BM_Placements);
+
 }  // namespace
 
 BENCHMARK_MAIN();
