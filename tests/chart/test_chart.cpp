@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "chart/Chart.h"
-#include "engine/Ephemeris.h"
+#include "MadePositions.h"
 
 using chart::Body;
 using chart::Chart;
@@ -160,27 +160,12 @@ TEST(Chart, PlaceOfText) {
   }
 }
 
-// Positions made by hand: the ascendant and the nine grahas at longitudes of
-// our choosing, Saturn and the nodes retrograde.
-planets::Positions Positions(double ascendant, const std::array<double, planets::kGrahaCount>& longitudes) {
-  modEphemeris::EngineState state;
-  modEphemeris::LoadMoonTables(state);
-  planets::Positions p;
-  p.ok = true;
-  const int ascendantSign = planets::SignOf(ascendant);
-  p.ascendant = planets::Place(state, ascendant, ascendantSign);
-  for (const planets::Graha g : planets::kGrahas) {
-    planets::GrahaPosition& position = p.grahas[static_cast<int>(g)];
-    position.graha = g;
-    position.place = planets::Place(state, longitudes[static_cast<int>(g)], ascendantSign);
-    position.retrograde = g == planets::Graha::Saturn || planets::IsNode(g);
-  }
-  return p;
-}
-
 TEST(Chart, RasiAndNavamsaOfTheGrahas) {
   // Ascendant 13°12' Pisces; Su Mo Ma Me Ju Ve Sa Ra Ke.
-  const planets::Positions p = Positions(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2});
+  // Saturn and the nodes retrograde.
+  const planets::Positions p =
+      testing_positions::Made(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
+                              {planets::Graha::Saturn, planets::Graha::Rahu, planets::Graha::Ketu});
   for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian}) {
     SCOPED_TRACE(std::string(chart::LayoutKey(layout)));
     const Chart rasi = chart::Describe(layout, p);

@@ -6,34 +6,11 @@
 #include <QPolygonF>
 #include <QtTest>
 
-#include <array>
-
 #include "chart/Chart.h"
 #include "chart/view/ChartPainter.h"
-#include "engine/Ephemeris.h"
+#include "MadePositions.h"
 
 Q_DECLARE_METATYPE(chart::Layout)
-
-namespace {
-
-// Positions made by hand: the ascendant and the grahas at these longitudes.
-planets::Positions Positions(double ascendant, const std::array<double, planets::kGrahaCount>& longitudes) {
-  modEphemeris::EngineState state;
-  modEphemeris::LoadMoonTables(state);
-  planets::Positions p;
-  p.ok = true;
-  const int ascendantSign = planets::SignOf(ascendant);
-  p.ascendant = planets::Place(state, ascendant, ascendantSign);
-  for (const planets::Graha g : planets::kGrahas) {
-    planets::GrahaPosition& position = p.grahas[static_cast<int>(g)];
-    position.graha = g;
-    position.place = planets::Place(state, longitudes[static_cast<int>(g)], ascendantSign);
-    position.retrograde = g == planets::Graha::Saturn || g == planets::Graha::Mercury;
-  }
-  return p;
-}
-
-}  // namespace
 
 class TestChartPainter : public QObject {
   Q_OBJECT
@@ -74,9 +51,11 @@ void TestChartPainter::crowdedPlacesStayReadable() {
   // The Moon and the nodes elsewhere; Saturn in the crowd only when the
   // ascendant is not.
   const bool ascendantThere = planets::SignOf(ascendant) == crowdedSign;
-  const planets::Positions p = Positions(
-      ascendant, {base + 1.5, 200.0, base + 8.25, base + 12.5, base + 19.75, base + 27.0,
-                  ascendantThere ? 250.0 : base + 29.9, 100.0, 280.0});
+  const planets::Positions p = testing_positions::Made(
+      ascendant,
+      {base + 1.5, 200.0, base + 8.25, base + 12.5, base + 19.75, base + 27.0, ascendantThere ? 250.0 : base + 29.9,
+       100.0, 280.0},
+      {planets::Graha::Mercury, planets::Graha::Saturn});
   const chart::Chart c = chart::Describe(layout, p);
   int crowded = -1;
   for (int i = 0; i < chart::kSignCount; ++i)
