@@ -45,7 +45,7 @@ set(CPACK_PACKAGE_VENDOR "Tarovel")
 set(CPACK_PACKAGE_CONTACT "Tarovel developers <developers@tarovel-uvovaravi.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vedic ascendant (lagna) calculator and reading")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the moment and place\n of birth and reads it: nature, looks, career, love, health and lucky attributes, with the\n Moon's sign, nakshatra and Vimshottari periods, a birth chart, a printable report, saved\n readings and a command-line tool for bulk work.")
+  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the moment and place\n of birth and reads it: nature, looks, career, love, health and lucky attributes, with the\n Moon's sign, nakshatra and Vimshottari periods, the birth chart and navamsa with the nine\n grahas, a printable report, saved readings and a command-line tool for bulk work.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tarovel-uvovaravi.com")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
