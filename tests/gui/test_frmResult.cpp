@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -910,6 +911,7 @@ void TestFrmResult::nodeChoiceIsRemembered() {
 void TestFrmResult::analyticEphemerisIsNoted() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   QTemporaryDir empty;  // no data files in it
+  ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
   planets::UseEphemerisFolder(empty.path().toStdString());
   frmResult* window = Open();
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
