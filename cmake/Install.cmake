@@ -51,9 +51,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system plugins, the zone data and the Swiss Ephemeris data files
-# are read at run time, not linked; the ephemeris library is named too, though
-# dpkg-shlibdeps finds it (without the files it still runs, on its analytic
+# are read at run time, not linked (the ephemeris library itself, libswe2.0,
+# dpkg-shlibdeps finds; without the files it still runs, on its analytic
 # ephemeris, and the windows say so).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, libswe2.0, swe-basic-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
