@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
@@ -68,6 +69,11 @@ bool TakeNumber(std::string_view& text, int& value) {
   return true;
 }
 
+// "13°05'".
+std::string DegreesMinutes(int degrees, int minutes) {
+  return std::to_string(degrees) + "\u00B0" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "'";
+}
+
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
@@ -96,17 +102,25 @@ Placed PlaceOfText(std::string_view text) {
   if (placed.sign < 0) return placed;
   int degrees = 0, minutes = 0;
   if (TakeNumber(text, degrees) && TakePrefix(text, "\u00B0") && TakeNumber(text, minutes) && TakePrefix(text, "'"))
-    placed.degree = std::to_string(degrees) + "\u00B0" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "'";
+    placed.degree = DegreesMinutes(degrees, minutes);
   return placed;
 }
 
-Chart Describe(Layout layout, std::string_view ascendantText, std::string_view moonText) {
+namespace {
+
+struct Entry {
+  int sign = -1;
+  Body body;
+};
+
+// The places of a layout with the ascendant's sign (-1: none, the North
+// Indian houses then start at Aries) and the bodies in their signs, in the
+// order given.
+Chart Build(Layout layout, int ascendantSign, const std::vector<Entry>& entries) {
   Chart chart;
   chart.layout = layout;
-  const Placed ascendant = PlaceOfText(ascendantText);
-  const Placed moon = PlaceOfText(moonText);
-  chart.hasAscendant = ascendant.sign >= 0;
-  const int first = chart.hasAscendant ? ascendant.sign : 0;
+  chart.hasAscendant = ascendantSign >= 0;
+  const int first = chart.hasAscendant ? ascendantSign : 0;
 
   for (int i = 0; i < kSignCount; ++i) {
     Place& place = chart.places[i];
@@ -120,11 +134,10 @@ Chart Describe(Layout layout, std::string_view ascendantText, std::string_view m
       place.outline = kHouses[i];
     }
     place.signNumber = place.sign + 1;
-    place.house = chart.hasAscendant ? (place.sign - ascendant.sign + kSignCount) % kSignCount + 1 : 0;
+    place.house = chart.hasAscendant ? (place.sign - ascendantSign + kSignCount) % kSignCount + 1 : 0;
     place.centre = Centroid(place.outline);
-    // Ascendant first: it is what the chart is read from.
-    if (place.sign == ascendant.sign) place.bodies.push_back({"Asc", ascendant.degree});
-    if (place.sign == moon.sign) place.bodies.push_back({"Moon", moon.degree});
+    for (const Entry& entry : entries)
+      if (entry.sign == place.sign) place.bodies.push_back(entry.body);
   }
   if (layout == Layout::SouthIndian) {
     const std::vector<Point> box = Square(0.25, 0.25, 0.5);
@@ -133,8 +146,54 @@ Chart Describe(Layout layout, std::string_view ascendantText, std::string_view m
   return chart;
 }
 
+}  // namespace
+
+std::string Label(const Body& body) {
+  std::string label = body.name;
+  if (!body.degree.empty()) label += ' ' + body.degree;
+  if (body.retrograde) label += 'R';
+  return label;
+}
+
+std::string DegreeText(double longitude) {
+  const double within = std::fmod(std::fabs(longitude), 30.0);
+  const int degrees = static_cast<int>(std::floor(within));
+  const int minutes = std::min(59, static_cast<int>(std::floor(60 * (within - degrees))));
+  return DegreesMinutes(degrees, minutes);
+}
+
+Chart Describe(Layout layout, std::string_view ascendantText, std::string_view moonText) {
+  const Placed ascendant = PlaceOfText(ascendantText);
+  const Placed moon = PlaceOfText(moonText);
+  // Ascendant first: it is what the chart is read from.
+  return Build(layout, ascendant.sign, {{ascendant.sign, {"Asc", ascendant.degree}}, {moon.sign, {"Moon", moon.degree}}});
+}
+
 Chart Describe(Layout layout, const modEphemeris::EngineState& state) {
   return Describe(layout, state.AscendantText, state.MoonLongitudeText);
+}
+
+Chart Describe(Layout layout, const planets::Positions& positions, Division division) {
+  if (!positions.ok) {
+    Chart empty = Build(layout, -1, {});
+    empty.division = division;
+    empty.title = division == Division::Navamsa ? "Navamsa" : "Rasi";
+    return empty;
+  }
+  const bool navamsa = division == Division::Navamsa;
+  // In the rasi the degrees are those the table's texts show; in the navamsa
+  // those of the navamsa longitude.
+  const auto entry = [&](std::string name, const planets::Placement& place, bool retrograde) {
+    if (navamsa) return Entry{place.navamsa, {std::move(name), DegreeText(planets::NavamsaLongitude(place.longitude)), retrograde}};
+    return Entry{place.sign, {std::move(name), PlaceOfText(place.text).degree, retrograde}};
+  };
+  std::vector<Entry> entries{entry("Asc", positions.ascendant, false)};
+  for (const planets::GrahaPosition& g : positions.grahas)
+    entries.push_back(entry(std::string(planets::Abbrev(g.graha)), g.place, g.retrograde && !planets::IsNode(g.graha)));
+  Chart chart = Build(layout, navamsa ? positions.ascendant.navamsa : positions.ascendant.sign, entries);
+  chart.division = division;
+  chart.title = navamsa ? "Navamsa" : "Rasi";
+  return chart;
 }
 
 }  // namespace chart

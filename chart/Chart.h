@@ -1,7 +1,8 @@
-// A rasi chart as plain data: the twelve places of the South Indian or the
-// North Indian layout, the sign in each, and the ascendant and the Moon in
-// theirs. Places carry their outline in a unit square (x right, y down), so a
-// painter only scales and draws. Plain C++.
+// A birth chart as plain data: the twelve places of the South Indian or the
+// North Indian layout, the sign in each, and the ascendant and the grahas in
+// theirs, for the rasi chart or the navamsa (D9). Places carry their outline
+// in a unit square (x right, y down), so a painter only scales and draws.
+// Plain C++.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/EngineState.h"
+#include "planets/Planets.h"
 
 namespace chart {
 
@@ -31,10 +33,18 @@ struct Point {
 };
 
 struct Body {
-  std::string name;    // "Asc", "Moon"
-  std::string degree;  // within the sign, "13°12'"
+  std::string name;         // "Asc", "Su" ... "Ke" ("Moon" in the chart of texts)
+  std::string degree;       // within the sign, "13°12'"
+  bool retrograde = false;  // marked "R"; never the nodes, which always run backwards
   friend bool operator==(const Body&, const Body&) = default;
 };
+
+// What a chart writes for a body: "Sa 16°32'R", "Asc 13°12'".
+std::string Label(const Body& body);
+
+// The rasi chart, or the navamsa: each sign cut into nine parts, each part
+// standing for a whole sign.
+enum class Division { Rasi, Navamsa };
 
 struct Place {
   int sign = 0;        // 0..11
@@ -48,7 +58,8 @@ struct Place {
 
 struct Chart {
   Layout layout = Layout::SouthIndian;
-  std::string title = "Rasi";
+  Division division = Division::Rasi;
+  std::string title = "Rasi";  // "Navamsa"
   std::array<Point, 4> titleBox{};  // the South Indian centre (empty in the North Indian)
   std::array<Place, kSignCount> places;  // by sign in the South Indian, by house in the North Indian
   bool hasAscendant = false;
@@ -68,7 +79,18 @@ Placed PlaceOfText(std::string_view longitudeText);
 // North Indian houses start at Aries).
 Chart Describe(Layout layout, std::string_view ascendantText, std::string_view moonText);
 
-// The chart of a computed engine record.
+// The chart of a computed engine record: its ascendant and Moon.
 Chart Describe(Layout layout, const modEphemeris::EngineState& state);
+
+// The chart of a birth's grahas: the ascendant first, then Su Mo Ma Me Ju Ve
+// Sa Ra Ke, each in its sign with whole degrees and minutes. In the navamsa
+// the signs and houses are the navamsa's and the degrees are those of the
+// navamsa longitude (nine times the distance into the part). Positions that
+// are not ok give the empty chart of Aries.
+Chart Describe(Layout layout, const planets::Positions& positions, Division division = Division::Rasi);
+
+// "13°12'": the whole degrees and minutes (truncated) of a longitude within
+// its sign.
+std::string DegreeText(double longitude);
 
 }  // namespace chart

@@ -45,13 +45,15 @@ set(CPACK_PACKAGE_VENDOR "Tarovel")
 set(CPACK_PACKAGE_CONTACT "Tarovel developers <developers@tarovel-uvovaravi.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vedic ascendant (lagna) calculator and reading")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the moment and place\n of birth and reads it: nature, looks, career, love, health and lucky attributes, with the\n Moon's sign, nakshatra and Vimshottari periods, a birth chart, a printable report, saved\n readings and a command-line tool for bulk work.")
+  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the moment and place\n of birth and reads it: nature, looks, career, love, health and lucky attributes, with the\n Moon's sign, nakshatra and Vimshottari periods, the birth chart and navamsa with the nine\n grahas, a printable report, saved readings and a command-line tool for bulk work.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tarovel-uvovaravi.com")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window system plugins and the zone data are
-# read at run time, not linked.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata")
+# The window system plugins, the zone data and the Swiss Ephemeris data files
+# are read at run time, not linked (the ephemeris library itself, libswe2.0,
+# dpkg-shlibdeps finds; without the files it still runs, on its analytic
+# ephemeris, and the windows say so).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

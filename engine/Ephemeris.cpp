@@ -125,26 +125,44 @@ double CalcAyanamsa(double T) {
 
 bool ZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || s.Longitude < 0; }
 
-void detail::SetBirthMoment(EngineState& s) {
+BirthMoment BirthMomentOf(const EngineState& s) {
   // The flags choose signs; multiplying by -1 or 1 is exact (and -0 stays
   // -0), and the choice needs no branch.
   const auto sign = [](bool negative) { return negative ? -1.0 : 1.0; };
-  s.LocalHours = s.BirthHour + s.BirthMinute / 60.0;
-  s.ZoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
-  s.Longitude = (s.LongDeg + s.LongMin / 60.0) * sign(s.EastFlag);    // East is negative
-  s.Latitude = (s.LatDeg + s.LatMin / 60.0) * sign(!s.NorthFlag);     // South is negative
-  const bool ahead = ZoneIsAhead(s);
+  BirthMoment m;
+  m.localHours = s.BirthHour + s.BirthMinute / 60.0;
+  m.zoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
+  m.longitude = (s.LongDeg + s.LongMin / 60.0) * sign(s.EastFlag);    // East is negative
+  m.latitude = (s.LatDeg + s.LatMin / 60.0) * sign(!s.NorthFlag);     // South is negative
+  const bool ahead = s.ZoneAheadFlag || m.longitude < 0;              // ZoneIsAhead of the new longitude
   // Daylight saving always makes universal time one hour earlier (the
   // offset is never -0, so adding 0 without it changes nothing).
-  s.ZoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
+  m.zoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
 
   // CalcJulianDay's, in 32 bits: from 16-bit fields the day count stays
   // far inside them.
-  s.JulianDayNumber = DayCount<std::int32_t>(s.BirthMonth, s.BirthDay, s.BirthYear, detail::FloorDiv<std::int32_t>);
+  m.julianDayNumber = DayCount<std::int32_t>(s.BirthMonth, s.BirthDay, s.BirthYear, detail::FloorDiv<std::int32_t>);
   // The offset is a magnitude: its direction is the zone's own when the zone
   // says it is ahead, else the hemisphere's (-0 counts as West). a - b is
   // a + (-b) exactly.
-  s.UniversalHours = s.LocalHours + s.ZoneHours * sign(ahead);
+  m.universalHours = m.localHours + m.zoneHours * sign(ahead);
+  return m;
+}
+
+double BirthJulianDayUT(const EngineState& state) {
+  const BirthMoment m = BirthMomentOf(state);
+  // The sum CalcAscendant divides into centuries, counted from JD 0.
+  return kJulianDay1900 + ((m.julianDayNumber - kJulianDay1900) + m.universalHours / 24 - 0.5);
+}
+
+void detail::SetBirthMoment(EngineState& s) {
+  const BirthMoment m = BirthMomentOf(s);
+  s.LocalHours = m.localHours;
+  s.ZoneHours = m.zoneHours;
+  s.Longitude = m.longitude;
+  s.Latitude = m.latitude;
+  s.JulianDayNumber = m.julianDayNumber;
+  s.UniversalHours = m.universalHours;
 }
 
 void CalcAscendant(EngineState& s) {

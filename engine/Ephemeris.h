@@ -68,6 +68,26 @@ std::string FormatLongitude(const EngineState& state, double longitude);
 // when set, else a place east of Greenwich (longitude below 0; -0 is West).
 bool ZoneIsAhead(const EngineState& state);
 
+// The birth moment of the input fields, as the ascendant and the Moon take
+// it: local and zone hours (the zone after daylight saving, a magnitude),
+// longitude (degrees, positive West), latitude (degrees, positive North),
+// the Julian Day Number of the civil date and universal time in hours (may
+// lie outside 0..24). Reads the input fields only.
+struct BirthMoment {
+  double localHours = 0;
+  double zoneHours = 0;
+  double longitude = 0;
+  double latitude = 0;
+  double julianDayNumber = 0;
+  double universalHours = 0;
+};
+BirthMoment BirthMomentOf(const EngineState& state);
+
+// The Julian day in universal time of the birth: the instant CalcAscendant
+// counts its centuries from (Centuries = (JD - 2415020) / 36525). Reads the
+// input fields only, so it holds after CalcMoon has reused UniversalHours.
+double BirthJulianDayUT(const EngineState& state);
+
 // ---- Ascendant -------------------------------------------------------------
 
 // Signed ayanamsa in degrees for T in Julian centuries since JD 2415020.0

@@ -1,5 +1,6 @@
 #include "report/ReadingReport.h"
 
+#include "report/Planets.h"
 #include "report/Summary.h"
 
 namespace report {
@@ -55,6 +56,17 @@ void Periods(std::vector<ReportRun>& runs, const vimshottari::Table& t) {
   }
 }
 
+void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) {
+  Heading(runs, kPlanetsHeading);
+  if (!positions.ok) {
+    Paragraph(runs, kPlanetsUnavailable);
+    return;
+  }
+  for (const PlanetRow& row : PlanetRows(positions)) Row(runs, row.body, PlanetLine(row));
+  Paragraph(runs, NodeText(positions.node));
+  if (positions.analytic) Paragraph(runs, kAnalyticNote);
+}
+
 }  // namespace
 
 std::string ChartHeading(chart::Layout layout) {
@@ -62,7 +74,7 @@ std::string ChartHeading(chart::Layout layout) {
 }
 
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
-                                          chart::Layout layout) {
+                                          chart::Layout layout, const std::optional<planets::Positions>& positions) {
   std::vector<ReportRun> runs;
   Heading(runs, kBirthHeading);
   Rows(runs, BirthFacts(reading));
@@ -89,6 +101,10 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
       BlankLine(runs);
       Periods(runs, *moon.table);
     }
+  }
+  if (positions) {
+    BlankLine(runs);
+    Planets(runs, *positions);
   }
   BlankLine(runs);
   Heading(runs, ChartHeading(layout));

@@ -1,14 +1,16 @@
 // The whole printable report of a reading as styled runs: the birth details,
 // the eight sections of the sign (signs/Report.h), then the Moon and its
-// periods and the heading of the chart, which the report window draws right
-// after the last run. Plain C++.
+// periods, the planets, and the heading of the charts, which the report
+// window draws right after the last run. Plain C++.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "birth/Calculate.h"
 #include "chart/Chart.h"
+#include "planets/Planets.h"
 #include "signs/Report.h"
 
 namespace report {
@@ -20,7 +22,12 @@ inline constexpr char kMajorPeriodsHeading[] = "Vimshottari Major Periods: ";
 // "Birth Chart (South Indian): ".
 std::string ChartHeading(chart::Layout layout);
 
+// With `positions` (report::PlanetsOf), the planets follow the Moon: a line
+// for the ascendant and each graha, the node, and the note on the analytic
+// ephemeris when it was used; positions that are not ok say the planets
+// could not be computed.
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
-                                          chart::Layout layout);
+                                          chart::Layout layout,
+                                          const std::optional<planets::Positions>& positions = std::nullopt);
 
 }  // namespace report

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the engine, time-window, batch and atlas benchmarks and times a
-# million-row batch of the command-line tool, CSV and JSON out to a file.
+# Runs the engine, time-window, planets, batch and atlas benchmarks and times
+# a million-row batch of the command-line tool, CSV and JSON out to a file.
 set -euo pipefail
 build=${1:-build-bench}
 "$build/bench/bench_engine" --benchmark_min_time=0.5
 "$build/bench/bench_birthtime" --benchmark_min_time=0.5
+"$build/bench/bench_planets" --benchmark_min_time=0.5
 "$build/bench/bench_batch" --benchmark_min_time=2
 echo "the batch with the engine left out (reading, parsing, checks, output):"
 "$build/bench/bench_batch_stubbed" --benchmark_min_time=2

@@ -12,10 +12,17 @@ for scale in 1 2; do
     QT_QPA_PLATFORM=$screen QT_SCALE_FACTOR=$scale "$build/tests/gui/tarovel-window-shots" "$out/$scale" $look
   done
 done
-# The Moon and Periods tab with each chart layout, and the report printed to PDF.
-for layout in "" --north; do
-  for look in "" --dark; do
-    QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/moon${layout}" $look $layout --tab 7
+# The Moon and Periods tab; the Chart tab with each layout, light and dark, at
+# 100 % and 200 %; and the report printed to PDF.
+for look in "" --dark; do
+  QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/moon" $look --tab 7
+done
+for scale in 1 2; do
+  for layout in "" --north; do
+    for look in "" --dark; do
+      QT_QPA_PLATFORM=$screen QT_SCALE_FACTOR=$scale "$build/tests/gui/tarovel-window-shots" \
+        "$out/chart${layout}-$scale" $look $layout --tab 8
+    done
   done
 done
 # Two hours later Aries rises: its reading on the Human Nature tab.

@@ -31,7 +31,9 @@ QString LicenceAndCredits() {
   return QStringLiteral(
       "Free software under the GNU General Public License, version 3 or (at your option) any later "
       "version; it comes with no warranty. Place data \u00A9 GeoNames (geonames.org), licensed under "
-      "CC BY 4.0; time zones from the IANA time zone database.");
+      "CC BY 4.0; time zones from the IANA time zone database. Planets from the Swiss Ephemeris "
+      "(\u00A9 Astrodienst AG), free software under the GNU Affero General Public License, version 3, "
+      "which combines with this program's licence.");
 }
 
 }  // namespace productText

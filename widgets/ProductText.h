@@ -22,7 +22,8 @@ QString HomePageLink();
 // The link to the fully-branded page beside the business text.
 QString MoreDetailsLink();
 
-// The program's licence and the credit the atlas's place data asks for.
+// The program's licence, the credit the atlas's place data asks for and the
+// ephemeris library's licence.
 QString LicenceAndCredits();
 
 }  // namespace productText

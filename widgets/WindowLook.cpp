@@ -54,7 +54,9 @@ class ContentSizedScrollArea final : public QScrollArea {
  private:
   void GrowWindowToFit() {
     QWidget* top = window();
-    if (!top->isVisible() || !top->screen()) return;
+    // A page on a tab not shown has no size of its own yet: it scrolls when
+    // it comes into view, and grows nothing before.
+    if (!isVisible() || !top->screen()) return;
     const int width = viewport()->width();
     const int wanted = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
     const int missing = wanted - viewport()->height();

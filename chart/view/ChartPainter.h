@@ -3,10 +3,13 @@
 // and on paper. The result window and the report both draw with it.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QString>
 
 #include "chart/Chart.h"
 
@@ -28,6 +31,22 @@ Colours FromPalette(const QPalette& palette);
 
 // Black on white, the report's magenta for the ascendant.
 Colours ForPaper();
+
+// One text of a chart as Paint lays it out.
+struct LaidText {
+  int place = 0;  // index into the chart's places
+  QString text;
+  QRectF rect;    // its own extent: the text's advance by the font's height
+  QFont font;
+  QColor colour;
+};
+
+// The texts of every place, as Paint draws them in `area`: the sign's name
+// (or number) on top, the bodies under it in rows, in two or three columns
+// when many share a place; as large as fits inside the place's outline (and
+// clear of the ascendant's corner mark), never overlapping one another.
+std::vector<LaidText> LayOutTexts(const chart::Chart& chart, const QRectF& area, const Colours& colours,
+                                  const QFont& font);
 
 // The chart in the largest square that fits `area`, centred in it.
 void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, const Colours& colours,

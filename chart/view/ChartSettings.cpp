@@ -1,18 +1,31 @@
 #include "chart/view/ChartSettings.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/Platform.h"
 
 namespace chartView {
 
-chart::Layout RememberedLayout() {
-  const std::optional<QString> stored = platform::Current().settings->Read(QString::fromLatin1(kLayoutKey));
-  return chart::LayoutOfKey(stored.value_or(QString()).toStdString());
+namespace {
+
+std::string Stored(const char* key) {
+  return platform::Current().settings->Read(QString::fromLatin1(key)).value_or(QString()).toStdString();
 }
 
-void RememberLayout(chart::Layout layout) {
-  const std::string_view key = chart::LayoutKey(layout);
-  platform::Current().settings->Write(QString::fromLatin1(kLayoutKey),
-                                      QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+void Store(const char* key, std::string_view value) {
+  platform::Current().settings->Write(QString::fromLatin1(key),
+                                      QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size())));
 }
+
+}  // namespace
+
+chart::Layout RememberedLayout() { return chart::LayoutOfKey(Stored(kLayoutKey)); }
+
+void RememberLayout(chart::Layout layout) { Store(kLayoutKey, chart::LayoutKey(layout)); }
+
+planets::Node RememberedNode() { return planets::NodeOfKey(Stored(kNodeKey)); }
+
+void RememberNode(planets::Node node) { Store(kNodeKey, planets::NodeKey(node)); }
 
 }  // namespace chartView

@@ -8,14 +8,23 @@
 
 namespace {
 
+// A body's name in full: "Sa" is read out as "Saturn".
+QString FullName(const std::string& name) {
+  if (name == "Asc") return QStringLiteral("Ascendant");
+  for (const planets::Graha graha : planets::kGrahas)
+    if (planets::Abbrev(graha) == name) return QString::fromUtf8(planets::Name(graha).data());
+  return QString::fromStdString(name);
+}
+
 // What the picture says, for screen readers.
 QString Description(const chart::Chart& chart) {
   QStringList placed;
   for (const chart::Place& place : chart.places)
     for (const chart::Body& body : place.bodies)
-      placed << QStringLiteral("%1 in %2 %3")
-                    .arg(QString::fromStdString(body.name == "Asc" ? "Ascendant" : body.name),
-                         QString::fromUtf8(chart::SignName(place.sign).data()), QString::fromStdString(body.degree));
+      placed << QStringLiteral("%1 in %2 %3%4")
+                    .arg(FullName(body.name), QString::fromUtf8(chart::SignName(place.sign).data()),
+                         QString::fromStdString(body.degree),
+                         body.retrograde ? QStringLiteral(" retrograde") : QString());
   return placed.isEmpty() ? QStringLiteral("Nothing placed") : placed.join(QStringLiteral(", "));
 }
 

@@ -15,8 +15,10 @@ class ChartView : public QWidget {
   void SetChart(chart::Chart chart);
   const chart::Chart& Chart() const { return chart_; }
 
-  QSize sizeHint() const override { return {280, 280}; }
-  QSize minimumSizeHint() const override { return {200, 200}; }
+  // Small enough for two side by side at 100 %; large enough that six
+  // bodies in one sign still fit at a readable size.
+  QSize sizeHint() const override { return {320, 320}; }
+  QSize minimumSizeHint() const override { return {280, 280}; }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return width; }
 

@@ -1,16 +1,12 @@
 #include "forms/frmResult/MoonPage.h"
 
-#include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "chart/view/ChartSettings.h"
-#include "forms/frmResult/ChartView.h"
 #include "widgets/WindowLook.h"
 
 using windowLook::Named;
@@ -20,18 +16,6 @@ namespace {
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Date(double day) { return Text(vimshottari::ReadableDate(vimshottari::DateOfDayNumber(day))); }
-
-QLabel* Note(const std::string& text, const char* name, const QString& accessibleName, QWidget* parent) {
-  auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // read out whole; what it is about goes in the description
-  label->setAccessibleName(text.empty() ? accessibleName : QString::fromStdString(text));
-  label->setAccessibleDescription(accessibleName);
-  label->setVisible(!text.empty());
-  return label;
-}
 
 enum Column { kPeriod, kFrom, kTo };
 
@@ -62,6 +46,18 @@ QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent
   return caption;
 }
 
+QLabel* Note(const std::string& text, const char* name, const QString& about, QWidget* parent) {
+  auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // read out whole; what it is about goes in the description
+  label->setAccessibleName(text.empty() ? about : QString::fromStdString(text));
+  label->setAccessibleDescription(about);
+  label->setVisible(!text.empty());
+  return label;
+}
+
 QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) {
   auto* value = new QLabel(QString::fromStdString(fact.value), parent);
   value->setObjectName(ObjectName(prefix, fact.label));
@@ -76,9 +72,8 @@ QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) 
 
 MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fraMoon"));
-  ascendantText_ = reading.engine.AscendantText;
   const report::MoonSummary summary = report::DescribeMoon(reading);
-  moonText_ = summary.available ? reading.engine.MoonLongitudeText : std::string();
+  using factLabels::Note;
 
   auto* details = new QVBoxLayout;
   if (!summary.available) {
@@ -117,42 +112,6 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(12);
   layout->addLayout(details, 1);
-  layout->addWidget(BuildChart());
-  ShowLayout(chartView::RememberedLayout());
-}
-
-QWidget* MoonPage::BuildChart() {
-  auto* column = Named(new QWidget(this), "fraChart");
-  south_ = Named(new QRadioButton(tr("South Indian"), column), "optSouthIndian");
-  north_ = Named(new QRadioButton(tr("North Indian"), column), "optNorthIndian");
-  south_->setAccessibleName(tr("South Indian chart"));
-  north_->setAccessibleName(tr("North Indian chart"));
-  auto* group = new QButtonGroup(column);
-  group->addButton(south_);
-  group->addButton(north_);
-  connect(south_, &QRadioButton::clicked, this, [this] { ShowLayout(chart::Layout::SouthIndian); });
-  connect(north_, &QRadioButton::clicked, this, [this] { ShowLayout(chart::Layout::NorthIndian); });
-
-  chart_ = Named(new ChartView(column), "chtBirth");
-  chart_->setAccessibleName(tr("Birth chart"));
-
-  auto* switches = new QHBoxLayout;
-  switches->addStretch(1);
-  switches->addWidget(south_);
-  switches->addWidget(north_);
-  switches->addStretch(1);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(switches);
-  layout->addWidget(chart_, 1);
-  column->setMinimumWidth(std::max(chart_->minimumSizeHint().width(), switches->sizeHint().width()));
-  return column;
-}
-
-void MoonPage::ShowLayout(chart::Layout layout) {
-  (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
-  chart_->SetChart(chart::Describe(layout, ascendantText_, moonText_));
-  if (chartView::RememberedLayout() != layout) chartView::RememberLayout(layout);
 }
 
 void MoonPage::FillPeriods(const vimshottari::Table& t) {

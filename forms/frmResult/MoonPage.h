@@ -1,18 +1,15 @@
 // The result window's "Moon and Periods" page: the Moon's place, the periods
-// at birth and today, the Vimshottari table of the cycle that holds the
-// birth, and the birth chart with its layout switch. Also the labels both it
-// and the window's birth band show a fact with.
+// at birth and today, and the Vimshottari table of the cycle that holds the
+// birth. Also the labels the window's pages and birth band show a fact or a
+// note with.
 #pragma once
 
 #include <QWidget>
 
 #include "birth/Calculate.h"
-#include "chart/Chart.h"
 #include "report/Summary.h"
 
-class ChartView;
 class QLabel;
-class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -27,6 +24,10 @@ QString ObjectName(const QString& prefix, const std::string& label);
 QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent);
 QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent);
 
+// A note that wraps, named `name`, hidden while its text is empty; read out
+// whole, with what it is about as its description.
+QLabel* Note(const std::string& text, const char* name, const QString& about, QWidget* parent);
+
 }  // namespace factLabels
 
 class MoonPage : public QWidget {
@@ -39,17 +40,9 @@ class MoonPage : public QWidget {
   // running at birth) and scrolls its sub-period into view.
   void RevealToday();
 
-  // The layout the chart is drawn in; the switch and the settings follow.
-  void ShowLayout(chart::Layout layout);
-
  private:
-  QWidget* BuildChart();
   void FillPeriods(const vimshottari::Table& table);
 
-  std::string ascendantText_, moonText_;
-  ChartView* chart_ = nullptr;
-  QRadioButton* south_ = nullptr;
-  QRadioButton* north_ = nullptr;
   QTreeWidget* periods_ = nullptr;
   QTreeWidgetItem* current_ = nullptr;  // today's sub-period, else the birth's
 };

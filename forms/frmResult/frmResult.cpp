@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "assets/Pictures.h"
+#include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
 #include "platform/Platform.h"
 #include "report/Summary.h"
@@ -345,7 +346,7 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   LoadReading(reading);
   SST_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column, and
-  // for the chart beside the periods; less where the screen has less.
+  // for the two charts side by side; less where the screen has less.
   windowLook::FitToScreen(this, kPreferredSize);
 }
 
@@ -474,6 +475,8 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, QWidget* parent) {
   for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
   moonPage_ = new MoonPage(reading, SST_);
   SST_->addTab(windowLook::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
+  chartPage_ = new ChartPage(reading, SST_);
+  SST_->addTab(windowLook::Scrolling(chartPage_, SST_), tr("Chart"));
   SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
   connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMoonTab) moonPage_->RevealToday();

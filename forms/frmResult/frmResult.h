@@ -1,6 +1,7 @@
 // The result window: one reading of the ascendant sign, its picture, names and
 // attributes, spread over a tab control, under a band that says whose birth
-// it is; a tab for the Moon, its periods and the birth chart. It only
+// it is; a tab for the Moon and its periods, and one for the birth charts and
+// the planets. It only
 // displays the reading it was given; going back and saving are left to
 // whoever opened it.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "birth/Calculate.h"
 
+class ChartPage;
 class MoonPage;
 class QLabel;
 class QTabWidget;
@@ -25,7 +27,8 @@ class frmResult : public QMainWindow {
   static constexpr int kFirstTab = 0;
   static constexpr int kLuckyTab = 6;
   static constexpr int kMoonTab = 7;
-  static constexpr int kAboutTab = 8;
+  static constexpr int kChartTab = 8;
+  static constexpr int kAboutTab = 9;
 
  signals:
   // Back (button or File menu): the caller shows the main window.
@@ -57,4 +60,5 @@ class frmResult : public QMainWindow {
   QLabel* lblVedicName_ = nullptr;
   QTabWidget* SST_ = nullptr;
   MoonPage* moonPage_ = nullptr;
+  ChartPage* chartPage_ = nullptr;
 };

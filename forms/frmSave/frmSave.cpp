@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QFile>
 #include <QTextBlock>
@@ -15,6 +16,7 @@
 #include "forms/frmSave/modRTB.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
+#include "report/Planets.h"
 #include "report/ReadingReport.h"
 #include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
@@ -32,8 +34,13 @@ constexpr qreal kReportPointSize = 9.75;
 
 // The chart in the report: this many logical pixels square on screen, drawn
 // with enough dots for a 300 dpi printer at that size.
-constexpr int kChartSide = 300;
-constexpr int kChartDots = kChartSide * 300 / 96;
+// Each chart on paper: its side in the document's units (1/96 inch) and in
+// the printer's dots, with the gap between the two and the captions above.
+constexpr int kPrinterDpi = 300;
+constexpr int kChartSide = 288;
+constexpr int kChartDots = kChartSide * kPrinterDpi / 96;
+constexpr int kChartGapDots = 24 * kPrinterDpi / 96;
+constexpr int kChartCaptionDots = 24 * kPrinterDpi / 96;
 const char kChartResource[] = "tarovel-report://chart.png";
 
 const char kForumText[] = "The Most Popular Online Corvane Discussion Board";
@@ -162,7 +169,8 @@ void frmSave::BuildReport() {
 
 void frmSave::WriteReport() {
   const chart::Layout layout = chartView::RememberedLayout();
-  const auto runs = report::BuildReadingReport(reading_, modHelp::kSiteAddress, layout);
+  const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chartView::RememberedNode());
+  const auto runs = report::BuildReadingReport(reading_, modHelp::kSiteAddress, layout, positions);
   RTB_->clear();
   QTextCursor cursor(RTB_->document());
   const QFont font = RTB_->document()->defaultFont();
@@ -173,13 +181,36 @@ void frmSave::WriteReport() {
     format.setForeground(StyleColour(run.style));
     cursor.insertText(Paragraphs(run.text), format);
   }
-  InsertChart(cursor, chart::Describe(layout, reading_.engine));
+  InsertCharts(cursor, report::ChartOf(reading_, positions, layout, chart::Division::Rasi),
+               report::ChartOf(reading_, positions, layout, chart::Division::Navamsa));
   cursor.movePosition(QTextCursor::Start);
   RTB_->setTextCursor(cursor);  // the reader starts at the top
 }
 
-void frmSave::InsertChart(QTextCursor& cursor, const chart::Chart& chart) {
-  const QImage image = chartView::Render(chart, kChartDots, 300, chartView::ForPaper(), RTB_->document()->defaultFont());
+void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa) {
+  // The two side by side in one picture, each under its caption.
+  const QFont font = RTB_->document()->defaultFont();
+  const int caption = kChartCaptionDots;
+  QImage image(2 * kChartDots + kChartGapDots, caption + kChartDots, QImage::Format_ARGB32_Premultiplied);
+  const int dotsPerMetre = static_cast<int>(kPrinterDpi / 0.0254 + 0.5);
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    QFont captionFont = font;
+    captionFont.setPixelSize(caption * 2 / 3);
+    captionFont.setBold(true);
+    painter.setFont(captionFont);
+    const chartView::Colours paper = chartView::ForPaper();
+    painter.setPen(paper.signs);
+    int left = 0;
+    for (const auto& [chart, title] : {std::pair{&rasi, tr("Rasi (D1)")}, std::pair{&navamsa, tr("Navamsa (D9)")}}) {
+      painter.drawText(QRect(left, 0, kChartDots, caption), Qt::AlignCenter, title);
+      chartView::Paint(painter, QRectF(left, caption, kChartDots, kChartDots), *chart, paper, font);
+      left += kChartDots + kChartGapDots;
+    }
+  }
   const QUrl name(QString::fromLatin1(kChartResource));
   RTB_->document()->addResource(QTextDocument::ImageResource, name, image);
   // On paper the chart's heading starts a page, so the two stay together.
@@ -192,8 +223,8 @@ void frmSave::InsertChart(QTextCursor& cursor, const chart::Chart& chart) {
   cursor.setBlockFormat(centred);
   QTextImageFormat picture;
   picture.setName(name.toString());
-  picture.setWidth(kChartSide);
-  picture.setHeight(kChartSide);
+  picture.setWidth(image.width() * kChartSide / kChartDots);
+  picture.setHeight(image.height() * kChartSide / kChartDots);
   cursor.insertImage(picture);
 }
 

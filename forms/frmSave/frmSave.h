@@ -1,7 +1,7 @@
 // The report window: a reading as a formatted report (whose birth, the
-// sign's eight sections, the Moon and its periods, the chart), with Save (the
-// birth data, as a .ved file), Print, Print Preview and Export to PDF. Modal
-// over the result window; every
+// sign's eight sections, the Moon and its periods, the planets, the charts),
+// with Save (the birth data, as a .ved file), Print, Print Preview and Export
+// to PDF. Modal over the result window; every
 // load builds the report afresh from the reading it is given.
 #pragma once
 
@@ -23,7 +23,8 @@ class frmSave : public QDialog {
   explicit frmSave(const birth::Reading& reading, QWidget* parent = nullptr);
 
   // The load step: link clicks on, then the report of the reading written
-  // into the emptied box, the chart in the layout last chosen at its end.
+  // into the emptied box, the rasi and navamsa charts in the layout last
+  // chosen at its end.
   void BuildReport();
 
   // Save: asks for a file name and writes the reading's birth data there,
@@ -46,7 +47,7 @@ class frmSave : public QDialog {
   void WriteReport();
   const QTextDocument& WholeReport();
   void Tell(const platform::PrintOutcome& outcome);
-  void InsertChart(QTextCursor& cursor, const chart::Chart& chart);
+  void InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa);
 
   const birth::Reading reading_;
 

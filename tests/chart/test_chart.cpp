@@ -1,11 +1,13 @@
 // The chart's plain description: which sign sits in which cell or house, and
-// where the ascendant and the Moon stand, in both layouts.
+// where the ascendant and the grahas stand, rasi and navamsa, in both layouts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "chart/Chart.h"
+#include "MadePositions.h"
 
 using chart::Body;
 using chart::Chart;
@@ -156,6 +158,64 @@ TEST(Chart, PlaceOfText) {
     EXPECT_EQ(p.sign, k.sign);
     EXPECT_EQ(p.degree, k.degree);
   }
+}
+
+TEST(Chart, RasiAndNavamsaOfTheGrahas) {
+  // Ascendant 13°12' Pisces; Su Mo Ma Me Ju Ve Sa Ra Ke.
+  // Saturn and the nodes retrograde.
+  const planets::Positions p =
+      testing_positions::Made(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
+                              {planets::Graha::Saturn, planets::Graha::Rahu, planets::Graha::Ketu});
+  for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian}) {
+    SCOPED_TRACE(std::string(chart::LayoutKey(layout)));
+    const Chart rasi = chart::Describe(layout, p);
+    EXPECT_EQ(rasi.division, chart::Division::Rasi);
+    EXPECT_EQ(rasi.title, "Rasi");
+    ASSERT_NE(Holding(rasi, "Asc"), nullptr);
+    EXPECT_EQ(Holding(rasi, "Asc")->house, 1);
+    // Jupiter and Saturn share Aries, in the order of the grahas; "R" for
+    // Saturn, none for the nodes.
+    const chart::Place* aries = Holding(rasi, "Ju");
+    ASSERT_NE(aries, nullptr);
+    EXPECT_EQ(aries->sign, 0);
+    EXPECT_EQ(aries->house, 2);
+    EXPECT_EQ(aries->bodies, (std::vector<Body>{{"Ju", "1\u00B023'"}, {"Sa", "16\u00B033'", true}}));
+    EXPECT_EQ(chart::Label(aries->bodies[1]), "Sa 16\u00B033'R");
+    EXPECT_EQ(Holding(rasi, "Sa"), aries);
+    EXPECT_EQ(Holding(rasi, "Su"), Holding(rasi, "Me"));  // both in Sagittarius
+    EXPECT_EQ(Holding(rasi, "Su")->bodies.front(), (Body{"Su", "16\u00B016'"}));
+    EXPECT_EQ(Holding(rasi, "Ra")->bodies, (std::vector<Body>{{"Ra", "11\u00B012'"}}));
+    EXPECT_EQ(Holding(rasi, "Ke")->sign, 9);
+    EXPECT_EQ(Holding(rasi, "Ke")->house, 11);
+    int bodies = 0;
+    for (const chart::Place& place : rasi.places) bodies += static_cast<int>(place.bodies.size());
+    EXPECT_EQ(bodies, 10);
+
+    // The navamsa: the ascendant's part is the fourth of Pisces, whose parts
+    // begin at Cancer: Libra. Jupiter at 1°23'24" Aries is in the first part,
+    // Aries, nine times as far in.
+    const Chart d9 = chart::Describe(layout, p, chart::Division::Navamsa);
+    EXPECT_EQ(d9.title, "Navamsa");
+    EXPECT_EQ(Holding(d9, "Asc")->sign, 6);
+    EXPECT_EQ(Holding(d9, "Asc")->house, 1);
+    EXPECT_EQ(Holding(d9, "Ju")->sign, 0);
+    EXPECT_EQ(Holding(d9, "Ju")->house, 7);
+    EXPECT_EQ(Holding(d9, "Ju")->bodies.front(), (Body{"Ju", "12\u00B030'"}));
+    for (const planets::GrahaPosition& g : p.grahas)
+      EXPECT_EQ(Holding(d9, std::string(planets::Abbrev(g.graha)))->sign, g.place.navamsa);
+  }
+  // Positions the library could not give: an empty chart, nothing placed.
+  const Chart empty = chart::Describe(Layout::SouthIndian, planets::Positions{}, chart::Division::Navamsa);
+  EXPECT_EQ(empty.title, "Navamsa");
+  EXPECT_FALSE(empty.hasAscendant);
+  for (const chart::Place& place : empty.places) EXPECT_TRUE(place.bodies.empty());
+}
+
+TEST(Chart, DegreeTextTruncatesWithinTheSign) {
+  EXPECT_EQ(chart::DegreeText(0), "0\u00B000'");
+  EXPECT_EQ(chart::DegreeText(45.9999), "15\u00B059'");
+  EXPECT_EQ(chart::DegreeText(359.99999999), "29\u00B059'");
+  EXPECT_EQ(chart::DegreeText(3 + 20 / 60.0), "3\u00B020'");
 }
 
 TEST(Chart, LayoutKeys) {

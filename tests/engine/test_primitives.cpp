@@ -25,6 +25,51 @@ TEST(CalcJulianDay, KnownDates) {
   }
 }
 
+// The birth's instant in universal time, from the input fields alone: the one
+// the ascendant counts its centuries from, and still so after the Moon has
+// reused UniversalHours.
+TEST(BirthJulianDayUT, IsTheAscendantsInstant) {
+  struct Case {
+    const char* name;
+    int month, day, year, hour, minute, zoneHour, zoneMinute;
+    bool dst, ahead;
+    int lonDeg;
+    bool east;
+    double jd;  // JD (UT)
+  };
+  const Case cases[] = {
+      {"J2000 at Greenwich", 1, 1, 2000, 12, 0, 0, 0, false, false, 0, false, 2451545.0},
+      {"New Delhi, zone 5:30 east", 1, 1, 2000, 17, 30, 5, 30, false, false, 77, true, 2451545.0},
+      {"New York daylight saving", 7, 4, 1990, 8, 0, 5, 0, true, false, 74, false, 2448077.0},
+      {"Mumbai just after midnight", 3, 21, 1985, 0, 30, 5, 30, false, false, 72, true, 2446145.29166666667},
+      {"zone ahead west of Greenwich", 6, 1, 2010, 14, 0, 1, 0, true, true, 8, false, 2455349.0},
+      {"before the Gregorian reform", 10, 4, 1582, 12, 0, 0, 0, false, false, 0, false, 2299160.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineState s;
+    s.BirthMonth = static_cast<std::int16_t>(c.month);
+    s.BirthDay = static_cast<std::int16_t>(c.day);
+    s.BirthYear = static_cast<std::int16_t>(c.year);
+    s.BirthHour = static_cast<std::int16_t>(c.hour);
+    s.BirthMinute = static_cast<std::int16_t>(c.minute);
+    s.ZoneHour = static_cast<std::int16_t>(c.zoneHour);
+    s.ZoneMinute = static_cast<std::int16_t>(c.zoneMinute);
+    s.DSTFlag = c.dst;
+    s.ZoneAheadFlag = c.ahead;
+    s.LongDeg = static_cast<std::int16_t>(c.lonDeg);
+    s.EastFlag = c.east;
+    s.LatDeg = 20;
+    s.NorthFlag = true;
+    EXPECT_NEAR(BirthJulianDayUT(s), c.jd, 1e-9);
+    CalcAscendant(s);
+    const double fromCenturies = kJulianDay1900 + s.Centuries * kDaysPerJulianCentury;
+    EXPECT_NEAR(BirthJulianDayUT(s), fromCenturies, 1e-8);  // a millisecond
+    CalcMoon(s);
+    EXPECT_NEAR(BirthJulianDayUT(s), fromCenturies, 1e-8);
+  }
+}
+
 TEST(ArcTan2, AxesAndQuadrants) {
   EXPECT_EQ(ArcTan2(0, 0), 0);
   EXPECT_EQ(ArcTan2(1, 0), kPi / 2);

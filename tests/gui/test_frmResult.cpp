@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +27,8 @@
 #include "engine/Vimshottari.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/frmResult.h"
+#include "planets/Planets.h"
+#include "report/Planets.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/modHelp.h"
 #include "signs/LagnaInformation.h"
@@ -154,6 +159,10 @@ class TestFrmResult : public QObject {
   void todayOutsideTheCycle();
   void topocentricLineOnlyWhereItDiffers();
   void moonNotComputed();
+  void chartTabOfExampleOne();
+  void hiddenPagesDoNotGrowTheWindow();
+  void nodeChoiceIsRemembered();
+  void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
   void newControlsAreNamed();
 
@@ -390,7 +399,8 @@ void TestFrmResult::fixedTexts() {
   CHILD(SST, QTabWidget, window, "SST");
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
-                            "Lucky for Mesha",        "Moon and Periods",   "About Software"};
+                            "Lucky for Mesha",        "Moon and Periods",   "Chart",
+                            "About Software"};
   QCOMPARE(SST->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(SST->tabText(i), tabs[i]);
 
@@ -737,15 +747,8 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   QTRY_VERIFY(tree->isVisible());
   QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(today[1])));
 
-  // The chart: visible, legible at the default size, Asc in Pisces, the Moon in Libra.
-  CHILD(chart, ChartView, window, "chtBirth");
-  QVERIFY(chart->isVisible());
-  QVERIFY(std::min(chart->width(), chart->height()) >= 220);
-  const chart::Chart& shown = chart->Chart();
-  QCOMPARE(shown.layout, chart::Layout::SouthIndian);
-  QCOMPARE(shown.places[11].bodies, (std::vector<chart::Body>{{"Asc", "13\u00B012'"}}));
-  QCOMPARE(shown.places[6].bodies, (std::vector<chart::Body>{{"Moon", "16\u00B042'"}}));
-  QVERIFY(chart->accessibleDescription().contains(QStringLiteral("Moon in Libra")));
+  // The periods have the page's whole width: the charts are on a tab of their own.
+  QVERIFY(!page->findChild<ChartView*>());
 }
 
 void TestFrmResult::todayOutsideTheCycle() {
@@ -790,11 +793,135 @@ void TestFrmResult::moonNotComputed() {
   frmResult* window = Open();  // a sign and no computed birth
   CHILD(unavailable, QLabel, window, "lblMoonUnavailable");
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
-  CHILD(chart, ChartView, window, "chtBirth");
   QVERIFY(!unavailable->isHidden());
   QVERIFY(tree->isHidden());
-  for (const chart::Place& place : chart->Chart().places) QVERIFY(place.bodies.empty());
   QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblMoonSign")));
+  // Nor the planets: empty charts, no table, a note.
+  for (const char* name : {"chtBirth", "chtNavamsa"}) {
+    CHILD(chart, ChartView, window, name);
+    for (const chart::Place& place : chart->Chart().places) QVERIFY(place.bodies.empty());
+  }
+  CHILD(table, QTableWidget, window, "tblPlanets");
+  CHILD(noPlanets, QLabel, window, "lblPlanetsUnavailable");
+  QVERIFY(table->isHidden());
+  QVERIFY(!noPlanets->isHidden());
+  QCOMPARE(noPlanets->text(), QString::fromLatin1(report::kPlanetsUnavailable));
+}
+
+// The cells of a row of the planets table, joined by " | ".
+QString TableRow(QTableWidget* table, int row) {
+  QStringList cells;
+  for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
+  return cells.join(QStringLiteral(" | "));
+}
+
+void TestFrmResult::chartTabOfExampleOne() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(page, QWidget, window, "tabChart");
+  QCOMPARE(frmResult::kChartTab, frmResult::kMoonTab + 1);
+  QCOMPARE(SST->tabText(frmResult::kChartTab), QStringLiteral("Chart"));
+  QVERIFY(SST->widget(frmResult::kChartTab)->isAncestorOf(page));
+  SST->setCurrentIndex(frmResult::kChartTab);
+
+  // Both charts, side by side, legible at the window's size; the ascendant
+  // and all nine grahas in the rasi.
+  CHILD(rasi, ChartView, window, "chtBirth");
+  CHILD(navamsa, ChartView, window, "chtNavamsa");
+  QTRY_VERIFY(rasi->isVisible() && navamsa->isVisible());
+  for (ChartView* chart : {rasi, navamsa}) QVERIFY(std::min(chart->width(), chart->height()) >= 280);
+  QCOMPARE(rasi->mapTo(page, QPoint()).y(), navamsa->mapTo(page, QPoint()).y());
+  QVERIFY(rasi->mapTo(page, QPoint()).x() + rasi->width() <= navamsa->mapTo(page, QPoint()).x());
+  const chart::Chart& shown = rasi->Chart();
+  QCOMPARE(shown.division, chart::Division::Rasi);
+  QCOMPARE(shown.places[11].bodies, (std::vector<chart::Body>{{"Asc", "13\u00B012'"}}));
+  QCOMPARE(shown.places[6].bodies, (std::vector<chart::Body>{{"Mo", "16\u00B042'"}}));
+  QCOMPARE(shown.places[0].bodies,
+           (std::vector<chart::Body>{{"Ju", "1\u00B023'"}, {"Sa", "16\u00B032'", true}}));
+  int bodies = 0;
+  for (const chart::Place& place : shown.places) bodies += static_cast<int>(place.bodies.size());
+  QCOMPARE(bodies, 10);
+  QCOMPARE(navamsa->Chart().division, chart::Division::Navamsa);
+  QVERIFY(rasi->accessibleDescription().contains(QStringLiteral("Saturn in Aries 16\u00B032' retrograde")));
+
+  // The table: the ascendant and the grahas, every row in view.
+  CHILD(table, QTableWidget, window, "tblPlanets");
+  QCOMPARE(table->rowCount(), 10);
+  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra | "));
+  QCOMPARE(TableRow(table, 7), QString::fromUtf8("Saturn | 16\u00B0 32' 46\" Ari | Aries | Bharani | 1 | 2 | Leo | R"));
+  QCOMPARE(TableRow(table, 8), QString::fromUtf8("Rahu | 11\u00B0 11' 55\" Can | Cancer | Pushya | 3 | 5 | Libra | "));
+  QCOMPARE(table->item(2, 1)->text(), QString::fromStdString(reading_.engine.MoonLongitudeText));
+  QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
+  QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblAnalyticEphemeris"))->isHidden());
+  QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblPlanetsUnavailable"))->isHidden());
+
+  // The charts grow with the window.
+  const int before = rasi->width();
+  window->resize(window->width() + 300, window->height() + 300);
+  QTRY_VERIFY(rasi->width() > before);
+}
+
+// A page on a tab not shown settles its layout after the window is up: that
+// must not grow the window (opened on the first tab it stood 1020 pixels
+// tall, on the Chart tab 761).
+void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const auto settled = [this](int tab) {
+    delete window_;
+    window_ = new frmResult(reading_);
+    window_->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab);
+    if (!ShowActive(window_)) return -1;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return window_->height();
+  };
+  const int onFirstTab = settled(frmResult::kFirstTab);
+  QCOMPARE(onFirstTab, settled(frmResult::kMoonTab));
+  QVERIFY(onFirstTab <= settled(frmResult::kChartTab));  // the page shown may grow it
+}
+
+void TestFrmResult::nodeChoiceIsRemembered() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const QString key = QString::fromLatin1(chartView::kNodeKey);
+  const QString mean = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::Mean)[planets::Graha::Rahu].place.text);
+  const QString truth = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::True)[planets::Graha::Rahu].place.text);
+  QVERIFY(mean != truth);
+  {
+    frmResult* window = Open();
+    CHILD(meanNode, QRadioButton, window, "optMeanNode");
+    CHILD(trueNode, QRadioButton, window, "optTrueNode");
+    CHILD(table, QTableWidget, window, "tblPlanets");
+    QVERIFY(meanNode->isChecked());
+    QCOMPARE(table->item(8, 1)->text(), mean);
+    QVERIFY(doubles_->settings.writes.empty());  // opening chooses nothing
+    trueNode->click();
+    QCOMPARE(table->item(8, 1)->text(), truth);
+    QCOMPARE(doubles_->settings.values[key], QStringLiteral("True"));
+  }
+  frmResult* again = Open();
+  CHILD(trueNode, QRadioButton, again, "optTrueNode");
+  CHILD(table, QTableWidget, again, "tblPlanets");
+  QVERIFY(trueNode->isChecked());
+  QCOMPARE(table->item(8, 1)->text(), truth);
+  CHILD(meanNode, QRadioButton, again, "optMeanNode");
+  meanNode->click();
+  QCOMPARE(doubles_->settings.values[key], QStringLiteral("Mean"));
+}
+
+void TestFrmResult::analyticEphemerisIsNoted() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  QTemporaryDir empty;  // no data files in it
+  ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
+  planets::UseEphemerisFolder(empty.path().toStdString());
+  frmResult* window = Open();
+  planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kChartTab);
+  CHILD(note, QLabel, window, "lblAnalyticEphemeris");
+  QTRY_VERIFY(note->isVisible());
+  QCOMPARE(note->text(), QString::fromLatin1(report::kAnalyticNote));
+  CHILD(table, QTableWidget, window, "tblPlanets");
+  QVERIFY(table->isVisible());
+  QCOMPARE(table->rowCount(), 10);
 }
 
 void TestFrmResult::chartLayoutIsRemembered() {
@@ -805,14 +932,16 @@ void TestFrmResult::chartLayoutIsRemembered() {
     CHILD(south, QRadioButton, window, "optSouthIndian");
     CHILD(north, QRadioButton, window, "optNorthIndian");
     CHILD(chart, ChartView, window, "chtBirth");
+    CHILD(navamsa, ChartView, window, "chtNavamsa");
     QVERIFY(south->isChecked());
     QVERIFY(doubles_->settings.writes.empty());  // opening chooses nothing
-    window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kMoonTab);
+    window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kChartTab);
     QTest::mouseClick(north, Qt::LeftButton);
     QCOMPARE(chart->Chart().layout, chart::Layout::NorthIndian);
+    QCOMPARE(navamsa->Chart().layout, chart::Layout::NorthIndian);  // the switch applies to both
     // House 1 holds the ascendant's sign, Pisces (12); the Moon in Libra is in house 8.
     QCOMPARE(chart->Chart().places[0].signNumber, 12);
-    QCOMPARE(chart->Chart().places[7].bodies, (std::vector<chart::Body>{{"Moon", "16\u00B042'"}}));
+    QCOMPARE(chart->Chart().places[7].bodies, (std::vector<chart::Body>{{"Mo", "16\u00B042'"}}));
     QCOMPARE(doubles_->settings.values[key], QStringLiteral("North"));
   }
   frmResult* again = Open();
@@ -824,21 +953,22 @@ void TestFrmResult::chartLayoutIsRemembered() {
   south->click();
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("South"));
   QCOMPARE(chart->Chart().layout, chart::Layout::SouthIndian);
+  QCOMPARE(again->findChild<ChartView*>(QStringLiteral("chtNavamsa"))->Chart().layout, chart::Layout::SouthIndian);
 }
 
 void TestFrmResult::newControlsAreNamed() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
-  for (const char* root : {"fraBirth", "fraMoon"}) {
+  for (const char* root : {"fraBirth", "fraMoon", "tabChart"}) {
     CHILD(parent, QWidget, window, root);
     for (QWidget* w : parent->findChildren<QWidget*>()) {
       if (qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Caption"))) continue;
-      if (w->parent() != parent && !qobject_cast<QLabel*>(w) && !qobject_cast<QRadioButton*>(w) &&
-          !qobject_cast<QTreeWidget*>(w) && !qobject_cast<ChartView*>(w))
-        continue;  // the pieces inside a control
+      const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) ||
+                           qobject_cast<QTreeWidget*>(w) || qobject_cast<QTableWidget*>(w) ||
+                           qobject_cast<ChartView*>(w);
+      if (w->parent() != parent && !control) continue;  // the pieces inside a control
       QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
-      if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QTreeWidget*>(w) ||
-          qobject_cast<ChartView*>(w))
+      if (control)
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
       // a value is read out with its caption, not instead of it
       if (auto* value = qobject_cast<QLabel*>(w); value && !value->text().isEmpty())

@@ -27,6 +27,7 @@
 #include "reading/SavedReading.h"
 #include "widgets/modHelp.h"
 #include "signs/LagnaInformation.h"
+#include "report/Planets.h"
 #include "report/ReadingReport.h"
 #include "signs/Report.h"
 #include "FileFaults.h"
@@ -49,9 +50,11 @@ QString SignSections(const modLagnaInformation::SignRecord& sign) {
   return BoxText(report::BuildReportRuns(sign, modHelp::kSiteAddress));
 }
 
-// The whole report: the runs, then the chart, one object in the text.
+// The whole report: the runs, the planets with Rahu the mean node, then the
+// charts, one object in the text.
 QString ExpectedText(const birth::Reading& reading, chart::Layout layout = chart::Layout::SouthIndian) {
-  return BoxText(report::BuildReadingReport(reading, modHelp::kSiteAddress, layout)) +
+  return BoxText(report::BuildReadingReport(reading, modHelp::kSiteAddress, layout,
+                                            report::PlanetsOf(reading, planets::Node::Mean))) +
          QChar(QChar::ObjectReplacementCharacter);
 }
 
@@ -334,6 +337,9 @@ void TestFrmSave::exampleOneReport() {
       "Next major period: Jupiter from 14 Jun 2004",
       "Rahu: 14 Jun 1986 - 14 Jun 2004 (at birth)",
       "Jupiter: 14 Jun 2004 - 14 Jun 2020",
+      "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo",
+      "Saturn: 16\u00B0 32' 46\" Ari, Bharani, pada 1, house 2, navamsa Leo, retrograde",
+      "Rahu is the Moon's mean node.",
   };
   for (const QString& line : lines) QVERIFY2(text.contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(line));
   QVERIFY(text.indexOf(QStringLiteral("Ascendant: ")) < text.indexOf(QStringLiteral("Common: ")));
@@ -349,7 +355,7 @@ void TestFrmSave::exampleOneReport() {
 
   // the new headings and labels in the report's styles
   QTextDocument* document = box->document();
-  for (const char* heading : {"Birth Details: ", "Moon And Periods: ", "Vimshottari Major Periods: "}) {
+  for (const char* heading : {"Birth Details: ", "Moon And Periods: ", "Vimshottari Major Periods: ", "Planets: "}) {
     const QTextCharFormat format = FormatAt(document, int(text.indexOf(QLatin1String(heading))));
     QVERIFY2(format.font().bold() && format.foreground().color() == QColor(128, 0, 128), heading);
   }
@@ -362,23 +368,30 @@ void TestFrmSave::exampleOneReport() {
 
 void TestFrmSave::chartFollowsTheChosenLayout_data() {
   QTest::addColumn<QString>("stored");  // empty: never chosen
+  QTest::addColumn<QString>("node");
   QTest::addColumn<QString>("heading");
-  QTest::newRow("never chosen") << QString() << "Birth Chart (South Indian): ";
-  QTest::newRow("South") << "South" << "Birth Chart (South Indian): ";
-  QTest::newRow("North") << "North" << "Birth Chart (North Indian): ";
+  QTest::addColumn<QString>("nodeText");
+  QTest::newRow("never chosen") << QString() << QString() << "Birth Chart (South Indian): " << "mean node";
+  QTest::newRow("South") << "South" << "Mean" << "Birth Chart (South Indian): " << "mean node";
+  QTest::newRow("North, the true node") << "North" << "True" << "Birth Chart (North Indian): " << "true node";
 }
 
 void TestFrmSave::chartFollowsTheChosenLayout() {
   QFETCH(QString, stored);
+  QFETCH(QString, node);
   QFETCH(QString, heading);
+  QFETCH(QString, nodeText);
   if (!stored.isEmpty()) doubles_->settings.values[QString::fromLatin1(chartView::kLayoutKey)] = stored;
+  if (!node.isEmpty()) doubles_->settings.values[QString::fromLatin1(chartView::kNodeKey)] = node;
   reading_ = Example1();
   frmSave window(reading_);
   CHILD(box, QTextEdit, &window, "RTB");
   const QString text = box->toPlainText();
   QVERIFY(text.endsWith(heading + QLatin1Char('\n') + QChar(QChar::ObjectReplacementCharacter)));
+  QVERIFY(text.contains(QStringLiteral("\nRahu is the Moon's ") + nodeText + QStringLiteral(".\n")));
 
-  // The chart is one picture at the end, drawn for a 300 dpi printer.
+  // The rasi and the navamsa side by side, one picture at the end, drawn
+  // for a 300 dpi printer.
   QTextCursor end(box->document());
   end.movePosition(QTextCursor::End);
   end.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
@@ -387,7 +400,7 @@ void TestFrmSave::chartFollowsTheChosenLayout() {
   const QImage image = box->document()->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
   QVERIFY(!image.isNull());
   QVERIFY(image.width() >= 3 * picture.width());
-  QCOMPARE(image.width(), image.height());
+  QVERIFY(image.width() > image.height() * 3 / 2);
   QCOMPARE(end.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   // on paper its heading starts a page, so the two are never parted
   QCOMPARE(end.block().previous().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);

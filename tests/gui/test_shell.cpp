@@ -80,7 +80,8 @@ void TestShell::aboutBoxContents() {
   QCOMPARE(cmdOK->text(), QStringLiteral("OK"));
   // The licence, and the credit the atlas's data asks for.
   CHILD(lblLicence, QLabel, &about, "lblLicence");
-  for (const char* words : {"GNU General Public License, version 3", "GeoNames", "CC BY 4.0"})
+  for (const char* words : {"GNU General Public License, version 3", "GeoNames", "CC BY 4.0", "Swiss Ephemeris",
+                            "GNU Affero General Public License"})
     QVERIFY2(lblLicence->text().contains(QLatin1String(words)), words);
 }
 

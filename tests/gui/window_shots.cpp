@@ -1,8 +1,9 @@
 // Pictures of every window as a user sees it, for looking at and for the
 // README, with Example 1 (New Delhi, 1 January 2000, 12:00) as the reading:
-//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--hour H] [--pdf FILE]
+//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--hour H] [--date Y-M-D] [--pdf FILE]
 // --north draws the North Indian chart, --tab opens the result window on
-// tab N, --hour sets another hour of birth (another sign rising), --pdf
+// tab N, --hour sets another hour of birth (another sign rising), --date
+// another day of birth (1962-02-05: eight grahas in Capricorn), --pdf
 // prints the report to FILE too. Run it offscreen at any scale
 // (QT_SCALE_FACTOR); scripts/screenshots.sh runs the usual set.
 #include <QApplication>
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR [--dark] [--north] [--tab N] [--hour H] [--pdf FILE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR [--dark] [--north] [--tab N] [--hour H] [--date Y-M-D] [--pdf FILE]\n",
+                 argv[0]);
     return 2;
   }
   const auto value = [&](const char* option) {
@@ -103,6 +105,11 @@ int main(int argc, char** argv) {
   const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
   birth::BirthTexts birth = Example();
   if (const QString hour = value("--hour"); !hour.isEmpty()) birth.hour = hour.toStdString();
+  if (const QStringList date = value("--date").split(QLatin1Char('-')); date.size() == 3) {
+    birth.year = date[0].toStdString();
+    birth.monthIndex = date[1].toInt() - 1;
+    birth.day = date[2].toStdString();
+  }
   const birth::Reading reading = birth::Calculate(birth, doubles.clock.today);
 
   bool ok = true;

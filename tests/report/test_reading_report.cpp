@@ -1,9 +1,10 @@
 // A reading in words and the report's runs: whose birth, the Moon and its
-// periods, and the eight sign sections kept whole between them.
+// periods, the planets, and the eight sign sections kept whole between them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "report/Planets.h"
 #include "report/ReadingReport.h"
 #include "report/Summary.h"
 #include "../birth/ExampleOne.h"
@@ -191,6 +192,52 @@ TEST(ReadingReport, WithoutTheMoon) {
             std::string::npos);
   EXPECT_EQ(text.find(report::kMajorPeriodsHeading), std::string::npos);
   EXPECT_TRUE(text.ends_with("Birth Chart (South Indian): \r\n"));
+}
+
+TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
+  ASSERT_TRUE(positions && positions->ok);
+  const std::string text =
+      report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, positions));
+  const std::string expected =
+      "Planets: \r\n"
+      "Ascendant: 13\u00B0 12' 18\" Pis, Uttara Bhadrapada, pada 3, house 1, navamsa Libra\r\n"
+      "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo\r\n"
+      "Moon: 16\u00B0 42' 10\" Lib, Swati, pada 4, house 8, navamsa Pisces\r\n"
+      "Mars: 3\u00B0 55' 53\" Aqu, Dhanistha, pada 4, house 12, navamsa Scorpio\r\n"
+      "Mercury: 7\u00B0 40' 43\" Sag, Moola, pada 3, house 10, navamsa Gemini\r\n"
+      "Jupiter: 1\u00B0 23' 23\" Ari, Ashwini, pada 1, house 2, navamsa Aries\r\n"
+      "Venus: 7\u00B0 26' 5\" Sco, Anuradha, pada 2, house 9, navamsa Virgo\r\n"
+      "Saturn: 16\u00B0 32' 46\" Ari, Bharani, pada 1, house 2, navamsa Leo, retrograde\r\n"
+      "Rahu: 11\u00B0 11' 55\" Can, Pushya, pada 3, house 5, navamsa Libra\r\n"
+      "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
+      "Rahu is the Moon's mean node.\r\n"
+      "\r\nBirth Chart (South Indian): \r\n";
+  EXPECT_TRUE(text.ends_with(expected)) << text.substr(text.find("Planets: "));
+  EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
+
+  planets::Positions analytic = *positions;
+  analytic.analytic = true;
+  analytic.node = planets::Node::True;
+  const std::string noted = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, analytic));
+  EXPECT_NE(noted.find("Rahu is the Moon's true node.\r\n" + std::string(report::kAnalyticNote) + "\r\n"),
+            std::string::npos);
+
+  const std::string refused =
+      report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, planets::Positions{}));
+  EXPECT_NE(refused.find("Planets: \r\n" + std::string(report::kPlanetsUnavailable) + "\r\n"), std::string::npos);
+}
+
+TEST(ReadingReport, NoPlanetsWithoutTheAscendantAndTheMoon) {
+  EXPECT_FALSE(report::PlanetsOf(birth::Reading{}, planets::Node::Mean));  // refused: nothing computed
+  birth::Reading r = birth::Calculate(Example1(), kToday);
+  r.faults.push_back({birth::Step::CalcMoon, "Overflow"});
+  EXPECT_FALSE(report::PlanetsOf(r, planets::Node::Mean));
+  r.faults = {{birth::Step::CalcAscendant, "Overflow"}};
+  EXPECT_FALSE(report::PlanetsOf(r, planets::Node::Mean));
+  r.faults.clear();
+  EXPECT_TRUE(report::PlanetsOf(r, planets::Node::True));
 }
 
 }  // namespace

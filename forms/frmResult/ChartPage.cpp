@@ -1,0 +1,165 @@
+#include "forms/frmResult/ChartPage.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "chart/view/ChartSettings.h"
+#include "forms/frmResult/ChartView.h"
+#include "forms/frmResult/MoonPage.h"
+#include "report/Planets.h"
+#include "widgets/WindowLook.h"
+
+using windowLook::Named;
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The table's columns, in the order of report::PlanetRow.
+const char* const kColumns[] = {"Body", "Longitude", "Sign", "Nakshatra", "Pada", "House", "Navamsa", "R"};
+constexpr int kColumnCount = 8;
+constexpr int kNakshatraColumn = 3;  // the one that takes the room to spare
+constexpr int kRowCount = 1 + planets::kGrahaCount;  // the ascendant and the grahas
+
+// A pair of choices side by side, in a group of their own.
+std::pair<QRadioButton*, QRadioButton*> Choice(const QString& first, const char* firstName, const QString& firstSaid,
+                                               const QString& second, const char* secondName,
+                                               const QString& secondSaid, QWidget* parent) {
+  auto* a = Named(new QRadioButton(first, parent), firstName);
+  auto* b = Named(new QRadioButton(second, parent), secondName);
+  a->setAccessibleName(firstSaid);
+  b->setAccessibleName(secondSaid);
+  auto* group = new QButtonGroup(parent);
+  group->addButton(a);
+  group->addButton(b);
+  return {a, b};
+}
+
+}  // namespace
+
+ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent), reading_(reading) {
+  setObjectName(QStringLiteral("tabChart"));
+
+  auto* charts = new QHBoxLayout;
+  charts->setSpacing(16);
+  charts->addWidget(BuildChart(rasi_, tr("Rasi (D1)"), "fraRasi", "chtBirth", "lblRasiCaption"), 1);
+  charts->addWidget(BuildChart(navamsa_, tr("Navamsa (D9)"), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption"), 1);
+
+  table_ = Named(new QTableWidget(kRowCount, kColumnCount, this), "tblPlanets");
+  table_->setAccessibleName(tr("Planets"));
+  QStringList headers;
+  for (const char* column : kColumns) headers << tr(column);
+  table_->setHorizontalHeaderLabels(headers);
+  table_->horizontalHeaderItem(kColumnCount - 1)->setToolTip(tr("Retrograde"));
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setTabKeyNavigation(false);  // Tab leaves the table, as elsewhere in the window
+  table_->setWordWrap(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(kNakshatraColumn, QHeaderView::Stretch);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+  analytic_ = factLabels::Note(report::kAnalyticNote, "lblAnalyticEphemeris", tr("Analytic ephemeris"), this);
+  unavailable_ = factLabels::Note(report::kPlanetsUnavailable, "lblPlanetsUnavailable", tr("Planets not computed"), this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(8);
+  layout->addWidget(BuildSwitches());
+  layout->addLayout(charts, 1);
+  layout->addWidget(table_);
+  layout->addWidget(analytic_);
+  layout->addWidget(unavailable_);
+
+  layout_ = chartView::RememberedLayout();
+  (layout_ == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
+  ShowNode(chartView::RememberedNode());
+}
+
+QWidget* ChartPage::BuildSwitches() {
+  auto* row = Named(new QWidget(this), "fraChartChoices");
+  std::tie(south_, north_) = Choice(tr("South Indian"), "optSouthIndian", tr("South Indian chart"), tr("North Indian"),
+                                    "optNorthIndian", tr("North Indian chart"), row);
+  std::tie(meanNode_, trueNode_) = Choice(tr("Mean node"), "optMeanNode", tr("Rahu the mean node"), tr("True node"),
+                                          "optTrueNode", tr("Rahu the true node"), row);
+  connect(south_, &QRadioButton::clicked, this, [this] { ShowLayout(chart::Layout::SouthIndian); });
+  connect(north_, &QRadioButton::clicked, this, [this] { ShowLayout(chart::Layout::NorthIndian); });
+  connect(meanNode_, &QRadioButton::clicked, this, [this] { ShowNode(planets::Node::Mean); });
+  connect(trueNode_, &QRadioButton::clicked, this, [this] { ShowNode(planets::Node::True); });
+  auto* rahu = Named(new QLabel(tr("Rahu:"), row), "lblNodeCaption");
+
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(south_);
+  layout->addWidget(north_);
+  layout->addStretch(1);
+  layout->addWidget(rahu);
+  layout->addWidget(meanNode_);
+  layout->addWidget(trueNode_);
+  return row;
+}
+
+QWidget* ChartPage::BuildChart(ChartView*& view, const QString& caption, const char* columnName, const char* name,
+                               const char* captionName) {
+  auto* column = Named(new QWidget(this), columnName);
+  auto* title = Named(new QLabel(caption, column), captionName);
+  title->setAlignment(Qt::AlignCenter);
+  view = Named(new ChartView(column), name);
+  view->setAccessibleName(caption + tr(" chart"));
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(title);
+  layout->addWidget(view, 1);
+  return column;
+}
+
+void ChartPage::ShowLayout(chart::Layout layout) {
+  layout_ = layout;
+  (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
+  rasi_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Rasi));
+  navamsa_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Navamsa));
+  if (chartView::RememberedLayout() != layout) chartView::RememberLayout(layout);
+}
+
+void ChartPage::ShowNode(planets::Node node) {
+  (node == planets::Node::True ? trueNode_ : meanNode_)->setChecked(true);
+  positions_ = report::PlanetsOf(reading_, node);
+  FillTable();
+  ShowLayout(layout_);
+  if (chartView::RememberedNode() != node) chartView::RememberNode(node);
+}
+
+void ChartPage::FillTable() {
+  const bool ok = positions_ && positions_->ok;
+  table_->setVisible(ok);
+  unavailable_->setVisible(!ok);
+  analytic_->setVisible(ok && positions_->analytic);
+  if (!ok) return;
+  const std::vector<report::PlanetRow> rows = report::PlanetRows(*positions_);
+  for (int r = 0; r < kRowCount; ++r) {
+    const report::PlanetRow& row = rows[static_cast<std::size_t>(r)];
+    const std::string* cells[kColumnCount] = {&row.body,  &row.longitude, &row.sign,    &row.nakshatra,
+                                              &row.pada,  &row.house,     &row.navamsa, &row.retrograde};
+    for (int c = 0; c < kColumnCount; ++c) {
+      auto* item = new QTableWidgetItem(Text(*cells[c]));
+      if (c >= 4) item->setTextAlignment(Qt::AlignCenter);
+      table_->setItem(r, c, item);
+    }
+  }
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  // Every row in view: the table never scrolls on its own.
+  int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+  for (int r = 0; r < kRowCount; ++r) height += table_->rowHeight(r);
+  table_->setFixedHeight(height);
+}

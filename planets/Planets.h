@@ -1,0 +1,125 @@
+// The nine grahas of a birth: where each stands in the sidereal zodiac of the
+// engine's own ayanamsa, its sign, nakshatra and pada, whole-sign house and
+// navamsa, and whether it is retrograde. The Sun and the planets come from
+// the Swiss Ephemeris (geocentric, apparent, at the birth's instant in
+// universal time); the Moon is the engine's own, so the chart agrees with the
+// nakshatra and periods; Rahu is the Moon's mean or true node and Ketu stands
+// opposite. Plain C++: the Swiss Ephemeris header stays inside planets/*.cpp.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/EngineState.h"
+
+namespace planets {
+
+// In the order a chart and a table list them.
+enum class Graha { Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu, Ketu };
+inline constexpr int kGrahaCount = 9;
+inline constexpr std::array<Graha, kGrahaCount> kGrahas{Graha::Sun,     Graha::Moon,    Graha::Mars,
+                                                         Graha::Mercury, Graha::Jupiter, Graha::Venus,
+                                                         Graha::Saturn,  Graha::Rahu,    Graha::Ketu};
+
+std::string_view Abbrev(Graha graha);  // "Su"
+std::string_view Name(Graha graha);    // "Sun"
+bool IsNode(Graha graha);              // Rahu and Ketu
+
+// Which of the Moon's nodes Rahu is.
+enum class Node { Mean, True };
+std::string_view NodeKey(Node node);        // "Mean" / "True": the words it is remembered by
+Node NodeOfKey(std::string_view key);       // anything else: Mean
+
+// ---- Where a sidereal longitude falls (degrees throughout) -----------------
+
+inline constexpr int kSignCount = 12;
+
+// A tropical longitude made sidereal with the engine's ayanamsa (negative,
+// added), in [0, 360).
+double Sidereal(double tropical, double ayanamsa);
+
+// Any angle in [0, 360).
+double Normalized(double degrees);
+
+// Sign 0 = Aries ... 11 = Pisces of a longitude in [0, 360).
+int SignOf(double longitude);
+
+// Whole-sign house 1..12 of a sign counted from the ascendant's sign (house 1).
+int HouseOf(int sign, int ascendantSign);
+
+// The navamsa longitude: each sign cut into nine parts of 3°20', the part
+// mapped onto a whole sign counted on from Aries (nine times the longitude,
+// less whole circles). Its sign is the navamsa sign, floor(L / (10/3)) mod
+// 12. A longitude within 1e-9 degrees of a part's boundary belongs to the
+// later part, so 3°20' written in degrees and minutes is never lost to
+// rounding; the part stays within the longitude's own sign.
+double NavamsaLongitude(double longitude);
+int NavamsaOf(double longitude);  // the navamsa sign, 0..11
+
+// Everything a longitude of the chart says.
+struct Placement {
+  double longitude = 0;     // sidereal, [0, 360)
+  std::string text;         // "13° 12' 18\" Pis", as the engine writes a longitude
+  int sign = 0;             // 0..11
+  int nakshatra = 0;        // 0..26
+  std::string nakshatraName;  // the engine's name
+  int pada = 1;             // 1..4
+  int house = 1;            // 1..12, whole signs from the ascendant's
+  int navamsa = 0;          // the navamsa sign, 0..11
+};
+
+// The placement of a sidereal longitude for a computed engine record (its
+// sign abbreviations and nakshatra names) and the ascendant's sign.
+Placement Place(const modEphemeris::EngineState& state, double longitude, int ascendantSign);
+
+// ---- The grahas of a birth --------------------------------------------------
+
+struct GrahaPosition {
+  Graha graha = Graha::Sun;
+  Placement place;
+  double speed = 0;         // degrees a day in longitude
+  bool retrograde = false;  // speed below zero (the nodes nearly always)
+};
+
+struct Positions {
+  bool ok = false;          // false: `error` says why, and nothing below is filled
+  std::string error;
+  Placement ascendant;      // the engine's ascendant, its text as the engine wrote it
+  std::array<GrahaPosition, kGrahaCount> grahas;  // in kGrahas order
+  Node node = Node::Mean;
+  // The library's data files were missing, so its built-in analytic
+  // (Moshier) ephemeris gave the planets: good to about an arc second
+  // within a few thousand years of now, but not the files' precision.
+  bool analytic = false;
+  double julianDayUT = 0;   // the birth's instant
+
+  const GrahaPosition& operator[](Graha graha) const { return grahas[static_cast<int>(graha)]; }
+};
+
+// The grahas of a birth whose ascendant and Moon the engine has computed
+// (CalcAscendant and CalcMoon on `state`). Not ok where the library refuses
+// the date (beyond its analytic ephemeris, some 3000 years from now).
+Positions Compute(const modEphemeris::EngineState& state, Node node = Node::Mean);
+
+// One body as the library gives it: the tropical geocentric apparent
+// longitude (degrees, [0, 360)) and its speed (degrees a day) at a Julian day
+// in universal time. Rahu is the node asked for; Ketu and the Moon are the
+// library's too here.
+struct Tropical {
+  bool ok = false;
+  double longitude = 0;
+  double speed = 0;
+  bool analytic = false;  // as Positions::analytic
+  std::string error;
+};
+Tropical TropicalOf(Graha graha, double julianDayUT, Node node = Node::Mean);
+
+// The folder the library reads its data files from in this thread (the
+// library keeps its state per thread): the Debian package's folder until
+// set. An empty folder or one without the files gives the analytic
+// ephemeris. The library's own SE_EPHE_PATH, when set, still comes first.
+void UseEphemerisFolder(const std::string& folder);
+std::string DefaultEphemerisFolder();
+
+}  // namespace planets

@@ -1,0 +1,57 @@
+// The grahas of a reading in words: the table the result window's Chart tab
+// and the printed report show, one row for the ascendant and each graha.
+// Plain C++.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "birth/Calculate.h"
+#include "chart/Chart.h"
+#include "planets/Planets.h"
+
+namespace report {
+
+inline constexpr char kPlanetsHeading[] = "Planets: ";
+
+// Under the planets when the library's data files were missing.
+inline constexpr char kAnalyticNote[] =
+    "The Swiss Ephemeris data files were not found, so the planets come from its built-in analytic "
+    "ephemeris: good to about a second of arc, but not the precision of the files.";
+
+inline constexpr char kPlanetsUnavailable[] = "The planets could not be computed for this birth.";
+
+// The grahas of a reading whose checks passed and whose ascendant and Moon
+// the engine computed; nothing otherwise (the fields may then be a previous
+// birth's). Positions that are not ok say why in their error.
+std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node);
+
+// The chart the window and the report draw: the grahas' when there are
+// positions, else the ascendant alone in the rasi (as the engine wrote it)
+// and an empty navamsa.
+chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
+                     chart::Layout layout, chart::Division division);
+
+// "Rahu is the Moon's mean node." / "... true node."
+std::string NodeText(planets::Node node);
+
+struct PlanetRow {
+  std::string body;        // "Ascendant", "Sun" ... "Ketu"
+  std::string longitude;   // "16° 16' 52\" Sag", as the engine writes it
+  std::string sign;        // "Sagittarius"
+  std::string nakshatra;   // "Purva Ashadha"
+  std::string pada;        // "1"
+  std::string house;       // "10"
+  std::string navamsa;     // "Leo"
+  std::string retrograde;  // "R" for a retrograde planet; never the nodes, as in the chart
+};
+
+// The ascendant, then the grahas in their order.
+std::vector<PlanetRow> PlanetRows(const planets::Positions& positions);
+
+// "16° 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo" and
+// ", retrograde" for an "R".
+std::string PlanetLine(const PlanetRow& row);
+
+}  // namespace report

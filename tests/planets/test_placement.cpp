@@ -1,0 +1,111 @@
+// Where a sidereal longitude falls: the conversion from the tropical zodiac,
+// the sign, nakshatra and pada, whole-sign house and navamsa, boundaries
+// included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include "Births.h"
+#include "engine/Ephemeris.h"
+#include "planets/Planets.h"
+
+using namespace planets;
+
+namespace {
+
+// Degrees, minutes and seconds as a longitude arrives from a text.
+constexpr double Dms(int degrees, int minutes, double seconds = 0) {
+  return degrees + minutes / 60.0 + seconds / 3600.0;
+}
+
+// Degrees and minutes into a sign, the whole degrees added first.
+constexpr double At(int sign, int degrees, int minutes) { return (30 * sign + degrees) + minutes / 60.0; }
+
+TEST(Sidereal, AddsTheNegativeAyanamsaAndWraps) {
+  struct Case {
+    double tropical, ayanamsa, sidereal;
+  };
+  const Case cases[] = {
+      {280.0, -23.85, 256.15},  {10.0, -23.85, 346.15}, {23.85, -23.85, 0.0},
+      {359.9, 0.2, 0.1},        {360.0, 0.0, 0.0},      {-0.0, -0.0, 0.0},
+      {720.5, -0.5, 0.0},       {1e-17, -1e-17, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tropical << " + " << c.ayanamsa);
+    const double s = Sidereal(c.tropical, c.ayanamsa);
+    EXPECT_NEAR(s, c.sidereal, 1e-12);
+    EXPECT_GE(s, 0.0);
+    EXPECT_LT(s, 360.0);
+  }
+  EXPECT_LT(Sidereal(360.0, -1e-14), 360.0);  // just below a whole circle stays below it
+}
+
+TEST(Placement, SignNakshatraPadaHouseAndNavamsa) {
+  modEphemeris::EngineState state;
+  modEphemeris::LoadMoonTables(state);
+  struct Case {
+    const char* name;
+    double longitude;
+    int ascendantSign;
+    const char* text;
+    int sign;
+    const char* nakshatra;
+    int pada, house, navamsa;
+  };
+  const Case cases[] = {
+      {"the first point", 0.0, 0, "0° 0' 0\" Ari", 0, "Ashwini", 1, 1, 0},
+      {"just before 3°20'", Dms(3, 19, 59.999), 0, "3° 19' 59\" Ari", 0, "Ashwini", 1, 1, 0},
+      {"3°20' exactly", Dms(3, 20), 0, "3° 20' 0\" Ari", 0, "Ashwini", 2, 1, 1},
+      {"13°20', the second nakshatra", Dms(13, 20), 11, "13° 20' 0\" Ari", 0, "Bharani", 1, 2, 4},
+      {"23°20' in Taurus", At(1, 23, 20), 1, "23° 20' 0\" Tau", 1, "Mrigasira", 1, 1, 4},
+      {"the last second of Aries", Dms(29, 59, 59), 0, "29° 59' 59\" Ari", 0, "Krittika", 1, 1, 8},
+      {"30° exactly", 30.0, 0, "0° 0' 0\" Tau", 1, "Krittika", 2, 2, 9},
+      {"26°40' in Cancer", At(3, 26, 40), 3, "26° 40' 0\" Can", 3, "Ashlesha", 4, 1, 11},
+      {"Leo begins a new round", 120.0, 8, "0° 0' 0\" Leo", 4, "Magha", 1, 9, 0},
+      {"Sagittarius 3°20'", At(8, 3, 20), 4, "3° 20' 0\" Sag", 8, "Moola", 2, 5, 1},
+      // The nearest double lies just below 16°40': the engine's text truncates
+      // it, its nakshatra arithmetic and the navamsa count it on the boundary.
+      {"Scorpio 16°40'", At(7, 16, 40), 0, "16° 39' 59\" Sco", 7, "Jyeshtha", 1, 8, 8},
+      {"the end of the circle", 359.9999999, 0, "29° 59' 59\" Pis", 11, "Revati", 4, 12, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Placement p = Place(state, c.longitude, c.ascendantSign);
+    EXPECT_EQ(p.text, c.text);
+    EXPECT_EQ(p.sign, c.sign);
+    EXPECT_EQ(p.nakshatraName, c.nakshatra);
+    EXPECT_EQ(p.pada, c.pada);
+    EXPECT_EQ(p.house, c.house);
+    EXPECT_EQ(p.navamsa, c.navamsa);
+    EXPECT_EQ(NavamsaOf(c.longitude), c.navamsa);
+  }
+}
+
+TEST(Navamsa, EveryBoundaryWrittenInDegreesAndMinutesBelongsToTheLaterPart) {
+  // The 108 parts of the circle, each boundary as degrees and minutes of its
+  // sign: the navamsa signs run on from Aries through the circle nine times.
+  for (int part = 0; part < 108; ++part) {
+    const int sign = part / 9, minutes = (part % 9) * 200;  // 3°20' = 200'
+    const double longitude = 30 * sign + Dms(minutes / 60, minutes % 60);
+    SCOPED_TRACE(testing::Message() << "part " << part << " at " << longitude);
+    EXPECT_EQ(NavamsaOf(longitude), part % 12);
+    EXPECT_DOUBLE_EQ(NavamsaLongitude(longitude), 30.0 * (part % 12));
+    if (part > 0) {
+      EXPECT_EQ(NavamsaOf(longitude - 1e-6), (part + 107) % 12);  // 0.0036" before
+    }
+  }
+  // Nine times the longitude within the part: 1°40' into a part is 15°.
+  EXPECT_NEAR(NavamsaLongitude(Dms(1, 40)), 15.0, 1e-9);
+  EXPECT_NEAR(NavamsaLongitude(359.0), 330.0 + 21.0, 1e-9);
+  EXPECT_LT(NavamsaLongitude(std::nextafter(30.0, 0.0)), 270.0);  // stays in Aries' last part
+  EXPECT_EQ(NavamsaOf(std::nextafter(30.0, 0.0)), 8);
+}
+
+TEST(House, WholeSignsFromTheAscendant) {
+  struct Case {
+    int sign, ascendant, house;
+  };
+  const Case cases[] = {{0, 0, 1}, {11, 0, 12}, {0, 11, 2}, {3, 9, 7}, {9, 3, 7}, {5, 6, 12}};
+  for (const Case& c : cases) EXPECT_EQ(HouseOf(c.sign, c.ascendant), c.house) << c.sign << " from " << c.ascendant;
+}
+
+}  // namespace

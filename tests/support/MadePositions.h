@@ -1,0 +1,32 @@
+// Positions made by hand for the chart's tests: the ascendant and the nine
+// grahas at longitudes of the test's choosing, placed by the planets'
+// own arithmetic, with the grahas named retrograde.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "engine/Ephemeris.h"
+#include "planets/Planets.h"
+
+namespace testing_positions {
+
+inline planets::Positions Made(double ascendant, const std::array<double, planets::kGrahaCount>& longitudes,
+                               std::initializer_list<planets::Graha> retrograde) {
+  modEphemeris::EngineState state;
+  modEphemeris::LoadMoonTables(state);
+  planets::Positions p;
+  p.ok = true;
+  const int ascendantSign = planets::SignOf(ascendant);
+  p.ascendant = planets::Place(state, ascendant, ascendantSign);
+  for (const planets::Graha g : planets::kGrahas) {
+    planets::GrahaPosition& position = p.grahas[static_cast<int>(g)];
+    position.graha = g;
+    position.place = planets::Place(state, longitudes[static_cast<int>(g)], ascendantSign);
+    position.retrograde = std::find(retrograde.begin(), retrograde.end(), g) != retrograde.end();
+  }
+  return p;
+}
+
+}  // namespace testing_positions
