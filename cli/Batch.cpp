@@ -283,7 +283,7 @@ class Writer {
 
 int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out, std::ostream& err,
              PlaceLookup* places) {
-  CsvReader reader(input);
+  CsvReader reader(input, options.maxRowBytes, options.readBytes);
   std::vector<std::string_view> fields;
   std::optional<Layout> layout;
   if (reader.Header(fields, kMaxHeaderBytes) == CsvReader::Status::Record) layout = LayoutOf(fields);
@@ -319,7 +319,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
     if (next == CsvReader::Status::End) break;
     std::optional<std::string> failure;
     if (next == CsvReader::Status::TooLong) {
-      failure = "the row is too long";
+      failure = "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
     } else if (next == CsvReader::Status::Unterminated) {
       failure = "a quoted field is not closed";
     } else if (auto p = ReadRow(fields, *layout, places, row, texts, numbers)) {

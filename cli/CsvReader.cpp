@@ -96,7 +96,9 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
         }
         fieldBegin = offset(++p);
       }
-      atFieldStart = offset(p) == fieldBegin;
+      // Told by the byte before, not by offsets: past the limit the record
+      // keeps no offsets, and a stray quote must stay a plain character.
+      atFieldStart = p[-1] == ',';
       scan_ = static_cast<std::size_t>(p - base);
       continue;
     }
@@ -116,8 +118,9 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
     for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
     return Status::Record;
   }
-  // the input ended within the record
-  if (tooLong) return Status::TooLong;
+  // the input ended within the record; a quote never closed is what to
+  // tell, however long it ran
+  if (tooLong) return quoted ? Status::Unterminated : Status::TooLong;
   bounds_.push_back(fieldBegin);
   bounds_.push_back(scan_ - start_);
   for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));

@@ -450,6 +450,24 @@ TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
   EXPECT_EQ(RunCli({"--batch", "-"}, binary).status, 1);
 }
 
+// A quote inside an unquoted field of a row too long once opened a quoted
+// field, depending on the reads, and the rows after it vanished into it.
+TEST(Batch, ARowTooLongKeepsTheRowsAfterIt) {
+  std::string stray = "Str,";
+  while (stray.size() < 70000) stray += "xxxx\"";
+  std::string input = kHeader + stray + "\n";
+  for (int i = 0; i < 100; ++i) input += "P" + std::to_string(i) + ",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  for (const bool json : {false, true}) {
+    std::vector<std::string> args = {"--batch", "-", "--today", "2026-12-12"};
+    if (json) args.push_back("--json");
+    const Result r = RunCli(args, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tarovel-cli: row 1 (line 2): the row is too long (more than 65536 bytes)\n");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), json ? 101 : 102) << "json " << json;
+    EXPECT_NE(r.out.find(json ? "\"BirthName\":\"P99\"" : "\nP99,"), std::string::npos) << "json " << json;
+  }
+}
+
 // The CSV rows of a batch, each split into its cells.
 std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
   std::istringstream in(out);
@@ -470,26 +488,74 @@ TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {
             (std::vector<std::string>{"a\"1", "b\"2", "c\"3", "d\"4x", "e\"5"}));
 }
 
+// The records of `text` as the reader gives them ("status@line|field|..."),
+// the header first, read `readBytes` at a time.
+std::vector<std::string> Records(const std::string& text, std::size_t maxRecord, std::size_t readBytes) {
+  std::istringstream in(text);
+  cli::CsvReader reader(in, maxRecord, readBytes);
+  std::vector<std::string> out;
+  std::vector<std::string_view> fields;
+  for (auto status = reader.Header(fields, maxRecord);; status = reader.Next(fields)) {
+    if (status == cli::CsvReader::Status::End) break;
+    std::string record = std::to_string(static_cast<int>(status)) + "@" + std::to_string(reader.line());
+    for (std::string_view f : fields) (record += '|') += f;
+    out.push_back(record);
+  }
+  return out;
+}
+
 // Records cross the reads from the stream as they come: the same records
 // whatever the size of the reads.
 TEST(CsvReader, RecordsAcrossReads) {
   const std::string text = "h1,h2\r\n\"a,\"\"b\"\"\nc\",d\n\n\ne,\"\"\r\n" + std::string(40, 'x') + ",y\nlast,\"open";
-  const auto records = [&](std::size_t readBytes) {
-    std::istringstream in(text);
-    cli::CsvReader reader(in, 32, readBytes);
-    std::vector<std::string> out;
-    std::vector<std::string_view> fields;
-    for (auto status = reader.Header(fields, 32);; status = reader.Next(fields)) {
-      if (status == cli::CsvReader::Status::End) break;
-      std::string record = std::to_string(static_cast<int>(status)) + "@" + std::to_string(reader.line());
-      for (std::string_view f : fields) (record += '|') += f;
-      out.push_back(record);
-    }
-    return out;
-  };
   const std::vector<std::string> expected = {"0@1|h1|h2", "0@2|a,\"b\"\nc|d", "0@6|e|", "1@7", "2@8|last|open"};
-  for (std::size_t readBytes : {1, 2, 5, 64}) EXPECT_EQ(records(readBytes), expected) << readBytes;
+  for (std::size_t readBytes : {1, 2, 5, 64}) EXPECT_EQ(Records(text, 32, readBytes), expected) << readBytes;
 }
+
+// A row past the limit is skipped as far as its own end, read by the same
+// rules as any row: a quote inside an unquoted field is a plain character,
+// and a line break inside a quoted field does not end it. Where the reads
+// happen to begin and end must not matter, so every row is read at every
+// read size, with every shift of the reads against the row.
+struct LongRow {
+  const char* name;
+  std::string row;                    // longer than the limit of 32 bytes
+  std::vector<std::string> expected;  // from the long row on, after the header "h"
+};
+
+void PrintTo(const LongRow& c, std::ostream* os) { *os << c.name; }
+
+class CsvReaderLongRow : public testing::TestWithParam<LongRow> {};
+
+TEST_P(CsvReaderLongRow, SkippedToItsOwnEndAtEveryReadBoundary) {
+  const LongRow& c = GetParam();
+  for (std::size_t shift = 0; shift < 48; ++shift) {  // blank lines move the row against the reads
+    std::vector<std::string> expected = {"0@1|h"};
+    for (const std::string& record : c.expected) {
+      const std::size_t at = record.find('@'), end = record.find('|');
+      expected.push_back(record.substr(0, at + 1) + std::to_string(std::stoul(record.substr(at + 1)) + shift) +
+                         (end == std::string::npos ? "" : record.substr(end)));
+    }
+    const std::string text = "h\n" + std::string(shift, '\n') + c.row;
+    for (std::size_t readBytes = 1; readBytes <= 48; ++readBytes)
+      ASSERT_EQ(Records(text, 32, readBytes), expected) << "shift " << shift << ", read size " << readBytes;
+  }
+}
+
+const std::string kLong(40, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    CsvReader, CsvReaderLongRow,
+    testing::Values(
+        LongRow{"StrayQuotesInUnquotedFields", kLong + ",ab\"c,d\",e\"f\"" + kLong + ",g\"\nnext,1\n\"q\",2\n",
+                {"1@2", "0@3|next|1", "0@4|q|2"}},
+        LongRow{"StrayQuotesAfterTheLimit", "a,b," + kLong + "\"," + kLong + "x\"y\nnext,\"1\"\n",
+                {"1@2", "0@3|next|1"}},
+        LongRow{"QuotedLineBreaksPastTheLimit", "a,\"" + kLong + "\n,\"\"\n\",b\nnext\n", {"1@2", "0@5|next"}},
+        LongRow{"QuotedFieldClosedPastTheLimit", kLong + ",\"" + kLong + "\",c\r\nnext\r\n", {"1@2", "0@3|next"}},
+        LongRow{"CarriageReturnsAlone", kLong + "\r" + kLong + kLong + "\rnext\r", {"1@2", "1@2", "0@2|next"}},
+        LongRow{"QuoteNeverClosed", kLong + ",\"" + kLong + "\nnext,1\n", {"2@2"}}),
+    [](const testing::TestParamInfo<LongRow>& info) { return std::string(info.param.name); });
 
 // Cells a spreadsheet would run as formulas are written as text, whatever
 // column they are in.
