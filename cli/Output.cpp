@@ -17,7 +17,7 @@ namespace {
 bool LooksLikeFormula(std::string_view field) {
   if (field.empty()) return false;
   const char c = field.front();
-  return c == '=' || c == '+' || c == '-' || c == '@';
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace cli {
 
 // Appends a CSV field, quoted when it holds a comma, a quote, a line break
 // or blanks at either end. A field a spreadsheet would take for a formula
-// (one that begins with =, +, - or @) is quoted with an apostrophe before
-// it, so it reads as text.
+// (one that begins with =, +, -, @, a tab or a carriage return) is quoted
+// with an apostrophe before it, so it reads as text.
 void AppendCsvField(std::string& out, std::string_view field);
 
 // Appends a JSON string literal; invalid UTF-8 becomes U+FFFD.

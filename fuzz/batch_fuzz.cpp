@@ -145,7 +145,7 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
       REQUIRE(fields.size() == (reading ? 36u : 9u));
       if (lines > 0) errors += !fields.back().empty();
       for (std::string_view f : fields)  // no cell a spreadsheet would run
-        REQUIRE(f.empty() || (f.front() != '=' && f.front() != '+' && f.front() != '-' && f.front() != '@'));
+        REQUIRE(f.empty() || std::string_view("=+-@\t\r").find(f.front()) == std::string_view::npos);
     }
     REQUIRE(lines >= 1);
     --lines;  // the header

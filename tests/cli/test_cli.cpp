@@ -12,6 +12,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
+#include "cli/Output.h"
 #include "cli/PlaceLookup.h"
 #include "engine/Ephemeris.h"
 #include "version/Version.h"
@@ -610,6 +611,31 @@ TEST(Batch, ControlCharactersInANameRefuseTheRow) {
   EXPECT_NE(r.err.find("row 1 (line 2): name \"X\\nAscendant sign: Ari\": "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("row 2 (line 4): "), std::string::npos) << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+}
+
+// Quoted as CSV needs, and as text where a spreadsheet would run a formula.
+TEST(Csv, FieldsQuotedAsNeeded) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Asha", "Asha"},
+      {"", ""},
+      {"Rao, Ravi", "\"Rao, Ravi\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {" padded ", "\" padded \""},
+      {"Mary=Jane", "Mary=Jane"},
+      {"=1+2", "\"'=1+2\""},
+      {"+1", "\"'+1\""},
+      {"-Ravi", "\"'-Ravi\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\t=1+2", "\"'\t=1+2\""},
+      {"\r=1+2", "\"'\r=1+2\""},
+      {"=\"x\"", "\"'=\"\"x\"\"\""},
+  };
+  for (const auto& [field, written] : cases) {
+    std::string out;
+    cli::AppendCsvField(out, field);
+    EXPECT_EQ(out, written) << field;
+  }
 }
 
 // Batch JSON rows hold what differs from birth to birth.
