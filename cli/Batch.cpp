@@ -341,7 +341,9 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
         AppendJsonString(text, *failure);
         text += "}\n";
       } else {
-        AppendCsvField(text, fields.empty() ? std::string_view() : fields[0]);
+        std::string name;  // as the message shows it: a refused name may hold anything
+        if (!fields.empty()) AppendShown(name, fields[0]);
+        AppendCsvField(text, name);
         text += emptyColumns;
         AppendCsvField(text, *failure);
         text += '\n';

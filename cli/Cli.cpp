@@ -318,7 +318,11 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     }
     bool known = false;
     for (const char* name : kValued) known = known || arg == name;
-    if (!known) return "unknown option " + arg;
+    if (!known) {
+      std::string message = "unknown option ";
+      AppendShown(message, arg);
+      return message;
+    }
     if (inlineValue) {
       f.values[arg] = *inlineValue;
     } else {
@@ -365,7 +369,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
   if (const auto it = flags.values.find("--today"); it != flags.values.end()) {
     const auto date = ParseDate(it->second);
     if (!date || !modEphemeris::IsRealDate({date->year, date->month, date->day})) {
-      err << "tarovel-cli: --today \"" << it->second << "\": expected a real date as YYYY-MM-DD\n";
+      err << "tarovel-cli: " << Describe({"--today", it->second, "expected a real date as YYYY-MM-DD"}) << '\n';
       return kUsage;
     }
     fixed.emplace(modEphemeris::CivilDate{date->year, date->month, date->day});
@@ -378,7 +382,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
     if (!file) {
-      err << "tarovel-cli: --batch \"" << it->second << "\": cannot open the file\n";
+      err << "tarovel-cli: " << Describe({"--batch", it->second, "cannot open the file"}) << '\n';
       return kUsage;
     }
     return RunBatch(file, options, out, err, places);

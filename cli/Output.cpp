@@ -47,6 +47,36 @@ void AppendCsvField(std::string& out, std::string_view field) {
   out.push_back('"');
 }
 
+std::size_t ControlAt(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  if (byte(i) < 0x20 || byte(i) == 0x7F) return 1;
+  return byte(i) == 0xC2 && i + 1 < text.size() && (byte(i + 1) & 0xE0) == 0x80 ? 2 : 0;  // U+0080 to U+009F
+}
+
+void AppendShown(std::string& out, std::string_view text) {
+  static const char* const kHex = "0123456789abcdef";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t control = ControlAt(text, i);
+    if (control == 0) {
+      out.push_back(text[i]);
+      continue;
+    }
+    switch (text[i]) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        for (const std::size_t last = i + control - 1;; ++i) {
+          const auto byte = static_cast<unsigned char>(text[i]);
+          out += "\\x";
+          out.push_back(kHex[byte >> 4]);
+          out.push_back(kHex[byte & 15]);
+          if (i == last) break;
+        }
+    }
+  }
+}
+
 namespace {
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is invalid.

@@ -18,6 +18,15 @@ namespace cli {
 // with an apostrophe before it, so it reads as text.
 void AppendCsvField(std::string& out, std::string_view field);
 
+// The length of the control character at text[i]: 1 for C0 and DEL, 2 for
+// C1 as UTF-8 (U+0080 to U+009F), 0 for anything else.
+std::size_t ControlAt(std::string_view text, std::size_t i);
+
+// Appends `text` with its control characters shown as "\n", "\r", "\t" or
+// "\xNN" (C0, DEL, and C1 as UTF-8, byte by byte), so a value echoed in a
+// message or a cell cannot write lines or terminal commands of its own.
+void AppendShown(std::string& out, std::string_view text);
+
 // Appends a JSON string literal; invalid UTF-8 becomes U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 

@@ -37,7 +37,8 @@ class Places final : public cli::PlaceLookup {
     } else if (kind == 'b' || kind == 'p') {
       r.matches = 7;
       r.partial = kind == 'p';
-      for (std::size_t i = 0; i < 7 && i < maxCandidates; ++i) r.candidates.push_back({query + std::to_string(i), 1000});
+      // the atlas's own labels, which never echo the query's bytes
+      for (std::size_t i = 0; i < 7 && i < maxCandidates; ++i) r.candidates.push_back({"Place " + std::to_string(i), 1000});
     }
     return r;
   }
@@ -112,6 +113,16 @@ Outcome Batch(const std::string& input, bool json, bool reading, std::size_t max
   return {status, out.str(), err.str()};
 }
 
+// C0, DEL, or C1 as UTF-8.
+bool HoldsControl(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next < 0xA0)) return true;
+  }
+  return false;
+}
+
 // What must hold for any batch run to its end: one output row and one line
 // on standard error for each refused row, rows that keep their shape, and
 // one output row for each input row.
@@ -124,7 +135,10 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
   // one line for each refused row: nothing in a row writes lines of its own
   std::size_t refused = 0;
   std::istringstream messages(o.err);
-  for (std::string line; std::getline(messages, line); ++refused) REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+  for (std::string line; std::getline(messages, line); ++refused) {
+    REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+    REQUIRE(!HoldsControl(line));
+  }
   REQUIRE(o.err.empty() || o.err.back() == '\n');
   REQUIRE((refused > 0) == (o.status == cli::kRefused));
 
@@ -144,8 +158,10 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
       REQUIRE(fields.size() == columns);  // refused rows keep the shape
       REQUIRE(fields.size() == (reading ? 36u : 9u));
       if (lines > 0) errors += !fields.back().empty();
-      for (std::string_view f : fields)  // no cell a spreadsheet would run
+      for (std::string_view f : fields) {  // no cell a spreadsheet would run, nor a control character
         REQUIRE(f.empty() || std::string_view("=+-@\t\r").find(f.front()) == std::string_view::npos);
+        REQUIRE(!HoldsControl(f));
+      }
     }
     REQUIRE(lines >= 1);
     --lines;  // the header

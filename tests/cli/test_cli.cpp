@@ -269,6 +269,22 @@ TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
 }
 
+// What the command line gives is echoed with its control characters shown,
+// as a file name from another user may hold terminal commands.
+TEST(CommandLine, EchoedValuesShowTheirControlCharacters) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--batch", "/nonexistent/\x1b]0;owned\a.csv"}, "--batch \"/nonexistent/\\x1b]0;owned\\x07.csv\": cannot open"},
+      {With(kExample1, "--today", "\x1b[2J"), "--today \"\\x1b[2J\": expected a real date"},
+      {{"--\x1b[2Jx"}, "unknown option --\\x1b[2Jx\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << message;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  }
+}
+
 // The usual form, which a man page is made from: the synopsis, one option a
 // line, the exit statuses.
 TEST(CommandLine, HelpAndVersion) {
@@ -595,22 +611,46 @@ TEST(Batch, HeaderWithAByteOrderMarkOrTooLong) {
   }
 }
 
+// A refused name comes back in its row's name cell and on standard error
+// with its control characters shown as the messages show them: raw, a
+// vertical tab or a NUL went into the cell, and a tab before "=" made a
+// formula of it.
 TEST(Batch, ControlCharactersInANameRefuseTheRow) {
-  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"},
-                          kHeader +
-                              "\"X\nAscendant sign: Ari\",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
-                              "Tab\there,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
-                              "Fine,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  const std::string reason = ": a name cannot hold control characters (a line break, a tab, ...)";
+  struct Case {
+    std::string cell;   // as the input holds it
+    std::string shown;  // the name cell, and the value in the message
+  };
+  const Case cases[] = {
+      {"\"X\nAscendant sign: Ari\"", "X\\nAscendant sign: Ari"},
+      {"Tab\there", "Tab\\there"},
+      {"\t=1+2", "\\t=1+2"},
+      {"\"\r=1+2\"", "\\r=1+2"},
+      {"Vertical\vtab", "Vertical\\x0btab"},
+      {std::string("N\0L", 3), "N\\x00L"},
+      {"\x1b[2J", "\\x1b[2J"},
+      {"Next\xC2\x85Line", "Next\\xc2\\x85Line"},  // U+0085, NEL
+  };
+  std::string input = kHeader;
+  for (const Case& c : cases) input += c.cell + ",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  input += "Fine,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"}, input);
   EXPECT_EQ(r.status, 1);
   const auto rows = CsvRows(r.out);
-  ASSERT_EQ(rows.size(), 4u) << r.out;
-  EXPECT_EQ(rows[1].back(), "name \"X\\nAscendant sign: Ari\": a name cannot hold control characters (a line break, a tab, ...)");
-  EXPECT_EQ(rows[1][1], "");
-  EXPECT_EQ(rows[2].back(), "name \"Tab\\there\": a name cannot hold control characters (a line break, a tab, ...)");
-  EXPECT_EQ(rows[3].back(), "");
-  EXPECT_NE(r.err.find("row 1 (line 2): name \"X\\nAscendant sign: Ari\": "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("row 2 (line 4): "), std::string::npos) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+  ASSERT_EQ(rows.size(), std::size(cases) + 2) << r.out;
+  std::istringstream messages(r.err);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string described = "name \"" + cases[i].shown + "\"" + reason;
+    EXPECT_EQ(rows[i + 1][0], cases[i].shown) << i;
+    EXPECT_EQ(rows[i + 1][1], "") << i;
+    EXPECT_EQ(rows[i + 1].back(), described) << i;
+    std::string message;
+    std::getline(messages, message);
+    EXPECT_EQ(message.substr(message.find("): ") + 3), described) << i;
+  }
+  EXPECT_EQ(rows.back().back(), "");
+  EXPECT_NE(r.err.find("row 2 (line 4): "), std::string::npos) << r.err;  // the first took two lines
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), std::ssize(cases)) << r.err;
 }
 
 // Quoted as CSV needs, and as text where a spreadsheet would run a formula.
