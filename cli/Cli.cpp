@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <map>
@@ -381,6 +382,10 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     const BatchOptions options{flags.json, flags.reading, flags.periods, today};
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
+    if (std::error_code ignored; std::filesystem::is_directory(it->second, ignored)) {
+      err << "tarovel-cli: " << Describe({"--batch", it->second, "a folder, not a file"}) << '\n';
+      return kUsage;
+    }
     if (!file) {
       err << "tarovel-cli: " << Describe({"--batch", it->second, "cannot open the file"}) << '\n';
       return kUsage;

@@ -269,6 +269,18 @@ TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
 }
 
+// A folder opens like a file and then reads as nothing: it was told as a
+// batch without its header.
+TEST(CommandLine, ABatchFromAFolder) {
+  const std::string folder = testing::TempDir();
+  for (const std::string& path : {folder, folder + "/."}) {
+    const Result r = RunCli({"--batch", path});
+    EXPECT_EQ(r.status, 2) << path;
+    EXPECT_EQ(r.err, "tarovel-cli: --batch \"" + path + "\": a folder, not a file\n");
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
 // What the command line gives is echoed with its control characters shown,
 // as a file name from another user may hold terminal commands.
 TEST(CommandLine, EchoedValuesShowTheirControlCharacters) {
