@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -279,6 +280,10 @@ class Writer {
   std::string text_;
 };
 
+std::string ReadFailure(const CsvReader& reader) {
+  return reader.error() ? std::strerror(reader.error()) : "the input stream failed";
+}
+
 }  // namespace
 
 int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out, std::ostream& err,
@@ -286,7 +291,12 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   CsvReader reader(input, options.maxRowBytes, options.readBytes);
   std::vector<std::string_view> fields;
   std::optional<Layout> layout;
-  if (reader.Header(fields, kMaxHeaderBytes) == CsvReader::Status::Record) layout = LayoutOf(fields);
+  const auto header = reader.Header(fields, kMaxHeaderBytes);
+  if (header == CsvReader::Status::Unreadable) {
+    err << "tarovel-cli: cannot read the input: " << ReadFailure(reader) << '\n';
+    return kUsage;
+  }
+  if (header == CsvReader::Status::Record) layout = LayoutOf(fields);
   if (!layout) {
     err << "tarovel-cli: " << kHeaderMessage;
     return kUsage;
@@ -317,6 +327,12 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   for (std::size_t number = 1;; ++number) {
     const auto next = reader.Next(fields);
     if (next == CsvReader::Status::End) break;
+    if (next == CsvReader::Status::Unreadable) {
+      // the rows read so far stand; what follows is unknown, so the batch is no success
+      writer.Flush(true);
+      err << "tarovel-cli: cannot read the input after row " << number - 1 << ": " << ReadFailure(reader) << '\n';
+      return kUsage;
+    }
     std::optional<std::string> failure;
     if (next == CsvReader::Status::TooLong) {
       failure = "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";

@@ -71,7 +71,8 @@ constexpr std::string_view kHelpText =
     "Exit status:\n"
     "  0  every birth was computed\n"
     "  1  some birth was refused\n"
-    "  2  usage error (an unknown option, a missing value, a batch without its header)\n"
+    "  2  usage error (an unknown option, a missing value, a batch without its header),\n"
+    "     or an input that cannot be read\n"
     "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n";
 
 struct Flags {

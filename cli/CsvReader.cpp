@@ -1,6 +1,7 @@
 #include "cli/CsvReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace cli {
@@ -17,8 +18,13 @@ bool CsvReader::Refill(std::size_t n) {
       end_ -= start_;
       start_ = 0;
     }
+    errno = 0;
     in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
     const std::streamsize got = in_.gcount();
+    if (in_.bad() && !failed_) {  // a failed read is no end of the input
+      failed_ = true;
+      error_ = errno;
+    }
     if (got <= 0) eof_ = true;
     else end_ += static_cast<std::size_t>(got);
   }
@@ -42,7 +48,7 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
   std::size_t blank = 0;
   for (;;) {
     start_ = scan_;
-    if (!More()) return Status::End;
+    if (!More()) return failed_ ? Status::Unreadable : Status::End;
     const char c = buffer_[scan_];
     if (c != '\r' && c != '\n') break;
     if (c == '\n') ++lineNumber_;
@@ -64,6 +70,7 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
     }
     if (tooLong) start_ = scan_;  // keep nothing of it
     if (!More()) {
+      if (failed_) return Status::Unreadable;
       if (quoted) status = Status::Unterminated;
       break;
     }

@@ -3,6 +3,7 @@
 #include "ManualPage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -505,6 +506,52 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
   std::vector<std::string_view> fields;
   while (reader.Next(fields) == cli::CsvReader::Status::Record) rows.emplace_back(fields.begin(), fields.end());
   return rows;
+}
+
+// Gives `text`, then fails as a disk that cannot be read does.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    errno = EIO;
+    throw std::ios_base::failure("read");
+  }
+
+ private:
+  std::string text_;
+};
+
+// An input that fails was taken for its end: a batch cut short passed for
+// whole.
+TEST(Batch, AnInputThatFailsIsToldNotTakenForItsEnd) {
+  const auto run = [](const std::string& text) {
+    FailingInput failing(text);
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    const char* argv[] = {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
+    const int status = cli::Run(5, argv, in, out, err);
+    return Result{status, out.str(), err.str()};
+  };
+  const Result atOnce = run("");
+  EXPECT_EQ(atOnce.status, 2);
+  EXPECT_EQ(atOnce.err, "tarovel-cli: cannot read the input: Input/output error\n");
+  EXPECT_TRUE(atOnce.out.empty());
+
+  // part way: the rows read stand, and the message says after which one it stopped
+  std::string text = kHeader;
+  for (int i = 0; i < 10000; ++i) text += "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result partWay = run(text + "Cut short,2000,1");
+  EXPECT_EQ(partWay.status, 2);
+  const auto rows = CsvRows(partWay.out);
+  ASSERT_GT(rows.size(), 1u);
+  EXPECT_LT(rows.size(), 10001u);
+  EXPECT_EQ(partWay.err, "tarovel-cli: cannot read the input after row " + std::to_string(rows.size() - 1) +
+                             ": Input/output error\n");
+  for (std::size_t i = 1; i < rows.size(); ++i) ASSERT_EQ(rows[i].back(), "") << "row " << i;
 }
 
 TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {
