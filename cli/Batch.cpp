@@ -257,7 +257,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       out.push_back(',');
       if (sign) AppendCsvField(out, sign->*field.member);
     }
-  out += ",\n";  // no error
+  out.append(",\n", 2);  // no error
 }
 
 // Output gathered in memory and written in large pieces.
@@ -279,6 +279,26 @@ class Writer {
   std::ostream& out_;
   std::string text_;
 };
+
+// Keeps the output aligned with the input: a row with the name and the
+// reason, or the row's number and the reason.
+void AppendRefusedRow(std::string& text, bool json, std::size_t number, std::string_view name,
+                      std::string_view emptyColumns, const std::string& failure) {
+  if (json) {
+    text += "{\"row\":";
+    text += std::to_string(number);
+    text += ",\"error\":";
+    AppendJsonString(text, failure);
+    text += "}\n";
+    return;
+  }
+  std::string shown;  // as the message shows it: a refused name may hold anything
+  AppendShown(shown, name);
+  AppendCsvField(text, shown);
+  text += emptyColumns;
+  AppendCsvField(text, failure);
+  text += '\n';
+}
 
 std::string ReadFailure(const CsvReader& reader) {
   return reader.error() ? std::strerror(reader.error()) : "the input stream failed";
@@ -349,21 +369,8 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
     if (failure) {
       anyRefused = true;
       err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
-      // Keep the output aligned with the input: a row with the name and the reason.
-      if (options.json) {
-        text += "{\"row\":";
-        text += std::to_string(number);
-        text += ",\"error\":";
-        AppendJsonString(text, *failure);
-        text += "}\n";
-      } else {
-        std::string name;  // as the message shows it: a refused name may hold anything
-        if (!fields.empty()) AppendShown(name, fields[0]);
-        AppendCsvField(text, name);
-        text += emptyColumns;
-        AppendCsvField(text, *failure);
-        text += '\n';
-      }
+      AppendRefusedRow(text, options.json, number, fields.empty() ? std::string_view() : fields[0], emptyColumns,
+                       *failure);
     } else if (options.json) {
       text += '{';
       AppendBirthFields(text, reading.engine);

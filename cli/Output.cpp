@@ -14,10 +14,16 @@ namespace cli {
 
 namespace {
 
+// The bytes a spreadsheet takes a formula from: its operators, and a tab
+// or a carriage return, which it skips before one.
+constexpr std::array<bool, 256> kFormulaStart = [] {
+  std::array<bool, 256> start{};
+  for (unsigned char c : {'=', '+', '-', '@', '\t', '\r'}) start[c] = true;
+  return start;
+}();
+
 bool LooksLikeFormula(std::string_view field) {
-  if (field.empty()) return false;
-  const char c = field.front();
-  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+  return !field.empty() && kFormulaStart[static_cast<unsigned char>(field.front())];
 }
 
 }  // namespace
@@ -45,12 +51,6 @@ void AppendCsvField(std::string& out, std::string_view field) {
     at = q + 1;
   }
   out.push_back('"');
-}
-
-std::size_t ControlAt(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  if (byte(i) < 0x20 || byte(i) == 0x7F) return 1;
-  return byte(i) == 0xC2 && i + 1 < text.size() && (byte(i + 1) & 0xE0) == 0x80 ? 2 : 0;  // U+0080 to U+009F
 }
 
 void AppendShown(std::string& out, std::string_view text) {
