@@ -65,14 +65,14 @@ void AppendShown(std::string& out, std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default:
-        for (const std::size_t last = i + control - 1;; ++i) {
-          const auto byte = static_cast<unsigned char>(text[i]);
+      default:  // each byte of it, a C1 control as its two
+        for (const char c : text.substr(i, control)) {
+          const auto byte = static_cast<unsigned char>(c);
           out += "\\x";
           out.push_back(kHex[byte >> 4]);
           out.push_back(kHex[byte & 15]);
-          if (i == last) break;
         }
+        i += control - 1;
     }
   }
 }
