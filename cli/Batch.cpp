@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -256,7 +257,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       out.push_back(',');
       if (sign) AppendCsvField(out, sign->*field.member);
     }
-  out += ",\n";  // no error
+  out.append(",\n", 2);  // no error
 }
 
 // Output gathered in memory and written in large pieces.
@@ -279,14 +280,43 @@ class Writer {
   std::string text_;
 };
 
+// Keeps the output aligned with the input: a row with the name and the
+// reason, or the row's number and the reason.
+void AppendRefusedRow(std::string& text, bool json, std::size_t number, std::string_view name,
+                      std::string_view emptyColumns, const std::string& failure) {
+  if (json) {
+    text += "{\"row\":";
+    text += std::to_string(number);
+    text += ",\"error\":";
+    AppendJsonString(text, failure);
+    text += "}\n";
+    return;
+  }
+  std::string shown;  // as the message shows it: a refused name may hold anything
+  AppendShown(shown, name);
+  AppendCsvField(text, shown);
+  text += emptyColumns;
+  AppendCsvField(text, failure);
+  text += '\n';
+}
+
+std::string ReadFailure(const CsvReader& reader) {
+  return reader.error() ? std::strerror(reader.error()) : "the input stream failed";
+}
+
 }  // namespace
 
 int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out, std::ostream& err,
              PlaceLookup* places) {
-  CsvReader reader(input);
+  CsvReader reader(input, options.maxRowBytes, options.readBytes);
   std::vector<std::string_view> fields;
   std::optional<Layout> layout;
-  if (reader.Header(fields, kMaxHeaderBytes) == CsvReader::Status::Record) layout = LayoutOf(fields);
+  const auto header = reader.Header(fields, kMaxHeaderBytes);
+  if (header == CsvReader::Status::Unreadable) {
+    err << "tarovel-cli: cannot read the input: " << ReadFailure(reader) << '\n';
+    return kUsage;
+  }
+  if (header == CsvReader::Status::Record) layout = LayoutOf(fields);
   if (!layout) {
     err << "tarovel-cli: " << kHeaderMessage;
     return kUsage;
@@ -317,9 +347,15 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   for (std::size_t number = 1;; ++number) {
     const auto next = reader.Next(fields);
     if (next == CsvReader::Status::End) break;
+    if (next == CsvReader::Status::Unreadable) {
+      // the rows read so far stand; what follows is unknown, so the batch is no success
+      writer.Flush(true);
+      err << "tarovel-cli: cannot read the input after row " << number - 1 << ": " << ReadFailure(reader) << '\n';
+      return kUsage;
+    }
     std::optional<std::string> failure;
     if (next == CsvReader::Status::TooLong) {
-      failure = "the row is too long";
+      failure = "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
     } else if (next == CsvReader::Status::Unterminated) {
       failure = "a quoted field is not closed";
     } else if (auto p = ReadRow(fields, *layout, places, row, texts, numbers)) {
@@ -333,19 +369,8 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
     if (failure) {
       anyRefused = true;
       err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
-      // Keep the output aligned with the input: a row with the name and the reason.
-      if (options.json) {
-        text += "{\"row\":";
-        text += std::to_string(number);
-        text += ",\"error\":";
-        AppendJsonString(text, *failure);
-        text += "}\n";
-      } else {
-        AppendCsvField(text, fields.empty() ? std::string_view() : fields[0]);
-        text += emptyColumns;
-        AppendCsvField(text, *failure);
-        text += '\n';
-      }
+      AppendRefusedRow(text, options.json, number, fields.empty() ? std::string_view() : fields[0], emptyColumns,
+                       *failure);
     } else if (options.json) {
       text += '{';
       AppendBirthFields(text, reading.engine);

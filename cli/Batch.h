@@ -2,6 +2,7 @@
 // command-line tool.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 
 #include "engine/Clock.h"
@@ -15,6 +16,10 @@ struct BatchOptions {
   bool reading = false;
   bool periods = false;  // JSON rows carry the sub-periods
   modEphemeris::CivilDate today;
+  // The reader's limits: a longer row is refused; small ones are for tests,
+  // to make rows cross the reads.
+  std::size_t maxRowBytes = 64 * 1024;
+  std::size_t readBytes = 256 * 1024;
 };
 
 // Reads the header and then every row of `input`; returns the exit status.

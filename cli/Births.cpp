@@ -2,29 +2,15 @@
 
 #include <charconv>
 
+#include "cli/Output.h"
+
 namespace cli {
 
 std::string Describe(const Problem& p) {
-  static const char* const kHex = "0123456789abcdef";
   std::string text = p.source;
   if (!p.value.empty() || p.source.rfind("--", 0) == 0) {
     text += " \"";
-    for (const char c : p.value) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte >= 0x20 && byte != 0x7F) {
-        text.push_back(c);
-        continue;
-      }
-      switch (c) {
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        case '\t': text += "\\t"; break;
-        default:
-          text += "\\x";
-          text.push_back(kHex[byte >> 4]);
-          text.push_back(kHex[byte & 15]);
-      }
-    }
+    AppendShown(text, p.value);
     text += "\"";
   }
   text += ": ";
@@ -33,14 +19,9 @@ std::string Describe(const Problem& p) {
 }
 
 std::optional<Problem> NameProblem(const char* source, std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    // C0, DEL, and C1 as UTF-8 (U+0080 to U+009F)
-    const bool c1 = c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(name[i + 1]) <= 0x9F;
-    if (c < 0x20 || c == 0x7F || c1)
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (ControlAt(name, i))
       return Problem{source, std::string(name), "a name cannot hold control characters (a line break, a tab, ...)"};
-  }
   return std::nullopt;
 }
 

@@ -23,8 +23,8 @@ struct Problem {
 };
 
 // "lat_deg \"95\": Please Enter Correct Degree of Latitude". Control
-// characters in the value are shown escaped ("\n"), so a value cannot forge
-// a line of its own.
+// characters in the value are shown escaped ("\n", "\x1b"), so a value
+// cannot forge a line or a terminal command of its own.
 std::string Describe(const Problem& problem);
 
 // A name holding control characters (a line break, a tab, an escape) would

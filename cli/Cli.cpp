@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <map>
@@ -70,7 +71,8 @@ constexpr std::string_view kHelpText =
     "Exit status:\n"
     "  0  every birth was computed\n"
     "  1  some birth was refused\n"
-    "  2  usage error (an unknown option, a missing value, a batch without its header)\n"
+    "  2  usage error (an unknown option, a missing value, a batch without its header),\n"
+    "     or an input that cannot be read\n"
     "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n";
 
 struct Flags {
@@ -318,7 +320,11 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     }
     bool known = false;
     for (const char* name : kValued) known = known || arg == name;
-    if (!known) return "unknown option " + arg;
+    if (!known) {
+      std::string message = "unknown option ";
+      AppendShown(message, arg);
+      return message;
+    }
     if (inlineValue) {
       f.values[arg] = *inlineValue;
     } else {
@@ -365,7 +371,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
   if (const auto it = flags.values.find("--today"); it != flags.values.end()) {
     const auto date = ParseDate(it->second);
     if (!date || !modEphemeris::IsRealDate({date->year, date->month, date->day})) {
-      err << "tarovel-cli: --today \"" << it->second << "\": expected a real date as YYYY-MM-DD\n";
+      err << "tarovel-cli: " << Describe({"--today", it->second, "expected a real date as YYYY-MM-DD"}) << '\n';
       return kUsage;
     }
     fixed.emplace(modEphemeris::CivilDate{date->year, date->month, date->day});
@@ -377,8 +383,12 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     const BatchOptions options{flags.json, flags.reading, flags.periods, today};
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
+    if (std::error_code ignored; std::filesystem::is_directory(it->second, ignored)) {
+      err << "tarovel-cli: " << Describe({"--batch", it->second, "a folder, not a file"}) << '\n';
+      return kUsage;
+    }
     if (!file) {
-      err << "tarovel-cli: --batch \"" << it->second << "\": cannot open the file\n";
+      err << "tarovel-cli: " << Describe({"--batch", it->second, "cannot open the file"}) << '\n';
       return kUsage;
     }
     return RunBatch(file, options, out, err, places);

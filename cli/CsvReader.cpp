@@ -1,6 +1,7 @@
 #include "cli/CsvReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace cli {
@@ -17,8 +18,13 @@ bool CsvReader::Refill(std::size_t n) {
       end_ -= start_;
       start_ = 0;
     }
+    errno = 0;
     in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
     const std::streamsize got = in_.gcount();
+    if (in_.bad() && !failed_) {  // a failed read is no end of the input
+      failed_ = true;
+      error_ = errno;
+    }
     if (got <= 0) eof_ = true;
     else end_ += static_cast<std::size_t>(got);
   }
@@ -42,7 +48,7 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
   std::size_t blank = 0;
   for (;;) {
     start_ = scan_;
-    if (!More()) return Status::End;
+    if (!More()) return failed_ ? Status::Unreadable : Status::End;
     const char c = buffer_[scan_];
     if (c != '\r' && c != '\n') break;
     if (c == '\n') ++lineNumber_;
@@ -64,6 +70,7 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
     }
     if (tooLong) start_ = scan_;  // keep nothing of it
     if (!More()) {
+      if (failed_) return Status::Unreadable;
       if (quoted) status = Status::Unterminated;
       break;
     }
@@ -96,7 +103,9 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
         }
         fieldBegin = offset(++p);
       }
-      atFieldStart = offset(p) == fieldBegin;
+      // Told by the byte before, not by offsets: past the limit the record
+      // keeps no offsets, and a stray quote must stay a plain character.
+      atFieldStart = p[-1] == ',';
       scan_ = static_cast<std::size_t>(p - base);
       continue;
     }
@@ -116,8 +125,9 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
     for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
     return Status::Record;
   }
-  // the input ended within the record
-  if (tooLong) return Status::TooLong;
+  // the input ended within the record; a quote never closed is what to
+  // tell, however long it ran
+  if (tooLong) return quoted ? Status::Unterminated : Status::TooLong;
   bounds_.push_back(fieldBegin);
   bounds_.push_back(scan_ - start_);
   for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));

@@ -25,7 +25,9 @@ inline constexpr std::array<bool, 256> kCsvSpecial = [] {
 
 class CsvReader {
  public:
-  enum class Status { Record, TooLong, Unterminated, End };
+  // Unreadable: the input failed (an I/O error); the record it cut short is
+  // not handed out.
+  enum class Status { Record, TooLong, Unterminated, End, Unreadable };
 
   // `readBytes` is how much is read from `in` at a time (small ones are for
   // tests, to make records cross the reads).
@@ -43,6 +45,9 @@ class CsvReader {
   // Line number (from 1) where the last record began.
   std::size_t line() const { return recordLine_; }
 
+  // Why the input failed (an errno value; 0 when it did not say).
+  int error() const { return error_; }
+
  private:
   Status Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp);
   // Makes at least `n` bytes available from `scan_` on, keeping the record
@@ -55,7 +60,8 @@ class CsvReader {
   std::size_t maxRecordBytes_;
   std::vector<char> buffer_;
   std::size_t start_ = 0, scan_ = 0, end_ = 0;  // the record, the byte looked at, the data read
-  bool eof_ = false;
+  bool eof_ = false, failed_ = false;
+  int error_ = 0;
   std::vector<std::size_t> bounds_;     // begin and end of each raw field, from start_
   std::deque<std::string> unquoted_;    // fields that needed more than their quotes taken off (a deque:
                                         // growing it must not move those handed out already)

@@ -14,10 +14,16 @@ namespace cli {
 
 namespace {
 
+// The bytes a spreadsheet takes a formula from: its operators, and a tab
+// or a carriage return, which it skips before one.
+constexpr std::array<bool, 256> kFormulaStart = [] {
+  std::array<bool, 256> start{};
+  for (unsigned char c : {'=', '+', '-', '@', '\t', '\r'}) start[c] = true;
+  return start;
+}();
+
 bool LooksLikeFormula(std::string_view field) {
-  if (field.empty()) return false;
-  const char c = field.front();
-  return c == '=' || c == '+' || c == '-' || c == '@';
+  return !field.empty() && kFormulaStart[static_cast<unsigned char>(field.front())];
 }
 
 }  // namespace
@@ -45,6 +51,30 @@ void AppendCsvField(std::string& out, std::string_view field) {
     at = q + 1;
   }
   out.push_back('"');
+}
+
+void AppendShown(std::string& out, std::string_view text) {
+  static const char* const kHex = "0123456789abcdef";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t control = ControlAt(text, i);
+    if (control == 0) {
+      out.push_back(text[i]);
+      continue;
+    }
+    switch (text[i]) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:  // each byte of it, a C1 control as its two
+        for (const char c : text.substr(i, control)) {
+          const auto byte = static_cast<unsigned char>(c);
+          out += "\\x";
+          out.push_back(kHex[byte >> 4]);
+          out.push_back(kHex[byte & 15]);
+        }
+        i += control - 1;
+    }
+  }
 }
 
 namespace {

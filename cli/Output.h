@@ -14,9 +14,23 @@ namespace cli {
 
 // Appends a CSV field, quoted when it holds a comma, a quote, a line break
 // or blanks at either end. A field a spreadsheet would take for a formula
-// (one that begins with =, +, - or @) is quoted with an apostrophe before
-// it, so it reads as text.
+// (one that begins with =, +, -, @, a tab or a carriage return) is quoted
+// with an apostrophe before it, so it reads as text.
 void AppendCsvField(std::string& out, std::string_view field);
+
+// The length of the control character at text[i]: 1 for C0 and DEL, 2 for
+// C1 as UTF-8 (U+0080 to U+009F), 0 for anything else. Inline: a name is
+// checked byte by byte on every row.
+inline std::size_t ControlAt(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  if (byte(i) < 0x20 || byte(i) == 0x7F) return 1;
+  return byte(i) == 0xC2 && i + 1 < text.size() && (byte(i + 1) & 0xE0) == 0x80 ? 2 : 0;
+}
+
+// Appends `text` with its control characters shown as "\n", "\r", "\t" or
+// "\xNN" (C0, DEL, and C1 as UTF-8, byte by byte), so a value echoed in a
+// message or a cell cannot write lines or terminal commands of its own.
+void AppendShown(std::string& out, std::string_view text);
 
 // Appends a JSON string literal; invalid UTF-8 becomes U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <iostream>
 
 #include "cli/Cli.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   // write to it fails as a write to a closed one does.
   for (int fd = 0; fd <= 2; ++fd)
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDONLY) != fd) return cli::kOutputLost;
+  // Past a file-size limit (`ulimit -f`) a write raises SIGXFSZ, which
+  // would end the tool with part of its output written and no word. Ignored,
+  // the write fails with EFBIG, told as a full disk is.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   cli::FileOutput output(STDOUT_FILENO);  // remembers why a write failed
   std::ostream out(&output);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Require.h"
+#include "cli/Batch.h"
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
 #include "cli/PlaceLookup.h"
@@ -36,7 +37,8 @@ class Places final : public cli::PlaceLookup {
     } else if (kind == 'b' || kind == 'p') {
       r.matches = 7;
       r.partial = kind == 'p';
-      for (std::size_t i = 0; i < 7 && i < maxCandidates; ++i) r.candidates.push_back({query + std::to_string(i), 1000});
+      // the atlas's own labels, which never echo the query's bytes
+      for (std::size_t i = 0; i < 7 && i < maxCandidates; ++i) r.candidates.push_back({"Place " + std::to_string(i), 1000});
     }
     return r;
   }
@@ -62,45 +64,81 @@ std::vector<std::string> Records(std::string_view text, std::size_t maxHeader, s
   return records;
 }
 
+// The rows after the header, counted over the whole input at once by the
+// rules of CSV, apart from the reader: a quote opens a quoted field only at
+// the start of a field, a line break ends a row outside one, blank lines
+// are no rows. However long a row is, it counts once.
+std::size_t RowsIn(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::size_t rows = 0;
+  bool inRow = false, quoted = false, fieldStart = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+      else if (c == '"') quoted = false;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      rows += inRow;
+      inRow = false;
+      fieldStart = true;
+      continue;
+    }
+    inRow = true;
+    quoted = c == '"' && fieldStart;
+    fieldStart = c == ',';
+  }
+  rows += inRow;
+  return rows == 0 ? 0 : rows - 1;
+}
+
 struct Outcome {
   int status;
   std::string out, err;
+  bool operator==(const Outcome&) const = default;
 };
 
-Outcome Batch(const std::string& input, bool json, bool reading) {
-  std::vector<const char*> argv{"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
-  if (json) argv.push_back("--json");
-  if (reading) argv.push_back("--reading");
+Outcome Batch(const std::string& input, bool json, bool reading, std::size_t maxRowBytes, std::size_t readBytes) {
+  cli::BatchOptions options;
+  options.json = json;
+  options.reading = reading;
+  options.today = {2026, 12, 12};
+  options.maxRowBytes = maxRowBytes;
+  options.readBytes = readBytes;
   std::istringstream in(input);
   std::ostringstream out, err;
   Places places;
-  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, &places);
+  const int status = cli::RunBatch(in, options, out, err, &places);
   return {status, out.str(), err.str()};
 }
 
-}  // namespace
+// C0, DEL, or C1 as UTF-8.
+bool HoldsControl(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next < 0xA0)) return true;
+  }
+  return false;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
-
-  // The reader gives the same records however the input arrives.
-  const std::vector<std::string> small = Records(input, 32, 64, 1 << 16);
-  for (std::size_t readBytes : {1, 3, 7}) REQUIRE(Records(input, 32, 64, readBytes) == small);
-
-  // The header: refused as a whole, or one output row per input row.
-  // the length picks the output, so the same rows meet all four
-  const bool json = size % 2 == 1;
-  const bool reading = size / 2 % 2 == 1;
-  const Outcome o = Batch(input, json, reading);
+// What must hold for any batch run to its end: one output row and one line
+// on standard error for each refused row, rows that keep their shape, and
+// one output row for each input row.
+void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn) {
   REQUIRE(o.status == cli::kOk || o.status == cli::kRefused || o.status == cli::kUsage);
   if (o.status == cli::kUsage) {
     REQUIRE(o.out.empty());
-    return 0;
+    return;
   }
   // one line for each refused row: nothing in a row writes lines of its own
   std::size_t refused = 0;
   std::istringstream messages(o.err);
-  for (std::string line; std::getline(messages, line); ++refused) REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+  for (std::string line; std::getline(messages, line); ++refused) {
+    REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+    REQUIRE(!HoldsControl(line));
+  }
   REQUIRE(o.err.empty() || o.err.back() == '\n');
   REQUIRE((refused > 0) == (o.status == cli::kRefused));
 
@@ -120,14 +158,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       REQUIRE(fields.size() == columns);  // refused rows keep the shape
       REQUIRE(fields.size() == (reading ? 36u : 9u));
       if (lines > 0) errors += !fields.back().empty();
-      for (std::string_view f : fields)  // no cell a spreadsheet would run
-        REQUIRE(f.empty() || (f.front() != '=' && f.front() != '+' && f.front() != '-' && f.front() != '@'));
+      for (std::string_view f : fields) {  // no cell a spreadsheet would run, nor a control character
+        REQUIRE(f.empty() || std::string_view("=+-@\t\r").find(f.front()) == std::string_view::npos);
+        REQUIRE(!HoldsControl(f));
+      }
     }
     REQUIRE(lines >= 1);
     --lines;  // the header
   }
   REQUIRE(errors == refused);
-  // every record after the header gave one row
-  REQUIRE(lines + 1 == Records(input, 4096, 64 * 1024, 1 << 18).size());
+  REQUIRE(lines == rowsIn);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+
+  // The reader gives the same records however the input arrives.
+  const std::vector<std::string> whole = Records(input, 32, 64, 1 << 16);
+  for (std::size_t readBytes : {1, 2, 3, 7, 31, 64}) REQUIRE(Records(input, 32, 64, readBytes) == whole);
+
+  // The whole batch, at the usual row limit and at one that most rows with
+  // something extra pass: the same output however the input arrives, and
+  // one output row for each input row. The length picks the output, so the
+  // same rows meet all four.
+  const bool json = size % 2 == 1;
+  const bool reading = size / 2 % 2 == 1;
+  const std::size_t rowsIn = RowsIn(input);
+  for (const std::size_t maxRowBytes : {std::size_t{64 * 1024}, std::size_t{128}}) {
+    const Outcome o = Batch(input, json, reading, maxRowBytes, 1 << 18);
+    CheckOutcome(o, json, reading, rowsIn);
+    for (std::size_t readBytes : {1, 5, 129}) REQUIRE(Batch(input, json, reading, maxRowBytes, readBytes) == o);
+  }
   return 0;
 }

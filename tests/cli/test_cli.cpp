@@ -3,6 +3,7 @@
 #include "ManualPage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
+#include "cli/Output.h"
 #include "cli/PlaceLookup.h"
 #include "engine/Ephemeris.h"
 #include "version/Version.h"
@@ -268,6 +270,34 @@ TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
 }
 
+// A folder opens like a file and then reads as nothing: it was told as a
+// batch without its header.
+TEST(CommandLine, ABatchFromAFolder) {
+  const std::string folder = testing::TempDir();
+  for (const std::string& path : {folder, folder + "/."}) {
+    const Result r = RunCli({"--batch", path});
+    EXPECT_EQ(r.status, 2) << path;
+    EXPECT_EQ(r.err, "tarovel-cli: --batch \"" + path + "\": a folder, not a file\n");
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+// What the command line gives is echoed with its control characters shown,
+// as a file name from another user may hold terminal commands.
+TEST(CommandLine, EchoedValuesShowTheirControlCharacters) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--batch", "/nonexistent/\x1b]0;owned\a.csv"}, "--batch \"/nonexistent/\\x1b]0;owned\\x07.csv\": cannot open"},
+      {With(kExample1, "--today", "\x1b[2J"), "--today \"\\x1b[2J\": expected a real date"},
+      {{"--\x1b[2Jx"}, "unknown option --\\x1b[2Jx\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << message;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+  }
+}
+
 // The usual form, which a man page is made from: the synopsis, one option a
 // line, the exit statuses.
 TEST(CommandLine, HelpAndVersion) {
@@ -450,6 +480,24 @@ TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
   EXPECT_EQ(RunCli({"--batch", "-"}, binary).status, 1);
 }
 
+// A quote inside an unquoted field of a row too long once opened a quoted
+// field, depending on the reads, and the rows after it vanished into it.
+TEST(Batch, ARowTooLongKeepsTheRowsAfterIt) {
+  std::string stray = "Str,";
+  while (stray.size() < 70000) stray += "xxxx\"";
+  std::string input = kHeader + stray + "\n";
+  for (int i = 0; i < 100; ++i) input += "P" + std::to_string(i) + ",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  for (const bool json : {false, true}) {
+    std::vector<std::string> args = {"--batch", "-", "--today", "2026-12-12"};
+    if (json) args.push_back("--json");
+    const Result r = RunCli(args, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tarovel-cli: row 1 (line 2): the row is too long (more than 65536 bytes)\n");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), json ? 101 : 102) << "json " << json;
+    EXPECT_NE(r.out.find(json ? "\"BirthName\":\"P99\"" : "\nP99,"), std::string::npos) << "json " << json;
+  }
+}
+
 // The CSV rows of a batch, each split into its cells.
 std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
   std::istringstream in(out);
@@ -458,6 +506,52 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
   std::vector<std::string_view> fields;
   while (reader.Next(fields) == cli::CsvReader::Status::Record) rows.emplace_back(fields.begin(), fields.end());
   return rows;
+}
+
+// Gives `text`, then fails as a disk that cannot be read does.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    errno = EIO;
+    throw std::ios_base::failure("read");
+  }
+
+ private:
+  std::string text_;
+};
+
+// An input that fails was taken for its end: a batch cut short passed for
+// whole.
+TEST(Batch, AnInputThatFailsIsToldNotTakenForItsEnd) {
+  const auto run = [](const std::string& text) {
+    FailingInput failing(text);
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    const char* argv[] = {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
+    const int status = cli::Run(5, argv, in, out, err);
+    return Result{status, out.str(), err.str()};
+  };
+  const Result atOnce = run("");
+  EXPECT_EQ(atOnce.status, 2);
+  EXPECT_EQ(atOnce.err, "tarovel-cli: cannot read the input: Input/output error\n");
+  EXPECT_TRUE(atOnce.out.empty());
+
+  // part way: the rows read stand, and the message says after which one it stopped
+  std::string text = kHeader;
+  for (int i = 0; i < 10000; ++i) text += "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result partWay = run(text + "Cut short,2000,1");
+  EXPECT_EQ(partWay.status, 2);
+  const auto rows = CsvRows(partWay.out);
+  ASSERT_GT(rows.size(), 1u);
+  EXPECT_LT(rows.size(), 10001u);
+  EXPECT_EQ(partWay.err, "tarovel-cli: cannot read the input after row " + std::to_string(rows.size() - 1) +
+                             ": Input/output error\n");
+  for (std::size_t i = 1; i < rows.size(); ++i) ASSERT_EQ(rows[i].back(), "") << "row " << i;
 }
 
 TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {
@@ -470,26 +564,74 @@ TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {
             (std::vector<std::string>{"a\"1", "b\"2", "c\"3", "d\"4x", "e\"5"}));
 }
 
+// The records of `text` as the reader gives them ("status@line|field|..."),
+// the header first, read `readBytes` at a time.
+std::vector<std::string> Records(const std::string& text, std::size_t maxRecord, std::size_t readBytes) {
+  std::istringstream in(text);
+  cli::CsvReader reader(in, maxRecord, readBytes);
+  std::vector<std::string> out;
+  std::vector<std::string_view> fields;
+  for (auto status = reader.Header(fields, maxRecord);; status = reader.Next(fields)) {
+    if (status == cli::CsvReader::Status::End) break;
+    std::string record = std::to_string(static_cast<int>(status)) + "@" + std::to_string(reader.line());
+    for (std::string_view f : fields) (record += '|') += f;
+    out.push_back(record);
+  }
+  return out;
+}
+
 // Records cross the reads from the stream as they come: the same records
 // whatever the size of the reads.
 TEST(CsvReader, RecordsAcrossReads) {
   const std::string text = "h1,h2\r\n\"a,\"\"b\"\"\nc\",d\n\n\ne,\"\"\r\n" + std::string(40, 'x') + ",y\nlast,\"open";
-  const auto records = [&](std::size_t readBytes) {
-    std::istringstream in(text);
-    cli::CsvReader reader(in, 32, readBytes);
-    std::vector<std::string> out;
-    std::vector<std::string_view> fields;
-    for (auto status = reader.Header(fields, 32);; status = reader.Next(fields)) {
-      if (status == cli::CsvReader::Status::End) break;
-      std::string record = std::to_string(static_cast<int>(status)) + "@" + std::to_string(reader.line());
-      for (std::string_view f : fields) (record += '|') += f;
-      out.push_back(record);
-    }
-    return out;
-  };
   const std::vector<std::string> expected = {"0@1|h1|h2", "0@2|a,\"b\"\nc|d", "0@6|e|", "1@7", "2@8|last|open"};
-  for (std::size_t readBytes : {1, 2, 5, 64}) EXPECT_EQ(records(readBytes), expected) << readBytes;
+  for (std::size_t readBytes : {1, 2, 5, 64}) EXPECT_EQ(Records(text, 32, readBytes), expected) << readBytes;
 }
+
+// A row past the limit is skipped as far as its own end, read by the same
+// rules as any row: a quote inside an unquoted field is a plain character,
+// and a line break inside a quoted field does not end it. Where the reads
+// happen to begin and end must not matter, so every row is read at every
+// read size, with every shift of the reads against the row.
+struct LongRow {
+  const char* name;
+  std::string row;                    // longer than the limit of 32 bytes
+  std::vector<std::string> expected;  // from the long row on, after the header "h"
+};
+
+void PrintTo(const LongRow& c, std::ostream* os) { *os << c.name; }
+
+class CsvReaderLongRow : public testing::TestWithParam<LongRow> {};
+
+TEST_P(CsvReaderLongRow, SkippedToItsOwnEndAtEveryReadBoundary) {
+  const LongRow& c = GetParam();
+  for (std::size_t shift = 0; shift < 48; ++shift) {  // blank lines move the row against the reads
+    std::vector<std::string> expected = {"0@1|h"};
+    for (const std::string& record : c.expected) {
+      const std::size_t at = record.find('@'), end = record.find('|');
+      expected.push_back(record.substr(0, at + 1) + std::to_string(std::stoul(record.substr(at + 1)) + shift) +
+                         (end == std::string::npos ? "" : record.substr(end)));
+    }
+    const std::string text = "h\n" + std::string(shift, '\n') + c.row;
+    for (std::size_t readBytes = 1; readBytes <= 48; ++readBytes)
+      ASSERT_EQ(Records(text, 32, readBytes), expected) << "shift " << shift << ", read size " << readBytes;
+  }
+}
+
+const std::string kLong(40, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    CsvReader, CsvReaderLongRow,
+    testing::Values(
+        LongRow{"StrayQuotesInUnquotedFields", kLong + ",ab\"c,d\",e\"f\"" + kLong + ",g\"\nnext,1\n\"q\",2\n",
+                {"1@2", "0@3|next|1", "0@4|q|2"}},
+        LongRow{"StrayQuotesAfterTheLimit", "a,b," + kLong + "\"," + kLong + "x\"y\nnext,\"1\"\n",
+                {"1@2", "0@3|next|1"}},
+        LongRow{"QuotedLineBreaksPastTheLimit", "a,\"" + kLong + "\n,\"\"\n\",b\nnext\n", {"1@2", "0@5|next"}},
+        LongRow{"QuotedFieldClosedPastTheLimit", kLong + ",\"" + kLong + "\",c\r\nnext\r\n", {"1@2", "0@3|next"}},
+        LongRow{"CarriageReturnsAlone", kLong + "\r" + kLong + kLong + "\rnext\r", {"1@2", "1@2", "0@2|next"}},
+        LongRow{"QuoteNeverClosed", kLong + ",\"" + kLong + "\nnext,1\n", {"2@2"}}),
+    [](const testing::TestParamInfo<LongRow>& info) { return std::string(info.param.name); });
 
 // Cells a spreadsheet would run as formulas are written as text, whatever
 // column they are in.
@@ -528,22 +670,71 @@ TEST(Batch, HeaderWithAByteOrderMarkOrTooLong) {
   }
 }
 
+// A refused name comes back in its row's name cell and on standard error
+// with its control characters shown as the messages show them: raw, a
+// vertical tab or a NUL went into the cell, and a tab before "=" made a
+// formula of it.
 TEST(Batch, ControlCharactersInANameRefuseTheRow) {
-  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"},
-                          kHeader +
-                              "\"X\nAscendant sign: Ari\",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
-                              "Tab\there,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
-                              "Fine,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  const std::string reason = ": a name cannot hold control characters (a line break, a tab, ...)";
+  struct Case {
+    std::string cell;   // as the input holds it
+    std::string shown;  // the name cell, and the value in the message
+  };
+  const Case cases[] = {
+      {"\"X\nAscendant sign: Ari\"", "X\\nAscendant sign: Ari"},
+      {"Tab\there", "Tab\\there"},
+      {"\t=1+2", "\\t=1+2"},
+      {"\"\r=1+2\"", "\\r=1+2"},
+      {"Vertical\vtab", "Vertical\\x0btab"},
+      {std::string("N\0L", 3), "N\\x00L"},
+      {"\x1b[2J", "\\x1b[2J"},
+      {"Next\xC2\x85Line", "Next\\xc2\\x85Line"},  // U+0085, NEL
+  };
+  std::string input = kHeader;
+  for (const Case& c : cases) input += c.cell + ",2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  input += "Fine,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"}, input);
   EXPECT_EQ(r.status, 1);
   const auto rows = CsvRows(r.out);
-  ASSERT_EQ(rows.size(), 4u) << r.out;
-  EXPECT_EQ(rows[1].back(), "name \"X\\nAscendant sign: Ari\": a name cannot hold control characters (a line break, a tab, ...)");
-  EXPECT_EQ(rows[1][1], "");
-  EXPECT_EQ(rows[2].back(), "name \"Tab\\there\": a name cannot hold control characters (a line break, a tab, ...)");
-  EXPECT_EQ(rows[3].back(), "");
-  EXPECT_NE(r.err.find("row 1 (line 2): name \"X\\nAscendant sign: Ari\": "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("row 2 (line 4): "), std::string::npos) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+  ASSERT_EQ(rows.size(), std::size(cases) + 2) << r.out;
+  std::istringstream messages(r.err);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string described = "name \"" + cases[i].shown + "\"" + reason;
+    EXPECT_EQ(rows[i + 1][0], cases[i].shown) << i;
+    EXPECT_EQ(rows[i + 1][1], "") << i;
+    EXPECT_EQ(rows[i + 1].back(), described) << i;
+    std::string message;
+    std::getline(messages, message);
+    EXPECT_EQ(message.substr(message.find("): ") + 3), described) << i;
+  }
+  EXPECT_EQ(rows.back().back(), "");
+  EXPECT_NE(r.err.find("row 2 (line 4): "), std::string::npos) << r.err;  // the first took two lines
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), std::ssize(cases)) << r.err;
+}
+
+// Quoted as CSV needs, and as text where a spreadsheet would run a formula.
+TEST(Csv, FieldsQuotedAsNeeded) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Asha", "Asha"},
+      {"", ""},
+      {"Rao, Ravi", "\"Rao, Ravi\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {" padded ", "\" padded \""},
+      {"Mary=Jane", "Mary=Jane"},
+      {"=1+2", "\"'=1+2\""},
+      {"+1", "\"'+1\""},
+      {"-Ravi", "\"'-Ravi\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\t=1+2", "\"'\t=1+2\""},
+      {"\r=1+2", "\"'\r=1+2\""},
+      {"=\"x\"", "\"'=\"\"x\"\"\""},
+  };
+  for (const auto& [field, written] : cases) {
+    std::string out;
+    cli::AppendCsvField(out, field);
+    EXPECT_EQ(out, written) << field;
+  }
 }
 
 // Batch JSON rows hold what differs from birth to birth.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -98,20 +99,35 @@ TEST(LostOutput, AFullDevice) {
   std::remove(batch.c_str());
 }
 
-TEST(LostOutput, AFileSizeLimitPartWayThroughABatch) {
+// A file-size limit (`ulimit -f`) as a shell leaves it: the write past it
+// raises SIGXFSZ, whose default kills the process with part of the output
+// written and no word. It must fail as a full disk does.
+TEST(LostOutput, AFileSizeLimit) {
   const std::string batch = BatchFile(5000);  // about 600 KB of output
-  char out[] = "/tmp/tarovel-out-XXXXXX";
-  close(mkstemp(out));
-  const Outcome o = RunTool({"--batch", batch, "--today", "2026-12-12"}, [&] {
-    signal(SIGXFSZ, SIG_IGN);  // so the write fails rather than killing the process
-    const rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    StdoutTo(out);
-  });
-  EXPECT_EQ(o.status, 3);
-  EXPECT_EQ(o.err, kLost + "File too large\n");
+  const std::vector<std::string> single = {"--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone",
+                                          "5:30", "--lon", "77:13E", "--lat", "28:37N", "--today", "2026-12-12"};
+  const std::vector<std::string> csv = {"--batch", batch, "--today", "2026-12-12"};
+  std::vector<std::string> json = csv;
+  json.push_back("--json");
+  // at the first byte, within a write, at the end of one, within the last
+  const std::tuple<const char*, rlim_t, std::vector<std::string>> cases[] = {
+      {"one birth", 0, single}, {"one birth", 100, single}, {"CSV", 0, csv},       {"CSV", 100, csv},
+      {"CSV", 64 * 1024, csv},  {"CSV", 500000, csv},       {"JSON", 100000, json},
+  };
+  for (const auto& [what, bytes, args] : cases) {
+    char out[] = "/tmp/tarovel-out-XXXXXX";
+    close(mkstemp(out));
+    const Outcome o = RunTool(args, [&, bytes = bytes] {
+      signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{bytes, bytes};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      StdoutTo(out);
+    });
+    EXPECT_EQ(o.status, 3) << what << " past " << bytes << " bytes";
+    EXPECT_EQ(o.err, kLost + "File too large\n") << what << " past " << bytes << " bytes";
+    std::remove(out);
+  }
   std::remove(batch.c_str());
-  std::remove(out);
 }
 
 TEST(LostOutput, AClosedStandardOutput) {
