@@ -43,7 +43,8 @@ dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print "  " $6}'
 
 # The installed program, started on a saved reading under Xvfb, shows the
-# result window of that reading (read through the accessibility tree).
+# result window of that reading and its planets from the ephemeris files
+# (read through the accessibility tree).
 work=$(mktemp -d)
 trap 'rm -rf "$prefix" "$work"' EXIT
 python3 - "$work/asha.ved" <<'PY'
@@ -60,7 +61,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TAROVEL_SETTINGS_FILE=$work/settings.ini TARO
   TAROVEL_UNATTENDED=1 "$prefix/usr/bin/tarovel" "$work/asha.ved" &
 program=\$!
 status=0
-/usr/bin/python3 "$PWD/scripts/sees-the-reading.py" Asha "13° 12' 18\" Pis" || status=1
+/usr/bin/python3 "$PWD/scripts/sees-the-reading.py" Asha "13° 12' 18\" Pis" "16° 16' 52\" Sag" || status=1
 kill \$program 2>/dev/null
 exit \$status
 RUN

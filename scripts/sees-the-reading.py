@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # Reads the running program's windows as a screen reader does (AT-SPI) and
-# checks that the result window is up with the reading it was given:
-#   sees-the-reading.py NAME ASCENDANT
+# checks that the result window is up with the reading it was given, and,
+# when SUN is given, that its planets table shows the Sun there, from the
+# ephemeris files rather than the library's fallback:
+#   sees-the-reading.py NAME ASCENDANT [SUN]
 # Exit status 0 when it is, 1 otherwise (after a wait of up to 30 s).
 import sys
 import time
@@ -9,6 +11,8 @@ import time
 import pyatspi
 
 name, ascendant = sys.argv[1], sys.argv[2]
+sun = sys.argv[3] if len(sys.argv) > 3 else None
+FALLBACK_NOTE = "The Swiss Ephemeris data files were not found"
 
 
 def walk(node):
@@ -27,16 +31,40 @@ def shown_text(node):
         return ""
 
 
-def texts_of_the_program():
+def the_program():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Tarovel Rorud Uvovaravi":
-            seen = []
-            for node in walk(app):
-                seen.append((node.getRoleName(), node.name or ""))
-                if node.getRoleName() in ("label", "text"):
-                    seen.append((node.getRoleName(), shown_text(node)))
-            return seen
-    return []
+            return app
+    return None
+
+
+def texts_of_the_program():
+    app = the_program()
+    if app is None:
+        return []
+    seen = []
+    for node in walk(app):
+        # a label on a page out of view reads as not visible
+        if node.getRoleName() == "label" and not node.getState().contains(pyatspi.STATE_VISIBLE):
+            continue
+        seen.append((node.getRoleName(), node.name or ""))
+        if node.getRoleName() in ("label", "text"):
+            seen.append((node.getRoleName(), shown_text(node)))
+    return seen
+
+
+def select_tab(caption):
+    # as a reader's user does: the tab chosen in the page tab list
+    app = the_program()
+    for node in walk(app) if app is not None else []:
+        if node.getRoleName() == "page tab list":
+            for tab in node:
+                if tab is not None and tab.name == caption:
+                    action = tab.queryAction()
+                    for i in range(action.nActions):
+                        if action.getName(i).lower() in ("press", "switch", "click"):
+                            action.doAction(i)
+                            return
 
 
 seen = []
@@ -44,8 +72,15 @@ for _ in range(60):
     seen = texts_of_the_program()
     tabs = {text for role, text in seen if role == "page tab"}
     labels = {text for _, text in seen}
-    if "Moon and Periods" in tabs and any(name in text for text in labels) and any(ascendant in text for text in labels):
-        print(f"the result window shows the reading of {name}: {ascendant}")
+    reading = "Moon and Periods" in tabs and any(name in text for text in labels) and any(ascendant in text for text in labels)
+    if sun is not None and reading and "Chart" in tabs:
+        select_tab("Chart")
+        time.sleep(0.5)
+        seen = texts_of_the_program()
+        labels = {text for _, text in seen}
+    planets = sun is None or (sun in labels and not any(FALLBACK_NOTE in text for text in labels))
+    if reading and planets:
+        print(f"the result window shows the reading of {name}: {ascendant}" + (f", the Sun at {sun}" if sun else ""))
         sys.exit(0)
     time.sleep(0.5)
 print("no result window with that reading; the program shows:", file=sys.stderr)
