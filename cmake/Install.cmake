@@ -33,9 +33,17 @@ install(FILES ${generated}/${TAROVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_IN
 install(FILES ${generated}/${TAROVEL_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${TAROVEL_APP_ID}.svg)
-install(FILES ${generated}/man/tarovel.1 ${generated}/man/tarovel-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Manual pages and the changelog go compressed, as Debian keeps them; -n
+# leaves the name and time out, so the package is the same from build to build.
+function(tarovel_gzip source target)
+  add_custom_command(OUTPUT ${target} COMMAND gzip -9nc ${source} > ${target} DEPENDS ${source} VERBATIM)
+endfunction()
+foreach(page tarovel tarovel-cli)
+  tarovel_gzip(${generated}/man/${page}.1 ${generated}/man/${page}.1.gz)
+  install(FILES ${generated}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 
 # The Debian package. Its library dependencies come from the programs
 # themselves (dpkg-shlibdeps); what they load at run time by name is added.
@@ -45,7 +53,7 @@ set(CPACK_PACKAGE_VENDOR "Tarovel")
 set(CPACK_PACKAGE_CONTACT "Tarovel developers <developers@tarovel-uvovaravi.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vedic ascendant (lagna) calculator and reading")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the moment and place\n of birth and reads it: nature, looks, career, love, health and lucky attributes, with the\n Moon's sign, nakshatra and Vimshottari periods, the birth chart and navamsa with the nine\n grahas, a printable report, saved readings and a command-line tool for bulk work.")
+  "Tarovel Rorud Uvovaravi finds the sign of the sidereal zodiac rising at the\n moment and place of birth and reads it: nature, looks, career, love, health\n and lucky attributes, with the Moon's sign, nakshatra and Vimshottari\n periods, the birth chart and navamsa with the nine grahas, how sure the\n ascendant is for the birth time, a printable report, saved readings and a\n command-line tool for bulk work.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tarovel-uvovaravi.com")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
@@ -56,4 +64,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ephemeris, and the windows say so).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data")
 set(CPACK_STRIP_FILES ON)
+
+# The copyright file in Debian's machine-readable form, and the changelog,
+# both in /usr/share/doc/tarovel.
+execute_process(COMMAND date -u -R -d ${TAROVEL_RELEASE_DATE} OUTPUT_VARIABLE TAROVEL_RELEASE_RFC2822
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${linux}/copyright.in ${generated}/copyright @ONLY)
+configure_file(${linux}/changelog.in ${generated}/changelog @ONLY)
+tarovel_gzip(${generated}/changelog ${generated}/changelog.gz)
+add_custom_target(tarovel_compressed_docs ALL DEPENDS ${generated}/changelog.gz ${generated}/man/tarovel.1.gz
+  ${generated}/man/tarovel-cli.1.gz)
+install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 include(CPack)

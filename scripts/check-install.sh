@@ -31,7 +31,7 @@ for side in 16 22 24 32 48 64 128 256 512; do
 done
 test -f "$share/icons/hicolor/scalable/apps/$id.svg"
 for page in tarovel tarovel-cli; do
-  man -l "$share/man/man1/$page.1" >/dev/null 2>&1 || { echo "manual page $page does not render"; exit 1; }
+  man -l "$share/man/man1/$page.1.gz" >/dev/null 2>&1 || { echo "manual page $page does not render"; exit 1; }
 done
 echo "installed files validate"
 
@@ -41,6 +41,9 @@ deb=$(ls -t "$build"/tarovel_*.deb | head -n 1)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print "  " $6}'
+# As Debian expects it: no errors and no warnings.
+lintian --fail-on error,warning "$deb"
+echo "lintian: no errors, no warnings"
 
 # The installed program, started on a saved reading under Xvfb, shows the
 # result window of that reading and its planets from the ephemeris files

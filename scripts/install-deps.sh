@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core poppler-utils
   xvfb xauth imagemagick time python3
-  dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
+  dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian
   at-spi2-core python3-pyatspi dbus
 )
 
