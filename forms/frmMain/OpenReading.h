@@ -6,10 +6,12 @@ class QString;
 class frmMain;
 
 // Asks for the file; a cancel does nothing, a name not ending in "ved" is
-// refused with a message. The fields take what could be read. A file whose
-// date or time line is there but names no entry of its list is refused with
-// the same message and nothing is calculated; otherwise (short, garbled in
-// other lines, gone) Calculate runs, so its checks speak for what is missing.
+// refused with a message, and a file that cannot be opened (gone, a folder,
+// unreadable) is named with the reason; the form is left as it was. The
+// fields take what could be read. A file whose date or time line is there
+// but names no entry of its list is refused with the same message as a
+// wrong name and nothing is calculated; otherwise (short, garbled in other
+// lines) Calculate runs, so its checks speak for what is missing.
 void OpenPreviouslySavedReading(frmMain& window);
 
 // The same for a path given otherwise (the command line, a file manager, a
