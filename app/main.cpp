@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "shell/Session.h"
 #include "shell/rules/CommandLine.h"
+#include "TestDriver.h"
 #include "version/Version.h"
 
 namespace {
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
       break;
   }
 
+  testDriver::StartWhenAsked(&app);
   Session session([] { QCoreApplication::exit(0); });
   QStringList files;
   for (const std::string& file : line.files) files << QString::fromStdString(file);
