@@ -64,9 +64,12 @@ int main(int argc, char* argv[]) {
   Session session([] { QCoreApplication::exit(0); });
   QStringList files;
   for (const std::string& file : line.files) files << QString::fromStdString(file);
-  if (!session.RunStartUp(files)) return 0;
-
-  // For measuring start-up: leave as soon as the main window has been shown.
-  if (qEnvironmentVariableIsSet("TAROVEL_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+  // The session works from inside the main loop, so that a dialog's loop is
+  // one deeper than its own (Session::RunStartUp).
+  QTimer::singleShot(0, &app, [&session, files] {
+    if (!session.RunStartUp(files)) return;  // it has already asked the loop to end
+    // For measuring start-up: leave as soon as the main window has been shown.
+    if (qEnvironmentVariableIsSet("TAROVEL_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  });
   return app.exec();
 }

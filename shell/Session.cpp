@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QWidget>
 
 #include "forms/frmMain/OpenReading.h"
@@ -22,11 +23,17 @@ namespace {
 
 using skipAndContinue::Run;
 
+// How often a waiting reading looks whether the user has left the dialog.
+constexpr int kDialogCheckMs = 100;
+
 }  // namespace
 
 const char* const Session::kPreviousStartKey = "StartUp/PreviousStart";
 
-Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {}
+Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {
+  waitingTimer_.setSingleShot(true);
+  connect(&waitingTimer_, &QTimer::timeout, this, &Session::OpenWaitingReading);
+}
 
 Session::~Session() {
   delete main_;
@@ -49,7 +56,11 @@ bool Session::RunStartUp(const QStringList& files) {
     CloseApplication();
     return false;
   }
-  instance.ReceivePassedFiles([this](const QString& path) { OpenReading(path); });
+  loopLevel_ = QThread::currentThread()->loopLevel();
+  // Readings handed over during the update question wait for its answer
+  // and the main window, and the last to come wins over this copy's own.
+  instance.ReceivePassedFiles([this](const QString& path) { OpenReadingWhenFree(path); });
+  if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
   switch (startUp::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
@@ -62,9 +73,27 @@ bool Session::RunStartUp(const QStringList& files) {
     case startUp::FrontLabel::Unchanged:
       break;
   }
-  // Opened once the main window is up, so its messages have a window to stand over.
-  if (!files.isEmpty()) QTimer::singleShot(0, this, [this, path = files.front()] { OpenReading(path); });
   return true;
+}
+
+void Session::OpenReadingWhenFree(const QString& path) {
+  if (ending_) return;
+  waiting_ = path;
+  waitingTimer_.start(0);  // from the event loop, once the main window is up
+}
+
+void Session::OpenWaitingReading() {
+  if (ending_ || !waiting_) return;
+  if (UserInADialog()) {
+    waitingTimer_.start(kDialogCheckMs);
+    return;
+  }
+  const QString path = *std::exchange(waiting_, std::nullopt);
+  OpenReading(path);
+}
+
+bool Session::UserInADialog() const {
+  return QThread::currentThread()->loopLevel() > loopLevel_ || QApplication::activeModalWidget();
 }
 
 void Session::OpenReading(const QString& path) {
@@ -185,6 +214,7 @@ void Session::ShowFarewell(const QWidget* over) {
 void Session::CloseApplication() {
   if (ending_) return;
   ending_ = true;
+  waitingTimer_.stop();
   // Every window, shown or hidden, is unloaded; owned windows (menus,
   // dialogs) go with their owners.
   for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -249,9 +249,9 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   QVERIFY(doubles_->instance.receiver);
   QTemporaryDir dir;
   doubles_->instance.receiver(SavedExample(dir));
+  QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));  // from the event loop
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
-  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
   QVERIFY(!Visible(session_->Farewell()));
   QVERIFY(doubles_->messages.shown.empty());
 }

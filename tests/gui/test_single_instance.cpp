@@ -1,5 +1,6 @@
 // Real processes of the program at start-up: one copy per user, whatever a
 // crash left in the lock file, and settings paths that name no regular file.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +18,91 @@ namespace {
 const char kLockName[] = "tarovel-rorud-uvovaravi-%1.lock";
 const QByteArray kRefused = "information: Application is already running";
 
+// A saved reading of Example 1 (New Delhi, 1 January 2000, noon) for `name`.
+QString SaveReading(const QTemporaryDir& dir, const QString& file, const QByteArray& name) {
+  QByteArray reading;
+  for (const QByteArray& line : {name, QByteArray("1"), QByteArray("1"), QByteArray("2000"), QByteArray("12"),
+                                 QByteArray("0"), QByteArray("77"), QByteArray("13"), QByteArray("28"),
+                                 QByteArray("37"), QByteArray("5"), QByteArray("30"), QByteArray("1"),
+                                 QByteArray("1"), QByteArray("0")}) {
+    for (const char c : line) reading += char(static_cast<unsigned char>(c) + 85);
+    reading += "\r\n";
+  }
+  QFile out(dir.filePath(file));
+  if (!out.open(QIODevice::WriteOnly) || out.write(reading) != reading.size()) return {};
+  return out.fileName();
+}
+
+// A copy driven through its standard input (app/TestDriver.h): its dialogs
+// stay open until closed, and it says on standard error what it shows.
+class Driven {
+ public:
+  explicit Driven(QProcess* process) : process_(process) {
+    process_->setReadChannel(QProcess::StandardError);
+    process_->waitForStarted();
+  }
+  ~Driven() {
+    process_->kill();
+    process_->waitForFinished(10000);
+  }
+  Driven(const Driven&) = delete;
+  Driven& operator=(const Driven&) = delete;
+
+  // Waits until the copy has said `what` since the last mark; false when it
+  // did not in time or ended.
+  bool Says(const QByteArray& what, int timeoutMs = 30000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+      said_ += process_->readAllStandardError();
+      if (said_.indexOf(what, mark_) >= 0) return true;
+      if (deadline.hasExpired() || process_->state() != QProcess::Running) return false;
+      process_->waitForReadyRead(100);
+    }
+  }
+  // From now on only what comes later counts.
+  void Mark() {
+    said_ += process_->readAllStandardError();
+    mark_ = said_.size();
+  }
+  void Send(const QByteArray& command) { process_->write(command + "\n"); }
+  // Asks and returns the answer's line ("windows: frmResult"), which starts
+  // with the command's first word.
+  QByteArray Ask(const QByteArray& command) {
+    Mark();
+    Send(command);
+    const QByteArray word = command.left(command.indexOf(' '));
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+      said_ += process_->readAllStandardError();
+      QList<QByteArray> lines = said_.mid(mark_).split('\n');
+      lines.removeLast();  // not ended yet
+      for (const QByteArray& line : std::as_const(lines))
+        if (line.startsWith(word)) return line;
+      if (deadline.hasExpired() || process_->state() != QProcess::Running) return {};
+      process_->waitForReadyRead(100);
+    }
+  }
+  // Asks until the answer is `expected`: what was asked for takes a moment.
+  bool Shows(const QByteArray& command, const QByteArray& expected, int timeoutMs = 30000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (Ask(command) != expected) {
+      if (deadline.hasExpired() || process_->state() != QProcess::Running) return false;
+      QTest::qSleep(100);
+    }
+    return true;
+  }
+  const QByteArray& Said() {
+    said_ += process_->readAllStandardError();
+    return said_;
+  }
+  QByteArray SaidSinceMark() { return Said().mid(mark_); }
+
+ private:
+  QProcess* process_;
+  QByteArray said_;
+  qsizetype mark_ = 0;
+};
+
 }  // namespace
 
 class TestSingleInstance : public QObject {
@@ -25,6 +111,8 @@ class TestSingleInstance : public QObject {
  private slots:
   void secondCopyEndsFirstRuns();
   void aReadingGoesToTheCopyThatRuns();
+  void handedOverWhileADialogIsOpen_data();
+  void handedOverWhileADialogIsOpen();
   void damagedLockFiles_data();
   void damagedLockFiles();
   void simultaneousStartsLeaveOne();
@@ -39,7 +127,21 @@ class TestSingleInstance : public QObject {
   // and no word of another copy.
   void StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra = {});
   QString LockPath(const QTemporaryDir& dir) const;
+  // "tarovel FILE" while a copy runs: it hands the file over, says nothing
+  // and ends at once.
+  bool HandsOver(const QTemporaryDir& dir, const QString& file);
 };
+
+bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QString& file) {
+  QProcess* handing = Launch(dir, {}, {file});
+  const bool ended = handing->waitForFinished(15000);
+  if (!ended) {
+    handing->kill();  // it became the copy that runs
+    handing->waitForFinished(10000);
+  }
+  return ended && handing->exitStatus() == QProcess::NormalExit && handing->exitCode() == 0 &&
+         !handing->readAllStandardError().contains("already running");
+}
 
 QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra,
                                      const QStringList& arguments) {
@@ -105,15 +207,8 @@ void TestSingleInstance::secondCopyEndsFirstRuns() {
 void TestSingleInstance::aReadingGoesToTheCopyThatRuns() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  QByteArray reading;
-  for (const char* line : {"", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
-    for (const char* c = line; *c; ++c) reading += char(static_cast<unsigned char>(*c) + 85);
-    reading += "\r\n";
-  }
-  const QString path = dir.filePath("unnamed.ved");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(reading) == reading.size());
-  file.close();
+  const QString path = SaveReading(dir, "unnamed.ved", "");
+  QVERIFY(!path.isEmpty());
 
   QProcess* first = Launch(dir);
   QVERIFY(first->waitForStarted());
@@ -128,6 +223,60 @@ void TestSingleInstance::aReadingGoesToTheCopyThatRuns() {
   QCOMPARE(first->state(), QProcess::Running);
   first->kill();
   QVERIFY(first->waitForFinished(10000));
+}
+
+// Files handed over while the running copy shows a dialog wait until the
+// user is done with it (the code beneath a dialog holds the windows that
+// opening a file replaces), then the last of them opens: one result window.
+void TestSingleInstance::handedOverWhileADialogIsOpen_data() {
+  QTest::addColumn<QString>("opening");    // the running copy's own file: "" none, "missing" or "good"
+  QTest::addColumn<QByteArray>("press");   // what opens the dialog once the windows are up
+  QTest::addColumn<QByteArray>("dialog");  // what comes up
+  QTest::addColumn<bool>("longAgo");       // the previous start a month back: the update question
+  QTest::newRow("message box") << "missing" << QByteArray() << QByteArray("QMessageBox") << false;
+  QTest::newRow("report window") << "good" << QByteArray("cmdSave") << QByteArray("frmSave") << false;
+  QTest::newRow("about box") << "" << QByteArray("mnuAbout") << QByteArray("frmAbout") << false;
+  QTest::newRow("Open dialog") << "" << QByteArray("cmdOpen") << QByteArray("QFileDialog") << false;
+  QTest::newRow("time-zone picker") << "" << QByteArray("lblTZHelp") << QByteArray("frmTimeZone") << false;
+  QTest::newRow("start-up question") << "" << QByteArray() << QByteArray("QMessageBox") << true;
+}
+
+void TestSingleInstance::handedOverWhileADialogIsOpen() {
+  QFETCH(QString, opening);
+  QFETCH(QByteArray, press);
+  QFETCH(QByteArray, dialog);
+  QFETCH(bool, longAgo);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QStringList files;
+  for (const char* name : {"One", "Two", "Three"}) files << SaveReading(dir, QString::fromLatin1(name) + ".ved", name);
+  if (longAgo) {
+    QFile settings(dir.filePath("settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("[StartUp]\nPreviousStart=2000-01-01\n") > 0);
+  }
+  QStringList arguments;
+  if (opening == "missing") arguments << dir.filePath("missing.ved");
+  if (opening == "good") arguments << SaveReading(dir, "Zero.ved", "Zero");
+
+  QProcessEnvironment held;
+  held.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(Launch(dir, held, arguments));
+  if (!press.isEmpty()) {
+    QVERIFY2(running.Says(opening == "good" ? "shown: frmResult" : "shown: frmMain"), running.Said().constData());
+    running.Send("press " + press);
+  }
+  QVERIFY2(running.Says("shown: " + dialog), running.Said().constData());
+  running.Mark();
+
+  for (const QString& file : std::as_const(files)) QVERIFY2(HandsOver(dir, file), running.Said().constData());
+  // Nothing opens while the dialog is up, and the copy lives.
+  QTest::qWait(500);
+  QVERIFY2(!running.SaidSinceMark().contains("shown:"), running.Said().constData());
+  QVERIFY2(running.Ask("windows").contains(dialog), running.Said().constData());
+
+  running.Send("close");
+  QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Three"), running.Said().constData());
+  QVERIFY2(running.Shows("windows", "windows: frmResult"), running.Said().constData());
 }
 
 // What a crash or a power cut can leave: the file made but never written,
