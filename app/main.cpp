@@ -15,12 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Arguments(const QStringList& arguments) {
-  std::vector<std::string> plain;
-  for (qsizetype i = 1; i < arguments.size(); ++i) plain.push_back(arguments[i].toStdString());
-  return plain;
-}
-
 // Prints the help or the version; false when the output was lost.
 bool AnsweredAtOnce(const startUp::CommandLine& line) {
   const bool help = line.action == startUp::CommandLine::Action::Help;
@@ -48,7 +42,10 @@ int main(int argc, char* argv[]) {
   // closed, so "last window closed" means nothing here.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const startUp::CommandLine line = startUp::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+  // Qt has taken its options out of argv; what is left is read as bytes, not
+  // through QCoreApplication::arguments(), which loses a name's bytes that
+  // are not UTF-8.
+  const startUp::CommandLine line = startUp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case startUp::CommandLine::Action::Refuse:
       std::fprintf(stderr, "tarovel: %s\nTry 'tarovel --help' for more information.\n", line.refusal.c_str());
@@ -62,8 +59,8 @@ int main(int argc, char* argv[]) {
 
   testDriver::StartWhenAsked(&app);
   Session session([] { QCoreApplication::exit(0); });
-  QStringList files;
-  for (const std::string& file : line.files) files << QString::fromStdString(file);
+  QByteArrayList files;  // as bytes: a name need not be UTF-8, which Qt would assume
+  for (const std::string& file : line.files) files << QByteArray::fromStdString(file);
   // The session works from inside the main loop, so that a dialog's loop is
   // one deeper than its own (Session::RunStartUp).
   QTimer::singleShot(0, &app, [&session, files] {

@@ -39,7 +39,9 @@ QString InstancePlace() {
 
 QString SocketPath() { return InstancePlace() + QStringLiteral(".socket"); }
 
-// The copy that runs answers each path with this line once it has it.
+// A path travels as its bytes, ended by the one byte no path holds; the
+// copy that runs answers each with this line once it has it.
+constexpr char kPathEnd = '\0';
 constexpr char kReceived[] = "received\n";
 constexpr int kPassTimeoutMs = 3000;
 constexpr qsizetype kLongestPath = 64 * 1024;
@@ -129,10 +131,10 @@ bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
 
 }  // namespace
 
-bool QtInstanceGuard::PassToRunningCopy(const QString& path) {
+bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
   sockaddr_un address;
-  if (!SocketAddress(SocketPath(), address)) return false;
-  const QByteArray line = path.toUtf8() + '\n';
+  if (path.contains(kPathEnd) || !SocketAddress(SocketPath(), address)) return false;
+  const QByteArray line = path + kPathEnd;
   // The copy that runs may be starting still: it listens right after its
   // window comes up, so a few tries over a short while.
   const QDeadlineTimer deadline(kPassTimeoutMs);
@@ -153,10 +155,11 @@ bool QtInstanceGuard::PassToRunningCopy(const QString& path) {
 
 // The listening end: a local socket beside the lock, readable and writable by
 // the user alone, which also turns away any caller of another user. Each
-// caller sends paths a line at a time and is answered for each.
+// caller sends paths one after another and is answered for each.
 class PassedFilesListener {
  public:
-  static std::unique_ptr<PassedFilesListener> Listen(const QString& path, std::function<void(const QString&)> receive) {
+  static std::unique_ptr<PassedFilesListener> Listen(const QString& path,
+                                                     std::function<void(const QByteArray&)> receive) {
     sockaddr_un address;
     if (!SocketAddress(path, address)) return nullptr;
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
@@ -189,7 +192,7 @@ class PassedFilesListener {
     std::unique_ptr<QSocketNotifier> notifier;
   };
 
-  PassedFilesListener(int fd, std::string path, std::function<void(const QString&)> receive)
+  PassedFilesListener(int fd, std::string path, std::function<void(const QByteArray&)> receive)
       : fd_(fd), path_(std::move(path)), receive_(std::move(receive)), notifier_(fd, QSocketNotifier::Read) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
   }
@@ -217,9 +220,9 @@ class PassedFilesListener {
     const auto found = callers_.find(fd);
     if (found == callers_.end()) return;
     Caller& caller = found->second;
-    // Every whole line is answered before any is handled: handling one may
+    // Every whole path is answered before any is handled: handling one may
     // open a window and run events, this caller's included.
-    QStringList paths;
+    QByteArrayList paths;
     bool closed = false;
     while (!closed) {
       char buffer[4096];
@@ -230,17 +233,17 @@ class PassedFilesListener {
         break;
       }
       caller.pending.append(buffer, n);
-      for (qsizetype end; (end = caller.pending.indexOf('\n')) >= 0;) {
-        paths.append(QString::fromUtf8(caller.pending.first(end)));
+      for (qsizetype end; (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
+        paths.append(caller.pending.first(end));
         caller.pending.remove(0, end + 1);
         [[maybe_unused]] const ssize_t sent = ::send(fd, kReceived, sizeof kReceived - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
       }
-      closed = caller.pending.size() > kLongestPath;  // a line that never ends
+      closed = caller.pending.size() > kLongestPath;  // a path that never ends
     }
     if (closed) Drop(found);
     // Handling a path may end the program, and this listener with it.
-    const std::function<void(const QString&)> receive = receive_;
-    for (const QString& path : std::as_const(paths)) receive(path);
+    const std::function<void(const QByteArray&)> receive = receive_;
+    for (const QByteArray& path : std::as_const(paths)) receive(path);
   }
 
   void Drop(std::map<int, Caller>::iterator caller) {
@@ -255,7 +258,7 @@ class PassedFilesListener {
 
   int fd_;
   std::string path_;
-  std::function<void(const QString&)> receive_;
+  std::function<void(const QByteArray&)> receive_;
   QSocketNotifier notifier_;
   std::map<int, Caller> callers_;
 };
@@ -267,7 +270,7 @@ QtInstanceGuard::~QtInstanceGuard() {
   if (lock_ >= 0) ::close(lock_);
 }
 
-void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QString& path)> receive) {
+void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) {
   if (listener_ || lock_ < 0) return;  // only the holder of the place listens
   listener_ = PassedFilesListener::Listen(SocketPath(), std::move(receive));
 }

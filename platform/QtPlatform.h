@@ -38,8 +38,8 @@ class QtInstanceGuard final : public InstanceGuard {
   QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
   bool AnotherCopyRunning() override;
   // Through a local socket beside the lock, which only the holder listens on.
-  bool PassToRunningCopy(const QString& path) override;
-  void ReceivePassedFiles(std::function<void(const QString& path)> receive) override;
+  bool PassToRunningCopy(const QByteArray& path) override;
+  void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override;
 
  private:
   int lock_ = -1;  // the locked file's descriptor, kept open until the end

@@ -1,11 +1,13 @@
 #include "shell/Session.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QWidget>
+
+#include <filesystem>
+#include <system_error>
 
 #include "forms/frmMain/OpenReading.h"
 #include "forms/frmMain/frmMain.h"
@@ -26,6 +28,14 @@ using skipAndContinue::Run;
 // How often a waiting reading looks whether the user has left the dialog.
 constexpr int kDialogCheckMs = 100;
 
+// The path for a copy that runs in another folder, byte for byte; empty
+// when the current folder cannot be told.
+QByteArray AbsolutePath(const QByteArray& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path.toStdString(), error);
+  return error ? QByteArray() : QByteArray::fromStdString(absolute.native());
+}
+
 }  // namespace
 
 const char* const Session::kPreviousStartKey = "StartUp/PreviousStart";
@@ -45,12 +55,12 @@ frmMain* Session::MainWindow() const { return main_; }
 frmResult* Session::ResultWindow() const { return result_; }
 frmFarewell* Session::Farewell() const { return farewell_; }
 
-bool Session::RunStartUp(const QStringList& files) {
+bool Session::RunStartUp(const QByteArrayList& files) {
   platform::InstanceGuard& instance = *platform::Current().instance;
   if (instance.AnotherCopyRunning()) {
     // A reading to open goes to the copy that runs; only a start with
     // nothing to hand over says that a copy is running.
-    if (files.isEmpty() || !instance.PassToRunningCopy(QFileInfo(files.front()).absoluteFilePath()))
+    if (files.isEmpty() || !instance.PassToRunningCopy(AbsolutePath(files.front())))
       platform::ShowMessage(nullptr, QStringLiteral("Application is already running"),
                             platform::MessageIcon::Information);
     CloseApplication();
@@ -59,7 +69,7 @@ bool Session::RunStartUp(const QStringList& files) {
   loopLevel_ = QThread::currentThread()->loopLevel();
   // Readings handed over during the update question wait for its answer
   // and the main window, and the last to come wins over this copy's own.
-  instance.ReceivePassedFiles([this](const QString& path) { OpenReadingWhenFree(path); });
+  instance.ReceivePassedFiles([this](const QByteArray& path) { OpenReadingWhenFree(path); });
   if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
@@ -76,7 +86,7 @@ bool Session::RunStartUp(const QStringList& files) {
   return true;
 }
 
-void Session::OpenReadingWhenFree(const QString& path) {
+void Session::OpenReadingWhenFree(const QByteArray& path) {
   if (ending_) return;
   waiting_ = path;
   waitingTimer_.start(0);  // from the event loop, once the main window is up
@@ -88,7 +98,7 @@ void Session::OpenWaitingReading() {
     waitingTimer_.start(kDialogCheckMs);
     return;
   }
-  const QString path = *std::exchange(waiting_, std::nullopt);
+  const QByteArray path = *std::exchange(waiting_, std::nullopt);
   OpenReading(path);
 }
 
@@ -96,7 +106,7 @@ bool Session::UserInADialog() const {
   return QThread::currentThread()->loopLevel() > loopLevel_ || QApplication::activeModalWidget();
 }
 
-void Session::OpenReading(const QString& path) {
+void Session::OpenReading(const QByteArray& path) {
   if (ending_) return;
   if (!main_) {
     // From the result window or the exit window: a fresh form, where that window was.

@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QByteArrayList>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -30,19 +30,19 @@ class Session : public QObject {
   // reading to that copy, or else says that a copy is running. False when
   // this copy must end at once. Called from the event loop the session
   // works in (the desktop program's main loop): a loop nested deeper is a
-  // dialog the user is in.
-  bool RunStartUp(const QStringList& files = {});
+  // dialog the user is in. Paths are bytes, as the system names the files.
+  bool RunStartUp(const QByteArrayList& files = {});
 
   // A saved reading opened as "Open Previously Saved Reading" opens one and
   // calculated, in the main window (a fresh one if the result window or the
   // exit window is up).
-  void OpenReading(const QString& path);
+  void OpenReading(const QByteArray& path);
 
   // The same for a reading from the command line or from a later copy, as
   // soon as no dialog, message box or report window is open: the code
   // beneath one holds the windows that opening replaces. Of readings that
   // arrive meanwhile, only the last opens.
-  void OpenReadingWhenFree(const QString& path);
+  void OpenReadingWhenFree(const QByteArray& path);
 
   // Asks about an update when the previous start lies more than 14 days away.
   void UpdateReminder();
@@ -99,6 +99,6 @@ class Session : public QObject {
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;
   int loopLevel_ = 0;              // the depth of the event loop the session works in
-  std::optional<QString> waiting_;  // the reading to open once the user is out of a dialog
+  std::optional<QByteArray> waiting_;  // the reading to open once the user is out of a dialog
   QTimer waitingTimer_;
 };

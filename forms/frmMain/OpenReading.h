@@ -2,7 +2,7 @@
 // birth-data fields, then the Calculate command as if the user had pressed it.
 #pragma once
 
-class QString;
+class QByteArray;
 class frmMain;
 
 // Asks for the file; a cancel does nothing, a name not ending in "ved" is
@@ -15,5 +15,6 @@ class frmMain;
 void OpenPreviouslySavedReading(frmMain& window);
 
 // The same for a path given otherwise (the command line, a file manager, a
-// second copy of the program): everything after the dialog.
-void OpenReadingFile(frmMain& window, const QString& path);
+// second copy of the program): everything after the dialog. The path is
+// bytes, as the system names the file, which need not be UTF-8.
+void OpenReadingFile(frmMain& window, const QByteArray& path);

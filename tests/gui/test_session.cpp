@@ -200,7 +200,7 @@ QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLite
 void TestSession::aReadingFromTheCommandLine() {
   QTemporaryDir dir;
   const QString path = SavedExample(dir);
-  QVERIFY(session_->RunStartUp({path}));
+  QVERIFY(session_->RunStartUp({QFile::encodeName(path)}));
   QTRY_VERIFY(Visible(session_->ResultWindow()));
   QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
   QCOMPARE(session_->CurrentReading().engine.AscendantText, std::string("13\u00B0 12' 18\" Pis"));
@@ -210,7 +210,7 @@ void TestSession::aReadingFromTheCommandLine() {
   delete session_;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   session_ = new Session([this] { ++ended_; });
-  QVERIFY(session_->RunStartUp({dir.filePath("asha.VED")}));
+  QVERIFY(session_->RunStartUp({QFile::encodeName(dir.filePath("asha.VED"))}));
   QTRY_COMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Check The File."));
   QVERIFY(Visible(session_->MainWindow()));
@@ -230,8 +230,8 @@ void TestSession::aReadingHandedOnOrRefused() {
   doubles_->instance.reachable = reachable;
   QTemporaryDir dir;
   QVERIFY(QDir::setCurrent(dir.path()));
-  QVERIFY(!session_->RunStartUp({QStringLiteral("asha.ved")}));
-  QCOMPARE(doubles_->instance.passed, std::vector<QString>{dir.filePath("asha.ved")});
+  QVERIFY(!session_->RunStartUp({"asha.ved"}));
+  QCOMPARE(doubles_->instance.passed, std::vector<QByteArray>{QFile::encodeName(dir.filePath("asha.ved"))});
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{reachable ? 0u : 1u});
   QCOMPARE(ended_, 1);
   QVERIFY(!session_->MainWindow());
@@ -248,7 +248,7 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   QVERIFY(Visible(session_->ResultWindow()));
   QVERIFY(doubles_->instance.receiver);
   QTemporaryDir dir;
-  doubles_->instance.receiver(SavedExample(dir));
+  doubles_->instance.receiver(QFile::encodeName(SavedExample(dir)));
   QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));  // from the event loop
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));

@@ -11,6 +11,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -18,8 +19,9 @@ namespace {
 const char kLockName[] = "tarovel-rorud-uvovaravi-%1.lock";
 const QByteArray kRefused = "information: Application is already running";
 
-// A saved reading of Example 1 (New Delhi, 1 January 2000, noon) for `name`.
-QString SaveReading(const QTemporaryDir& dir, const QString& file, const QByteArray& name) {
+// A saved reading of Example 1 (New Delhi, 1 January 2000, noon) for
+// `name`, at a path given as bytes; false when it could not be written.
+bool SaveReadingAt(const QByteArray& path, const QByteArray& name) {
   QByteArray reading;
   for (const QByteArray& line : {name, QByteArray("1"), QByteArray("1"), QByteArray("2000"), QByteArray("12"),
                                  QByteArray("0"), QByteArray("77"), QByteArray("13"), QByteArray("28"),
@@ -28,9 +30,23 @@ QString SaveReading(const QTemporaryDir& dir, const QString& file, const QByteAr
     for (const char c : line) reading += char(static_cast<unsigned char>(c) + 85);
     reading += "\r\n";
   }
-  QFile out(dir.filePath(file));
-  if (!out.open(QIODevice::WriteOnly) || out.write(reading) != reading.size()) return {};
-  return out.fileName();
+  std::FILE* out = std::fopen(path.constData(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(reading.constData(), 1, size_t(reading.size()), out) == size_t(reading.size());
+  return std::fclose(out) == 0 && written;
+}
+
+QString SaveReading(const QTemporaryDir& dir, const QString& file, const QByteArray& name) {
+  const QString path = dir.filePath(file);
+  return SaveReadingAt(QFile::encodeName(path), name) ? path : QString();
+}
+
+// What the shell's printf turns back into `bytes`: QProcess passes its
+// arguments as UTF-8 and cannot pass any other bytes.
+QString PrintfEscaped(const QByteArray& bytes) {
+  QString escaped;
+  for (const char c : bytes) escaped += QStringLiteral("\\0%1").arg(uint(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
+  return escaped;
 }
 
 // A copy driven through its standard input (app/TestDriver.h): its dialogs
@@ -113,6 +129,8 @@ class TestSingleInstance : public QObject {
   void aReadingGoesToTheCopyThatRuns();
   void handedOverWhileADialogIsOpen_data();
   void handedOverWhileADialogIsOpen();
+  void namesOfAnyBytes_data();
+  void namesOfAnyBytes();
   void damagedLockFiles_data();
   void damagedLockFiles();
   void simultaneousStartsLeaveOne();
@@ -122,18 +140,22 @@ class TestSingleInstance : public QObject {
  private:
   // The program with its lock folder and settings file in `dir`, never the
   // user's own; `extra` adds to or overrides the environment.
-  QProcess* Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra = {}, const QStringList& arguments = {});
+  QProcess* Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra = {}, const QStringList& arguments = {},
+                   const QString& program = QStringLiteral(TAROVEL_PROGRAM));
+  // The program with one argument of any bytes.
+  QProcess* LaunchOn(const QTemporaryDir& dir, const QProcessEnvironment& extra, const QByteArray& argument);
   // Starts and ends by itself once its main window is up: exit status 0
   // and no word of another copy.
   void StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra = {});
   QString LockPath(const QTemporaryDir& dir) const;
   // "tarovel FILE" while a copy runs: it hands the file over, says nothing
   // and ends at once.
-  bool HandsOver(const QTemporaryDir& dir, const QString& file);
+  bool HandsOver(const QTemporaryDir& dir, const QString& file) { return HandsOver(dir, QFile::encodeName(file)); }
+  bool HandsOver(const QTemporaryDir& dir, const QByteArray& file);
 };
 
-bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QString& file) {
-  QProcess* handing = Launch(dir, {}, {file});
+bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QByteArray& file) {
+  QProcess* handing = LaunchOn(dir, {}, file);
   const bool ended = handing->waitForFinished(15000);
   if (!ended) {
     handing->kill();  // it became the copy that runs
@@ -144,7 +166,7 @@ bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QString& file
 }
 
 QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra,
-                                     const QStringList& arguments) {
+                                     const QStringList& arguments, const QString& program) {
   auto* process = new QProcess(this);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -158,8 +180,16 @@ QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnv
       env.insert(key, extra.value(key));
   }
   process->setProcessEnvironment(env);
-  process->start(QStringLiteral(TAROVEL_PROGRAM), arguments);
+  process->start(program, arguments);
   return process;
+}
+
+QProcess* TestSingleInstance::LaunchOn(const QTemporaryDir& dir, const QProcessEnvironment& extra,
+                                       const QByteArray& argument) {
+  return Launch(dir, extra,
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%b' \"$1\")\""),
+                 QStringLiteral(TAROVEL_PROGRAM), PrintfEscaped(argument)},
+                QStringLiteral("/bin/sh"));
 }
 
 void TestSingleInstance::StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra) {
@@ -277,6 +307,34 @@ void TestSingleInstance::handedOverWhileADialogIsOpen() {
   running.Send("close");
   QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Three"), running.Said().constData());
   QVERIFY2(running.Shows("windows", "windows: frmResult"), running.Said().constData());
+}
+
+// A path is bytes: a newline or bytes that are not UTF-8 open exactly that
+// file, handed over or given directly.
+void TestSingleInstance::namesOfAnyBytes_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<bool>("handedOver");
+  const QByteArray newline("line\nbreak.ved"), latin1("caf\xe9.ved");
+  QTest::newRow("a newline, handed over") << newline << true;
+  QTest::newRow("not UTF-8, handed over") << latin1 << true;
+  QTest::newRow("not UTF-8, given directly") << latin1 << false;
+}
+
+void TestSingleInstance::namesOfAnyBytes() {
+  QFETCH(QByteArray, file);
+  QFETCH(bool, handedOver);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray path = QFile::encodeName(dir.path()) + '/' + file;
+  QVERIFY(SaveReadingAt(path, "Odd"));
+  QProcessEnvironment held;
+  held.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(handedOver ? Launch(dir, held) : LaunchOn(dir, held, path));
+  if (handedOver) {
+    QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
+    QVERIFY2(HandsOver(dir, path), running.Said().constData());
+  }
+  QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Odd"), running.Said().constData());
 }
 
 // What a crash or a power cut can leave: the file made but never written,

@@ -142,15 +142,16 @@ void TestPlatform::scopedPlatformRestoresPrevious() {
 }
 
 // The copy that holds the lock listens beside it; what arrives in pieces, too
-// long or from a caller that gives up must neither be lost nor stop it.
+// long or from a caller that gives up must neither be lost nor stop it, and
+// a path comes through byte for byte, whatever bytes it holds.
 void TestPlatform::filesPassToTheCopyThatRuns() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir.path()));
-  QStringList received;
+  QByteArrayList received;
   platform::QtInstanceGuard running;
   QVERIFY(!running.AnotherCopyRunning());
-  running.ReceivePassedFiles([&received](const QString& path) { received.append(path); });
+  running.ReceivePassedFiles([&received](const QByteArray& path) { received.append(path); });
 
   const QString socketPath = dir.filePath(QStringLiteral("tarovel-rorud-uvovaravi-%1.socket")
                                               .arg(qEnvironmentVariable("USER", QStringLiteral("user"))));
@@ -176,12 +177,12 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
   // Two paths, the second split across sends: each is answered and handed on.
   const int caller = connectRaw();
   QVERIFY(caller >= 0);
-  QVERIFY(::send(caller, "/a/one.ved\n/a/tw", 16, 0) == 16);
-  QTRY_COMPARE(received, QStringList{QStringLiteral("/a/one.ved")});
-  QVERIFY(::send(caller, "o.ved\n", 6, 0) == 6);
+  QVERIFY(::send(caller, "/a/one.ved\0/a/tw", 16, 0) == 16);
+  QTRY_COMPARE(received, QByteArrayList{"/a/one.ved"});
+  QVERIFY(::send(caller, "o.ved\0", 6, 0) == 6);
   QByteArray answers;
   QTRY_VERIFY((readAll(caller, answers), answers == "received\nreceived\n"));
-  QCOMPARE(received, (QStringList{QStringLiteral("/a/one.ved"), QStringLiteral("/a/two.ved")}));
+  QCOMPARE(received, (QByteArrayList{"/a/one.ved", "/a/two.ved"}));
   ::close(caller);
 
   // A line that never ends is cut off, handing nothing on.
@@ -203,13 +204,15 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
   QVERIFY(nothing.isEmpty());
   QCOMPARE(received.size(), 2);
 
-  // A second copy passing its file the usual way still gets through.
+  // A second copy passing its file the usual way still gets through, with a
+  // newline and bytes that are not UTF-8 in its name.
+  const QByteArray odd("/b/line\nbreak/caf\xe9 \xc3\xbc.ved");
   bool passed = false;
-  std::thread second([&passed] { passed = platform::QtInstanceGuard().PassToRunningCopy(QStringLiteral("/b/ü.ved")); });
+  std::thread second([&passed, &odd] { passed = platform::QtInstanceGuard().PassToRunningCopy(odd); });
   QTRY_COMPARE(received.size(), 3);
   second.join();
   QVERIFY(passed);
-  QCOMPARE(received.last(), QStringLiteral("/b/ü.ved"));
+  QCOMPARE(received.last(), odd);
   qunsetenv("TAROVEL_LOCK_DIR");
 }
 
