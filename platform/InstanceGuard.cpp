@@ -1,10 +1,6 @@
 // One copy per user, and the hand-over of files to the copy that runs.
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
-#include <QStringList>
 #include <QThread>
 
 #include <fcntl.h>
@@ -16,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -27,17 +24,46 @@ namespace platform {
 
 namespace {
 
-// The lock and the socket beside it, per user: "<folder>/tarovel-rorud-uvovaravi-<user>".
-QString InstancePlace() {
-  QString folder = qEnvironmentVariable("TAROVEL_LOCK_DIR");
-  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  QDir().mkpath(folder);
-  const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
-  return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1").arg(user);
+constexpr char kName[] = "tarovel-rorud-uvovaravi";
+
+// A slash at the end would follow a symbolic link there.
+QByteArray WithoutEndingSlash(QByteArray path) {
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  return path;
 }
 
-QString SocketPath() { return InstancePlace() + QStringLiteral(".socket"); }
+// A folder of this user's alone: a real folder, not a symbolic link, owned
+// by the user, which no one else may enter (mode 0700). Another user who
+// could write there could hold the lock or listen on the socket.
+bool OwnFolder(const QByteArray& path) {
+  struct stat info {};
+  return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         info.st_uid == ::geteuid() && (info.st_mode & 0777) == S_IRWXU;
+}
+
+// The folder made for the purpose (mode 0700, unless it was there), when it
+// turns out to be the user's own; else empty, with a word on standard error.
+QByteArray MadeOwnFolder(const QByteArray& path) {
+  ::mkdir(path.constData(), S_IRWXU);
+  if (OwnFolder(path)) return path;
+  std::fprintf(stderr, "tarovel: %s is not a folder of this user's alone (mode 0700); another copy may run"
+               " beside this one\n", path.constData());
+  return {};
+}
+
+// The folder of the lock and the socket: TAROVEL_LOCK_DIR when set, else the
+// user's runtime folder, else a folder of the user's own in the temporary
+// folder, named by the user id (never by $USER, which anyone can set).
+QByteArray InstanceFolder() {
+  const QByteArray named = WithoutEndingSlash(qgetenv("TAROVEL_LOCK_DIR"));
+  if (!named.isEmpty()) return MadeOwnFolder(named);
+  const QByteArray user = QByteArray::number(::geteuid());
+  for (const QByteArray& runtime : {WithoutEndingSlash(qgetenv("XDG_RUNTIME_DIR")), "/run/user/" + user})
+    if (runtime.startsWith('/') && OwnFolder(runtime)) return runtime;
+  QByteArray temporary = WithoutEndingSlash(qgetenv("TMPDIR"));
+  if (!temporary.startsWith('/')) temporary = "/tmp";
+  return MadeOwnFolder(temporary + '/' + kName + '-' + user);
+}
 
 // A path travels as its bytes, ended by the one byte no path holds; the
 // copy that runs answers each with this line once it has it.
@@ -48,10 +74,19 @@ constexpr qsizetype kLongestPath = 64 * 1024;
 
 }  // namespace
 
+QByteArray QtInstanceGuard::Place() {
+  if (!place_) {
+    const QByteArray folder = InstanceFolder();
+    place_ = folder.isEmpty() ? folder : folder + '/' + kName + '-' + QByteArray::number(::geteuid());
+  }
+  return *place_;
+}
+
 bool QtInstanceGuard::AnotherCopyRunning() {
   if (answer_) return *answer_;
   answer_ = false;  // whatever goes wrong below must not keep the program from starting
-  const QByteArray path = QFile::encodeName(InstancePlace() + QStringLiteral(".lock"));
+  if (Place().isEmpty()) return false;
+  const QByteArray path = Place() + ".lock";
 
   // The kernel holds the lock for as long as this process lives and drops
   // it when the process ends, however it ends; what the file holds does not
@@ -86,8 +121,7 @@ bool QtInstanceGuard::AnotherCopyRunning() {
 namespace {
 
 // The address of a local socket; false when the path is too long for one.
-bool SocketAddress(const QString& path, sockaddr_un& address) {
-  const QByteArray bytes = QFile::encodeName(path);
+bool SocketAddress(const QByteArray& bytes, sockaddr_un& address) {
   address = {};
   if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof address.sun_path)) return false;
   address.sun_family = AF_UNIX;
@@ -133,7 +167,7 @@ bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
 
 bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
   sockaddr_un address;
-  if (path.contains(kPathEnd) || !SocketAddress(SocketPath(), address)) return false;
+  if (path.contains(kPathEnd) || Place().isEmpty() || !SocketAddress(Place() + ".socket", address)) return false;
   const QByteArray line = path + kPathEnd;
   // The copy that runs may be starting still: it listens right after its
   // window comes up, so a few tries over a short while.
@@ -158,7 +192,7 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
 // caller sends paths one after another and is answered for each.
 class PassedFilesListener {
  public:
-  static std::unique_ptr<PassedFilesListener> Listen(const QString& path,
+  static std::unique_ptr<PassedFilesListener> Listen(const QByteArray& path,
                                                      std::function<void(const QByteArray&)> receive) {
     sockaddr_un address;
     if (!SocketAddress(path, address)) return nullptr;
@@ -272,7 +306,7 @@ QtInstanceGuard::~QtInstanceGuard() {
 
 void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) {
   if (listener_ || lock_ < 0) return;  // only the holder of the place listens
-  listener_ = PassedFilesListener::Listen(SocketPath(), std::move(receive));
+  listener_ = PassedFilesListener::Listen(Place() + ".socket", std::move(receive));
 }
 
 }  // namespace platform

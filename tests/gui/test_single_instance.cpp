@@ -16,8 +16,15 @@
 
 namespace {
 
-const char kLockName[] = "tarovel-rorud-uvovaravi-%1.lock";
 const QByteArray kRefused = "information: Application is already running";
+
+// The lock in `folder`, named by the user's id.
+QString LockIn(const QString& folder) {
+  return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(::geteuid());
+}
+
+// A user id that is not this one's, for folders and copies of another user.
+constexpr uid_t kOtherUser = 65534;  // nobody
 
 // A saved reading of Example 1 (New Delhi, 1 January 2000, noon) for
 // `name`, at a path given as bytes; false when it could not be written.
@@ -131,6 +138,8 @@ class TestSingleInstance : public QObject {
   void handedOverWhileADialogIsOpen();
   void namesOfAnyBytes_data();
   void namesOfAnyBytes();
+  void lockFolders_data();
+  void lockFolders();
   void damagedLockFiles_data();
   void damagedLockFiles();
   void simultaneousStartsLeaveOne();
@@ -204,9 +213,7 @@ void TestSingleInstance::StartsAndShowsItsWindow(const QTemporaryDir& dir, const
   QVERIFY(!process->readAllStandardError().contains("already running"));
 }
 
-QString TestSingleInstance::LockPath(const QTemporaryDir& dir) const {
-  return dir.filePath(QString::fromLatin1(kLockName).arg(qEnvironmentVariable("USER", QStringLiteral("user"))));
-}
+QString TestSingleInstance::LockPath(const QTemporaryDir& dir) const { return LockIn(dir.path()); }
 
 void TestSingleInstance::secondCopyEndsFirstRuns() {
   QTemporaryDir dir;
@@ -335,6 +342,41 @@ void TestSingleInstance::namesOfAnyBytes() {
     QVERIFY2(HandsOver(dir, path), running.Said().constData());
   }
   QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Odd"), running.Said().constData());
+}
+
+// The lock and the socket live only in a folder of the user's alone: one
+// that others may enter or that is not the user's own, where another user
+// could hold the place or listen, is refused, and the program runs without
+// the lock rather than be locked out.
+void TestSingleInstance::lockFolders_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("used");
+  QTest::newRow("the user's own, mode 0700") << "0700" << true;
+  QTest::newRow("the group may read it (0750)") << "0750" << false;
+  QTest::newRow("open to all (0777)") << "0777" << false;
+  QTest::newRow("a link to the user's own") << "link" << false;
+  QTest::newRow("another user's") << "other" << false;
+}
+
+void TestSingleInstance::lockFolders() {
+  QFETCH(QString, kind);
+  QFETCH(bool, used);
+  if (kind == "other" && ::geteuid() != 0) QSKIP("a folder of another user needs root to make");
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString real = dir.filePath("real"), named = dir.filePath("locks");
+  QVERIFY(QDir().mkdir(real));
+  const QByteArray realBytes = QFile::encodeName(real);
+  QCOMPARE(::chmod(realBytes.constData(), kind == "link" || kind == "other" ? 0700 : kind.toUInt(nullptr, 8)), 0);
+  if (kind == "other") QCOMPARE(::chown(realBytes.constData(), kOtherUser, kOtherUser), 0);
+  QVERIFY(kind == "link" ? QFile::link(real, named) : QFile::rename(real, named));
+  QProcessEnvironment env;
+  env.insert("TAROVEL_LOCK_DIR", named);
+  StartsAndShowsItsWindow(dir, env);
+  if (used)
+    QVERIFY(QFile::exists(LockIn(named)));
+  else
+    QCOMPARE(QDir(named).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
 }
 
 // What a crash or a power cut can leave: the file made but never written,

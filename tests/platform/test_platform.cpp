@@ -153,8 +153,7 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
   QVERIFY(!running.AnotherCopyRunning());
   running.ReceivePassedFiles([&received](const QByteArray& path) { received.append(path); });
 
-  const QString socketPath = dir.filePath(QStringLiteral("tarovel-rorud-uvovaravi-%1.socket")
-                                              .arg(qEnvironmentVariable("USER", QStringLiteral("user"))));
+  const QString socketPath = dir.filePath(QStringLiteral("tarovel-rorud-uvovaravi-%1.socket").arg(::geteuid()));
   struct stat info {};
   QVERIFY(::stat(QFile::encodeName(socketPath).constData(), &info) == 0);
   QCOMPARE(info.st_mode & 0777, 0600u);  // the user's alone
