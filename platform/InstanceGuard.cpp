@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,18 @@ constexpr char kReceived[] = "received\n";
 constexpr int kPassTimeoutMs = 3000;
 constexpr qsizetype kLongestPath = 64 * 1024;
 
+// What a copy writes into the lock file it made, before its process id.
+constexpr char kLockMark[] = "tarovel-rorud-uvovaravi lock, held by process ";
+
+// The file holds what a copy writes: the mark and a process id, nothing else.
+bool HoldsOnlyTheMark(int fd) {
+  char held[64];
+  const ssize_t n = ::pread(fd, held, sizeof held, 0);
+  constexpr ssize_t kMark = sizeof kLockMark - 1;
+  if (n <= kMark || n == ssize_t(sizeof held) || std::memcmp(held, kLockMark, kMark) != 0) return false;
+  return std::all_of(held + kMark, held + n, [](char c) { return (c >= '0' && c <= '9') || c == '\n'; });
+}
+
 }  // namespace
 
 QByteArray QtInstanceGuard::Place() {
@@ -95,8 +108,12 @@ bool QtInstanceGuard::AnotherCopyRunning() {
   // browser), which could outlive us. Non-blocking: a pipe put at that
   // name must not hang the start; anything but a regular file is ignored.
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0600);
-  if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0600);
+  const bool made = fd >= 0;
+  if (!made && errno == EEXIST) {
+    fd = ::open(path.constData(), O_RDWR | kFlags);
+    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+  }
   if (fd < 0) return false;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -110,10 +127,13 @@ bool QtInstanceGuard::AnotherCopyRunning() {
   }
   lock_ = fd;
   // For a person looking: which process holds it. Only information: the
-  // lock holds without it.
-  const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+  // lock holds without it. Written only into a file a copy of the program
+  // made, never into one it finds there with anything else in it.
+  if (made || HoldsOnlyTheMark(fd)) {
+    const std::string said = kLockMark + std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+      [[maybe_unused]] const ssize_t written = ::pwrite(fd, said.data(), said.size(), 0);
+    }
   }
   return false;
 }

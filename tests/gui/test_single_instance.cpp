@@ -17,6 +17,8 @@
 namespace {
 
 const QByteArray kRefused = "information: Application is already running";
+// What the lock file says, before the process id of the copy that holds it.
+const QByteArray kLockMark = "tarovel-rorud-uvovaravi lock, held by process ";
 
 // The lock in `folder`, named by the user's id.
 QString LockIn(const QString& folder) {
@@ -222,7 +224,9 @@ void TestSingleInstance::secondCopyEndsFirstRuns() {
   QVERIFY(first->waitForStarted());
   // The first copy has claimed its place once its settings are written.
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
-  QVERIFY(QFile::exists(LockPath(dir)));
+  QFile lock(LockPath(dir));
+  QVERIFY(lock.open(QIODevice::ReadOnly));
+  QCOMPARE(lock.readAll(), kLockMark + QByteArray::number(first->processId()) + "\n");
 
   QProcess* second = Launch(dir);
   QVERIFY(second->waitForFinished(20000));
@@ -380,19 +384,26 @@ void TestSingleInstance::lockFolders() {
 }
 
 // What a crash or a power cut can leave: the file made but never written,
-// written in part, or naming a process that is not this program.
+// written in part, or naming a process that is not this program. None
+// locks anybody out, and none is written to; only a lock file as a copy
+// writes it is taken over, to name the copy that holds it now.
 void TestSingleInstance::damagedLockFiles_data() {
   QTest::addColumn<QByteArray>("content");
-  QTest::newRow("empty") << QByteArray();
-  QTest::newRow("garbage") << QByteArray("\xff\x00\x13 not a lock", 15);
-  QTest::newRow("a number cut short") << QByteArray("12");
+  QTest::addColumn<bool>("rewritten");
+  QTest::newRow("empty") << QByteArray() << false;
+  QTest::newRow("garbage") << QByteArray("\xff\x00\x13 not a lock", 15) << false;
+  QTest::newRow("a number cut short") << QByteArray("12") << false;
   QTest::newRow("a live process that is not the program")
-      << QByteArray::number(qint64(::getpid())) + "\ntest_single_instance\n" + QSysInfo::machineHostName().toUtf8() + "\n";
-  QTest::newRow("a process long gone") << QByteArray("2147483646\ntarovel\nelsewhere\n");
+      << QByteArray::number(qint64(::getpid())) + "\ntest_single_instance\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+      << false;
+  QTest::newRow("a process long gone") << QByteArray("2147483646\ntarovel\nelsewhere\n") << false;
+  QTest::newRow("a copy long gone") << kLockMark + "2147483646\n" << true;
+  QTest::newRow("a copy's mark and more") << kLockMark + "2147483646\nrm -rf\n" << false;
 }
 
 void TestSingleInstance::damagedLockFiles() {
   QFETCH(QByteArray, content);
+  QFETCH(bool, rewritten);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   QFile lock(LockPath(dir));
@@ -401,6 +412,12 @@ void TestSingleInstance::damagedLockFiles() {
   lock.close();
   StartsAndShowsItsWindow(dir);
   QVERIFY(QFileInfo(LockPath(dir)).isFile());
+  QVERIFY(lock.open(QIODevice::ReadOnly));
+  const QByteArray after = lock.readAll();
+  if (rewritten)
+    QVERIFY2(after.startsWith(kLockMark) && after != content, after.constData());
+  else
+    QCOMPARE(after, content);  // not the program's file: left as it was
 }
 
 // Copies started at the same moment, again and again: exactly one stays.
