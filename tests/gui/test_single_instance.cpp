@@ -7,11 +7,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -57,6 +62,42 @@ QString PrintfEscaped(const QByteArray& bytes) {
   for (const char c : bytes) escaped += QStringLiteral("\\0%1").arg(uint(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
   return escaped;
 }
+
+// Another local user holding the names of the lock and the socket: the
+// lock held, and a socket that anyone may reach, keeping what it is sent.
+class Squatter {
+ public:
+  ~Squatter() {
+    for (const int fd : {lock_, listener_})
+      if (fd >= 0) ::close(fd);
+  }
+  // `place` is the path of both without ".lock" or ".socket".
+  bool Take(const QByteArray& place) {
+    lock_ = ::open((place + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const QByteArray socket = place + ".socket";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (lock_ < 0 || listener_ < 0 || socket.size() >= qsizetype(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, socket.constData(), size_t(socket.size()));
+    return ::fchmod(lock_, 0644) == 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0 &&
+           ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+           ::chmod(socket.constData(), 0666) == 0 && ::listen(listener_, 8) == 0;
+  }
+  // What callers sent, once they are gone.
+  QByteArray Received() {
+    QByteArray all;
+    for (int caller; (caller = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ::close(caller)) {
+      char buffer[4096];
+      for (ssize_t n; (n = ::recv(caller, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) all.append(buffer, n);
+    }
+    return all;
+  }
+
+ private:
+  int lock_ = -1;
+  int listener_ = -1;
+};
 
 // A copy driven through its standard input (app/TestDriver.h): its dialogs
 // stay open until closed, and it says on standard error what it shows.
@@ -142,6 +183,8 @@ class TestSingleInstance : public QObject {
   void namesOfAnyBytes();
   void lockFolders_data();
   void lockFolders();
+  void squatters_data();
+  void squatters();
   void damagedLockFiles_data();
   void damagedLockFiles();
   void simultaneousStartsLeaveOne();
@@ -381,6 +424,74 @@ void TestSingleInstance::lockFolders() {
     QVERIFY(QFile::exists(LockIn(named)));
   else
     QCOMPARE(QDir(named).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+}
+
+// Another local user takes the names the program would use, where another
+// user can: in the shared temporary folder, or (root) beside the lock. The
+// program, run as a user of its own, neither ends as if a copy ran nor
+// hands the reading to a stranger.
+void TestSingleInstance::squatters_data() {
+  QTest::addColumn<QString>("squat");
+  QTest::addColumn<bool>("opensItself");  // else the copy that holds the lock is said to run
+  QTest::newRow("the names built from $USER") << "user" << true;
+  QTest::newRow("the folder named by the user id") << "folder" << true;
+}
+
+void TestSingleInstance::squatters() {
+  QFETCH(QString, squat);
+  QFETCH(bool, opensItself);
+  if (::geteuid() != 0) QSKIP("needs a second user: run as root (as CI does), which acts as both");
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray root = QFile::encodeName(dir.path()), home = root + "/home", shared = root + "/tmp";
+  const QByteArray user = QByteArray::number(kOtherUser);
+  QCOMPARE(::chmod(root.constData(), 0755), 0);
+  QCOMPARE(::mkdir(home.constData(), 0700), 0);
+  QCOMPARE(::mkdir(shared.constData(), 0700), 0);
+  QCOMPARE(::chmod(shared.constData(), 01777), 0);
+  QVERIFY(SaveReadingAt(home + "/asha.ved", "Asha"));
+  QProcessEnvironment env;
+  env.insert("HOME", QFile::decodeName(home));
+  env.insert("USER", "nobody");
+  env.insert("TMPDIR", QFile::decodeName(shared));
+  env.insert("XDG_RUNTIME_DIR", QString());  // removed
+  env.insert("TAROVEL_LOCK_DIR", QString());
+  env.insert("TAROVEL_SETTINGS_FILE", QFile::decodeName(home + "/settings.ini"));
+  env.insert("TAROVEL_UNATTENDED", opensItself ? "hold" : "1");
+
+  Squatter squatter;
+  if (squat == "user") {
+    // Qt's runtime folder taken as well, so that the names in the shared
+    // folder are the ones left.
+    QCOMPARE(::mkdir(shared + "/runtime-nobody", 0700), 0);
+    QVERIFY(squatter.Take(shared + "/tarovel-rorud-uvovaravi-nobody"));
+  } else if (squat == "folder") {
+    const QByteArray folder = shared + "/tarovel-rorud-uvovaravi-" + user;
+    QCOMPARE(::mkdir(folder.constData(), 0777), 0);
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);
+    QVERIFY(squatter.Take(folder + "/tarovel-rorud-uvovaravi-" + user));
+  } else {
+    const QByteArray locks = home + "/locks";
+    QCOMPARE(::mkdir(locks.constData(), 0700), 0);
+    QCOMPARE(::chown(locks.constData(), kOtherUser, kOtherUser), 0);
+    env.insert("TAROVEL_LOCK_DIR", QFile::decodeName(locks));
+    QVERIFY(squatter.Take(locks + "/tarovel-rorud-uvovaravi-" + user));
+  }
+  for (const QByteArray& own : {home, home + "/asha.ved"}) QCOMPARE(::chown(own.constData(), kOtherUser, kOtherUser), 0);
+
+  QProcess* program = Launch(dir, env,
+                             {"--reuid=" + user, "--regid=" + user, "--clear-groups", TAROVEL_PROGRAM,
+                              QFile::decodeName(home + "/asha.ved")},
+                             "setpriv");
+  if (opensItself) {
+    Driven running(program);
+    QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Asha"), running.Said().constData());
+  } else {
+    QVERIFY(program->waitForFinished(30000));
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(program->readAllStandardError().contains(kRefused));
+  }
+  QCOMPARE(squatter.Received(), QByteArray());
 }
 
 // What a crash or a power cut can leave: the file made but never written,
