@@ -159,6 +159,14 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
+// The other end of a local socket runs as this user.
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t length = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+         peer.uid == ::geteuid();
+}
+
 // Sends the line and waits for the running copy's answer.
 bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
   for (qsizetype sent = 0; sent < line.size();) {
@@ -200,7 +208,8 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
       QThread::msleep(100);
       continue;
     }
-    const bool passed = Exchange(fd, line, deadline);
+    // Nothing goes to a listener of another user, whoever put it there.
+    const bool passed = PeerIsThisUser(fd) && Exchange(fd, line, deadline);
     ::close(fd);
     return passed;
   }
@@ -258,9 +267,7 @@ class PassedFilesListener {
         if (errno == EINTR) continue;
         return;
       }
-      ucred peer{};
-      socklen_t length = sizeof peer;
-      if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+      if (!PeerIsThisUser(fd)) {
         ::close(fd);
         continue;
       }

@@ -435,6 +435,7 @@ void TestSingleInstance::squatters_data() {
   QTest::addColumn<bool>("opensItself");  // else the copy that holds the lock is said to run
   QTest::newRow("the names built from $USER") << "user" << true;
   QTest::newRow("the folder named by the user id") << "folder" << true;
+  QTest::newRow("a listener beside the user's lock") << "beside" << false;
 }
 
 void TestSingleInstance::squatters() {
