@@ -70,7 +70,8 @@ QByteArray InstanceFolder() {
 // copy that runs answers each with this line once it has it.
 constexpr char kPathEnd = '\0';
 constexpr char kReceived[] = "received\n";
-constexpr int kPassTimeoutMs = 3000;
+constexpr int kPassTimeoutMs = 3000;  // for the whole hand-over: connecting, sending, the answer
+constexpr int kRetryMs = 100;         // between tries to reach a copy that is starting
 constexpr qsizetype kLongestPath = 64 * 1024;
 
 // What a copy writes into the lock file it made, before its process id.
@@ -159,6 +160,13 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
+// A connect that was under way has gone through.
+bool ConnectedAfterAll(int fd) {
+  int error = 0;
+  socklen_t length = sizeof error;
+  return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
 // The other end of a local socket runs as this user.
 bool PeerIsThisUser(int fd) {
   ucred peer{};
@@ -201,11 +209,14 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
   // window comes up, so a few tries over a short while.
   const QDeadlineTimer deadline(kPassTimeoutMs);
   while (!deadline.hasExpired()) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a copy that does not take callers (stopped, or with a
+    // full queue) fails the connect at once instead of holding it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        !(errno == EINPROGRESS && WaitFor(fd, POLLOUT, deadline) && ConnectedAfterAll(fd))) {
       ::close(fd);
-      QThread::msleep(100);
+      QThread::msleep(ulong(std::min<qint64>(kRetryMs, deadline.remainingTime())));
       continue;
     }
     // Nothing goes to a listener of another user, whoever put it there.

@@ -15,7 +15,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -179,6 +181,7 @@ class TestSingleInstance : public QObject {
   void aReadingGoesToTheCopyThatRuns();
   void handedOverWhileADialogIsOpen_data();
   void handedOverWhileADialogIsOpen();
+  void aStoppedCopyHoldsNobodyUp();
   void namesOfAnyBytes_data();
   void namesOfAnyBytes();
   void lockFolders_data();
@@ -361,6 +364,38 @@ void TestSingleInstance::handedOverWhileADialogIsOpen() {
   running.Send("close");
   QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Three"), running.Said().constData());
   QVERIFY2(running.Shows("windows", "windows: frmResult"), running.Said().constData());
+}
+
+// A running copy that does not answer (stopped, here) holds later copies up
+// for a few seconds at most, however many come: then they say that a copy
+// runs. Connecting is bounded too, once the copy's queue of callers is full.
+void TestSingleInstance::aStoppedCopyHoldsNobodyUp() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = SaveReading(dir, "asha.ved", "Asha");
+  QProcess* running = Launch(dir);
+  QVERIFY(running->waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
+  QTest::qWait(500);  // listening by now
+  QCOMPARE(::kill(pid_t(running->processId()), SIGSTOP), 0);
+  std::vector<QProcess*> later;
+  for (int i = 0; i < 16; ++i) later.push_back(Launch(dir, {}, {path}));
+  bool allEnded = true;
+  const QDeadlineTimer deadline(30000);
+  for (QProcess* copy : later) {
+    const bool ended = copy->waitForFinished(int(std::max<qint64>(1, deadline.remainingTime())));
+    allEnded = allEnded && ended;
+    if (!ended) copy->kill();
+    copy->waitForFinished(10000);
+  }
+  ::kill(pid_t(running->processId()), SIGCONT);
+  running->kill();
+  running->waitForFinished(10000);
+  QVERIFY2(allEnded, "a later copy hung");
+  for (QProcess* copy : later) {
+    QCOMPARE(copy->exitCode(), 0);
+    QVERIFY(copy->readAllStandardError().contains(kRefused));
+  }
 }
 
 // A path is bytes: a newline or bytes that are not UTF-8 open exactly that
