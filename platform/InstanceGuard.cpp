@@ -2,6 +2,7 @@
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -229,7 +230,9 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
 
 // The listening end: a local socket beside the lock, readable and writable by
 // the user alone, which also turns away any caller of another user. Each
-// caller sends paths one after another and is answered for each.
+// caller sends paths one after another and is answered for each. A caller
+// costs a descriptor while it is connected, so callers are few and brief: a
+// copy handing a file over is done in a moment.
 class PassedFilesListener {
  public:
   static std::unique_ptr<PassedFilesListener> Listen(const QByteArray& path,
@@ -251,6 +254,7 @@ class PassedFilesListener {
   ~PassedFilesListener() {
     for (auto& [fd, caller] : callers_) {
       caller.notifier.reset();
+      caller.idle.reset();
       ::close(fd);
     }
     notifier_.setEnabled(false);
@@ -261,30 +265,57 @@ class PassedFilesListener {
   PassedFilesListener& operator=(const PassedFilesListener&) = delete;
 
  private:
+  static constexpr std::size_t kMostCallers = 16;  // at once; the oldest makes way for a newer one
+  static constexpr int kIdleMs = 2000;             // a caller silent this long is cut off
+  static constexpr int kPauseMs = 500;             // out of descriptors: the wait before taking callers again
+
   struct Caller {
     QByteArray pending;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> idle;
+    quint64 order = 0;  // when it came
   };
+  using Callers = std::map<int, Caller>;
 
   PassedFilesListener(int fd, std::string path, std::function<void(const QByteArray&)> receive)
       : fd_(fd), path_(std::move(path)), receive_(std::move(receive)), notifier_(fd, QSocketNotifier::Read) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
+    resume_.setSingleShot(true);
+    QObject::connect(&resume_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
   }
 
   void Accept() {
     for (;;) {
       const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (fd < 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Out of descriptors, the callers stay queued and the socket stays
+        // readable: trying again at once would only spin.
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+          notifier_.setEnabled(false);
+          resume_.start(kPauseMs);
+        }
         return;
       }
       if (!PeerIsThisUser(fd)) {
         ::close(fd);
         continue;
       }
+      if (callers_.size() >= kMostCallers) {
+        Drop(std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+          return a.second.order < b.second.order;
+        }));
+      }
       Caller& caller = callers_[fd];
+      caller.order = ++callersSeen_;
       caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
       QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
+      caller.idle = std::make_unique<QTimer>();
+      caller.idle->setSingleShot(true);
+      QObject::connect(caller.idle.get(), &QTimer::timeout, [this, fd] {
+        if (const auto found = callers_.find(fd); found != callers_.end()) Drop(found);
+      });
+      caller.idle->start(kIdleMs);
     }
   }
 
@@ -292,6 +323,7 @@ class PassedFilesListener {
     const auto found = callers_.find(fd);
     if (found == callers_.end()) return;
     Caller& caller = found->second;
+    caller.idle->start(kIdleMs);
     // Every whole path is answered before any is handled: handling one may
     // open a window and run events, this caller's included.
     QByteArrayList paths;
@@ -308,9 +340,11 @@ class PassedFilesListener {
       for (qsizetype end; (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
         paths.append(caller.pending.first(end));
         caller.pending.remove(0, end + 1);
-        [[maybe_unused]] const ssize_t sent = ::send(fd, kReceived, sizeof kReceived - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        // A caller that does not read its answers is not a copy handing a file over.
+        constexpr ssize_t kAnswer = sizeof kReceived - 1;
+        closed = closed || ::send(fd, kReceived, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
       }
-      closed = caller.pending.size() > kLongestPath;  // a path that never ends
+      closed = closed || caller.pending.size() > kLongestPath;  // a path that never ends
     }
     if (closed) Drop(found);
     // Handling a path may end the program, and this listener with it.
@@ -318,12 +352,15 @@ class PassedFilesListener {
     for (const QByteArray& path : std::as_const(paths)) receive(path);
   }
 
-  void Drop(std::map<int, Caller>::iterator caller) {
-    // The notifier may be the one whose signal is being handled: it goes
-    // quiet now, and away once that is over.
+  void Drop(Callers::iterator caller) {
+    // The notifier or the timer may be the one whose signal is being
+    // handled: each goes quiet now, and away once that is over.
     QSocketNotifier* notifier = caller->second.notifier.release();
     notifier->setEnabled(false);
     notifier->deleteLater();
+    QTimer* idle = caller->second.idle.release();
+    idle->stop();
+    idle->deleteLater();
     ::close(caller->first);
     callers_.erase(caller);
   }
@@ -332,7 +369,9 @@ class PassedFilesListener {
   std::string path_;
   std::function<void(const QByteArray&)> receive_;
   QSocketNotifier notifier_;
-  std::map<int, Caller> callers_;
+  QTimer resume_;  // takes callers again after a pause
+  Callers callers_;
+  quint64 callersSeen_ = 0;
 };
 
 QtInstanceGuard::QtInstanceGuard() = default;
