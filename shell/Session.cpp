@@ -60,7 +60,8 @@ bool Session::RunStartUp(const QByteArrayList& files) {
   if (instance.AnotherCopyRunning()) {
     // A reading to open goes to the copy that runs; only a start with
     // nothing to hand over says that a copy is running.
-    if (files.isEmpty() || !instance.PassToRunningCopy(AbsolutePath(files.front())))
+    const QByteArray path = files.isEmpty() ? QByteArray() : AbsolutePath(files.front());
+    if (path.isEmpty() || !instance.PassToRunningCopy(path))
       platform::ShowMessage(nullptr, QStringLiteral("Application is already running"),
                             platform::MessageIcon::Information);
     CloseApplication();
