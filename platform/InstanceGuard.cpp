@@ -59,12 +59,12 @@ QByteArray MadeOwnFolder(const QByteArray& path) {
 QByteArray InstanceFolder() {
   const QByteArray named = WithoutEndingSlash(qgetenv("TAROVEL_LOCK_DIR"));
   if (!named.isEmpty()) return MadeOwnFolder(named);
-  const QByteArray user = QByteArray::number(::geteuid());
-  for (const QByteArray& runtime : {WithoutEndingSlash(qgetenv("XDG_RUNTIME_DIR")), "/run/user/" + user})
+  const QByteArray uid = QByteArray::number(::geteuid());
+  for (const QByteArray& runtime : {WithoutEndingSlash(qgetenv("XDG_RUNTIME_DIR")), "/run/user/" + uid})
     if (runtime.startsWith('/') && OwnFolder(runtime)) return runtime;
   QByteArray temporary = WithoutEndingSlash(qgetenv("TMPDIR"));
   if (!temporary.startsWith('/')) temporary = "/tmp";
-  return MadeOwnFolder(temporary + '/' + kName + '-' + user);
+  return MadeOwnFolder(temporary + '/' + kName + '-' + uid);
 }
 
 // A path travels as its bytes, ended by the one byte no path holds; the

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "forms/frmMain/OpenReading.h"
 #include "forms/frmMain/frmMain.h"
