@@ -87,6 +87,7 @@ class TestSession : public QObject {
   void aReadingHandedOnOrRefused_data();
   void aReadingHandedOnOrRefused();
   void aReadingPassedWhileTheResultIsUp();
+  void aBurstOfReadingsOpensTheLast();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
   void closingAWindowShowsTheExitWindow();
@@ -182,9 +183,10 @@ void TestSession::secondCopyEnds() {
 namespace {
 
 // Example 1 saved as a reading, under `dir`.
-QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLiteral("asha.ved")) {
+QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLiteral("asha.ved"),
+                     const char* person = "Asha") {
   QByteArray bytes;
-  for (const char* line : {"Asha", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
+  for (const char* line : {person, "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
     for (const char* c = line; *c; ++c) bytes += char(static_cast<unsigned char>(*c) + 85);
     bytes += "\r\n";
   }
@@ -253,6 +255,21 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
   QVERIFY(!Visible(session_->Farewell()));
+  QVERIFY(doubles_->messages.shown.empty());
+}
+
+// Readings handed over together (one read of the socket) open once: the
+// last of them, in one result window.
+void TestSession::aBurstOfReadingsOpensTheLast() {
+  QVERIFY(Start());
+  QTemporaryDir dir;
+  for (const char* person : {"One", "Two", "Three"})
+    doubles_->instance.receiver(QFile::encodeName(SavedExample(dir, QString::fromLatin1(person) + ".ved", person)));
+  QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Three"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  int results = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) results += window->isVisible() && qobject_cast<frmResult*>(window);
+  QCOMPARE(results, 1);
   QVERIFY(doubles_->messages.shown.empty());
 }
 
