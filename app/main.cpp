@@ -11,15 +11,10 @@
 #include "platform/Platform.h"
 #include "shell/Session.h"
 #include "shell/rules/CommandLine.h"
+#include "TestDriver.h"
 #include "version/Version.h"
 
 namespace {
-
-std::vector<std::string> Arguments(const QStringList& arguments) {
-  std::vector<std::string> plain;
-  for (qsizetype i = 1; i < arguments.size(); ++i) plain.push_back(arguments[i].toStdString());
-  return plain;
-}
 
 // Prints the help or the version; false when the output was lost.
 bool AnsweredAtOnce(const startUp::CommandLine& line) {
@@ -59,7 +54,10 @@ int main(int argc, char* argv[]) {
   // closed, so "last window closed" means nothing here.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const startUp::CommandLine line = startUp::ParseCommandLine(Arguments(QCoreApplication::arguments()));
+  // Qt has taken its options out of argv; what is left is read as bytes, not
+  // through QCoreApplication::arguments(), which loses a name's bytes that
+  // are not UTF-8.
+  const startUp::CommandLine line = startUp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case startUp::CommandLine::Action::Refuse:
       std::fprintf(stderr, "tarovel: %s\nTry 'tarovel --help' for more information.\n", line.refusal.c_str());
@@ -71,12 +69,16 @@ int main(int argc, char* argv[]) {
       break;
   }
 
+  testDriver::StartWhenAsked(&app);
   Session session([] { QCoreApplication::exit(0); });
-  QStringList files;
-  for (const std::string& file : line.files) files << QString::fromStdString(file);
-  if (!session.RunStartUp(files)) return 0;
-
-  // For measuring start-up: leave as soon as the main window has been shown.
-  if (qEnvironmentVariableIsSet("TAROVEL_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+  QByteArrayList files;  // as bytes: a name need not be UTF-8, which Qt would assume
+  for (const std::string& file : line.files) files << QByteArray::fromStdString(file);
+  // The session works from inside the main loop, so that a dialog's loop is
+  // one deeper than its own (Session::RunStartUp).
+  QTimer::singleShot(0, &app, [&session, files] {
+    if (!session.RunStartUp(files)) return;  // it has already asked the loop to end
+    // For measuring start-up: leave as soon as the main window has been shown.
+    if (qEnvironmentVariableIsSet("TAROVEL_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  });
   return app.exec();
 }

@@ -1,11 +1,8 @@
 // One copy per user, and the hand-over of files to the copy that runs.
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
-#include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +12,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -27,29 +26,82 @@ namespace platform {
 
 namespace {
 
-// The lock and the socket beside it, per user: "<folder>/tarovel-rorud-uvovaravi-<user>".
-QString InstancePlace() {
-  QString folder = qEnvironmentVariable("TAROVEL_LOCK_DIR");
-  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  QDir().mkpath(folder);
-  const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
-  return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1").arg(user);
+constexpr char kName[] = "tarovel-rorud-uvovaravi";
+
+// A slash at the end would follow a symbolic link there.
+QByteArray WithoutEndingSlash(QByteArray path) {
+  while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  return path;
 }
 
-QString SocketPath() { return InstancePlace() + QStringLiteral(".socket"); }
+// A folder of this user's alone: a real folder, not a symbolic link, owned
+// by the user, which no one else may enter (mode 0700). Another user who
+// could write there could hold the lock or listen on the socket.
+bool OwnFolder(const QByteArray& path) {
+  struct stat info {};
+  return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         info.st_uid == ::geteuid() && (info.st_mode & 0777) == S_IRWXU;
+}
 
-// The copy that runs answers each path with this line once it has it.
+// The folder made for the purpose (mode 0700, unless it was there), when it
+// turns out to be the user's own; else empty, with a word on standard error.
+QByteArray MadeOwnFolder(const QByteArray& path) {
+  ::mkdir(path.constData(), S_IRWXU);
+  if (OwnFolder(path)) return path;
+  std::fprintf(stderr, "tarovel: %s is not a folder of this user's alone (mode 0700); another copy may run"
+               " beside this one\n", path.constData());
+  return {};
+}
+
+// The folder of the lock and the socket: TAROVEL_LOCK_DIR when set, else the
+// user's runtime folder, else a folder of the user's own in the temporary
+// folder, named by the user id (never by $USER, which anyone can set).
+QByteArray InstanceFolder() {
+  const QByteArray named = WithoutEndingSlash(qgetenv("TAROVEL_LOCK_DIR"));
+  if (!named.isEmpty()) return MadeOwnFolder(named);
+  const QByteArray uid = QByteArray::number(::geteuid());
+  for (const QByteArray& runtime : {WithoutEndingSlash(qgetenv("XDG_RUNTIME_DIR")), "/run/user/" + uid})
+    if (runtime.startsWith('/') && OwnFolder(runtime)) return runtime;
+  QByteArray temporary = WithoutEndingSlash(qgetenv("TMPDIR"));
+  if (!temporary.startsWith('/')) temporary = "/tmp";
+  return MadeOwnFolder(temporary + '/' + kName + '-' + uid);
+}
+
+// A path travels as its bytes, ended by the one byte no path holds; the
+// copy that runs answers each with this line once it has it.
+constexpr char kPathEnd = '\0';
 constexpr char kReceived[] = "received\n";
-constexpr int kPassTimeoutMs = 3000;
+constexpr int kPassTimeoutMs = 3000;  // for the whole hand-over: connecting, sending, the answer
+constexpr int kRetryMs = 100;         // between tries to reach a copy that is starting
 constexpr qsizetype kLongestPath = 64 * 1024;
 
+// What a copy writes into the lock file it made, before its process id.
+constexpr char kLockMark[] = "tarovel-rorud-uvovaravi lock, held by process ";
+
+// The file holds what a copy writes: the mark and a process id, nothing else.
+bool HoldsOnlyTheMark(int fd) {
+  char held[64];
+  const ssize_t n = ::pread(fd, held, sizeof held, 0);
+  constexpr ssize_t kMark = sizeof kLockMark - 1;
+  if (n <= kMark || n == ssize_t(sizeof held) || std::memcmp(held, kLockMark, kMark) != 0) return false;
+  return std::all_of(held + kMark, held + n, [](char c) { return (c >= '0' && c <= '9') || c == '\n'; });
+}
+
 }  // namespace
+
+QByteArray QtInstanceGuard::Place() {
+  if (!place_) {
+    const QByteArray folder = InstanceFolder();
+    place_ = folder.isEmpty() ? folder : folder + '/' + kName + '-' + QByteArray::number(::geteuid());
+  }
+  return *place_;
+}
 
 bool QtInstanceGuard::AnotherCopyRunning() {
   if (answer_) return *answer_;
   answer_ = false;  // whatever goes wrong below must not keep the program from starting
-  const QByteArray path = QFile::encodeName(InstancePlace() + QStringLiteral(".lock"));
+  if (Place().isEmpty()) return false;
+  const QByteArray path = Place() + ".lock";
 
   // The kernel holds the lock for as long as this process lives and drops
   // it when the process ends, however it ends; what the file holds does not
@@ -58,8 +110,12 @@ bool QtInstanceGuard::AnotherCopyRunning() {
   // browser), which could outlive us. Non-blocking: a pipe put at that
   // name must not hang the start; anything but a regular file is ignored.
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0600);
-  if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0600);
+  const bool made = fd >= 0;
+  if (!made && errno == EEXIST) {
+    fd = ::open(path.constData(), O_RDWR | kFlags);
+    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+  }
   if (fd < 0) return false;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -73,10 +129,13 @@ bool QtInstanceGuard::AnotherCopyRunning() {
   }
   lock_ = fd;
   // For a person looking: which process holds it. Only information: the
-  // lock holds without it.
-  const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+  // lock holds without it. Written only into a file a copy of the program
+  // made, never into one it finds there with anything else in it.
+  if (made || HoldsOnlyTheMark(fd)) {
+    const std::string said = kLockMark + std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+      [[maybe_unused]] const ssize_t written = ::pwrite(fd, said.data(), said.size(), 0);
+    }
   }
   return false;
 }
@@ -84,8 +143,7 @@ bool QtInstanceGuard::AnotherCopyRunning() {
 namespace {
 
 // The address of a local socket; false when the path is too long for one.
-bool SocketAddress(const QString& path, sockaddr_un& address) {
-  const QByteArray bytes = QFile::encodeName(path);
+bool SocketAddress(const QByteArray& bytes, sockaddr_un& address) {
   address = {};
   if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof address.sun_path)) return false;
   address.sun_family = AF_UNIX;
@@ -101,6 +159,21 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
     if (count > 0) return true;
     if (count == 0 || errno != EINTR) return false;
   }
+}
+
+// A connect that was under way has gone through.
+bool ConnectedAfterAll(int fd) {
+  int error = 0;
+  socklen_t length = sizeof error;
+  return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+// The other end of a local socket runs as this user.
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t length = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+         peer.uid == ::geteuid();
 }
 
 // Sends the line and waits for the running copy's answer.
@@ -129,22 +202,26 @@ bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
 
 }  // namespace
 
-bool QtInstanceGuard::PassToRunningCopy(const QString& path) {
+bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
   sockaddr_un address;
-  if (!SocketAddress(SocketPath(), address)) return false;
-  const QByteArray line = path.toUtf8() + '\n';
+  if (path.contains(kPathEnd) || Place().isEmpty() || !SocketAddress(Place() + ".socket", address)) return false;
+  const QByteArray line = path + kPathEnd;
   // The copy that runs may be starting still: it listens right after its
   // window comes up, so a few tries over a short while.
   const QDeadlineTimer deadline(kPassTimeoutMs);
   while (!deadline.hasExpired()) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a copy that does not take callers (stopped, or with a
+    // full queue) fails the connect at once instead of holding it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        !(errno == EINPROGRESS && WaitFor(fd, POLLOUT, deadline) && ConnectedAfterAll(fd))) {
       ::close(fd);
-      QThread::msleep(100);
+      QThread::msleep(ulong(std::min<qint64>(kRetryMs, deadline.remainingTime())));
       continue;
     }
-    const bool passed = Exchange(fd, line, deadline);
+    // Nothing goes to a listener of another user, whoever put it there.
+    const bool passed = PeerIsThisUser(fd) && Exchange(fd, line, deadline);
     ::close(fd);
     return passed;
   }
@@ -153,10 +230,13 @@ bool QtInstanceGuard::PassToRunningCopy(const QString& path) {
 
 // The listening end: a local socket beside the lock, readable and writable by
 // the user alone, which also turns away any caller of another user. Each
-// caller sends paths a line at a time and is answered for each.
+// caller sends paths one after another and is answered for each. A caller
+// costs a descriptor while it is connected, so callers are few and brief: a
+// copy handing a file over is done in a moment.
 class PassedFilesListener {
  public:
-  static std::unique_ptr<PassedFilesListener> Listen(const QString& path, std::function<void(const QString&)> receive) {
+  static std::unique_ptr<PassedFilesListener> Listen(const QByteArray& path,
+                                                     std::function<void(const QByteArray&)> receive) {
     sockaddr_un address;
     if (!SocketAddress(path, address)) return nullptr;
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
@@ -174,6 +254,7 @@ class PassedFilesListener {
   ~PassedFilesListener() {
     for (auto& [fd, caller] : callers_) {
       caller.notifier.reset();
+      caller.idle.reset();
       ::close(fd);
     }
     notifier_.setEnabled(false);
@@ -184,32 +265,57 @@ class PassedFilesListener {
   PassedFilesListener& operator=(const PassedFilesListener&) = delete;
 
  private:
+  static constexpr std::size_t kMostCallers = 16;  // at once; the oldest makes way for a newer one
+  static constexpr int kIdleMs = 2000;             // a caller silent this long is cut off
+  static constexpr int kPauseMs = 500;             // out of descriptors: the wait before taking callers again
+
   struct Caller {
     QByteArray pending;
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> idle;
+    quint64 order = 0;  // when it came
   };
+  using Callers = std::map<int, Caller>;
 
-  PassedFilesListener(int fd, std::string path, std::function<void(const QString&)> receive)
+  PassedFilesListener(int fd, std::string path, std::function<void(const QByteArray&)> receive)
       : fd_(fd), path_(std::move(path)), receive_(std::move(receive)), notifier_(fd, QSocketNotifier::Read) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
+    resume_.setSingleShot(true);
+    QObject::connect(&resume_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
   }
 
   void Accept() {
     for (;;) {
       const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (fd < 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Out of descriptors, the callers stay queued and the socket stays
+        // readable: trying again at once would only spin.
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+          notifier_.setEnabled(false);
+          resume_.start(kPauseMs);
+        }
         return;
       }
-      ucred peer{};
-      socklen_t length = sizeof peer;
-      if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid()) {
+      if (!PeerIsThisUser(fd)) {
         ::close(fd);
         continue;
       }
+      if (callers_.size() >= kMostCallers) {
+        Drop(std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+          return a.second.order < b.second.order;
+        }));
+      }
       Caller& caller = callers_[fd];
+      caller.order = ++callersSeen_;
       caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
       QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
+      caller.idle = std::make_unique<QTimer>();
+      caller.idle->setSingleShot(true);
+      QObject::connect(caller.idle.get(), &QTimer::timeout, [this, fd] {
+        if (const auto found = callers_.find(fd); found != callers_.end()) Drop(found);
+      });
+      caller.idle->start(kIdleMs);
     }
   }
 
@@ -217,9 +323,10 @@ class PassedFilesListener {
     const auto found = callers_.find(fd);
     if (found == callers_.end()) return;
     Caller& caller = found->second;
-    // Every whole line is answered before any is handled: handling one may
+    caller.idle->start(kIdleMs);
+    // Every whole path is answered before any is handled: handling one may
     // open a window and run events, this caller's included.
-    QStringList paths;
+    QByteArrayList paths;
     bool closed = false;
     while (!closed) {
       char buffer[4096];
@@ -230,34 +337,41 @@ class PassedFilesListener {
         break;
       }
       caller.pending.append(buffer, n);
-      for (qsizetype end; (end = caller.pending.indexOf('\n')) >= 0;) {
-        paths.append(QString::fromUtf8(caller.pending.first(end)));
+      for (qsizetype end; (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
+        paths.append(caller.pending.first(end));
         caller.pending.remove(0, end + 1);
-        [[maybe_unused]] const ssize_t sent = ::send(fd, kReceived, sizeof kReceived - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        // A caller that does not read its answers is not a copy handing a file over.
+        constexpr ssize_t kAnswer = sizeof kReceived - 1;
+        closed = closed || ::send(fd, kReceived, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
       }
-      closed = caller.pending.size() > kLongestPath;  // a line that never ends
+      closed = closed || caller.pending.size() > kLongestPath;  // a path that never ends
     }
     if (closed) Drop(found);
     // Handling a path may end the program, and this listener with it.
-    const std::function<void(const QString&)> receive = receive_;
-    for (const QString& path : std::as_const(paths)) receive(path);
+    const std::function<void(const QByteArray&)> receive = receive_;
+    for (const QByteArray& path : std::as_const(paths)) receive(path);
   }
 
-  void Drop(std::map<int, Caller>::iterator caller) {
-    // The notifier may be the one whose signal is being handled: it goes
-    // quiet now, and away once that is over.
+  void Drop(Callers::iterator caller) {
+    // The notifier or the timer may be the one whose signal is being
+    // handled: each goes quiet now, and away once that is over.
     QSocketNotifier* notifier = caller->second.notifier.release();
     notifier->setEnabled(false);
     notifier->deleteLater();
+    QTimer* idle = caller->second.idle.release();
+    idle->stop();
+    idle->deleteLater();
     ::close(caller->first);
     callers_.erase(caller);
   }
 
   int fd_;
   std::string path_;
-  std::function<void(const QString&)> receive_;
+  std::function<void(const QByteArray&)> receive_;
   QSocketNotifier notifier_;
-  std::map<int, Caller> callers_;
+  QTimer resume_;  // takes callers again after a pause
+  Callers callers_;
+  quint64 callersSeen_ = 0;
 };
 
 QtInstanceGuard::QtInstanceGuard() = default;
@@ -267,9 +381,9 @@ QtInstanceGuard::~QtInstanceGuard() {
   if (lock_ >= 0) ::close(lock_);
 }
 
-void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QString& path)> receive) {
+void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) {
   if (listener_ || lock_ < 0) return;  // only the holder of the place listens
-  listener_ = PassedFilesListener::Listen(SocketPath(), std::move(receive));
+  listener_ = PassedFilesListener::Listen(Place() + ".socket", std::move(receive));
 }
 
 }  // namespace platform

@@ -26,8 +26,15 @@ Platform& Installed() {
 }
 
 // With TAROVEL_UNATTENDED set, message boxes are written to standard error
-// instead of waiting for a click (scripted runs of the whole program).
-bool Unattended() { return qEnvironmentVariableIsSet("TAROVEL_UNATTENDED"); }
+// instead of waiting for a click (scripted runs of the whole program). Set
+// to "hold" (tests that drive the whole program, app/TestDriver.h), they are
+// written and shown as well, and stay open until closed.
+enum class Attendance { Attended, Unattended, Held };
+
+Attendance Attending() {
+  if (!qEnvironmentVariableIsSet("TAROVEL_UNATTENDED")) return Attendance::Attended;
+  return qgetenv("TAROVEL_UNATTENDED") == "hold" ? Attendance::Held : Attendance::Unattended;
+}
 
 void WriteUnattended(const char* kind, const QString& text) {
   std::fprintf(stderr, "%s: %s\n", kind, text.toUtf8().constData());
@@ -68,17 +75,18 @@ static QString Displayed(QString text) {
 }
 
 void QtMessageBoxes::Show(QWidget* owner, const QString& text, MessageIcon icon) {
-  if (Unattended()) return WriteUnattended(icon == MessageIcon::Stop ? "stop" : "information", text);
+  const Attendance attending = Attending();
+  if (attending != Attendance::Attended) WriteUnattended(icon == MessageIcon::Stop ? "stop" : "information", text);
+  if (attending == Attendance::Unattended) return;
   QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
                   QString::fromLatin1(kApplicationTitle), Displayed(text), QMessageBox::Ok, owner);
   box.exec();
 }
 
 bool QtMessageBoxes::Ask(QWidget* owner, const QString& text) {
-  if (Unattended()) {
-    WriteUnattended("question", text);
-    return false;
-  }
+  const Attendance attending = Attending();
+  if (attending != Attendance::Attended) WriteUnattended("question", text);
+  if (attending == Attendance::Unattended) return false;
   QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), Displayed(text),
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setDefaultButton(QMessageBox::Yes);

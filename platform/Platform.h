@@ -4,6 +4,7 @@
 // never call QMessageBox or QDesktopServices themselves.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -64,12 +65,13 @@ class InstanceGuard {
  public:
   virtual ~InstanceGuard() = default;
   virtual bool AnotherCopyRunning() = 0;
-  // Hands the path of a saved reading to the copy that runs, and waits until
-  // it has it; false when that copy could not be reached.
-  virtual bool PassToRunningCopy(const QString& path) = 0;
+  // Hands the path of a saved reading (its bytes, as the system names the
+  // file) to the copy that runs, and waits until it has it; false when that
+  // copy could not be reached.
+  virtual bool PassToRunningCopy(const QByteArray& path) = 0;
   // From now on, the paths later copies pass on arrive at `receive`, in the
   // event loop. For the copy that holds the place.
-  virtual void ReceivePassedFiles(std::function<void(const QString& path)> receive) = 0;
+  virtual void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) = 0;
 };
 
 // What a file dialog shows. `filter` is in Qt's form, "Name (*.ext)".

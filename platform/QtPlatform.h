@@ -28,10 +28,13 @@ class QtSettingsStore final : public SettingsStore {
   void Write(const QString& key, const QString& value) override;
 };
 
-// An OS lock (flock) on a file in the user's runtime folder (or
-// TAROVEL_LOCK_DIR), held while the process lives: the kernel releases it
-// when the process ends, crashed or not, and the file is left in place (a
-// file removed while another copy opens it would let two copies run).
+// An OS lock (flock) on a file in a folder of the user's alone: the user's
+// runtime folder, or one the program makes in the temporary folder (or
+// TAROVEL_LOCK_DIR), each checked for owner and mode 0700. Held while the
+// process lives: the kernel releases it when the process ends, crashed or
+// not, and the file is left in place (a file removed while another copy
+// opens it would let two copies run). Without such a folder there is no
+// lock and no hand-over, and the program runs.
 class QtInstanceGuard final : public InstanceGuard {
  public:
   QtInstanceGuard();
@@ -40,12 +43,17 @@ class QtInstanceGuard final : public InstanceGuard {
   QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
   bool AnotherCopyRunning() override;
   // Through a local socket beside the lock, which only the holder listens on.
-  bool PassToRunningCopy(const QString& path) override;
-  void ReceivePassedFiles(std::function<void(const QString& path)> receive) override;
+  bool PassToRunningCopy(const QByteArray& path) override;
+  void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override;
 
  private:
+  // "<folder>/tarovel-rorud-uvovaravi-<uid>", without ".lock" or ".socket";
+  // empty when there is no fit folder.
+  QByteArray Place();
+
   int lock_ = -1;  // the locked file's descriptor, kept open until the end
   std::optional<bool> answer_;
+  std::optional<QByteArray> place_;
   std::unique_ptr<class PassedFilesListener> listener_;
 };
 

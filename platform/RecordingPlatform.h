@@ -55,16 +55,18 @@ class MemorySettings final : public SettingsStore {
 class SettableInstanceGuard final : public InstanceGuard {
  public:
   bool AnotherCopyRunning() override { return running; }
-  bool PassToRunningCopy(const QString& path) override {
+  bool PassToRunningCopy(const QByteArray& path) override {
     passed.push_back(path);
     return reachable;
   }
-  void ReceivePassedFiles(std::function<void(const QString& path)> receive) override { receiver = std::move(receive); }
+  void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override {
+    receiver = std::move(receive);
+  }
 
   bool running = false;
-  bool reachable = true;                         // whether the running copy takes a path
-  std::vector<QString> passed;                   // paths handed to the running copy
-  std::function<void(const QString&)> receiver;  // what this copy does with a path passed to it
+  bool reachable = true;                            // whether the running copy takes a path
+  std::vector<QByteArray> passed;                   // paths handed to the running copy
+  std::function<void(const QByteArray&)> receiver;  // what this copy does with a path passed to it
 };
 
 // Answers file dialogs from queues (nothing, as a cancel, once they run out)

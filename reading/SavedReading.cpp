@@ -1,8 +1,11 @@
 #include "reading/SavedReading.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
 
 #include "engine/Numeric.h"
 #include "reading/LineCodec.h"
@@ -146,21 +149,31 @@ SavedLines ReadSavedFile(const std::filesystem::path& path) {
   SavedLines unopened;
   unopened.opened = false;
 
-  // A directory, pipe or device is no saved reading, and a pipe could keep
-  // the open waiting forever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return unopened;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return unopened;
+  // Opened without waiting, so a pipe put at that name cannot keep the open
+  // waiting forever, and only then looked at: what is read is what was
+  // checked. A folder, pipe or device is no saved reading.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    unopened.openError = errno;
+    return unopened;
+  }
+  struct stat info {};
+  const bool looked = ::fstat(fd, &info) == 0;
+  if (!looked || !S_ISREG(info.st_mode)) {
+    unopened.openError = !looked ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    ::close(fd);
+    return unopened;
+  }
 
   SavedLineReader reader;
   std::string buffer(16 * 1024, '\0');
   while (!reader.Done()) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    const std::streamsize got = in.gcount();
-    if (got > 0) reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-    if (!in) break;  // end of file or a read error: what came so far counts
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // end of file or a read error: what came so far counts
+    reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   }
+  ::close(fd);
   return reader.Finish();
 }
 

@@ -47,6 +47,9 @@ struct SavedLines {
   std::array<std::string, kLineCount> lines;
   std::size_t count = 0;
   bool opened = true;  // false: the file could not be opened (all lines empty)
+  // Why it could not: an errno value (EISDIR for a folder), or 0 for
+  // something that is no file at all (a pipe, a device).
+  int openError = 0;
 };
 
 // Splits bytes into lines as they arrive, in chunks of any size. CR LF, CR
@@ -76,8 +79,8 @@ class SavedLineReader {
 SavedLines ReadSavedBytes(std::string_view bytes);
 
 // The reader over a file, in small chunks. A path that is missing, is not a
-// regular file or cannot be read gives opened = false; a read error midway
-// ends the file there.
+// regular file or cannot be read gives opened = false and the reason; a read
+// error midway ends the file there. Never waits on a pipe.
 SavedLines ReadSavedFile(const std::filesystem::path& path);
 
 // Every line DecodeLine'd and turned from Latin-1 into UTF-8.

@@ -1,10 +1,14 @@
 #include "shell/Session.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QWidget>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "forms/frmMain/OpenReading.h"
 #include "forms/frmMain/frmMain.h"
@@ -22,11 +26,25 @@ namespace {
 
 using skipAndContinue::Run;
 
+// How often a waiting reading looks whether the user has left the dialog.
+constexpr int kDialogCheckMs = 100;
+
+// The path for a copy that runs in another folder, byte for byte; empty
+// when the current folder cannot be told.
+QByteArray AbsolutePath(const QByteArray& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path.toStdString(), error);
+  return error ? QByteArray() : QByteArray::fromStdString(absolute.native());
+}
+
 }  // namespace
 
 const char* const Session::kPreviousStartKey = "StartUp/PreviousStart";
 
-Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {}
+Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {
+  waitingTimer_.setSingleShot(true);
+  connect(&waitingTimer_, &QTimer::timeout, this, &Session::OpenWaitingReading);
+}
 
 Session::~Session() {
   delete main_;
@@ -38,18 +56,23 @@ frmMain* Session::MainWindow() const { return main_; }
 frmResult* Session::ResultWindow() const { return result_; }
 frmFarewell* Session::Farewell() const { return farewell_; }
 
-bool Session::RunStartUp(const QStringList& files) {
+bool Session::RunStartUp(const QByteArrayList& files) {
   platform::InstanceGuard& instance = *platform::Current().instance;
   if (instance.AnotherCopyRunning()) {
     // A reading to open goes to the copy that runs; only a start with
     // nothing to hand over says that a copy is running.
-    if (files.isEmpty() || !instance.PassToRunningCopy(QFileInfo(files.front()).absoluteFilePath()))
+    const QByteArray path = files.isEmpty() ? QByteArray() : AbsolutePath(files.front());
+    if (path.isEmpty() || !instance.PassToRunningCopy(path))
       platform::ShowMessage(nullptr, QStringLiteral("Application is already running"),
                             platform::MessageIcon::Information);
     CloseApplication();
     return false;
   }
-  instance.ReceivePassedFiles([this](const QString& path) { OpenReading(path); });
+  loopLevel_ = QThread::currentThread()->loopLevel();
+  // Readings handed over during the update question wait for its answer
+  // and the main window, and the last to come wins over this copy's own.
+  instance.ReceivePassedFiles([this](const QByteArray& path) { OpenReadingWhenFree(path); });
+  if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
   switch (startUp::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
@@ -62,12 +85,30 @@ bool Session::RunStartUp(const QStringList& files) {
     case startUp::FrontLabel::Unchanged:
       break;
   }
-  // Opened once the main window is up, so its messages have a window to stand over.
-  if (!files.isEmpty()) QTimer::singleShot(0, this, [this, path = files.front()] { OpenReading(path); });
   return true;
 }
 
-void Session::OpenReading(const QString& path) {
+void Session::OpenReadingWhenFree(const QByteArray& path) {
+  if (ending_) return;
+  waiting_ = path;
+  waitingTimer_.start(0);  // from the event loop, once the main window is up
+}
+
+void Session::OpenWaitingReading() {
+  if (ending_ || !waiting_) return;
+  if (UserInADialog()) {
+    waitingTimer_.start(kDialogCheckMs);
+    return;
+  }
+  const QByteArray path = *std::exchange(waiting_, std::nullopt);
+  OpenReading(path);
+}
+
+bool Session::UserInADialog() const {
+  return QThread::currentThread()->loopLevel() > loopLevel_ || QApplication::activeModalWidget();
+}
+
+void Session::OpenReading(const QByteArray& path) {
   if (ending_) return;
   if (!main_) {
     // From the result window or the exit window: a fresh form, where that window was.
@@ -185,6 +226,7 @@ void Session::ShowFarewell(const QWidget* over) {
 void Session::CloseApplication() {
   if (ending_) return;
   ending_ = true;
+  waitingTimer_.stop();
   // Every window, shown or hidden, is unloaded; owned windows (menus,
   // dialogs) go with their owners.
   for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QByteArrayList>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "birth/Calculate.h"
 
@@ -26,13 +28,21 @@ class Session : public QObject {
   // promotional label in front, then the saved reading of `files` (from the
   // command line), if any. A copy started while another runs hands its
   // reading to that copy, or else says that a copy is running. False when
-  // this copy must end at once.
-  bool RunStartUp(const QStringList& files = {});
+  // this copy must end at once. Called from the event loop the session
+  // works in (the desktop program's main loop): a loop nested deeper is a
+  // dialog the user is in. Paths are bytes, as the system names the files.
+  bool RunStartUp(const QByteArrayList& files = {});
 
   // A saved reading opened as "Open Previously Saved Reading" opens one and
   // calculated, in the main window (a fresh one if the result window or the
   // exit window is up).
-  void OpenReading(const QString& path);
+  void OpenReading(const QByteArray& path);
+
+  // The same for a reading from the command line or from a later copy, as
+  // soon as no dialog, message box or report window is open: the code
+  // beneath one holds the windows that opening replaces. Of readings that
+  // arrive meanwhile, only the last opens.
+  void OpenReadingWhenFree(const QByteArray& path);
 
   // Asks about an update when the previous start lies more than 14 days away.
   void UpdateReminder();
@@ -77,6 +87,9 @@ class Session : public QObject {
   // exit window off the screen.
   void CloseForTheNext(QWidget* window);
   frmResult* ShowResult(const QWidget* replacing);
+  void OpenWaitingReading();
+  // A dialog (or anything else waiting in a loop of its own) is open.
+  bool UserInADialog() const;
 
   std::function<void()> endProcess_;
   QPointer<frmMain> main_;
@@ -85,4 +98,7 @@ class Session : public QObject {
   birth::Reading current_;  // the engine record, the ascendant sign and the current sign
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;
+  int loopLevel_ = 0;              // the depth of the event loop the session works in
+  std::optional<QByteArray> waiting_;  // the reading to open once the user is out of a dialog
+  QTimer waitingTimer_;
 };

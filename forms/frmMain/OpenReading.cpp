@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <system_error>
+
 #include "forms/frmMain/frmMain.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
@@ -18,20 +20,28 @@ void CheckTheFile(frmMain& window) {
                         platform::MessageIcon::Stop);
 }
 
+// Names the file as it was given and says why, in the system's words.
+void CannotOpen(frmMain& window, const QByteArray& path, int error) {
+  const QString reason = error != 0 ? QString::fromStdString(std::generic_category().message(error))
+                                    : QStringLiteral("Not a regular file");
+  platform::ShowMessage(&window, QStringLiteral("Unable to open \"%1\": %2.").arg(QFile::decodeName(path), reason),
+                        platform::MessageIcon::Stop);
+}
+
 }  // namespace
 
 void OpenPreviouslySavedReading(frmMain& window) {
   const platform::FileDialogRequest request{QString::fromLatin1(kOpenTitle), QString::fromLatin1(kOpenFilter),
                                             QString::fromLatin1(kSuffix), {}};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
-  if (path) OpenReadingFile(window, *path);
+  if (path) OpenReadingFile(window, QFile::encodeName(*path));
 }
 
-void OpenReadingFile(frmMain& window, const QString& path) {
+void OpenReadingFile(frmMain& window, const QByteArray& path) {
   if (!savedReading::PathEndsInVed(path.toStdString())) return CheckTheFile(window);
 
-  // A file that cannot be read gives empty lines, like an empty file.
-  const savedReading::SavedLines saved = savedReading::ReadSavedFile(QFile::encodeName(path).toStdString());
+  const savedReading::SavedLines saved = savedReading::ReadSavedFile(path.toStdString());
+  if (!saved.opened) return CannotOpen(window, path, saved.openError);  // the form stays as it was
   const savedReading::ReopenedReading reading = savedReading::ReopenReading(saved);
   birth::BirthTexts texts = window.ReadBirthTexts();
   savedReading::ApplyReading(reading, texts);

@@ -70,6 +70,8 @@ class TestOpenReading : public QObject {
   void oddFiles();
   void damagedDateOrTime_data();
   void damagedDateOrTime();
+  void filesThatCannotBeOpened_data();
+  void filesThatCannotBeOpened();
   void filesThatAreNoReadings_data();
   void filesThatAreNoReadings();
 
@@ -204,7 +206,7 @@ void TestOpenReading::cancelDoesNothing() {
 }
 
 void TestOpenReading::oddFiles_data() {
-  QTest::addColumn<QByteArray>("content");  // null: the file is gone by the time it is read
+  QTest::addColumn<QByteArray>("content");
   QTest::addColumn<QStringList>("fields");  // the form afterwards, as Fields() gives it
   QTest::addColumn<QString>("message");     // the first thing Calculate's checks say
 
@@ -213,7 +215,6 @@ void TestOpenReading::oddFiles_data() {
   const QStringList emptied = {"", "0", "5", "1901", "0", "0", "", "", "", "", "", "", "West", "South", "no DST"};
   const QString noName = QStringLiteral("Please Enter Name");
   QTest::newRow("empty file") << QByteArray("") << emptied << noName;
-  QTest::newRow("gone before it was read") << QByteArray() << emptied << noName;
   QTest::newRow("three lines")
       << Encoded({"Ravi", "2", "17"})
       << QStringList{"Ravi", "1", "17", "1901", "0", "0", "", "", "", "", "", "", "West", "South", "no DST"}
@@ -239,7 +240,7 @@ void TestOpenReading::oddFiles() {
   QFETCH(QStringList, fields);
   QFETCH(QString, message);
   const QString path = dir_->filePath(QStringLiteral("odd.ved"));
-  if (!content.isNull()) QVERIFY(WriteAll(path, content));
+  QVERIFY(WriteAll(path, content));
   FillBefore();
   Open(path);
   QCOMPARE(Fields(window_), fields);
@@ -294,8 +295,35 @@ void TestOpenReading::damagedDateOrTime() {
   QCOMPARE(Fields(window_), fields);
 }
 
+// What cannot be opened is named with the reason, and the form keeps what
+// it held: nothing is read, nothing calculated.
+void TestOpenReading::filesThatCannotBeOpened_data() {
+  QTest::addColumn<QString>("kind");  // "gone", "folder" or "pipe"
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("gone before it was read") << QStringLiteral("gone") << QStringLiteral("No such file or directory");
+  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QStringLiteral("Is a directory");
+  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QStringLiteral("Not a regular file");
+}
+
+void TestOpenReading::filesThatCannotBeOpened() {
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  const QString path = dir_->filePath(QStringLiteral("asha.ved"));
+  if (kind == QLatin1String("folder"))
+    QVERIFY(QDir().mkpath(path));
+  else if (kind == QLatin1String("pipe"))
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  FillBefore();
+  const QStringList before = Fields(window_);
+  Open(path);  // returns: nothing waits on the pipe
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Unable to open \"%1\": %2.").arg(path, reason));
+  QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+  QCOMPARE(Fields(window_), before);
+  QCOMPARE(calculate_->count(), 0);
+}
+
 void TestOpenReading::filesThatAreNoReadings_data() {
-  QTest::addColumn<QString>("kind");  // "bytes", "folder" or "pipe"
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<bool>("calculates");  // false: refused as a damaged file
   QByteArray noise;
@@ -304,25 +332,17 @@ void TestOpenReading::filesThatAreNoReadings_data() {
     x = x * 1103515245u + 12345u;
     noise += char(x >> 24);
   }
-  QTest::newRow("binary noise") << QStringLiteral("bytes") << noise << false;
-  QTest::newRow("one endless line") << QStringLiteral("bytes") << QByteArray(4 << 20, char(0xB6)) << true;
-  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QByteArray() << true;
-  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QByteArray() << true;
+  QTest::newRow("binary noise") << noise << false;
+  QTest::newRow("one endless line") << QByteArray(4 << 20, char(0xB6)) << true;
 }
 
 void TestOpenReading::filesThatAreNoReadings() {
-  QFETCH(QString, kind);
   QFETCH(QByteArray, content);
   QFETCH(bool, calculates);
   const QString path = dir_->filePath(QStringLiteral("noise.ved"));
-  if (kind == QLatin1String("folder"))
-    QVERIFY(QDir().mkpath(path));
-  else if (kind == QLatin1String("pipe"))
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-  else
-    QVERIFY(WriteAll(path, content));
+  QVERIFY(WriteAll(path, content));
   FillBefore();
-  Open(path);  // returns: nothing waits on the pipe
+  Open(path);
   QCOMPARE(calculate_->count(), calculates ? 1 : 0);
   QVERIFY(!doubles_->messages.shown.empty());  // the checks, or the refusal, speak
   for (const QString& field : Fields(window_)) QVERIFY(field.size() <= 1024);

@@ -87,6 +87,7 @@ class TestSession : public QObject {
   void aReadingHandedOnOrRefused_data();
   void aReadingHandedOnOrRefused();
   void aReadingPassedWhileTheResultIsUp();
+  void aBurstOfReadingsOpensTheLast();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
   void closingAWindowShowsTheExitWindow();
@@ -182,9 +183,10 @@ void TestSession::secondCopyEnds() {
 namespace {
 
 // Example 1 saved as a reading, under `dir`.
-QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLiteral("asha.ved")) {
+QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLiteral("asha.ved"),
+                     const char* person = "Asha") {
   QByteArray bytes;
-  for (const char* line : {"Asha", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
+  for (const char* line : {person, "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
     for (const char* c = line; *c; ++c) bytes += char(static_cast<unsigned char>(*c) + 85);
     bytes += "\r\n";
   }
@@ -200,7 +202,7 @@ QString SavedExample(const QTemporaryDir& dir, const QString& name = QStringLite
 void TestSession::aReadingFromTheCommandLine() {
   QTemporaryDir dir;
   const QString path = SavedExample(dir);
-  QVERIFY(session_->RunStartUp({path}));
+  QVERIFY(session_->RunStartUp({QFile::encodeName(path)}));
   QTRY_VERIFY(Visible(session_->ResultWindow()));
   QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
   QCOMPARE(session_->CurrentReading().engine.AscendantText, std::string("13\u00B0 12' 18\" Pis"));
@@ -210,7 +212,7 @@ void TestSession::aReadingFromTheCommandLine() {
   delete session_;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   session_ = new Session([this] { ++ended_; });
-  QVERIFY(session_->RunStartUp({dir.filePath("asha.VED")}));
+  QVERIFY(session_->RunStartUp({QFile::encodeName(dir.filePath("asha.VED"))}));
   QTRY_COMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Check The File."));
   QVERIFY(Visible(session_->MainWindow()));
@@ -230,8 +232,8 @@ void TestSession::aReadingHandedOnOrRefused() {
   doubles_->instance.reachable = reachable;
   QTemporaryDir dir;
   QVERIFY(QDir::setCurrent(dir.path()));
-  QVERIFY(!session_->RunStartUp({QStringLiteral("asha.ved")}));
-  QCOMPARE(doubles_->instance.passed, std::vector<QString>{dir.filePath("asha.ved")});
+  QVERIFY(!session_->RunStartUp({"asha.ved"}));
+  QCOMPARE(doubles_->instance.passed, std::vector<QByteArray>{QFile::encodeName(dir.filePath("asha.ved"))});
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{reachable ? 0u : 1u});
   QCOMPARE(ended_, 1);
   QVERIFY(!session_->MainWindow());
@@ -248,11 +250,26 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   QVERIFY(Visible(session_->ResultWindow()));
   QVERIFY(doubles_->instance.receiver);
   QTemporaryDir dir;
-  doubles_->instance.receiver(SavedExample(dir));
+  doubles_->instance.receiver(QFile::encodeName(SavedExample(dir)));
+  QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));  // from the event loop
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
-  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));
   QVERIFY(!Visible(session_->Farewell()));
+  QVERIFY(doubles_->messages.shown.empty());
+}
+
+// Readings handed over together (one read of the socket) open once: the
+// last of them, in one result window.
+void TestSession::aBurstOfReadingsOpensTheLast() {
+  QVERIFY(Start());
+  QTemporaryDir dir;
+  for (const char* person : {"One", "Two", "Three"})
+    doubles_->instance.receiver(QFile::encodeName(SavedExample(dir, QString::fromLatin1(person) + ".ved", person)));
+  QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Three"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  int results = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) results += window->isVisible() && qobject_cast<frmResult*>(window);
+  QCOMPARE(results, 1);
   QVERIFY(doubles_->messages.shown.empty());
 }
 

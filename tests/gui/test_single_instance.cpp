@@ -1,21 +1,175 @@
 // Real processes of the program at start-up: one copy per user, whatever a
 // crash left in the lock file, and settings paths that name no regular file.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-const char kLockName[] = "tarovel-rorud-uvovaravi-%1.lock";
 const QByteArray kRefused = "information: Application is already running";
+// What the lock file says, before the process id of the copy that holds it.
+const QByteArray kLockMark = "tarovel-rorud-uvovaravi lock, held by process ";
+
+// The lock in `folder`, named by the user's id.
+QString LockIn(const QString& folder) {
+  return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(::geteuid());
+}
+
+// A user id that is not this one's, for folders and copies of another user.
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+// A saved reading of Example 1 (New Delhi, 1 January 2000, noon) for
+// `name`, at a path given as bytes; false when it could not be written.
+bool SaveReadingAt(const QByteArray& path, const QByteArray& name) {
+  QByteArray reading;
+  for (const QByteArray& line : {name, QByteArray("1"), QByteArray("1"), QByteArray("2000"), QByteArray("12"),
+                                 QByteArray("0"), QByteArray("77"), QByteArray("13"), QByteArray("28"),
+                                 QByteArray("37"), QByteArray("5"), QByteArray("30"), QByteArray("1"),
+                                 QByteArray("1"), QByteArray("0")}) {
+    for (const char c : line) reading += char(static_cast<unsigned char>(c) + 85);
+    reading += "\r\n";
+  }
+  std::FILE* out = std::fopen(path.constData(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(reading.constData(), 1, size_t(reading.size()), out) == size_t(reading.size());
+  return std::fclose(out) == 0 && written;
+}
+
+QString SaveReading(const QTemporaryDir& dir, const QString& file, const QByteArray& name) {
+  const QString path = dir.filePath(file);
+  return SaveReadingAt(QFile::encodeName(path), name) ? path : QString();
+}
+
+// What the shell's printf turns back into `bytes`: QProcess passes its
+// arguments as UTF-8 and cannot pass any other bytes.
+QString PrintfEscaped(const QByteArray& bytes) {
+  QString escaped;
+  for (const char c : bytes) escaped += QStringLiteral("\\0%1").arg(uint(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
+  return escaped;
+}
+
+// Another local user holding the names of the lock and the socket: the
+// lock held, and a socket that anyone may reach, keeping what it is sent.
+class Squatter {
+ public:
+  ~Squatter() {
+    for (const int fd : {lock_, listener_})
+      if (fd >= 0) ::close(fd);
+  }
+  // `place` is the path of both without ".lock" or ".socket".
+  bool Take(const QByteArray& place) {
+    lock_ = ::open((place + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const QByteArray socket = place + ".socket";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (lock_ < 0 || listener_ < 0 || socket.size() >= qsizetype(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, socket.constData(), size_t(socket.size()));
+    return ::fchmod(lock_, 0644) == 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0 &&
+           ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+           ::chmod(socket.constData(), 0666) == 0 && ::listen(listener_, 8) == 0;
+  }
+  // What callers sent, once they are gone.
+  QByteArray Received() {
+    QByteArray all;
+    for (int caller; (caller = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ::close(caller)) {
+      char buffer[4096];
+      for (ssize_t n; (n = ::recv(caller, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) all.append(buffer, n);
+    }
+    return all;
+  }
+
+ private:
+  int lock_ = -1;
+  int listener_ = -1;
+};
+
+// A copy driven through its standard input (app/TestDriver.h): its dialogs
+// stay open until closed, and it says on standard error what it shows.
+class Driven {
+ public:
+  explicit Driven(QProcess* process) : process_(process) {
+    process_->setReadChannel(QProcess::StandardError);
+    process_->waitForStarted();
+  }
+  ~Driven() {
+    process_->kill();
+    process_->waitForFinished(10000);
+  }
+  Driven(const Driven&) = delete;
+  Driven& operator=(const Driven&) = delete;
+
+  // Waits until the copy has said `what` since the last mark; false when it
+  // did not in time or ended.
+  bool Says(const QByteArray& what, int timeoutMs = 30000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+      said_ += process_->readAllStandardError();
+      if (said_.indexOf(what, mark_) >= 0) return true;
+      if (deadline.hasExpired() || process_->state() != QProcess::Running) return false;
+      process_->waitForReadyRead(100);
+    }
+  }
+  // From now on only what comes later counts.
+  void Mark() {
+    said_ += process_->readAllStandardError();
+    mark_ = said_.size();
+  }
+  void Send(const QByteArray& command) { process_->write(command + "\n"); }
+  // Asks and returns the answer's line ("windows: frmResult"), which starts
+  // with the command's first word.
+  QByteArray Ask(const QByteArray& command) {
+    Mark();
+    Send(command);
+    const QByteArray word = command.left(command.indexOf(' '));
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+      said_ += process_->readAllStandardError();
+      QList<QByteArray> lines = said_.mid(mark_).split('\n');
+      lines.removeLast();  // not ended yet
+      for (const QByteArray& line : std::as_const(lines))
+        if (line.startsWith(word)) return line;
+      if (deadline.hasExpired() || process_->state() != QProcess::Running) return {};
+      process_->waitForReadyRead(100);
+    }
+  }
+  // Asks until the answer is `expected`: what was asked for takes a moment.
+  bool Shows(const QByteArray& command, const QByteArray& expected, int timeoutMs = 30000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (Ask(command) != expected) {
+      if (deadline.hasExpired() || process_->state() != QProcess::Running) return false;
+      QTest::qSleep(100);
+    }
+    return true;
+  }
+  const QByteArray& Said() {
+    said_ += process_->readAllStandardError();
+    return said_;
+  }
+  QByteArray SaidSinceMark() { return Said().mid(mark_); }
+
+ private:
+  QProcess* process_;
+  QByteArray said_;
+  qsizetype mark_ = 0;
+};
 
 }  // namespace
 
@@ -25,6 +179,15 @@ class TestSingleInstance : public QObject {
  private slots:
   void secondCopyEndsFirstRuns();
   void aReadingGoesToTheCopyThatRuns();
+  void handedOverWhileADialogIsOpen_data();
+  void handedOverWhileADialogIsOpen();
+  void aStoppedCopyHoldsNobodyUp();
+  void namesOfAnyBytes_data();
+  void namesOfAnyBytes();
+  void lockFolders_data();
+  void lockFolders();
+  void squatters_data();
+  void squatters();
   void damagedLockFiles_data();
   void damagedLockFiles();
   void simultaneousStartsLeaveOne();
@@ -34,15 +197,33 @@ class TestSingleInstance : public QObject {
  private:
   // The program with its lock folder and settings file in `dir`, never the
   // user's own; `extra` adds to or overrides the environment.
-  QProcess* Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra = {}, const QStringList& arguments = {});
+  QProcess* Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra = {}, const QStringList& arguments = {},
+                   const QString& program = QStringLiteral(TAROVEL_PROGRAM));
+  // The program with one argument of any bytes.
+  QProcess* LaunchOn(const QTemporaryDir& dir, const QProcessEnvironment& extra, const QByteArray& argument);
   // Starts and ends by itself once its main window is up: exit status 0
   // and no word of another copy.
   void StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra = {});
   QString LockPath(const QTemporaryDir& dir) const;
+  // "tarovel FILE" while a copy runs: it hands the file over, says nothing
+  // and ends at once.
+  bool HandsOver(const QTemporaryDir& dir, const QString& file) { return HandsOver(dir, QFile::encodeName(file)); }
+  bool HandsOver(const QTemporaryDir& dir, const QByteArray& file);
 };
 
+bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QByteArray& file) {
+  QProcess* handing = LaunchOn(dir, {}, file);
+  const bool ended = handing->waitForFinished(15000);
+  if (!ended) {
+    handing->kill();  // it became the copy that runs
+    handing->waitForFinished(10000);
+  }
+  return ended && handing->exitStatus() == QProcess::NormalExit && handing->exitCode() == 0 &&
+         !handing->readAllStandardError().contains("already running");
+}
+
 QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra,
-                                     const QStringList& arguments) {
+                                     const QStringList& arguments, const QString& program) {
   auto* process = new QProcess(this);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -56,8 +237,16 @@ QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnv
       env.insert(key, extra.value(key));
   }
   process->setProcessEnvironment(env);
-  process->start(QStringLiteral(TAROVEL_PROGRAM), arguments);
+  process->start(program, arguments);
   return process;
+}
+
+QProcess* TestSingleInstance::LaunchOn(const QTemporaryDir& dir, const QProcessEnvironment& extra,
+                                       const QByteArray& argument) {
+  return Launch(dir, extra,
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%b' \"$1\")\""),
+                 QStringLiteral(TAROVEL_PROGRAM), PrintfEscaped(argument)},
+                QStringLiteral("/bin/sh"));
 }
 
 void TestSingleInstance::StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra) {
@@ -72,9 +261,7 @@ void TestSingleInstance::StartsAndShowsItsWindow(const QTemporaryDir& dir, const
   QVERIFY(!process->readAllStandardError().contains("already running"));
 }
 
-QString TestSingleInstance::LockPath(const QTemporaryDir& dir) const {
-  return dir.filePath(QString::fromLatin1(kLockName).arg(qEnvironmentVariable("USER", QStringLiteral("user"))));
-}
+QString TestSingleInstance::LockPath(const QTemporaryDir& dir) const { return LockIn(dir.path()); }
 
 void TestSingleInstance::secondCopyEndsFirstRuns() {
   QTemporaryDir dir;
@@ -83,7 +270,9 @@ void TestSingleInstance::secondCopyEndsFirstRuns() {
   QVERIFY(first->waitForStarted());
   // The first copy has claimed its place once its settings are written.
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
-  QVERIFY(QFile::exists(LockPath(dir)));
+  QFile lock(LockPath(dir));
+  QVERIFY(lock.open(QIODevice::ReadOnly));
+  QCOMPARE(lock.readAll(), kLockMark + QByteArray::number(first->processId()) + "\n");
 
   QProcess* second = Launch(dir);
   QVERIFY(second->waitForFinished(20000));
@@ -105,15 +294,8 @@ void TestSingleInstance::secondCopyEndsFirstRuns() {
 void TestSingleInstance::aReadingGoesToTheCopyThatRuns() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  QByteArray reading;
-  for (const char* line : {"", "1", "1", "2000", "12", "0", "77", "13", "28", "37", "5", "30", "1", "1", "0"}) {
-    for (const char* c = line; *c; ++c) reading += char(static_cast<unsigned char>(*c) + 85);
-    reading += "\r\n";
-  }
-  const QString path = dir.filePath("unnamed.ved");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly) && file.write(reading) == reading.size());
-  file.close();
+  const QString path = SaveReading(dir, "unnamed.ved", "");
+  QVERIFY(!path.isEmpty());
 
   QProcess* first = Launch(dir);
   QVERIFY(first->waitForStarted());
@@ -130,20 +312,245 @@ void TestSingleInstance::aReadingGoesToTheCopyThatRuns() {
   QVERIFY(first->waitForFinished(10000));
 }
 
+// Files handed over while the running copy shows a dialog wait until the
+// user is done with it (the code beneath a dialog holds the windows that
+// opening a file replaces), then the last of them opens: one result window.
+void TestSingleInstance::handedOverWhileADialogIsOpen_data() {
+  QTest::addColumn<QString>("opening");    // the running copy's own file: "" none, "missing" or "good"
+  QTest::addColumn<QByteArray>("press");   // what opens the dialog once the windows are up
+  QTest::addColumn<QByteArray>("dialog");  // what comes up
+  QTest::addColumn<bool>("longAgo");       // the previous start a month back: the update question
+  QTest::newRow("message box") << "missing" << QByteArray() << QByteArray("QMessageBox") << false;
+  QTest::newRow("report window") << "good" << QByteArray("cmdSave") << QByteArray("frmSave") << false;
+  QTest::newRow("about box") << "" << QByteArray("mnuAbout") << QByteArray("frmAbout") << false;
+  QTest::newRow("Open dialog") << "" << QByteArray("cmdOpen") << QByteArray("QFileDialog") << false;
+  QTest::newRow("time-zone picker") << "" << QByteArray("lblTZHelp") << QByteArray("frmTimeZone") << false;
+  QTest::newRow("start-up question") << "" << QByteArray() << QByteArray("QMessageBox") << true;
+}
+
+void TestSingleInstance::handedOverWhileADialogIsOpen() {
+  QFETCH(QString, opening);
+  QFETCH(QByteArray, press);
+  QFETCH(QByteArray, dialog);
+  QFETCH(bool, longAgo);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QStringList files;
+  for (const char* name : {"One", "Two", "Three"}) files << SaveReading(dir, QString::fromLatin1(name) + ".ved", name);
+  if (longAgo) {
+    QFile settings(dir.filePath("settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("[StartUp]\nPreviousStart=2000-01-01\n") > 0);
+  }
+  QStringList arguments;
+  if (opening == "missing") arguments << dir.filePath("missing.ved");
+  if (opening == "good") arguments << SaveReading(dir, "Zero.ved", "Zero");
+
+  QProcessEnvironment held;
+  held.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(Launch(dir, held, arguments));
+  if (!press.isEmpty()) {
+    QVERIFY2(running.Says(opening == "good" ? "shown: frmResult" : "shown: frmMain"), running.Said().constData());
+    running.Send("press " + press);
+  }
+  QVERIFY2(running.Says("shown: " + dialog), running.Said().constData());
+  running.Mark();
+
+  for (const QString& file : std::as_const(files)) QVERIFY2(HandsOver(dir, file), running.Said().constData());
+  // Nothing opens while the dialog is up, and the copy lives.
+  QTest::qWait(500);
+  QVERIFY2(!running.SaidSinceMark().contains("shown:"), running.Said().constData());
+  QVERIFY2(running.Ask("windows").contains(dialog), running.Said().constData());
+
+  running.Send("close");
+  QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Three"), running.Said().constData());
+  QVERIFY2(running.Shows("windows", "windows: frmResult"), running.Said().constData());
+}
+
+// A running copy that does not answer (stopped, here) holds later copies up
+// for a few seconds at most, however many come: then they say that a copy
+// runs. Connecting is bounded too, once the copy's queue of callers is full.
+void TestSingleInstance::aStoppedCopyHoldsNobodyUp() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = SaveReading(dir, "asha.ved", "Asha");
+  QProcess* running = Launch(dir);
+  QVERIFY(running->waitForStarted());
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
+  QTest::qWait(500);  // listening by now
+  QCOMPARE(::kill(pid_t(running->processId()), SIGSTOP), 0);
+  std::vector<QProcess*> later;
+  for (int i = 0; i < 16; ++i) later.push_back(Launch(dir, {}, {path}));
+  bool allEnded = true;
+  const QDeadlineTimer deadline(30000);
+  for (QProcess* copy : later) {
+    const bool ended = copy->waitForFinished(int(std::max<qint64>(1, deadline.remainingTime())));
+    allEnded = allEnded && ended;
+    if (!ended) copy->kill();
+    copy->waitForFinished(10000);
+  }
+  ::kill(pid_t(running->processId()), SIGCONT);
+  running->kill();
+  running->waitForFinished(10000);
+  QVERIFY2(allEnded, "a later copy hung");
+  for (QProcess* copy : later) {
+    QCOMPARE(copy->exitCode(), 0);
+    QVERIFY(copy->readAllStandardError().contains(kRefused));
+  }
+}
+
+// A path is bytes: a newline or bytes that are not UTF-8 open exactly that
+// file, handed over or given directly.
+void TestSingleInstance::namesOfAnyBytes_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<bool>("handedOver");
+  const QByteArray newline("line\nbreak.ved"), latin1("caf\xe9.ved");
+  QTest::newRow("a newline, handed over") << newline << true;
+  QTest::newRow("not UTF-8, handed over") << latin1 << true;
+  QTest::newRow("not UTF-8, given directly") << latin1 << false;
+}
+
+void TestSingleInstance::namesOfAnyBytes() {
+  QFETCH(QByteArray, file);
+  QFETCH(bool, handedOver);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray path = QFile::encodeName(dir.path()) + '/' + file;
+  QVERIFY(SaveReadingAt(path, "Odd"));
+  QProcessEnvironment held;
+  held.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(handedOver ? Launch(dir, held) : LaunchOn(dir, held, path));
+  if (handedOver) {
+    QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
+    QVERIFY2(HandsOver(dir, path), running.Said().constData());
+  }
+  QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Odd"), running.Said().constData());
+}
+
+// The lock and the socket live only in a folder of the user's alone: one
+// that others may enter or that is not the user's own, where another user
+// could hold the place or listen, is refused, and the program runs without
+// the lock rather than be locked out.
+void TestSingleInstance::lockFolders_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("used");
+  QTest::newRow("the user's own, mode 0700") << "0700" << true;
+  QTest::newRow("the group may read it (0750)") << "0750" << false;
+  QTest::newRow("open to all (0777)") << "0777" << false;
+  QTest::newRow("a link to the user's own") << "link" << false;
+  QTest::newRow("another user's") << "other" << false;
+}
+
+void TestSingleInstance::lockFolders() {
+  QFETCH(QString, kind);
+  QFETCH(bool, used);
+  if (kind == "other" && ::geteuid() != 0) QSKIP("a folder of another user needs root to make");
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString real = dir.filePath("real"), named = dir.filePath("locks");
+  QVERIFY(QDir().mkdir(real));
+  const QByteArray realBytes = QFile::encodeName(real);
+  QCOMPARE(::chmod(realBytes.constData(), kind == "link" || kind == "other" ? 0700 : kind.toUInt(nullptr, 8)), 0);
+  if (kind == "other") QCOMPARE(::chown(realBytes.constData(), kOtherUser, kOtherUser), 0);
+  QVERIFY(kind == "link" ? QFile::link(real, named) : QFile::rename(real, named));
+  QProcessEnvironment env;
+  env.insert("TAROVEL_LOCK_DIR", named);
+  StartsAndShowsItsWindow(dir, env);
+  if (used)
+    QVERIFY(QFile::exists(LockIn(named)));
+  else
+    QCOMPARE(QDir(named).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+}
+
+// Another local user takes the names the program would use, where another
+// user can: in the shared temporary folder, or (root) beside the lock. The
+// program, run as a user of its own, neither ends as if a copy ran nor
+// hands the reading to a stranger.
+void TestSingleInstance::squatters_data() {
+  QTest::addColumn<QString>("squat");
+  QTest::addColumn<bool>("opensItself");  // else the copy that holds the lock is said to run
+  QTest::newRow("the names built from $USER") << "user" << true;
+  QTest::newRow("the folder named by the user id") << "folder" << true;
+  QTest::newRow("a listener beside the user's lock") << "beside" << false;
+}
+
+void TestSingleInstance::squatters() {
+  QFETCH(QString, squat);
+  QFETCH(bool, opensItself);
+  if (::geteuid() != 0) QSKIP("needs a second user: run as root (as CI does), which acts as both");
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray root = QFile::encodeName(dir.path()), home = root + "/home", shared = root + "/tmp";
+  const QByteArray user = QByteArray::number(kOtherUser);
+  QCOMPARE(::chmod(root.constData(), 0755), 0);
+  QCOMPARE(::mkdir(home.constData(), 0700), 0);
+  QCOMPARE(::mkdir(shared.constData(), 0700), 0);
+  QCOMPARE(::chmod(shared.constData(), 01777), 0);
+  QVERIFY(SaveReadingAt(home + "/asha.ved", "Asha"));
+  QProcessEnvironment env;
+  env.insert("HOME", QFile::decodeName(home));
+  env.insert("USER", "nobody");
+  env.insert("TMPDIR", QFile::decodeName(shared));
+  env.insert("XDG_RUNTIME_DIR", QString());  // removed
+  env.insert("TAROVEL_LOCK_DIR", QString());
+  env.insert("TAROVEL_SETTINGS_FILE", QFile::decodeName(home + "/settings.ini"));
+  env.insert("TAROVEL_UNATTENDED", opensItself ? "hold" : "1");
+
+  Squatter squatter;
+  if (squat == "user") {
+    // Qt's runtime folder taken as well, so that the names in the shared
+    // folder are the ones left.
+    QCOMPARE(::mkdir(shared + "/runtime-nobody", 0700), 0);
+    QVERIFY(squatter.Take(shared + "/tarovel-rorud-uvovaravi-nobody"));
+  } else if (squat == "folder") {
+    const QByteArray folder = shared + "/tarovel-rorud-uvovaravi-" + user;
+    QCOMPARE(::mkdir(folder.constData(), 0777), 0);
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);
+    QVERIFY(squatter.Take(folder + "/tarovel-rorud-uvovaravi-" + user));
+  } else {
+    const QByteArray locks = home + "/locks";
+    QCOMPARE(::mkdir(locks.constData(), 0700), 0);
+    QCOMPARE(::chown(locks.constData(), kOtherUser, kOtherUser), 0);
+    env.insert("TAROVEL_LOCK_DIR", QFile::decodeName(locks));
+    QVERIFY(squatter.Take(locks + "/tarovel-rorud-uvovaravi-" + user));
+  }
+  for (const QByteArray& own : {home, home + "/asha.ved"}) QCOMPARE(::chown(own.constData(), kOtherUser, kOtherUser), 0);
+
+  QProcess* program = Launch(dir, env,
+                             {"--reuid=" + user, "--regid=" + user, "--clear-groups", TAROVEL_PROGRAM,
+                              QFile::decodeName(home + "/asha.ved")},
+                             "setpriv");
+  if (opensItself) {
+    Driven running(program);
+    QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Asha"), running.Said().constData());
+  } else {
+    QVERIFY(program->waitForFinished(30000));
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(program->readAllStandardError().contains(kRefused));
+  }
+  QCOMPARE(squatter.Received(), QByteArray());
+}
+
 // What a crash or a power cut can leave: the file made but never written,
-// written in part, or naming a process that is not this program.
+// written in part, or naming a process that is not this program. None
+// locks anybody out, and none is written to; only a lock file as a copy
+// writes it is taken over, to name the copy that holds it now.
 void TestSingleInstance::damagedLockFiles_data() {
   QTest::addColumn<QByteArray>("content");
-  QTest::newRow("empty") << QByteArray();
-  QTest::newRow("garbage") << QByteArray("\xff\x00\x13 not a lock", 15);
-  QTest::newRow("a number cut short") << QByteArray("12");
+  QTest::addColumn<bool>("rewritten");
+  QTest::newRow("empty") << QByteArray() << false;
+  QTest::newRow("garbage") << QByteArray("\xff\x00\x13 not a lock", 15) << false;
+  QTest::newRow("a number cut short") << QByteArray("12") << false;
   QTest::newRow("a live process that is not the program")
-      << QByteArray::number(qint64(::getpid())) + "\ntest_single_instance\n" + QSysInfo::machineHostName().toUtf8() + "\n";
-  QTest::newRow("a process long gone") << QByteArray("2147483646\ntarovel\nelsewhere\n");
+      << QByteArray::number(qint64(::getpid())) + "\ntest_single_instance\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+      << false;
+  QTest::newRow("a process long gone") << QByteArray("2147483646\ntarovel\nelsewhere\n") << false;
+  QTest::newRow("a copy long gone") << kLockMark + "2147483646\n" << true;
+  QTest::newRow("a copy's mark and more") << kLockMark + "2147483646\nrm -rf\n" << false;
 }
 
 void TestSingleInstance::damagedLockFiles() {
   QFETCH(QByteArray, content);
+  QFETCH(bool, rewritten);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   QFile lock(LockPath(dir));
@@ -152,6 +559,12 @@ void TestSingleInstance::damagedLockFiles() {
   lock.close();
   StartsAndShowsItsWindow(dir);
   QVERIFY(QFileInfo(LockPath(dir)).isFile());
+  QVERIFY(lock.open(QIODevice::ReadOnly));
+  const QByteArray after = lock.readAll();
+  if (rewritten)
+    QVERIFY2(after.startsWith(kLockMark) && after != content, after.constData());
+  else
+    QCOMPARE(after, content);  // not the program's file: left as it was
 }
 
 // Copies started at the same moment, again and again: exactly one stays.

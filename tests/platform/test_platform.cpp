@@ -6,12 +6,16 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
@@ -39,6 +43,8 @@ class TestPlatform : public QObject {
   void settingsFilesOfOthers_data();
   void settingsFilesOfOthers();
   void previewWithoutAPrinter();
+  void idleAndCrowdingCallersAreCut();
+  void outOfDescriptorsTheListenerWaits();
 };
 
 void TestPlatform::searchAddressKeepsPhraseWhole_data() {
@@ -149,51 +155,114 @@ void TestPlatform::scopedPlatformRestoresPrevious() {
   QCOMPARE(platform::Current().clock, real.clock);
 }
 
-// The copy that holds the lock listens beside it; what arrives in pieces, too
-// long or from a caller that gives up must neither be lost nor stop it.
-void TestPlatform::filesPassToTheCopyThatRuns() {
-  QTemporaryDir dir;
-  QVERIFY(dir.isValid());
-  qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir.path()));
-  QStringList received;
-  platform::QtInstanceGuard running;
-  QVERIFY(!running.AnotherCopyRunning());
-  running.ReceivePassedFiles([&received](const QString& path) { received.append(path); });
+namespace {
 
-  const QString socketPath = dir.filePath(QStringLiteral("tarovel-rorud-uvovaravi-%1.socket")
-                                              .arg(qEnvironmentVariable("USER", QStringLiteral("user"))));
-  struct stat info {};
-  QVERIFY(::stat(QFile::encodeName(socketPath).constData(), &info) == 0);
-  QCOMPARE(info.st_mode & 0777, 0600u);  // the user's alone
+// The listening end of a copy that runs, in a lock folder of its own, and
+// callers that speak to it directly.
+class Listening {
+ public:
+  Listening() {
+    qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir_.path()));
+    running_.AnotherCopyRunning();
+    running_.ReceivePassedFiles([this](const QByteArray& path) { received.append(path); });
+  }
+  ~Listening() {
+    for (const int fd : callers_) ::close(fd);
+    qunsetenv("TAROVEL_LOCK_DIR");
+  }
+  Listening(const Listening&) = delete;
+  Listening& operator=(const Listening&) = delete;
 
-  const auto connectRaw = [&socketPath] {
+  QByteArray SocketPath() const {
+    return QFile::encodeName(dir_.filePath(QStringLiteral("tarovel-rorud-uvovaravi-%1.socket").arg(::geteuid())));
+  }
+
+  // A connected caller, or -1; waits (running events) while the queue of
+  // callers is full.
+  int Connect() {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(socketPath);
+    const QByteArray name = SocketPath();
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? fd : -1;
-  };
-  const auto readAll = [](int fd, QByteArray& into) {
-    char buffer[256];
-    ssize_t n;
-    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) into.append(buffer, n);
-    return n == 0;  // closed by the other end
-  };
+    for (int tries = 0; tries < 1000; ++tries) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        callers_.push_back(fd);
+        return fd;
+      }
+      ::close(fd);
+      if (errno != EAGAIN) return -1;
+      QTest::qWait(1);
+    }
+    return -1;
+  }
+
+  void HangUp(int fd) {
+    callers_.erase(std::find(callers_.begin(), callers_.end(), fd));
+    ::close(fd);
+  }
+
+  QByteArrayList received;
+
+ private:
+  QTemporaryDir dir_;
+  platform::QtInstanceGuard running_;
+  std::vector<int> callers_;
+};
+
+// Reads what has come; true once the other end has closed.
+bool ReadAll(int fd, QByteArray& into) {
+  char buffer[256];
+  ssize_t n;
+  while ((n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) into.append(buffer, n);
+  return n == 0;
+}
+
+bool ClosedByTheOtherEnd(int fd) {
+  QByteArray ignored;
+  return ReadAll(fd, ignored);
+}
+
+// What a second copy does: hands the path over, from a thread of its own
+// while this one runs the listener's events.
+bool PassedByAnotherCopy(const Listening& listening, const QByteArray& path) {
+  bool passed = false;
+  const qsizetype before = listening.received.size();
+  std::thread second([&passed, &path] { passed = platform::QtInstanceGuard().PassToRunningCopy(path); });
+  const bool arrived = QTest::qWaitFor([&] { return listening.received.size() > before; }, 10000);
+  second.join();
+  return passed && arrived && listening.received.last() == path;
+}
+
+double ProcessorSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+}  // namespace
+
+// The copy that holds the lock listens beside it; what arrives in pieces, too
+// long or from a caller that gives up must neither be lost nor stop it, and
+// a path comes through byte for byte, whatever bytes it holds.
+void TestPlatform::filesPassToTheCopyThatRuns() {
+  Listening listening;
+  struct stat info {};
+  QVERIFY(::stat(listening.SocketPath().constData(), &info) == 0);
+  QCOMPARE(info.st_mode & 0777, 0600u);  // the user's alone
 
   // Two paths, the second split across sends: each is answered and handed on.
-  const int caller = connectRaw();
+  const int caller = listening.Connect();
   QVERIFY(caller >= 0);
-  QVERIFY(::send(caller, "/a/one.ved\n/a/tw", 16, 0) == 16);
-  QTRY_COMPARE(received, QStringList{QStringLiteral("/a/one.ved")});
-  QVERIFY(::send(caller, "o.ved\n", 6, 0) == 6);
+  QVERIFY(::send(caller, "/a/one.ved\0/a/tw", 16, 0) == 16);
+  QTRY_COMPARE(listening.received, QByteArrayList{"/a/one.ved"});
+  QVERIFY(::send(caller, "o.ved\0", 6, 0) == 6);
   QByteArray answers;
-  QTRY_VERIFY((readAll(caller, answers), answers == "received\nreceived\n"));
-  QCOMPARE(received, (QStringList{QStringLiteral("/a/one.ved"), QStringLiteral("/a/two.ved")}));
-  ::close(caller);
+  QTRY_VERIFY((ReadAll(caller, answers), answers == "received\nreceived\n"));
+  QCOMPARE(listening.received, (QByteArrayList{"/a/one.ved", "/a/two.ved"}));
 
-  // A line that never ends is cut off, handing nothing on.
-  const int flooding = connectRaw();
+  // A path that never ends is cut off, handing nothing on.
+  const int flooding = listening.Connect();
   QVERIFY(flooding >= 0);
   const QByteArray flood(100 * 1024, 'x');
   qsizetype sent = 0;
@@ -201,24 +270,70 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
   bool closed = false;
   QTRY_VERIFY_WITH_TIMEOUT(([&] {
                              const ssize_t n = ::send(flooding, flood.constData() + sent, size_t(flood.size() - sent),
-                                                      MSG_NOSIGNAL);
+                                                      MSG_NOSIGNAL | MSG_DONTWAIT);
                              if (n > 0) sent += n;
-                             closed = closed || readAll(flooding, nothing) || (n < 0 && errno == EPIPE);
+                             closed = closed || ReadAll(flooding, nothing) || (n < 0 && errno == EPIPE);
                              return closed;
                            }()),
                            10000);
-  ::close(flooding);
   QVERIFY(nothing.isEmpty());
-  QCOMPARE(received.size(), 2);
+  QCOMPARE(listening.received.size(), 2);
 
-  // A second copy passing its file the usual way still gets through.
-  bool passed = false;
-  std::thread second([&passed] { passed = platform::QtInstanceGuard().PassToRunningCopy(QStringLiteral("/b/ü.ved")); });
-  QTRY_COMPARE(received.size(), 3);
-  second.join();
-  QVERIFY(passed);
-  QCOMPARE(received.last(), QStringLiteral("/b/ü.ved"));
-  qunsetenv("TAROVEL_LOCK_DIR");
+  // A second copy passing its file the usual way still gets through, with a
+  // newline and bytes that are not UTF-8 in its name.
+  QVERIFY(PassedByAnotherCopy(listening, "/b/line\nbreak/caf\xe9 \xc3\xbc.ved"));
+}
+
+// Callers that connect and say nothing are cut off after a while, and a
+// crowd of them makes way: the oldest go, and a copy handing a file over
+// still gets through.
+void TestPlatform::idleAndCrowdingCallersAreCut() {
+  Listening listening;
+  const int idle = listening.Connect();
+  QVERIFY(idle >= 0);
+  QTRY_VERIFY_WITH_TIMEOUT(ClosedByTheOtherEnd(idle), 10000);
+
+  constexpr int kCrowd = 400;
+  std::vector<int> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.push_back(listening.Connect());
+    QVERIFY(crowd.back() >= 0);
+  }
+  QTest::qWait(100);
+  const auto stillOpen = std::count_if(crowd.begin(), crowd.end(), [](int fd) { return !ClosedByTheOtherEnd(fd); });
+  QVERIFY2(stillOpen <= 64, qPrintable(QStringLiteral("%1 idle callers kept").arg(stillOpen)));
+  QVERIFY(PassedByAnotherCopy(listening, "/c/crowded.ved"));
+}
+
+// Out of file descriptors, the listener cannot take the callers waiting:
+// it waits a while instead of trying again and again, and takes them once
+// it can.
+void TestPlatform::outOfDescriptorsTheListenerWaits() {
+  Listening listening;
+  // A caller comes and goes first, while descriptors are to spare: the
+  // sanitizers' first check of an object's type may need one of its own.
+  listening.HangUp(listening.Connect());
+  QEventLoop loop;
+  QTimer::singleShot(200, &loop, &QEventLoop::quit);
+  loop.exec();
+  std::vector<int> waiting;
+  for (int i = 0; i < 4; ++i) waiting.push_back(listening.Connect());  // not taken: no events have run since
+  rlimit limit{};
+  QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  rlimit none = limit;
+  none.rlim_cur = rlim_t(lowestFree);  // every descriptor below is taken
+  QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const double before = ProcessorSeconds();
+  QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const double spent = ProcessorSeconds() - before;
+  QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  QVERIFY2(spent < 0.1, qPrintable(QStringLiteral("%1 s of processor time in a second").arg(spent)));
+
+  QVERIFY(::send(waiting.front(), "/d/late.ved", 12, MSG_NOSIGNAL) == 12);
+  QTRY_COMPARE_WITH_TIMEOUT(listening.received, QByteArrayList{"/d/late.ved"}, 10000);
 }
 
 // Only a settings file of ours is read and rewritten: one too large to be

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -262,10 +264,17 @@ TEST_F(SavedFile, ReadsWhatWasWritten) {
   EXPECT_TRUE(r.dst);
 }
 
+// Each says why, for the message; a pipe nobody writes to is refused at once.
 TEST_F(SavedFile, FilesThatCannotBeRead) {
-  for (const fs::path& path : {dir_ / "missing.ved", dir_}) {
-    const SavedLines saved = ReadSavedFile(path);
-    EXPECT_FALSE(saved.opened) << path;
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.ved").c_str(), 0600), 0);
+  const struct {
+    fs::path path;
+    int error;
+  } cases[] = {{dir_ / "missing.ved", ENOENT}, {dir_, EISDIR}, {dir_ / "pipe.ved", 0}};
+  for (const auto& c : cases) {
+    const SavedLines saved = ReadSavedFile(c.path);
+    EXPECT_FALSE(saved.opened) << c.path;
+    EXPECT_EQ(saved.openError, c.error) << c.path;
     EXPECT_EQ(saved.count, 0u);
     ExpectBounded(saved);
   }
