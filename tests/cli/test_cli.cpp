@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CliRun.h"
 #include "ManualPage.h"
 
 #include <algorithm>
@@ -20,42 +21,7 @@
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunCli(std::vector<std::string> args, const std::string& input = "",
-              cli::PlaceLookup* places = nullptr) {
-  args.insert(args.begin(), "tarovel-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
-  return {status, out.str(), err.str()};
-}
-
-const std::vector<std::string> kExample1 = {"--name", "Example", "--date", "2000-01-01", "--time", "12:00",
-                                            "--zone", "5:30", "--lon", "77:13E", "--lat", "28:37N",
-                                            "--today", "2026-12-12"};
-
-std::vector<std::string> With(std::vector<std::string> args, const std::string& flag, const std::string& value) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == flag) {
-      args[i + 1] = value;
-      return args;
-    }
-  args.push_back(flag);
-  if (!value.empty()) args.push_back(value);
-  return args;
-}
-
-std::vector<std::string> Without(std::vector<std::string> args, const std::string& flag) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == flag) args.erase(args.begin() + i, args.begin() + i + 2);
-  return args;
-}
+using namespace cliTesting;
 
 TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
   const Result r = RunCli(kExample1);
@@ -385,9 +351,6 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
   EXPECT_NE(r.out.find("\"NotCompatibleWith\":\"Aries, Leo, Sagittarius\"}}\n"), std::string::npos);
 }
 
-const std::string kHeader =
-    "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n";
-
 TEST(Batch, RowsInOrderWithRefusalsReported) {
   const std::string input = kHeader +
                             "Asha,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
@@ -496,16 +459,6 @@ TEST(Batch, ARowTooLongKeepsTheRowsAfterIt) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), json ? 101 : 102) << "json " << json;
     EXPECT_NE(r.out.find(json ? "\"BirthName\":\"P99\"" : "\nP99,"), std::string::npos) << "json " << json;
   }
-}
-
-// The CSV rows of a batch, each split into its cells.
-std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
-  std::istringstream in(out);
-  cli::CsvReader reader(in);
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string_view> fields;
-  while (reader.Next(fields) == cli::CsvReader::Status::Record) rows.emplace_back(fields.begin(), fields.end());
-  return rows;
 }
 
 // Gives `text`, then fails as a disk that cannot be read does.
