@@ -13,6 +13,7 @@
 #include "cli/Births.h"
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
+#include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "signs/LagnaInformation.h"
 
@@ -343,6 +344,8 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   birth::BirthTexts texts;
   birth::ParsedBirth numbers;
   Row row;
+  planets::Positions grahas;
+  bool analyticTold = false;
   bool anyRefused = false;
   for (std::size_t number = 1;; ++number) {
     const auto next = reader.Next(fields);
@@ -365,6 +368,14 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
                                [&] { return SourcesOf(row); });
       if (!failure && options.reading)
         if (const auto* found = modLagnaInformation::FindSign(reading.ascendantSign)) sign = found;
+      if (!failure && options.planets) {
+        grahas = planets::Compute(reading.engine, options.node);
+        if (!grahas.ok) failure = "the planets could not be computed (" + grahas.error + ")";
+        if (grahas.analytic && !analyticTold) {
+          err << "tarovel-cli: note: " << AnalyticNote() << '\n';
+          analyticTold = true;
+        }
+      }
     }
     if (failure) {
       anyRefused = true;
@@ -379,6 +390,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       text += ",\"NakshatraPada\":";
       text += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
       if (options.periods) AppendPeriodsJson(text, reading.engine, options.today);
+      if (options.planets) AppendPlanetsJson(text, grahas);
       if (row.placed) {
         text += ",\"Place\":";
         AppendJsonString(text, row.fill.label);

@@ -14,6 +14,7 @@
 
 #include "cli/Batch.h"
 #include "cli/Births.h"
+#include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
 #include "engine/Numeric.h"
@@ -55,6 +56,8 @@ constexpr std::string_view kHelpText =
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
     "                      the 120-year cycle that holds the birth, with ISO dates\n"
+    "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
+    "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -77,7 +80,8 @@ constexpr std::string_view kHelpText =
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, periods = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, planets = false, help = false, version = false;
+  planets::Node node = planets::Node::Mean;
 };
 
 // ---- one birth from flags ----------------------------------------------------
@@ -254,11 +258,12 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
 }
 
 // The whole engine state, then the ascendant sign's record under "Sign".
-void AppendJson(std::string& out, const Reading& r, const PlaceFill* place) {
+void AppendJson(std::string& out, const Reading& r, const planets::Positions& grahas, const PlaceFill* place) {
   out.push_back('{');
   AppendStateFields(out, r.engine);
   out += ",\"NakshatraPada\":" + std::to_string(NakshatraPada(r.engine, Moon::Geocentric));
   AppendPeriodsJson(out, r.engine, r.today);
+  AppendPlanetsJson(out, grahas);
   if (place) {
     out += ",\"Place\":";
     AppendJsonString(out, place->label);
@@ -282,12 +287,19 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
     err << "tarovel-cli: " << *failure << '\n';
     return kRefused;
   }
+  const planets::Positions grahas = planets::Compute(reading.engine, f.node);
+  if (!grahas.ok) {
+    err << "tarovel-cli: the planets could not be computed (" << grahas.error << ")\n";
+    return kRefused;
+  }
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendJson(text, reading, place);
+    AppendJson(text, reading, grahas, place);
+    if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
+    AppendPlanetsText(text, grahas);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
   }
   out << text;
@@ -298,7 +310,7 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
 
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
   static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
-                                        "--lat",  "--today", "--batch", "--place"};
+                                        "--lat",  "--today", "--batch", "--place", "--node"};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::optional<std::string> inlineValue;
@@ -310,6 +322,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--json"                  ? &f.json
                          : arg == "--reading"               ? &f.reading
                          : arg == "--periods"               ? &f.periods
+                         : arg == "--planets"               ? &f.planets
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -332,11 +345,21 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
       f.values[arg] = argv[++i];
     }
   }
+  if (const auto node = f.values.find("--node"); node != f.values.end()) {
+    const auto chosen = NodeOfFlag(node->second);
+    if (!chosen) {
+      std::string message = "--node \"";
+      AppendShown(message, node->second);
+      return message + "\": expected mean or true";
+    }
+    f.node = *chosen;
+  }
   if (f.values.count("--batch")) {
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
     if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
+    if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -380,7 +403,9 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
   const modEphemeris::CivilDate today = fixed ? fixed->Today() : modEphemeris::DefaultClock().Today();
 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
-    const BatchOptions options{flags.json, flags.reading, flags.periods, today};
+    BatchOptions options{flags.json, flags.reading, flags.periods, today};
+    options.planets = flags.planets;
+    options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
     if (std::error_code ignored; std::filesystem::is_directory(it->second, ignored)) {

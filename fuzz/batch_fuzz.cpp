@@ -99,10 +99,12 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Batch(const std::string& input, bool json, bool reading, std::size_t maxRowBytes, std::size_t readBytes) {
+Outcome Batch(const std::string& input, bool json, bool reading, bool planets, std::size_t maxRowBytes,
+              std::size_t readBytes) {
   cli::BatchOptions options;
   options.json = json;
   options.reading = reading;
+  options.planets = planets;
   options.today = {2026, 12, 12};
   options.maxRowBytes = maxRowBytes;
   options.readBytes = readBytes;
@@ -135,9 +137,11 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
   // one line for each refused row: nothing in a row writes lines of its own
   std::size_t refused = 0;
   std::istringstream messages(o.err);
-  for (std::string line; std::getline(messages, line); ++refused) {
-    REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+  for (std::string line; std::getline(messages, line);) {
     REQUIRE(!HoldsControl(line));
+    if (line.rfind("tarovel-cli: note: ", 0) == 0) continue;  // about the whole batch (the ephemeris used)
+    REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+    ++refused;
   }
   REQUIRE(o.err.empty() || o.err.back() == '\n');
   REQUIRE((refused > 0) == (o.status == cli::kRefused));
@@ -182,14 +186,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The whole batch, at the usual row limit and at one that most rows with
   // something extra pass: the same output however the input arrives, and
   // one output row for each input row. The length picks the output, so the
-  // same rows meet all four.
+  // same rows meet all of them.
   const bool json = size % 2 == 1;
   const bool reading = size / 2 % 2 == 1;
+  const bool planets = json && size / 4 % 2 == 1;
   const std::size_t rowsIn = RowsIn(input);
   for (const std::size_t maxRowBytes : {std::size_t{64 * 1024}, std::size_t{128}}) {
-    const Outcome o = Batch(input, json, reading, maxRowBytes, 1 << 18);
+    const Outcome o = Batch(input, json, reading, planets, maxRowBytes, 1 << 18);
     CheckOutcome(o, json, reading, rowsIn);
-    for (std::size_t readBytes : {1, 5, 129}) REQUIRE(Batch(input, json, reading, maxRowBytes, readBytes) == o);
+    for (std::size_t readBytes : {1, 5, 129})
+      REQUIRE(Batch(input, json, reading, planets, maxRowBytes, readBytes) == o);
   }
   return 0;
 }

@@ -3,7 +3,7 @@
 
 A validator for the part of JSON Schema (draft 2020-12) the schema uses:
 type, properties, required, additionalProperties, oneOf, $ref into $defs,
-enum, minimum, maximum, minLength, items, pattern. Python's standard library only.
+enum, minimum, maximum, minLength, items, minItems, maxItems, pattern. Python's standard library only.
 Usage: json_schema_test.py TAROVEL_CLI SCHEMA
 """
 import json
@@ -12,7 +12,8 @@ import subprocess
 import sys
 
 HANDLED = {"$schema", "$defs", "title", "description", "type", "properties", "required",
-           "additionalProperties", "oneOf", "$ref", "enum", "minimum", "maximum", "minLength", "items", "pattern"}
+           "additionalProperties", "oneOf", "$ref", "enum", "minimum", "maximum", "minLength", "items", "minItems",
+           "maxItems", "pattern"}
 TYPES = {
     "object": lambda v: isinstance(v, dict),
     "string": lambda v: isinstance(v, str),
@@ -49,6 +50,10 @@ def errors(value, schema, root, path="$"):
         found.append(f"{path}: shorter than {schema['minLength']}")
     if "pattern" in schema and not re.search(schema["pattern"], value):
         found.append(f"{path}: {value!r} does not match {schema['pattern']}")
+    if isinstance(value, list) and len(value) < schema.get("minItems", 0):
+        found.append(f"{path}: fewer than {schema['minItems']} items")
+    if isinstance(value, list) and len(value) > schema.get("maxItems", len(value)):
+        found.append(f"{path}: more than {schema['maxItems']} items")
     if isinstance(value, list) and "items" in schema:
         for index, item in enumerate(value):
             found += errors(item, schema["items"], root, f"{path}[{index}]")
@@ -85,7 +90,7 @@ def main():
     cli, schema_path = sys.argv[1], sys.argv[2]
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
-    for flags in ((), ("--reading",), ("--periods",)):
+    for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true")):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
@@ -104,14 +109,18 @@ def main():
         failures += bool(problems)
     # the schema is no rubber stamp: rows with a table, or without a field, break it
     row = json.loads(lines[0])
-    for broken in ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
+    planets = next(json.loads(line) for line in lines if "Planets" in line)
+    broken_rows = ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
                    {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
                    {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
-                                        "StartDayNumber": 1, "EndDayNumber": 2}]}):
+                                        "StartDayNumber": 1, "EndDayNumber": 2}]},
+                   {**planets, "Planets": planets["Planets"][:8]},
+                   {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]})
+    for broken in broken_rows:
         if not errors(broken, schema, schema):
             print(f"a broken row passed: {json.dumps(broken)[:80]}")
             failures += 1
-    print(f"{len(lines) + 6 - failures} passed, {failures} failed")
+    print(f"{len(lines) + len(broken_rows) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

@@ -1,0 +1,144 @@
+// The chart's pieces the tool writes: the nine grahas.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "planets/Planets.h"
+
+namespace {
+
+using namespace cliTesting;
+
+// The text of `key`'s value in a JSON line: up to the next key or the end
+// of its object (enough for strings and numbers without commas).
+std::string JsonValue(const std::string& json, const std::string& key, std::size_t from = 0) {
+  const auto at = json.find("\"" + key + "\":", from);
+  if (at == std::string::npos) return "(no " + key + ")";
+  const auto begin = at + key.size() + 3;
+  return json.substr(begin, json.find_first_of(",}", begin) - begin);
+}
+
+// The planets of Example 1 (New Delhi, 1 January 2000, noon), the Sun's as
+// the report shows it; Saturn was retrograde.
+TEST(Planets, OneLineAGraha) {
+  const Result r = RunCli(kExample1);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* lines :
+       {"\nAscendant navamsa: Libra\nPlanets: Rahu is the Moon's mean node.\n"
+        "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha pada 1, house 10, navamsa Leo\n"
+        "Moon: 16\u00B0 42' 10\" Lib, Swati pada 4, house 8, navamsa Pisces\n",
+        "\nSaturn: 16\u00B0 32' 46\" Ari, Bharani pada 1, house 2, navamsa Leo, R\n"
+        "Rahu: 11\u00B0 11' 55\" Can, Pushya pada 3, house 5, navamsa Libra\n"
+        "Ketu: 11\u00B0 11' 55\" Cap, Shravana pada 1, house 11, navamsa Aries\n"})
+    EXPECT_NE(r.out.find(lines), std::string::npos) << lines << r.out;
+  EXPECT_EQ(r.out.find(", R\n"), r.out.rfind(", R\n")) << "only Saturn is marked";
+  EXPECT_EQ(r.out.find("Swiss Ephemeris"), std::string::npos);
+}
+
+// Nine objects in the chart's order; the Moon is the engine's; Ketu stands
+// opposite Rahu; the nodes count as retrograde.
+TEST(Planets, JsonForOneBirthAndBatchRows) {
+  const Result r = RunCli(With(kExample1, "--json", ""));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string& json = r.out;
+  EXPECT_EQ(JsonValue(json, "AscendantNavamsa"), "\"Lib\"");
+  EXPECT_EQ(JsonValue(json, "Node"), "\"Mean\"");
+  EXPECT_EQ(JsonValue(json, "AnalyticEphemeris"), "false");
+  EXPECT_NE(json.find(",\"Planets\":[{\"Name\":\"Sun\",\"Abbrev\":\"Su\",\"Longitude\":256.28"), std::string::npos)
+      << json;
+  EXPECT_NE(json.find(",\"LongitudeText\":\"16\u00B0 16' 52\\\" Sag\",\"Sign\":\"Sag\",\"Nakshatra\":\"Purva "
+                      "Ashadha\",\"Pada\":1,\"House\":10,\"Retrograde\":false,\"Navamsa\":\"Leo\"}"),
+            std::string::npos)
+      << json;
+  std::size_t at = json.find("\"Planets\":[");
+  ASSERT_NE(at, std::string::npos);
+  std::vector<double> longitudes;
+  for (const planets::Graha graha : planets::kGrahas) {
+    at = json.find("{\"Name\":", at);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(JsonValue(json, "Name", at), "\"" + std::string(planets::Name(graha)) + "\"");
+    longitudes.push_back(std::stod(JsonValue(json, "Longitude", at)));
+    const std::string retrograde = JsonValue(json, "Retrograde", at);
+    EXPECT_EQ(retrograde, planets::IsNode(graha) || graha == planets::Graha::Saturn ? "true" : "false")
+        << planets::Name(graha);
+    ++at;
+  }
+  EXPECT_EQ(longitudes[1], std::stod(JsonValue(json, "MoonLongitude")));
+  EXPECT_DOUBLE_EQ(std::fmod(longitudes[7] + 180, 360), longitudes[8]);
+
+  // batch rows: the same planets with --planets, none without
+  const std::string input = kHeader + "Example,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result lean = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"}, input);
+  ASSERT_EQ(lean.status, 0) << lean.err;
+  EXPECT_EQ(lean.out.find("Planets"), std::string::npos);
+  EXPECT_EQ(lean.out.find("AscendantNavamsa"), std::string::npos);
+  const Result row = RunCli({"--batch", "-", "--json", "--planets", "--today", "2026-12-12"}, input);
+  ASSERT_EQ(row.status, 0) << row.err;
+  const auto planetsOf = [](const std::string& out) {
+    const auto from = out.find(",\"AscendantNavamsa\"");
+    return from == std::string::npos ? std::string("(none)") : out.substr(from, out.find(']', from) - from);
+  };
+  EXPECT_EQ(planetsOf(row.out), planetsOf(json));
+}
+
+TEST(Planets, TheNodeChosen) {
+  const Result mean = RunCli(With(kExample1, "--node", "mean"));
+  EXPECT_EQ(mean.out, RunCli(kExample1).out);
+  const Result r = RunCli(With(kExample1, "--node", "true"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nPlanets: Rahu is the Moon's true node.\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nRahu: 10\u00B0 6' 44\" Can,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nKetu: 10\u00B0 6' 44\" Cap,"), std::string::npos) << r.out;
+  const Result json = RunCli({"--batch", "-", "--json", "--planets", "--node", "true"},
+                             kHeader + "Example,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  EXPECT_EQ(JsonValue(json.out, "Node"), "\"True\"");
+}
+
+TEST(Planets, UsageErrors) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {With(kExample1, "--node", "osculating"), "--node \"osculating\": expected mean or true"},
+      {With(kExample1, "--node", "True"), "expected mean or true"},
+      {{"--batch", "-", "--planets"}, "--planets in a batch needs --json"},
+  };
+  for (const auto& [args, message] : cases) {
+    const Result r = RunCli(args, kHeader);
+    EXPECT_EQ(r.status, 2) << message;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+// Without the library's data files the planets come from its analytic
+// ephemeris: the text says so, JSON has the key and a note on standard
+// error, once for a whole batch.
+TEST(Planets, TheAnalyticEphemerisIsTold) {
+  const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "no-ephemeris";
+  std::filesystem::create_directories(empty);
+  ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
+  planets::UseEphemerisFolder(empty.string());
+  const Result text = RunCli(kExample1);
+  const Result json = RunCli(With(kExample1, "--json", ""));
+  const Result batch = RunCli({"--batch", "-", "--json", "--planets"},
+                              kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
+
+  const std::string note = "The Swiss Ephemeris data files were not found, so the planets come from its built-in "
+                           "analytic ephemeris";
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("\nKetu: "), std::string::npos);
+  EXPECT_NE(text.out.find("\n" + note), std::string::npos) << text.out;
+  EXPECT_EQ(JsonValue(json.out, "AnalyticEphemeris"), "true");
+  EXPECT_EQ(json.err.rfind("tarovel-cli: note: " + note, 0), 0u) << json.err;
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(std::count(batch.err.begin(), batch.err.end(), '\n'), 1) << batch.err;
+  EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 2);
+}
+
+}  // namespace
