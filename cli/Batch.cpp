@@ -15,6 +15,7 @@
 #include "cli/CsvReader.h"
 #include "cli/Grahas.h"
 #include "cli/Output.h"
+#include "cli/Windows.h"
 #include "signs/LagnaInformation.h"
 
 namespace cli {
@@ -244,8 +245,10 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
   return std::nullopt;
 }
 
-// With `reading`, the sign's fields follow (empty while no sign was found).
-void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign) {
+// With `reading`, the sign's fields follow (empty while no sign was found),
+// with `windows` the ascendant's window.
+void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign,
+                  const std::optional<birth::TimeWindows>* windows) {
   const modEphemeris::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
@@ -258,6 +261,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       out.push_back(',');
       if (sign) AppendCsvField(out, sign->*field.member);
     }
+  if (windows) AppendWindowsCsv(out, *windows);
   out.append(",\n", 2);  // no error
 }
 
@@ -333,10 +337,12 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
     text += kCsvOutputHeader;
     if (options.reading)
       for (const auto& field : modLagnaInformation::kSignFields) (text += ',') += field.name;
+    if (options.windows) text += kWindowsCsvHeader;
     text += ",error\n";
   }
   // A refused row: the name, the empty columns, and why.
-  const std::string emptyColumns(kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) + 1,
+  const std::string emptyColumns(kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) +
+                                     (options.windows ? kWindowsCsvColumns : 0) + 1,
                                  ',');
 
   birth::Reading reading;  // carried from birth to birth, as the program keeps its one record
@@ -345,6 +351,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   birth::ParsedBirth numbers;
   Row row;
   planets::Positions grahas;
+  std::optional<birth::TimeWindows> windows;
   bool analyticTold = false;
   bool anyRefused = false;
   for (std::size_t number = 1;; ++number) {
@@ -376,6 +383,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
           analyticTold = true;
         }
       }
+      if (!failure && options.windows) windows = birth::FindTimeWindows(reading.engine);
     }
     if (failure) {
       anyRefused = true;
@@ -391,6 +399,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       text += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
       if (options.periods) AppendPeriodsJson(text, reading.engine, options.today);
       if (options.planets) AppendPlanetsJson(text, grahas);
+      if (windows) AppendWindowsJson(text, *windows);
       if (row.placed) {
         text += ",\"Place\":";
         AppendJsonString(text, row.fill.label);
@@ -400,7 +409,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       if (options.reading && sign) AppendSignRecord(text, *sign);
       text += "}\n";
     } else {
-      AppendCsvRow(text, reading, options.reading, sign);
+      AppendCsvRow(text, reading, options.reading, sign, options.windows ? &windows : nullptr);
     }
     if (!writer.Flush()) return kOutputLost;
     if (next == CsvReader::Status::Unterminated) break;

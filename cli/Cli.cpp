@@ -17,6 +17,7 @@
 #include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
+#include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
 #include "cli/Periods.h"
@@ -56,6 +57,8 @@ constexpr std::string_view kHelpText =
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
     "                      the 120-year cycle that holds the birth, with ISO dates\n"
+    "  --windows           add the birth time's windows: how far the time could be off with the\n"
+    "                      same ascendant sign and Moon, and the signs rising that day\n"
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
@@ -80,7 +83,7 @@ constexpr std::string_view kHelpText =
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, periods = false, planets = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
   planets::Node node = planets::Node::Mean;
 };
 
@@ -258,12 +261,14 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
 }
 
 // The whole engine state, then the ascendant sign's record under "Sign".
-void AppendJson(std::string& out, const Reading& r, const planets::Positions& grahas, const PlaceFill* place) {
+void AppendJson(std::string& out, const Reading& r, const planets::Positions& grahas,
+                const std::optional<birth::TimeWindows>& windows, const PlaceFill* place) {
   out.push_back('{');
   AppendStateFields(out, r.engine);
   out += ",\"NakshatraPada\":" + std::to_string(NakshatraPada(r.engine, Moon::Geocentric));
   AppendPeriodsJson(out, r.engine, r.today);
   AppendPlanetsJson(out, grahas);
+  if (windows) AppendWindowsJson(out, *windows);
   if (place) {
     out += ",\"Place\":";
     AppendJsonString(out, place->label);
@@ -292,14 +297,17 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
     err << "tarovel-cli: the planets could not be computed (" << grahas.error << ")\n";
     return kRefused;
   }
+  const std::optional<birth::TimeWindows> windows =
+      f.windows ? birth::FindTimeWindows(reading.engine) : std::nullopt;
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendJson(text, reading, grahas, place);
+    AppendJson(text, reading, grahas, windows, place);
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
     AppendPlanetsText(text, grahas);
+    if (windows) AppendWindowsText(text, *windows);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
   }
   out << text;
@@ -323,6 +331,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--reading"               ? &f.reading
                          : arg == "--periods"               ? &f.periods
                          : arg == "--planets"               ? &f.planets
+                         : arg == "--windows"               ? &f.windows
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -405,6 +414,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
     BatchOptions options{flags.json, flags.reading, flags.periods, today};
     options.planets = flags.planets;
+    options.windows = flags.windows;
     options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);

@@ -99,12 +99,17 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Batch(const std::string& input, bool json, bool reading, bool planets, std::size_t maxRowBytes,
-              std::size_t readBytes) {
+// Which outputs a run writes.
+struct Outputs {
+  bool json, reading, planets, windows;
+};
+
+Outcome Batch(const std::string& input, const Outputs& outputs, std::size_t maxRowBytes, std::size_t readBytes) {
   cli::BatchOptions options;
-  options.json = json;
-  options.reading = reading;
-  options.planets = planets;
+  options.json = outputs.json;
+  options.reading = outputs.reading;
+  options.planets = outputs.planets;
+  options.windows = outputs.windows;
   options.today = {2026, 12, 12};
   options.maxRowBytes = maxRowBytes;
   options.readBytes = readBytes;
@@ -128,7 +133,8 @@ bool HoldsControl(std::string_view text) {
 // What must hold for any batch run to its end: one output row and one line
 // on standard error for each refused row, rows that keep their shape, and
 // one output row for each input row.
-void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn) {
+void CheckOutcome(const Outcome& o, const Outputs& outputs, std::size_t rowsIn) {
+  const bool json = outputs.json;
   REQUIRE(o.status == cli::kOk || o.status == cli::kRefused || o.status == cli::kUsage);
   if (o.status == cli::kUsage) {
     REQUIRE(o.out.empty());
@@ -160,7 +166,7 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
     for (; rows.Next(fields) == cli::CsvReader::Status::Record; ++lines) {
       if (lines == 0) columns = fields.size();
       REQUIRE(fields.size() == columns);  // refused rows keep the shape
-      REQUIRE(fields.size() == (reading ? 36u : 9u));
+      REQUIRE(fields.size() == 9u + (outputs.reading ? 27u : 0u) + (outputs.windows ? 2u : 0u));
       if (lines > 0) errors += !fields.back().empty();
       for (std::string_view f : fields) {  // no cell a spreadsheet would run, nor a control character
         REQUIRE(f.empty() || std::string_view("=+-@\t\r").find(f.front()) == std::string_view::npos);
@@ -188,14 +194,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // one output row for each input row. The length picks the output, so the
   // same rows meet all of them.
   const bool json = size % 2 == 1;
-  const bool reading = size / 2 % 2 == 1;
-  const bool planets = json && size / 4 % 2 == 1;
+  const Outputs outputs{json, size / 2 % 2 == 1, json && size / 4 % 2 == 1, size / 8 % 2 == 1};
   const std::size_t rowsIn = RowsIn(input);
   for (const std::size_t maxRowBytes : {std::size_t{64 * 1024}, std::size_t{128}}) {
-    const Outcome o = Batch(input, json, reading, planets, maxRowBytes, 1 << 18);
-    CheckOutcome(o, json, reading, rowsIn);
-    for (std::size_t readBytes : {1, 5, 129})
-      REQUIRE(Batch(input, json, reading, planets, maxRowBytes, readBytes) == o);
+    const Outcome o = Batch(input, outputs, maxRowBytes, 1 << 18);
+    CheckOutcome(o, outputs, rowsIn);
+    for (std::size_t readBytes : {1, 5, 129}) REQUIRE(Batch(input, outputs, maxRowBytes, readBytes) == o);
   }
   return 0;
 }

@@ -90,7 +90,7 @@ def main():
     cli, schema_path = sys.argv[1], sys.argv[2]
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
-    for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true")):
+    for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true"), ("--windows",)):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
@@ -110,12 +110,15 @@ def main():
     # the schema is no rubber stamp: rows with a table, or without a field, break it
     row = json.loads(lines[0])
     planets = next(json.loads(line) for line in lines if "Planets" in line)
+    windows = next(json.loads(line) for line in lines if "RisingSigns" in line)
     broken_rows = ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
                    {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
                    {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
                                         "StartDayNumber": 1, "EndDayNumber": 2}]},
                    {**planets, "Planets": planets["Planets"][:8]},
-                   {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]})
+                   {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]},
+                   {**windows, "PadaWindow": {"From": "2000-01-01 11:56", "To": "2000-01-01T18:34"}},
+                   {**windows, "AscendantWindow": {**windows["AscendantWindow"], "OpenTo": False}})
     for broken in broken_rows:
         if not errors(broken, schema, schema):
             print(f"a broken row passed: {json.dumps(broken)[:80]}")

@@ -1,4 +1,5 @@
-// The chart's pieces the tool writes: the nine grahas.
+// The chart's pieces the tool writes: the nine grahas, the birth time's
+// windows.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -139,6 +140,84 @@ TEST(Planets, TheAnalyticEphemerisIsTold) {
   EXPECT_EQ(batch.status, 0);
   EXPECT_EQ(std::count(batch.err.begin(), batch.err.end(), '\n'), 1) << batch.err;
   EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 2);
+}
+
+// ---- --windows ------------------------------------------------------------
+
+// Example 1's windows: the sentence, the Moon's three, the day's signs.
+TEST(Windows, TextLines) {
+  const Result r = RunCli(With(kExample1, "--windows", ""));
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* lines :
+       {"\nAscendant window: Pisces rises here from 11:24 to 12:47; born up to 36 minutes earlier or 47 minutes "
+        "later, the ascendant stays Pisces.\n"
+        "Moon sign window: 1999-12-31T03:07 to 2000-01-02T14:38\n"
+        "Moon nakshatra window: 1999-12-31T16:09 to 2000-01-01T18:34\n"
+        "Moon nakshatra pada window: 2000-01-01T11:56 to 2000-01-01T18:34\n"
+        "Rising signs:\n  Virgo        1999-12-31T23:15 to 2000-01-01T01:30\n",
+        "\n  Pisces       2000-01-01T11:24 to 2000-01-01T12:47\n",
+        "\n  Virgo        2000-01-01T23:11 to 2000-01-02T01:26\n"})
+    EXPECT_NE(r.out.find(lines), std::string::npos) << lines << r.out;
+  EXPECT_EQ(RunCli(kExample1).out.find("window"), std::string::npos);
+}
+
+// The same windows in JSON, for one birth and a batch row; at the pole the
+// one sign outlasts the search at both ends, which is marked open.
+TEST(Windows, JsonAndOpenEnds) {
+  struct Case {
+    const char* lat;
+    const char* date;
+    const char* ascendant;  // the object
+    const char* rising;     // the first of the rising signs
+  };
+  const Case cases[] = {
+      {"28:37N", "2000-01-01", R"({"Sign":"Pis","From":"2000-01-01T11:24","To":"2000-01-01T12:47"})",
+       R"([{"Sign":"Vir","From":"1999-12-31T23:15","To":"2000-01-01T01:30"},{"Sign":"Lib",)"},
+      {"90:00N", "2000-06-01",
+       R"({"Sign":"Pis","From":"2000-05-31T00:00","To":"2000-06-02T23:59","OpenFrom":true,"OpenTo":true})",
+       R"([{"Sign":"Pis","From":"2000-05-31T00:00","To":"2000-06-02T23:59","OpenFrom":true,"OpenTo":true}])"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCli(With(With(With(With(kExample1, "--lat", c.lat), "--date", c.date), "--windows", ""),
+                                 "--json", ""));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string(",\"AscendantWindow\":") + c.ascendant + ",\"RisingSigns\":" + c.rising),
+              std::string::npos)
+        << c.lat << "\n" << r.out;
+    EXPECT_NE(r.out.find(",\"MoonSignWindow\":{\"From\":"), std::string::npos);
+  }
+  const Result pole = RunCli(With(With(With(kExample1, "--lat", "90:00N"), "--date", "2000-06-01"), "--windows", ""));
+  EXPECT_NE(pole.out.find("\n  Pisces       2000-05-31T00:00 or earlier to 2000-06-02T23:59 or later\n"),
+            std::string::npos)
+      << pole.out;
+
+  const std::string input = kHeader + "Example,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result row = RunCli({"--batch", "-", "--json", "--windows", "--today", "2026-12-12"}, input);
+  const Result single = RunCli(With(With(kExample1, "--json", ""), "--windows", ""));
+  const auto windowsOf = [](const std::string& out) {
+    const auto from = out.find(",\"AscendantWindow\"");
+    return from == std::string::npos ? std::string("(none)") : out.substr(from, out.find("}", out.find("PadaWindow")) - from);
+  };
+  EXPECT_EQ(windowsOf(row.out), windowsOf(single.out));
+  EXPECT_EQ(RunCli({"--batch", "-", "--json", "--today", "2026-12-12"}, input).out.find("Window"), std::string::npos);
+}
+
+// CSV rows gain the ascendant's window; refused rows keep the shape.
+TEST(Windows, CsvColumns) {
+  const Result r = RunCli({"--batch", "-", "--windows", "--today", "2026-12-12"},
+                          kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n"
+                                    "Pole,2000,6,1,12,0,5,30,0,77,13,1,90,0,1\n");
+  EXPECT_EQ(r.status, 1);
+  const auto rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), 4u) << r.out;
+  EXPECT_EQ(rows[0].end()[-3], "asc_from");
+  EXPECT_EQ(rows[0].end()[-2], "asc_to");
+  EXPECT_EQ(rows[1].end()[-3], "2000-01-01T11:24");
+  EXPECT_EQ(rows[1].end()[-2], "2000-01-01T12:47");
+  EXPECT_EQ(rows[2].size(), rows[0].size());
+  EXPECT_EQ(rows[2].end()[-3], "");
+  EXPECT_EQ(rows[3].end()[-3], "2000-05-31T00:00 or earlier");
+  EXPECT_EQ(rows[3].end()[-2], "2000-06-02T23:59 or later");
 }
 
 }  // namespace
