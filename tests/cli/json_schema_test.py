@@ -114,7 +114,7 @@ def main():
     broken_rows = ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
                    {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
                    {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
-                                        "StartDayNumber": 1, "EndDayNumber": 2}]},
+                                        "StartDayNumber": 1, "EndDayNumber": 2, "AgeAtStart": [0, 0]}]},
                    {**planets, "Planets": planets["Planets"][:8]},
                    {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]},
                    {**windows, "PadaWindow": {"From": "2000-01-01 11:56", "To": "2000-01-01T18:34"}},

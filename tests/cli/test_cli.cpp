@@ -52,9 +52,9 @@ TEST(SingleBirth, ThePeriodsTable) {
   const Result text = RunCli(With(kExample1, "--periods", ""));
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* line : {"Vimshottari periods, the 120-year cycle from 1986-06-14 to 2106-06-15:\n",
-                           "\nRahu      1986-06-14  2004-06-14  at birth\n",
-                           "\n  Venus   1998-01-01  2001-01-01  at birth\n",
-                           "\n  Ketu    2026-02-25  2027-04-06  today\n"})
+                           "\nRahu      1986-06-14  2004-06-14  before birth  at birth\n",
+                           "\n  Venus   1998-01-01  2001-01-01  before birth  at birth\n",
+                           "\n  Ketu    2026-02-25  2027-04-06  age 26y 1m    today\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
   const Result json = RunCli(With(kExample1, "--json", ""));
@@ -69,7 +69,7 @@ TEST(SingleBirth, ThePeriodsTable) {
        at = out.find("\"StartDayNumber\":", at + 1)) {
     const std::size_t s = at + 17, e = out.find("\"EndDayNumber\":", at) + 15;
     starts.push_back(out.substr(s, out.find(',', s) - s));
-    ends.push_back(out.substr(e, out.find('}', e) - e));
+    ends.push_back(out.substr(e, out.find_first_of(",}", e) - e));
   }
   ASSERT_GT(starts.size(), 9u);
   for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i], ends[i - 1]) << i;

@@ -1,5 +1,5 @@
 // The chart's pieces the tool writes: the nine grahas, the birth time's
-// windows.
+// windows, the ages at the periods.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -218,6 +218,32 @@ TEST(Windows, CsvColumns) {
   EXPECT_EQ(rows[2].end()[-3], "");
   EXPECT_EQ(rows[3].end()[-3], "2000-05-31T00:00 or earlier");
   EXPECT_EQ(rows[3].end()[-2], "2000-06-02T23:59 or later");
+}
+
+// ---- the ages at the periods ------------------------------------------------
+
+// The age at the start of each period: completed years and months, before
+// birth for the periods that began before it.
+TEST(Periods, AgesAtTheStart) {
+  const Result text = RunCli(With(kExample1, "--periods", ""));
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* line : {"\nRahu      1986-06-14  2004-06-14  before birth  at birth\n",
+                           "\n  Venus   1998-01-01  2001-01-01  before birth  at birth\n",
+                           "\n  Sun     2001-01-01  2001-11-25  age 1y 0m\n",
+                           "\nJupiter   2004-06-14  2020-06-14  age 4y 5m\n",
+                           "\n  Ketu    2026-02-25  2027-04-06  age 26y 1m    today\n"})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+
+  const Result json = RunCli(With(kExample1, "--json", ""));
+  for (const char* period :
+       {R"({"Dasha":"Ra","Bhukti":"Ve","Start":"1998-01-01","End":"2001-01-01",)",
+        R"(,"AgeAtStart":[-2,0],"BeforeBirth":true},{"Dasha":"Ra","Bhukti":"Su","Start":"2001-01-01",)",
+        R"(,"AgeAtStart":[1,0]},)", R"({"Dasha":"Ju","Bhukti":"Ju","Start":"2004-06-14",)", R"(,"AgeAtStart":[4,5]},)"})
+    EXPECT_NE(json.out.find(period), std::string::npos) << period;
+  // months before the birth, and no whole year
+  const Result close = RunCli(With(With(kExample1, "--json", ""), "--date", "2000-06-01"));
+  EXPECT_NE(close.out.find(R"("Start":"2000-02-10",)"), std::string::npos);
+  EXPECT_NE(close.out.find(R"(,"AgeAtStart":[0,-3],"BeforeBirth":true})"), std::string::npos) << close.out;
 }
 
 }  // namespace
