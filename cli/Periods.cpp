@@ -40,12 +40,27 @@ void AppendRow(std::string& out, int indent, const vimshottari::Table& table, co
   out += '\n';
 }
 
-// "at birth", "today", both, or nothing.
+// Where today falls with the cycle repeating: "in the next cycle", "2
+// cycles on", "in the cycle before".
+std::string CycleWords(int cycle) {
+  if (cycle == 1) return "in the next cycle";
+  if (cycle == -1) return "in the cycle before";
+  return std::to_string(cycle < 0 ? -cycle : cycle) + (cycle < 0 ? " cycles before" : " cycles on");
+}
+
+// "at birth", "today", both, or nothing; today in another round of the
+// cycle says which.
 std::string Mark(const vimshottari::Table& table, const vimshottari::Position& here, bool major) {
   const bool birth = major ? table.atBirth.major == here.major : table.atBirth == here;
-  const auto& today = table.today;
-  const bool now = today && (major ? today->major == here.major : *today == here);
-  return birth && now ? "at birth, today" : birth ? "at birth" : now ? "today" : "";
+  const auto& today = table.todayRepeating;
+  const bool now = today && (major ? today->row.major == here.major : today->row == here);
+  std::string mark = birth ? "at birth" : "";
+  if (now) {
+    if (birth) mark += ", ";
+    mark += "today";
+    if (today->cycle != 0) (mark += ", ") += CycleWords(today->cycle);
+  }
+  return mark;
 }
 
 }  // namespace
@@ -64,7 +79,11 @@ void AppendPeriodsText(std::string& out, const modEphemeris::EngineState& s, con
   const vimshottari::Table table = vimshottari::Build(s, s.MoonLongitude, today);
   out += "Vimshottari periods, the 120-year cycle from " + Iso(table.CycleStart()) + " to " + Iso(table.CycleEnd()) +
          ":\n";
-  if (!table.today) out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle)\n";
+  if (const auto& today = table.todayRepeating; !today)
+    out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle)\n";
+  else if (today->cycle != 0)
+    out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle: the periods repeat, and today falls " +
+           CycleWords(today->cycle) + ", in the rows marked today)\n";
   for (int m = 0; m < vimshottari::kLordCount; ++m) {
     const vimshottari::MajorPeriod& major = table.majors[m];
     AppendRow(out, 0, table, major.period, Mark(table, {m, 0}, true));

@@ -246,4 +246,24 @@ TEST(Periods, AgesAtTheStart) {
   EXPECT_NE(close.out.find(R"(,"AgeAtStart":[0,-3],"BeforeBirth":true})"), std::string::npos) << close.out;
 }
 
+// More than 120 years after the birth the periods today run in the cycle's
+// next round: the table says where, where it used to say only that today
+// lay outside the cycle.
+TEST(Periods, TodayInTheNextRound) {
+  const Result r = RunCli(With(With(kExample1, "--date", "1903-07-15"), "--periods", ""));
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* line :
+       {"\nMoon periods today: Ju/Ra/Ve\n",
+        "\n(today, 2026-12-12, lies outside this cycle: the periods repeat, and today falls in the next cycle, in the "
+        "rows marked today)\n",
+        "\nJupiter   1891-10-08  1907-10-09  before birth  at birth, today, in the next cycle\n",
+        "\n  Rahu    1905-05-16  1907-10-09  age 1y 10m    today, in the next cycle\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+  std::size_t marked = 0;
+  for (std::size_t at = r.out.find("today, in the next cycle\n"); at != std::string::npos;
+       at = r.out.find("today, in the next cycle\n", at + 1))
+    ++marked;
+  EXPECT_EQ(marked, 2u) << "the major period and its sub-period";
+}
+
 }  // namespace
