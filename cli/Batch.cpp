@@ -15,6 +15,7 @@
 #include "cli/CsvReader.h"
 #include "cli/Grahas.h"
 #include "cli/Output.h"
+#include "cli/ReadingJson.h"
 #include "cli/Windows.h"
 #include "signs/LagnaInformation.h"
 
@@ -391,23 +392,9 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       AppendRefusedRow(text, options.json, number, fields.empty() ? std::string_view() : fields[0], emptyColumns,
                        *failure);
     } else if (options.json) {
-      text += '{';
-      AppendBirthFields(text, reading.engine);
-      text += ",\"AscendantSign\":";
-      AppendJsonString(text, reading.ascendantSign);
-      text += ",\"NakshatraPada\":";
-      text += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
-      if (options.periods) AppendPeriodsJson(text, reading.engine, options.today);
-      if (options.planets) AppendPlanetsJson(text, grahas);
-      if (windows) AppendWindowsJson(text, *windows);
-      if (row.placed) {
-        text += ",\"Place\":";
-        AppendJsonString(text, row.fill.label);
-        text += ",\"ZoneNote\":";
-        AppendJsonString(text, row.fill.note);
-      }
-      if (options.reading && sign) AppendSignRecord(text, *sign);
-      text += "}\n";
+      AppendReadingJson(text, reading,
+                        {options.periods, options.planets ? &grahas : nullptr, windows ? &*windows : nullptr,
+                         row.placed ? &row.fill : nullptr, options.reading ? sign : nullptr});
     } else {
       AppendCsvRow(text, reading, options.reading, sign, options.windows ? &windows : nullptr);
     }

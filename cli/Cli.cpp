@@ -17,6 +17,7 @@
 #include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
+#include "cli/ReadingJson.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
@@ -260,25 +261,6 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
   line("Moon sign", s.MoonSign);
 }
 
-// The whole engine state, then the ascendant sign's record under "Sign".
-void AppendJson(std::string& out, const Reading& r, const planets::Positions& grahas,
-                const std::optional<birth::TimeWindows>& windows, const PlaceFill* place) {
-  out.push_back('{');
-  AppendStateFields(out, r.engine);
-  out += ",\"NakshatraPada\":" + std::to_string(NakshatraPada(r.engine, Moon::Geocentric));
-  AppendPeriodsJson(out, r.engine, r.today);
-  AppendPlanetsJson(out, grahas);
-  if (windows) AppendWindowsJson(out, *windows);
-  if (place) {
-    out += ",\"Place\":";
-    AppendJsonString(out, place->label);
-    out += ",\"ZoneNote\":";
-    AppendJsonString(out, place->note);
-  }
-  AppendSignRecord(out, r.sign);
-  out += "}\n";
-}
-
 int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate& today, std::ostream& out,
               std::ostream& err) {
   Birth b;
@@ -302,7 +284,7 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendJson(text, reading, grahas, windows, place);
+    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks real `tarovel-cli --batch --json` output against docs/batch-row.schema.json.
+"""Checks real `tarovel-cli --json` output, batch rows and one birth, against docs/batch-row.schema.json.
 
 A validator for the part of JSON Schema (draft 2020-12) the schema uses:
 type, properties, required, additionalProperties, oneOf, $ref into $defs,
@@ -94,6 +94,13 @@ def main():
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
+    # one birth, by the same schema
+    for flags in ((), ("--windows", "--lat", "90:00S")):
+        single = [cli, "--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30", "--lon", "77:13E",
+                  "--lat", "28:37N", "--today", "2026-12-12", "--json", *flags]
+        run = subprocess.run(single, capture_output=True, check=False)
+        assert run.returncode == 0, (run.returncode, run.stderr)
+        lines += run.stdout.decode().splitlines()
     status, out, err = batch(cli, "name,year,month,day,hour,minute,place\nA,1943,1,1,12,0,Kolkata\nB,1980,6,1,12,0,London\n")
     if status == 2 and "not available in this build" in err:
         print("no atlas in this build: place rows left out")

@@ -330,7 +330,6 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
     return std::strtod(r.out.c_str() + at + name.size() + 3, nullptr);
   };
   const std::pair<const char*, double> doubles[] = {
-      {"DegToRad", s.DegToRad},       {"RadToDeg", s.RadToDeg},
       {"LocalHours", s.LocalHours},   {"ZoneHours", s.ZoneHours},
       {"Longitude", s.Longitude},     {"Latitude", s.Latitude},
       {"UniversalHours", s.UniversalHours}, {"JulianDayNumber", s.JulianDayNumber},
@@ -344,8 +343,7 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
   };
   for (const auto& [name, value] : doubles) EXPECT_EQ(number(name), value) << name;
   for (const char* text : {"\"BirthName\":\"Example\"", "\"AscendantText\":\"13\u00B0 12' 18\\\" Pis\"",
-                           "\"EastFlag\":true", "\"DashaYears\":[7,20,6,10,7,18,16,19,17,0]",
-                           "\"MoonSign\":\"Libra (Thula)\"", "\"NakshatraNames\":[\"Ashwini\""})
+                           "\"EastFlag\":true", "\"MoonSign\":\"Libra (Thula)\""})
     EXPECT_NE(r.out.find(text), std::string::npos) << text;
   EXPECT_NE(r.out.find(",\"Sign\":{\"VedicName\":\"Meena\",\"EnglishName\":\"Pisces\","), std::string::npos);
   EXPECT_NE(r.out.find("\"NotCompatibleWith\":\"Aries, Leo, Sagittarius\"}}\n"), std::string::npos);
@@ -690,26 +688,57 @@ TEST(Csv, FieldsQuotedAsNeeded) {
   }
 }
 
-// Batch JSON rows hold what differs from birth to birth.
-TEST(Batch, JsonRowsLeaveOutTheTables) {
-  const std::string input = kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+// The keys of a JSON object, not those of the objects within it.
+std::vector<std::string> TopLevelKeys(const std::string& json) {
+  std::vector<std::string> keys;
+  int depth = 0;
+  bool inString = false;
+  std::string text;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') text += json[++i];
+      else if (c == '"') inString = false;
+      else text += c;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      text.clear();
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == ':' && depth == 1) {
+      keys.push_back(text);
+    }
+  }
+  return keys;
+}
+
+// One birth and a batch row write one shape: a row holds what differs from
+// birth to birth, and so does one birth, which used to add the constant
+// tables (4.3 KB of them). A row gains the periods, the planets and the
+// sign with --periods, --planets and --reading; one birth always has them.
+TEST(Json, OneShapeForOneBirthAndABatchRow) {
+  const std::string input = kHeader + "Example,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
   const Result row = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"}, input);
   ASSERT_EQ(row.status, 0) << row.err;
-  for (const char* table : {"SignAbbrevs", "DegToRad", "RadToDeg", "DashaLords", "DashaYears", "NakshatraNames", "Sign"})
-    EXPECT_EQ(row.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
   EXPECT_NE(row.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4}\n"), std::string::npos) << row.out;
-  // the sign's record comes with --reading, as its columns do in CSV
-  const Result reading = RunCli({"--batch", "-", "--json", "--reading", "--today", "2026-12-12"}, input);
-  EXPECT_NE(reading.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4,\"Sign\":{\"VedicName\":\"Meena\","), std::string::npos);
-  // the per-birth fields as the single birth's JSON has them
-  const Result single = RunCli(With(With(kExample1, "--json", ""), "--name", "A"));
-  const auto pair = [](const std::string& json, const std::string& key) {
-    const auto at = json.find("\"" + key + "\":");
-    return at == std::string::npos ? std::string("(no " + key + ")") : json.substr(at, json.find(",\"", at + 1) - at);
-  };
-  for (const char* key : {"BirthName", "ZoneAheadFlag", "LocalHours", "Ascendant", "AscendantText", "MoonLongitude",
-                          "TopoMoonLongitude", "MoonNextDasha", "MoonPeriodsNow", "MoonSign"})
-    EXPECT_EQ(pair(row.out, key), pair(single.out, key));
+  const Result full =
+      RunCli({"--batch", "-", "--json", "--periods", "--planets", "--reading", "--today", "2026-12-12"}, input);
+  const Result single = RunCli(With(kExample1, "--json", ""));
+  ASSERT_EQ(single.status, 0) << single.err;
+  EXPECT_EQ(TopLevelKeys(single.out), TopLevelKeys(full.out));
+  EXPECT_EQ(single.out, full.out);
+  for (const char* table : {"SignAbbrevs", "DegToRad", "RadToDeg", "DashaLords", "DashaYears", "NakshatraNames"}) {
+    EXPECT_EQ(single.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
+    EXPECT_EQ(full.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
+  }
+  // the lean row's keys open the full one, in the same order
+  const std::vector<std::string> lean = TopLevelKeys(row.out), all = TopLevelKeys(single.out);
+  ASSERT_LT(lean.size(), all.size());
+  EXPECT_TRUE(std::equal(lean.begin(), lean.end(), all.begin()));
 }
 
 // ---- --place -------------------------------------------------------------------
