@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include "cli/CsvReader.h"
+#include "engine/Ephemeris.h"
 
 #include <unistd.h>
 
@@ -189,6 +190,9 @@ struct JsonObjectWriter {
 
 void AppendBirthFields(std::string& out, const modEphemeris::EngineState& s) {
   JsonObjectWriter w{out};
+  // The engine reuses Longitude and UniversalHours as scratch in the Moon's
+  // calculation: the birth's own values come from its input fields.
+  const modEphemeris::BirthMoment moment = modEphemeris::BirthMomentOf(s);
 #define TAROVEL_FIELD(name) w.Field("\"" #name "\":", s.name)
   TAROVEL_FIELD(BirthName);
   TAROVEL_FIELD(BirthMonth);
@@ -206,12 +210,12 @@ void AppendBirthFields(std::string& out, const modEphemeris::EngineState& s) {
   TAROVEL_FIELD(NorthFlag);
   TAROVEL_FIELD(DSTFlag);
   TAROVEL_FIELD(ZoneAheadFlag);
-  TAROVEL_FIELD(LocalHours);
-  TAROVEL_FIELD(ZoneHours);
-  TAROVEL_FIELD(Longitude);
-  TAROVEL_FIELD(Latitude);
-  TAROVEL_FIELD(UniversalHours);
-  TAROVEL_FIELD(JulianDayNumber);
+  w.Field("\"LocalHours\":", moment.localHours);
+  w.Field("\"ZoneHours\":", moment.zoneHours);
+  w.Field("\"Longitude\":", moment.longitude);
+  w.Field("\"Latitude\":", moment.latitude);
+  w.Field("\"UniversalHours\":", moment.universalHours);
+  w.Field("\"JulianDayNumber\":", moment.julianDayNumber);
   TAROVEL_FIELD(Centuries);
   TAROVEL_FIELD(Ayanamsa);
   TAROVEL_FIELD(Ramc);

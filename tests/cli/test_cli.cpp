@@ -330,9 +330,7 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
     return std::strtod(r.out.c_str() + at + name.size() + 3, nullptr);
   };
   const std::pair<const char*, double> doubles[] = {
-      {"LocalHours", s.LocalHours},   {"ZoneHours", s.ZoneHours},
-      {"Longitude", s.Longitude},     {"Latitude", s.Latitude},
-      {"UniversalHours", s.UniversalHours}, {"JulianDayNumber", s.JulianDayNumber},
+      {"JulianDayNumber", s.JulianDayNumber},
       {"Centuries", s.Centuries},     {"Ayanamsa", s.Ayanamsa},
       {"Ramc", s.Ramc},               {"Obliquity", s.Obliquity},
       {"Ascendant", s.Ascendant},     {"GreenwichSidereal", s.GreenwichSidereal},
@@ -685,6 +683,41 @@ TEST(Csv, FieldsQuotedAsNeeded) {
     std::string out;
     cli::AppendCsvField(out, field);
     EXPECT_EQ(out, written) << field;
+  }
+}
+
+// The birth's place and moment under their own names, signed as the engine
+// takes them (longitude positive West, latitude positive North): the
+// engine reuses two of the fields as scratch, and "Longitude" showed the
+// local sidereal time (17.55 for New Delhi) and "UniversalHours" -1246.7.
+TEST(Json, ThePlaceAndTheMomentAreTheBirths) {
+  struct Case {
+    const char *lon, *lat, *zone;
+    bool dst;
+    double longitude, latitude, universalHours, zoneHours;
+  };
+  const Case cases[] = {
+      {"77:13E", "28:37N", "5:30", false, -(77 + 13 / 60.0), 28 + 37 / 60.0, 6.5, 5.5},
+      {"72:53E", "19:04N", "5:30", true, -(72 + 53 / 60.0), 19 + 4 / 60.0, 5.5, 6.5},
+      {"70:45W", "33:30S", "-4:00", false, 70.75, -33.5, 16, 4},
+      {"0:00E", "0:00N", "+0:00", false, 0, 0, 12, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = With(With(With(With(kExample1, "--lon", c.lon), "--lat", c.lat), "--zone", c.zone),
+                                         "--json", "");
+    if (c.dst) args.push_back("--dst");
+    const Result r = RunCli(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto number = [&](const std::string& name) {
+      const auto at = r.out.find("\"" + name + "\":");
+      return at == std::string::npos ? -1e9 : std::strtod(r.out.c_str() + at + name.size() + 3, nullptr);
+    };
+    EXPECT_DOUBLE_EQ(number("Longitude"), c.longitude) << c.lon;
+    EXPECT_DOUBLE_EQ(number("Latitude"), c.latitude) << c.lat;
+    EXPECT_DOUBLE_EQ(number("UniversalHours"), c.universalHours) << c.lon;
+    EXPECT_DOUBLE_EQ(number("ZoneHours"), c.zoneHours) << c.lon;
+    EXPECT_DOUBLE_EQ(number("LocalHours"), 12);
+    EXPECT_NEAR(UniversalHoursOf(r.out), c.universalHours, 1e-6) << "as the ascendant took it";
   }
 }
 
