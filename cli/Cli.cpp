@@ -78,8 +78,8 @@ constexpr std::string_view kHelpText =
     "Exit status:\n"
     "  0  every birth was computed\n"
     "  1  some birth was refused\n"
-    "  2  usage error (an unknown option, a missing value, a batch without its header),\n"
-    "     or an input that cannot be read\n"
+    "  2  usage error (an unknown or missing option, a missing value, a batch without its\n"
+    "     header), or an input that cannot be read\n"
     "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n";
 
 struct Flags {
@@ -131,10 +131,6 @@ struct Birth {
 std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth& b, std::ostream& err) {
   BirthTexts& t = b.texts;
   const bool fromPlace = f.values.count("--place") > 0;
-  std::vector<const char*> required{"--name", "--date", "--time"};
-  if (!fromPlace) required.insert(required.end(), {"--zone", "--lon", "--lat"});
-  for (const char* flag : required)
-    if (!f.values.count(flag)) return Problem{flag, "", "missing"};
   const std::string& name = f.values.at("--name");
   const std::string& date = f.values.at("--date");
   const std::string& time = f.values.at("--time");
@@ -298,6 +294,20 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
 
 // ---- the command line --------------------------------------------------------
 
+// An option one birth cannot do without: a usage error, as the help says.
+// The place's three can all come from --place instead.
+std::optional<std::string> MissingOption(const Flags& f) {
+  for (const char* flag : {"--name", "--date", "--time"})
+    if (!f.values.count(flag)) return std::string(flag) + " is missing";
+  if (f.values.count("--place")) return std::nullopt;
+  for (const char* flag : {"--zone", "--lon", "--lat"})
+    if (!f.values.count(flag))
+      return std::string(flag) +
+             " is missing (give --zone, --lon and --lat, or --place \"City, State, Country\" to take them from "
+             "the atlas)";
+  return std::nullopt;
+}
+
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
   static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
                                         "--lat",  "--today", "--batch", "--place", "--node"};
@@ -409,6 +419,10 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
       return kUsage;
     }
     return RunBatch(file, options, out, err, places);
+  }
+  if (auto missing = MissingOption(flags)) {
+    err << "tarovel-cli: " << *missing << "\n\n" << kHelpText;
+    return kUsage;
   }
   if (flags.values.count("--place") && !places) {
     err << "tarovel-cli: --place is not available in this build (it needs Qt and libgeonames)\n";

@@ -146,7 +146,6 @@ TEST(SingleBirth, RefusedValuesNameTheValue) {
     const char* expected;  // in the message
   };
   const Case cases[] = {
-      {Without(kExample1, "--lat"), "--lat"},
       {With(kExample1, "--lat", "95:00N"), "--lat \"95:00N\": Please Enter Correct Degree of Latitude"},
       {With(kExample1, "--lat", "28:60N"), "Please Enter Correct Minute of Latitude"},
       {With(kExample1, "--lon", "180:01E"), "Please Enter Correct Degree of Longitude"},
@@ -224,6 +223,28 @@ TEST(SingleBirth, DecimalDegrees) {
     const Result r = RunCli(args);
     EXPECT_EQ(r.status, 1) << message;
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+}
+
+// One birth without an option it needs is a usage error (status 2, as the
+// help says; it was 1, a refused birth), and the place's options say that
+// --place would do.
+TEST(CommandLine, MissingOptions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--name", "tarovel-cli: --name is missing\n"},
+      {"--date", "tarovel-cli: --date is missing\n"},
+      {"--time", "tarovel-cli: --time is missing\n"},
+      {"--zone", "tarovel-cli: --zone is missing (give --zone, --lon and --lat, or --place \"City, State, Country\" "
+                 "to take them from the atlas)\n"},
+      {"--lon", "tarovel-cli: --lon is missing (give --zone, --lon and --lat, or --place"},
+      {"--lat", "tarovel-cli: --lat is missing (give --zone, --lon and --lat, or --place"},
+  };
+  for (const auto& [flag, message] : cases) {
+    const Result r = RunCli(Without(kExample1, flag));
+    EXPECT_EQ(r.status, 2) << flag;
+    EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\nUsage: tarovel-cli"), std::string::npos) << flag;
+    EXPECT_TRUE(r.out.empty());
   }
 }
 
