@@ -45,6 +45,10 @@ constexpr std::size_t kMaxHeaderBytes = 4096;
 constexpr std::string_view kCsvOutputHeader =
     "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign";
 constexpr std::size_t kCsvOutputColumns = 8;
+// Where a place column was read: the place each row took from the atlas, so
+// that a name the atlas matched unexpectedly shows.
+constexpr std::string_view kCsvPlaceHeader = ",place_name,place_lat,place_lon";
+constexpr std::size_t kCsvPlaceColumns = 3;
 
 // Where each column is in a row, or -1 when the header has none.
 struct Layout {
@@ -247,9 +251,10 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 }
 
 // With `reading`, the sign's fields follow (empty while no sign was found),
-// with `windows` the ascendant's window.
+// with `windows` the ascendant's window, with `place` the place taken
+// (empty cells for a row that took none).
 void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign,
-                  const std::optional<birth::TimeWindows>* windows) {
+                  const std::optional<birth::TimeWindows>* windows, const Row* place) {
   const modEphemeris::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
@@ -263,6 +268,14 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       if (sign) AppendCsvField(out, sign->*field.member);
     }
   if (windows) AppendWindowsCsv(out, *windows);
+  if (place && place->placed) {
+    out += ',';
+    AppendCsvField(out, place->fill.label);
+    (out += ',') += LatitudeText(place->fill);
+    (out += ',') += LongitudeText(place->fill);
+  } else if (place) {
+    out += ",,,";
+  }
   out.append(",\n", 2);  // no error
 }
 
@@ -339,11 +352,13 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
     if (options.reading)
       for (const auto& field : modLagnaInformation::kSignFields) (text += ',') += field.name;
     if (options.windows) text += kWindowsCsvHeader;
+    if (layout->Has(kPlace)) text += kCsvPlaceHeader;
     text += ",error\n";
   }
   // A refused row: the name, the empty columns, and why.
   const std::string emptyColumns(kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) +
-                                     (options.windows ? kWindowsCsvColumns : 0) + 1,
+                                     (options.windows ? kWindowsCsvColumns : 0) +
+                                     (layout->Has(kPlace) ? kCsvPlaceColumns : 0) + 1,
                                  ',');
 
   birth::Reading reading;  // carried from birth to birth, as the program keeps its one record
@@ -396,7 +411,8 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
                         {options.periods, options.planets ? &grahas : nullptr, windows ? &*windows : nullptr,
                          row.placed ? &row.fill : nullptr, options.reading ? sign : nullptr});
     } else {
-      AppendCsvRow(text, reading, options.reading, sign, options.windows ? &windows : nullptr);
+      AppendCsvRow(text, reading, options.reading, sign, options.windows ? &windows : nullptr,
+                   layout->Has(kPlace) ? &row : nullptr);
     }
     if (!writer.Flush()) return kOutputLost;
     if (next == CsvReader::Status::Unterminated) break;

@@ -72,8 +72,9 @@ constexpr std::string_view kHelpText =
     "  optionally followed by ,zone_ahead (1: ahead of universal time whatever the longitude)\n"
     "  and by ,place (the place fills the cells left empty); or the place alone:\n"
     "    name,year,month,day,hour,minute,place\n"
-    "  Flags are 0 or 1; the zone columns hold magnitudes. Each input row gives one\n"
-    "  output row: CSV ending in an error column, or a JSON object.\n"
+    "  Flags are 0 or 1; the zone columns hold magnitudes. Each input\n"
+    "  row gives one output row: CSV ending in an error column (after place_name,\n"
+    "  place_lat,place_lon, the place taken, where there is a place column), or a JSON object.\n"
     "\n"
     "Exit status:\n"
     "  0  every birth was computed\n"
@@ -105,7 +106,7 @@ std::optional<Problem> Coordinate(const std::string& flag, const std::string& te
     deg = std::to_string(minutes / 60);
     min = std::to_string(minutes % 60);
     hemisphere = !(*degrees < 0) || minutes == 0;
-    const std::string as = deg + ":" + (min.size() < 2 ? "0" : "") + min + (hemisphere ? positive : negative);
+    const std::string as = DegreesText(deg, min, hemisphere ? positive : negative);
     if (std::fabs(*degrees) * 60 != static_cast<double>(minutes))
       err << "tarovel-cli: note: " << flag << ' ' << text << " is taken as " << as << ", to the nearest minute\n";
     return std::nullopt;
@@ -214,12 +215,6 @@ void AppendReading(std::string& out, const Reading& r) {
   }
 }
 
-// "--lat 18:31N --lon 73:51E": the flags that give the same place by hand.
-std::string CoordinateFlags(const PlaceFill& p) {
-  return "--lat " + p.latDeg + ":" + (p.latMin.size() < 2 ? "0" : "") + p.latMin + (p.north ? "N" : "S") +
-         " --lon " + p.lonDeg + ":" + (p.lonMin.size() < 2 ? "0" : "") + p.lonMin + (p.east ? "E" : "W");
-}
-
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
   const modEphemeris::EngineState& s = r.engine;
   const auto line = [&out](const char* label, const std::string& value) {
@@ -230,7 +225,8 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
   };
   line("Name", s.BirthName);
   if (place) {
-    out += "Place: " + place->label + " (" + CoordinateFlags(*place) + ")\n";
+    // the flags that give the same place by hand
+    out += "Place: " + place->label + " (--lat " + LatitudeText(*place) + " --lon " + LongitudeText(*place) + ")\n";
     out += place->note + '\n';
   }
   line("Ascendant", s.AscendantText);

@@ -939,9 +939,23 @@ TEST(Place, BatchRowsByPlace) {
   EXPECT_EQ(places.asked, (std::vector<std::string>{"Kolkata 1943-1-1 12:0", "Kolkata 1943-1-1 12:0", "Kolk 1943-1-1 12:0"}));
   const auto rows = CsvRows(r.out);
   ASSERT_EQ(rows.size(), 8u) << r.out;
-  const auto reading = [](std::vector<std::string> row) { return row.erase(row.begin()), row; };
+  // the reading: all but the name and the place taken
+  const auto reading = [](std::vector<std::string> row) {
+    row.erase(row.end() - 4, row.end() - 1);
+    return row.erase(row.begin()), row;
+  };
   EXPECT_EQ(reading(rows[1]), reading(rows[2]));  // war time from the atlas
   EXPECT_EQ(reading(rows[3]), reading(rows[4]));  // the zone given stands
+  // the place each row took, as the JSON's Place has it: an unexpected match
+  // shows in CSV too
+  const auto taken = [](const std::vector<std::string>& row) {
+    return std::vector<std::string>(row.end() - 4, row.end() - 1);
+  };
+  EXPECT_EQ(taken(rows[0]), (std::vector<std::string>{"place_name", "place_lat", "place_lon"}));
+  EXPECT_EQ(taken(rows[1]), (std::vector<std::string>{"Kolkata, State of West Bengal, India", "22:34N", "88:22E"}));
+  EXPECT_EQ(taken(rows[2]), (std::vector<std::string>{"", "", ""}));  // an empty place cell
+  EXPECT_EQ(taken(rows[5]), (std::vector<std::string>{"", "", ""}));  // nothing left for the atlas to fill
+  for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
   EXPECT_EQ(rows[5].back(), "");
   EXPECT_EQ(rows[6].back(),
             "place \"Kolk\": this only begins a name; give the name in full: Kolkata, State of West Bengal, India "
