@@ -3,6 +3,7 @@
 #include "cli/Periods.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <ostream>
@@ -61,7 +62,13 @@ std::optional<Layout> LayoutOf(const std::vector<std::string_view>& header) {
   Layout layout;
   layout.at.fill(-1);
   layout.columns = header.size();
-  const auto is = [&](std::size_t i, Column c) { return i < header.size() && header[i] == kColumnNames[c]; };
+  // names as spreadsheets may capitalise them
+  const auto is = [&](std::size_t i, Column c) {
+    if (i >= header.size() || header[i].size() != kColumnNames[c].size()) return false;
+    for (std::size_t k = 0; k < header[i].size(); ++k)
+      if (std::tolower(static_cast<unsigned char>(header[i][k])) != kColumnNames[c][k]) return false;
+    return true;
+  };
   for (std::size_t c = kName; c <= kMinute; ++c) {
     if (!is(c, Column(c))) return std::nullopt;
     layout.at[c] = static_cast<int>(c);

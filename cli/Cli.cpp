@@ -72,7 +72,7 @@ constexpr std::string_view kHelpText =
     "  optionally followed by ,zone_ahead (1: ahead of universal time whatever the longitude)\n"
     "  and by ,place (the place fills the cells left empty); or the place alone:\n"
     "    name,year,month,day,hour,minute,place\n"
-    "  Flags are 0 or 1; the zone columns hold magnitudes. Each input\n"
+    "  Names in any case. Flags are 0 or 1; the zone columns hold magnitudes. Each input\n"
     "  row gives one output row: CSV ending in an error column (after place_name,\n"
     "  place_lat,place_lon, the place taken, where there is a place column), or a JSON object.\n"
     "\n"

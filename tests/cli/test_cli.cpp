@@ -4,6 +4,7 @@
 #include "ManualPage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -623,6 +624,22 @@ TEST(Batch, FormulaCellsAreWrittenAsText) {
   EXPECT_EQ(rows[4].rfind("\"'@Asha\",,,", 0), 0u) << rows[4];  // a refused row too
   EXPECT_EQ(rows[5], "Mary=Jane");
   EXPECT_EQ(CsvRows(r.out)[3][0], "'-Ravi");
+}
+
+// Spreadsheets capitalise headers: the names are matched without regard to
+// case, and anything else in them is still no header.
+TEST(Batch, HeaderNamesInAnyCase) {
+  const std::string row = "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const std::string expected = RunCli({"--batch", "-", "--today", "2026-12-12"}, kHeader + row).out;
+  std::string upper = kHeader;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const std::string& header : {upper, std::string("Name,Year,Month,Day,Hour,Minute,Zone_Hour,Zone_Minute,DST,"
+                                                        "Lon_Deg,Lon_Min,East,Lat_Deg,Lat_Min,North\n")}) {
+    const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"}, header + row);
+    EXPECT_EQ(r.status, 0) << header << r.err;
+    EXPECT_EQ(r.out, expected) << header;
+  }
+  EXPECT_EQ(RunCli({"--batch", "-"}, "name ,year,month,day,hour,minute,place\n" + row).status, 2);
 }
 
 TEST(Batch, HeaderWithAByteOrderMarkOrTooLong) {
