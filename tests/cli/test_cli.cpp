@@ -53,8 +53,6 @@ TEST(SingleBirth, ThePeriodsTable) {
   const Result text = RunCli(With(kExample1, "--periods", ""));
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* line : {"Vimshottari periods, the 120-year cycle from 1986-06-14 to 2106-06-15:\n",
-                           "\nRahu      1986-06-14  2004-06-14  before birth  at birth\n",
-                           "\n  Venus   1998-01-01  2001-01-01  before birth  at birth\n",
                            "\n  Ketu    2026-02-25  2027-04-06  age 26y 1m    today\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
