@@ -129,47 +129,64 @@ struct Birth {
   std::optional<PlaceFill> place;
 };
 
-std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth& b, std::ostream& err) {
-  BirthTexts& t = b.texts;
-  const bool fromPlace = f.values.count("--place") > 0;
+// "12:05" as two runs of at most five digits; nothing for anything else.
+std::optional<std::pair<std::string_view, std::string_view>> DigitsAroundColon(std::string_view text) {
+  const auto colon = text.find(':');
+  const std::string_view a = text.substr(0, colon);
+  const std::string_view b = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+  if (!AllDigits(a) || !AllDigits(b) || a.size() > 5 || b.size() > 5) return std::nullopt;
+  return std::pair{a, b};
+}
+
+// The moment of birth a place's zone is worked out for.
+struct LocalMoment {
+  Date date{};
+  int hour = 0, minute = 0;
+};
+
+// --name, --date and --time into the texts.
+std::optional<Problem> NameDateTimeFromFlags(const Flags& f, BirthTexts& t, LocalMoment& moment) {
   const std::string& name = f.values.at("--name");
   const std::string& date = f.values.at("--date");
   const std::string& time = f.values.at("--time");
-
   if (auto p = NameProblem("--name", name)) return p;
   t.name = name;
   const auto d = ParseDate(date);
   if (!d) return Problem{"--date", date, "expected YYYY-MM-DD"};
-  const auto colon = time.find(':');
-  const std::string_view hh = std::string_view(time).substr(0, colon);
-  const std::string_view mm = colon == std::string::npos ? std::string_view() : std::string_view(time).substr(colon + 1);
-  if (!AllDigits(hh) || !AllDigits(mm) || hh.size() > 5 || mm.size() > 5)
-    return Problem{"--time", time, "expected HH:MM"};
-  const int hour = std::stoi(std::string(hh)), minute = std::stoi(std::string(mm));
-  if (const auto fault = SetDateTime(t, *d, hour, minute))
+  const auto hhmm = DigitsAroundColon(time);
+  if (!hhmm) return Problem{"--time", time, "expected HH:MM"};
+  moment = {*d, std::stoi(std::string(hhmm->first)), std::stoi(std::string(hhmm->second))};
+  if (const auto fault = SetDateTime(t, *d, moment.hour, moment.minute))
     return fault->time ? Problem{"--time", time, fault->reason} : Problem{"--date", date, fault->reason};
+  return std::nullopt;
+}
 
-  if (fromPlace) {
-    const std::string& place = f.values.at("--place");
-    b.sources = {{Field::Name, {"--name", name}}, {Field::Date, {"--date", date}}};
-    if (auto p = CheckBeforeAtlas(t, b.sources)) return p;
-    if (auto p = PlaceFromAtlas(*places, "--place", place, *d, hour, minute, false, b.place.emplace())) return p;
-    const PlaceFill& fill = *b.place;
-    t.latDeg = fill.latDeg;
-    t.latMin = fill.latMin;
-    t.north = fill.north;
-    t.lonDeg = fill.lonDeg;
-    t.lonMin = fill.lonMin;
-    t.east = fill.east;
-    t.zoneHour = fill.zoneHour;
-    t.zoneMinute = fill.zoneMinute;
-    t.zoneDirection = fill.zoneDirection;
-    t.dst = fill.dst;
-    for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
-      b.sources[field] = {"--place", place};
-    return std::nullopt;  // the rest of the checks come with the calculation
-  }
+// --place: the place and zone boxes as the atlas fills them for the moment.
+std::optional<Problem> PlaceFromAtlasFlag(const Flags& f, PlaceLookup& places, const LocalMoment& m, Birth& b) {
+  BirthTexts& t = b.texts;
+  const std::string& place = f.values.at("--place");
+  b.sources = {{Field::Name, {"--name", t.name}}, {Field::Date, {"--date", f.values.at("--date")}}};
+  if (auto p = CheckBeforeAtlas(t, b.sources)) return p;
+  if (auto p = PlaceFromAtlas(places, "--place", place, m.date, m.hour, m.minute, false, b.place.emplace())) return p;
+  const PlaceFill& fill = *b.place;
+  t.latDeg = fill.latDeg;
+  t.latMin = fill.latMin;
+  t.north = fill.north;
+  t.lonDeg = fill.lonDeg;
+  t.lonMin = fill.lonMin;
+  t.east = fill.east;
+  t.zoneHour = fill.zoneHour;
+  t.zoneMinute = fill.zoneMinute;
+  t.zoneDirection = fill.zoneDirection;
+  t.dst = fill.dst;
+  for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
+    b.sources[field] = {"--place", place};
+  return std::nullopt;  // the rest of the checks come with the calculation
+}
 
+// --zone, --lon, --lat and --dst as typed.
+std::optional<Problem> PlaceFromTypedFlags(const Flags& f, Birth& b, std::ostream& err) {
+  BirthTexts& t = b.texts;
   const std::string& zone = f.values.at("--zone");
   const std::string& lon = f.values.at("--lon");
   const std::string& lat = f.values.at("--lat");
@@ -179,13 +196,10 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   std::string_view zoneText = zone;
   const char sign = !zoneText.empty() && (zoneText.front() == '+' || zoneText.front() == '-') ? zoneText.front() : 0;
   if (sign) zoneText.remove_prefix(1);
-  const auto zoneColon = zoneText.find(':');
-  const std::string_view zh = zoneText.substr(0, zoneColon);
-  const std::string_view zm = zoneColon == std::string_view::npos ? std::string_view() : zoneText.substr(zoneColon + 1);
-  if (!AllDigits(zh) || !AllDigits(zm) || zh.size() > 5 || zm.size() > 5)
-    return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
-  t.zoneHour = std::string(zh);
-  t.zoneMinute = std::string(zm);
+  const auto hhmm = DigitsAroundColon(zoneText);
+  if (!hhmm) return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
+  t.zoneHour = std::string(hhmm->first);
+  t.zoneMinute = std::string(hhmm->second);
   t.zoneDirection = sign == '+' ? ZoneDirection::Ahead : ZoneDirection::FromLongitude;
 
   if (auto p = Coordinate("--lon", lon, 'E', 'W', t.lonDeg, t.lonMin, t.east, err)) return p;
@@ -197,11 +211,18 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
     return Problem{"--zone", zone, "a zone behind universal time needs a longitude West of Greenwich"};
   }
 
-  b.sources = {{Field::Name, {"--name", name}}, {Field::ZoneHour, {"--zone", zone}},
+  b.sources = {{Field::Name, {"--name", t.name}}, {Field::ZoneHour, {"--zone", zone}},
                {Field::LonDeg, {"--lon", lon}}, {Field::LonMin, {"--lon", lon}},
                {Field::LatDeg, {"--lat", lat}}, {Field::LatMin, {"--lat", lat}},
-               {Field::Date, {"--date", date}}};
+               {Field::Date, {"--date", f.values.at("--date")}}};
   return std::nullopt;
+}
+
+std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth& b, std::ostream& err) {
+  LocalMoment moment;
+  if (auto p = NameDateTimeFromFlags(f, b.texts, moment)) return p;
+  if (f.values.count("--place")) return PlaceFromAtlasFlag(f, *places, moment, b);
+  return PlaceFromTypedFlags(f, b, err);
 }
 
 void AppendReading(std::string& out, const Reading& r) {
