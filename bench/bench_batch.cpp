@@ -13,6 +13,14 @@
 #include "birth/Calculate.h"
 #include "cli/Cli.h"
 
+#ifndef TAROVEL_ENGINE_STUBBED
+#include "engine/Ephemeris.h"
+#include "planets/Planets.h"
+
+// Only for the raw calls the planets are timed beside.
+#include <swephexp.h>
+#endif
+
 namespace {
 
 constexpr int kRows = 20000;
@@ -88,25 +96,67 @@ void BM_BatchJson(benchmark::State& state) {
 BENCHMARK(BM_BatchJson)->Unit(benchmark::kMillisecond);
 
 #ifndef TAROVEL_ENGINE_STUBBED
+// The births as the batch hands them to CalculateInPlace.
+const std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>>& CalculatorInput() {
+  static const std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>> births = [] {
+    std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>> all;
+    for (const Birth& b : Births()) {
+      birth::BirthTexts t;
+      t.name = "Person";
+      t.monthIndex = b.month - 1;
+      t.zoneHour = std::to_string(b.zoneHour);
+      t.zoneMinute = std::to_string(b.zoneMinute);
+      t.lonDeg = std::to_string(b.lonDeg);
+      t.lonMin = std::to_string(b.lonMin);
+      t.latDeg = std::to_string(b.latDeg);
+      t.latMin = std::to_string(b.latMin);
+      t.dst = b.dst, t.east = b.east, t.north = b.north;
+      const birth::ParsedBirth n{b.day, b.year, b.hour, b.minute, b.lonDeg, b.lonMin, b.latDeg, b.latMin, b.zoneHour,
+                                 b.zoneMinute};
+      all.emplace_back(t, n);
+    }
+    return all;
+  }();
+  return births;
+}
+
+// With the nine grahas: at most 1.2 times the batch without them plus the
+// library's own calls for them (BM_RawPlanetCalls).
+void BM_BatchJsonPlanets(benchmark::State& state) {
+  RunBatch(state, {"tarovel-cli", "--batch", "-", "--json", "--planets", "--today", "2026-12-12"});
+}
+BENCHMARK(BM_BatchJsonPlanets)->Unit(benchmark::kMillisecond);
+
+// The Swiss Ephemeris calls the planets of the same births are made of, raw,
+// with the flags planets::Compute uses: the Sun, the Moon (for its speed),
+// the five planets and the mean node.
+void BM_RawPlanetCalls(benchmark::State& state) {
+  std::vector<double> moments;
+  birth::Reading reading;
+  for (const auto& [texts, numbers] : CalculatorInput()) {
+    birth::CalculateInPlace(reading, texts, numbers, {2026, 12, 12}, birth::SignCopy::Skip);
+    moments.push_back(modEphemeris::BirthJulianDayUT(reading.engine));
+  }
+  planets::TropicalOf(planets::Graha::Sun, moments[0]);  // the same data folder as Compute's
+  constexpr int kBodies[] = {SE_SUN, SE_MOON, SE_MARS, SE_MERCURY, SE_JUPITER, SE_VENUS, SE_SATURN, SE_MEAN_NODE};
+  for (auto _ : state) {
+    for (const double jd : moments) {
+      double xx[6];
+      char error[AS_MAXCH];
+      for (const int body : kBodies) {
+        benchmark::DoNotOptimize(swe_calc_ut(jd, body, SEFLG_SWIEPH | SEFLG_SPEED, xx, error));
+        benchmark::DoNotOptimize(xx);
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_RawPlanetCalls)->Unit(benchmark::kMillisecond);
+
 // The same births through CalculateInPlace alone, as the batch calls it: the
 // engine and the checks, nothing read and nothing written.
 void BM_CalculateOnly(benchmark::State& state) {
-  std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>> births;
-  for (const Birth& b : Births()) {
-    birth::BirthTexts t;
-    t.name = "Person";
-    t.monthIndex = b.month - 1;
-    t.zoneHour = std::to_string(b.zoneHour);
-    t.zoneMinute = std::to_string(b.zoneMinute);
-    t.lonDeg = std::to_string(b.lonDeg);
-    t.lonMin = std::to_string(b.lonMin);
-    t.latDeg = std::to_string(b.latDeg);
-    t.latMin = std::to_string(b.latMin);
-    t.dst = b.dst, t.east = b.east, t.north = b.north;
-    const birth::ParsedBirth n{b.day, b.year, b.hour, b.minute, b.lonDeg, b.lonMin, b.latDeg, b.latMin, b.zoneHour,
-                               b.zoneMinute};
-    births.emplace_back(t, n);
-  }
+  const auto& births = CalculatorInput();
   birth::Reading reading;
   const modEphemeris::CivilDate today{2026, 12, 12};
   for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "cli/Periods.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <ostream>
@@ -13,7 +14,10 @@
 #include "cli/Births.h"
 #include "cli/Cli.h"
 #include "cli/CsvReader.h"
+#include "cli/Grahas.h"
 #include "cli/Output.h"
+#include "cli/ReadingJson.h"
+#include "cli/Windows.h"
 #include "signs/LagnaInformation.h"
 
 namespace cli {
@@ -42,6 +46,10 @@ constexpr std::size_t kMaxHeaderBytes = 4096;
 constexpr std::string_view kCsvOutputHeader =
     "name,ascendant,ascendant_sign,moon_longitude,nakshatra,periods_at_birth,next_dasha,moon_sign";
 constexpr std::size_t kCsvOutputColumns = 8;
+// Where a place column was read: the place each row took from the atlas, so
+// that a name the atlas matched unexpectedly shows.
+constexpr std::string_view kCsvPlaceHeader = ",place_name,place_lat,place_lon";
+constexpr std::size_t kCsvPlaceColumns = 3;
 
 // Where each column is in a row, or -1 when the header has none.
 struct Layout {
@@ -54,7 +62,13 @@ std::optional<Layout> LayoutOf(const std::vector<std::string_view>& header) {
   Layout layout;
   layout.at.fill(-1);
   layout.columns = header.size();
-  const auto is = [&](std::size_t i, Column c) { return i < header.size() && header[i] == kColumnNames[c]; };
+  // names as spreadsheets may capitalise them
+  const auto is = [&](std::size_t i, Column c) {
+    if (i >= header.size() || header[i].size() != kColumnNames[c].size()) return false;
+    for (std::size_t k = 0; k < header[i].size(); ++k)
+      if (std::tolower(static_cast<unsigned char>(header[i][k])) != kColumnNames[c][k]) return false;
+    return true;
+  };
   for (std::size_t c = kName; c <= kMinute; ++c) {
     if (!is(c, Column(c))) return std::nullopt;
     layout.at[c] = static_cast<int>(c);
@@ -178,22 +192,11 @@ std::optional<Problem> FillFromPlace(Row& r, const Layout& layout, const Date& d
   return std::nullopt;
 }
 
-// The texts and numbers of a row, each cell read once.
-std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, const Layout& layout, PlaceLookup* places,
-                               Row& r, birth::BirthTexts& t, birth::ParsedBirth& n) {
-  if (fields.size() != layout.columns)
-    return Problem{"row", "",
-                   "expected " + std::to_string(layout.columns) + " columns, found " + std::to_string(fields.size())};
-  for (std::size_t c = 0; c < kColumnCount; ++c)
-    r.cell[c] = layout.at[c] < 0 ? std::string_view() : Trimmed(fields[static_cast<std::size_t>(layout.at[c])]);
-  r.fromPlace.fill(false);
-  r.placed = false;
-  r.name = fields[0];
-  if (auto p = NameProblem("name", r.name)) return p;
-  t.name.assign(r.name);
+// The date and time cells, checked as the main window's lists hold them.
+std::optional<Problem> ReadDateTime(Row& r, birth::BirthTexts& t, Date& date) {
   for (Column c : {kYear, kMonth, kDay, kHour, kMinute})
     if (auto p = Whole(r, c)) return p;
-  const Date date{r.number[kYear], r.number[kMonth], r.number[kDay]};
+  date = {r.number[kYear], r.number[kMonth], r.number[kDay]};
   if (const auto fault = CheckDateTime(date, r.number[kHour], r.number[kMinute])) {
     if (fault->time)
       return Problem{"time", std::string(r.cell[kHour]) + ":" + std::string(r.cell[kMinute]), fault->reason};
@@ -206,9 +209,11 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
   t.day.assign(r.cell[kDay]);
   t.hour.assign(r.cell[kHour]);
   t.minute.assign(r.cell[kMinute]);
-  if (layout.Has(kPlace))
-    if (auto p = FillFromPlace(r, layout, date, t, *places)) return p;
+  return std::nullopt;
+}
 
+// The zone and place cells, typed or filled from the atlas.
+std::optional<Problem> ReadPlaceAndZone(Row& r, const Layout& layout, birth::BirthTexts& t) {
   for (Column c : {kZoneHour, kZoneMinute})
     if (auto p = Whole(r, c, true)) return p;
   for (Column c : {kLonDeg, kLonMin, kLatDeg, kLatMin})
@@ -230,21 +235,37 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
   t.lonMin.assign(r.cell[kLonMin]);
   t.latDeg.assign(r.cell[kLatDeg]);
   t.latMin.assign(r.cell[kLatMin]);
-  n.day = r.number[kDay];
-  n.year = r.number[kYear];
-  n.hour = r.number[kHour];
-  n.minute = r.number[kMinute];
-  n.lonDeg = r.number[kLonDeg];
-  n.lonMin = r.number[kLonMin];
-  n.latDeg = r.number[kLatDeg];
-  n.latMin = r.number[kLatMin];
-  n.zoneHour = r.number[kZoneHour];
-  n.zoneMinute = r.number[kZoneMinute];
   return std::nullopt;
 }
 
-// With `reading`, the sign's fields follow (empty while no sign was found).
-void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign) {
+// The texts and numbers of a row, each cell read once.
+std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, const Layout& layout, PlaceLookup* places,
+                               Row& r, birth::BirthTexts& t, birth::ParsedBirth& n) {
+  if (fields.size() != layout.columns)
+    return Problem{"row", "",
+                   "expected " + std::to_string(layout.columns) + " columns, found " + std::to_string(fields.size())};
+  for (std::size_t c = 0; c < kColumnCount; ++c)
+    r.cell[c] = layout.at[c] < 0 ? std::string_view() : Trimmed(fields[static_cast<std::size_t>(layout.at[c])]);
+  r.fromPlace.fill(false);
+  r.placed = false;
+  r.name = fields[0];
+  if (auto p = NameProblem("name", r.name)) return p;
+  t.name.assign(r.name);
+  Date date{};
+  if (auto p = ReadDateTime(r, t, date)) return p;
+  if (layout.Has(kPlace))
+    if (auto p = FillFromPlace(r, layout, date, t, *places)) return p;
+  if (auto p = ReadPlaceAndZone(r, layout, t)) return p;
+  n = {r.number[kDay],    r.number[kYear],   r.number[kHour],   r.number[kMinute],   r.number[kLonDeg],
+       r.number[kLonMin], r.number[kLatDeg], r.number[kLatMin], r.number[kZoneHour], r.number[kZoneMinute]};
+  return std::nullopt;
+}
+
+// With `reading`, the sign's fields follow (empty while no sign was found),
+// with `windows` the ascendant's window, with `place` the place taken
+// (empty cells for a row that took none).
+void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign,
+                  const std::optional<birth::TimeWindows>* windows, const Row* place) {
   const modEphemeris::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
@@ -257,6 +278,15 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       out.push_back(',');
       if (sign) AppendCsvField(out, sign->*field.member);
     }
+  if (windows) AppendWindowsCsv(out, *windows);
+  if (place && place->placed) {
+    out += ',';
+    AppendCsvField(out, place->fill.label);
+    (out += ',') += LatitudeText(place->fill);
+    (out += ',') += LongitudeText(place->fill);
+  } else if (place) {
+    out += ",,,";
+  }
   out.append(",\n", 2);  // no error
 }
 
@@ -304,45 +334,111 @@ std::string ReadFailure(const CsvReader& reader) {
   return reader.error() ? std::strerror(reader.error()) : "the input stream failed";
 }
 
+// The header's layout, or the exit status of a batch that cannot begin.
+std::optional<Layout> ReadHeader(CsvReader& reader, std::vector<std::string_view>& fields, PlaceLookup* places,
+                                 std::ostream& err) {
+  const auto header = reader.Header(fields, kMaxHeaderBytes);
+  if (header == CsvReader::Status::Unreadable) {
+    err << "tarovel-cli: cannot read the input: " << ReadFailure(reader) << '\n';
+    return std::nullopt;
+  }
+  std::optional<Layout> layout;
+  if (header == CsvReader::Status::Record) layout = LayoutOf(fields);
+  if (!layout) {
+    err << "tarovel-cli: " << kHeaderMessage;
+    return std::nullopt;
+  }
+  if (layout->Has(kPlace) && !places) {
+    err << "tarovel-cli: the place column is not available in this build (it needs Qt and libgeonames)\n";
+    return std::nullopt;
+  }
+  return layout;
+}
+
+// The CSV output's header, and how many columns follow the name.
+std::string CsvHeader(const BatchOptions& options, const Layout& layout) {
+  std::string text(kCsvOutputHeader);
+  if (options.reading)
+    for (const auto& field : modLagnaInformation::kSignFields) (text += ',') += field.name;
+  if (options.windows) text += kWindowsCsvHeader;
+  if (layout.Has(kPlace)) text += kCsvPlaceHeader;
+  return text + ",error\n";
+}
+std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& layout) {
+  return kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) +
+         (options.windows ? kWindowsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
+}
+
+// What is carried from row to row: the one record, as the program keeps
+// it, and the buffers each row reuses.
+struct RowState {
+  birth::Reading reading;
+  const modLagnaInformation::SignRecord* sign = nullptr;  // the sign last looked up
+  birth::BirthTexts texts;
+  birth::ParsedBirth numbers;
+  Row row;
+  planets::Positions grahas;
+  std::optional<birth::TimeWindows> windows;
+  bool analyticTold = false;  // the note on the ephemeris is given once a batch
+};
+
+// The planets and windows a computed row asks for, or why they failed.
+std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& st, std::ostream& err) {
+  if (options.reading)
+    if (const auto* found = modLagnaInformation::FindSign(st.reading.ascendantSign)) st.sign = found;
+  if (options.planets) {
+    st.grahas = planets::Compute(st.reading.engine, options.node);
+    if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
+    if (st.grahas.analytic && !st.analyticTold) {
+      err << "tarovel-cli: note: " << AnalyticNote() << '\n';
+      st.analyticTold = true;
+    }
+  }
+  if (options.windows) st.windows = birth::FindTimeWindows(st.reading.engine);
+  return std::nullopt;
+}
+
+// One row read as `status`: computed into `st`, or why it is refused.
+std::optional<std::string> ComputeRow(CsvReader::Status status, const std::vector<std::string_view>& fields,
+                                      const Layout& layout, const BatchOptions& options, PlaceLookup* places,
+                                      RowState& st, std::ostream& err) {
+  if (status == CsvReader::Status::TooLong)
+    return "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
+  if (status == CsvReader::Status::Unterminated) return "a quoted field is not closed";
+  if (auto p = ReadRow(fields, layout, places, st.row, st.texts, st.numbers)) return Describe(*p);
+  if (auto failure = CalculateBirth(st.texts, st.numbers, options.today, birth::SignCopy::Skip, st.reading,
+                                    [&] { return SourcesOf(st.row); }))
+    return failure;
+  return ComputeExtras(options, st, err);
+}
+
+void AppendComputedRow(std::string& text, const BatchOptions& options, const Layout& layout, const RowState& st) {
+  if (options.json) {
+    AppendReadingJson(text, st.reading,
+                      {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
+                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr});
+  } else {
+    AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
+                 layout.Has(kPlace) ? &st.row : nullptr);
+  }
+}
+
 }  // namespace
 
 int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out, std::ostream& err,
              PlaceLookup* places) {
   CsvReader reader(input, options.maxRowBytes, options.readBytes);
   std::vector<std::string_view> fields;
-  std::optional<Layout> layout;
-  const auto header = reader.Header(fields, kMaxHeaderBytes);
-  if (header == CsvReader::Status::Unreadable) {
-    err << "tarovel-cli: cannot read the input: " << ReadFailure(reader) << '\n';
-    return kUsage;
-  }
-  if (header == CsvReader::Status::Record) layout = LayoutOf(fields);
-  if (!layout) {
-    err << "tarovel-cli: " << kHeaderMessage;
-    return kUsage;
-  }
-  if (layout->Has(kPlace) && !places) {
-    err << "tarovel-cli: the place column is not available in this build (it needs Qt and libgeonames)\n";
-    return kUsage;
-  }
+  const std::optional<Layout> layout = ReadHeader(reader, fields, places, err);
+  if (!layout) return kUsage;
 
   Writer writer(out);
   std::string& text = writer.text();
-  if (!options.json) {
-    text += kCsvOutputHeader;
-    if (options.reading)
-      for (const auto& field : modLagnaInformation::kSignFields) (text += ',') += field.name;
-    text += ",error\n";
-  }
+  if (!options.json) text += CsvHeader(options, *layout);
   // A refused row: the name, the empty columns, and why.
-  const std::string emptyColumns(kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) + 1,
-                                 ',');
+  const std::string emptyColumns(CsvColumnsAfterTheName(options, *layout), ',');
 
-  birth::Reading reading;  // carried from birth to birth, as the program keeps its one record
-  const modLagnaInformation::SignRecord* sign = nullptr;  // the sign last looked up
-  birth::BirthTexts texts;
-  birth::ParsedBirth numbers;
-  Row row;
+  RowState st;
   bool anyRefused = false;
   for (std::size_t number = 1;; ++number) {
     const auto next = reader.Next(fields);
@@ -353,42 +449,13 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       err << "tarovel-cli: cannot read the input after row " << number - 1 << ": " << ReadFailure(reader) << '\n';
       return kUsage;
     }
-    std::optional<std::string> failure;
-    if (next == CsvReader::Status::TooLong) {
-      failure = "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
-    } else if (next == CsvReader::Status::Unterminated) {
-      failure = "a quoted field is not closed";
-    } else if (auto p = ReadRow(fields, *layout, places, row, texts, numbers)) {
-      failure = Describe(*p);
-    } else {
-      failure = CalculateBirth(texts, numbers, options.today, birth::SignCopy::Skip, reading,
-                               [&] { return SourcesOf(row); });
-      if (!failure && options.reading)
-        if (const auto* found = modLagnaInformation::FindSign(reading.ascendantSign)) sign = found;
-    }
-    if (failure) {
+    if (const auto failure = ComputeRow(next, fields, *layout, options, places, st, err)) {
       anyRefused = true;
       err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
       AppendRefusedRow(text, options.json, number, fields.empty() ? std::string_view() : fields[0], emptyColumns,
                        *failure);
-    } else if (options.json) {
-      text += '{';
-      AppendBirthFields(text, reading.engine);
-      text += ",\"AscendantSign\":";
-      AppendJsonString(text, reading.ascendantSign);
-      text += ",\"NakshatraPada\":";
-      text += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
-      if (options.periods) AppendPeriodsJson(text, reading.engine, options.today);
-      if (row.placed) {
-        text += ",\"Place\":";
-        AppendJsonString(text, row.fill.label);
-        text += ",\"ZoneNote\":";
-        AppendJsonString(text, row.fill.note);
-      }
-      if (options.reading && sign) AppendSignRecord(text, *sign);
-      text += "}\n";
     } else {
-      AppendCsvRow(text, reading, options.reading, sign);
+      AppendComputedRow(text, options, *layout, st);
     }
     if (!writer.Flush()) return kOutputLost;
     if (next == CsvReader::Status::Unterminated) break;

@@ -6,6 +6,7 @@
 #include <iosfwd>
 
 #include "engine/Clock.h"
+#include "planets/Planets.h"
 
 namespace cli {
 
@@ -16,6 +17,9 @@ struct BatchOptions {
   bool reading = false;
   bool periods = false;  // JSON rows carry the sub-periods
   modEphemeris::CivilDate today;
+  bool planets = false;  // JSON rows carry the nine grahas
+  bool windows = false;  // the birth time's windows: all in JSON, the ascendant's in CSV
+  planets::Node node = planets::Node::Mean;
   // The reader's limits: a longer row is refused; small ones are for tests,
   // to make rows cross the reads.
   std::size_t maxRowBytes = 64 * 1024;

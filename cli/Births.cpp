@@ -32,6 +32,18 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
+std::string DegreesText(std::string_view degrees, std::string_view minutes, char hemisphere) {
+  std::string text(degrees);
+  text += ':';
+  if (minutes.size() < 2) text += '0';
+  text += minutes;
+  text += hemisphere;
+  return text;
+}
+
+std::string LatitudeText(const PlaceFill& p) { return DegreesText(p.latDeg, p.latMin, p.north ? 'N' : 'S'); }
+std::string LongitudeText(const PlaceFill& p) { return DegreesText(p.lonDeg, p.lonMin, p.east ? 'E' : 'W'); }
+
 namespace {
 
 std::optional<int> SmallNumber(std::string_view s) {

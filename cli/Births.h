@@ -33,6 +33,12 @@ std::optional<Problem> NameProblem(const char* source, std::string_view name);
 
 bool AllDigits(std::string_view s);
 
+// "28:37N": degrees, minutes in two digits, and the hemisphere's letter, as
+// --lat and --lon take them.
+std::string DegreesText(std::string_view degrees, std::string_view minutes, char hemisphere);
+std::string LatitudeText(const PlaceFill& place);   // "18:31N"
+std::string LongitudeText(const PlaceFill& place);  // "73:51E"
+
 struct Date {
   int year, month, day;
 };

@@ -14,8 +14,11 @@
 
 #include "cli/Batch.h"
 #include "cli/Births.h"
+#include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
+#include "cli/ReadingJson.h"
+#include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
 #include "cli/Periods.h"
@@ -55,6 +58,10 @@ constexpr std::string_view kHelpText =
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
     "                      the 120-year cycle that holds the birth, with ISO dates\n"
+    "  --windows           add the birth time's windows: how far the time could be off with the\n"
+    "                      same ascendant sign and Moon, and the signs rising that day\n"
+    "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
+    "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -65,19 +72,21 @@ constexpr std::string_view kHelpText =
     "  optionally followed by ,zone_ahead (1: ahead of universal time whatever the longitude)\n"
     "  and by ,place (the place fills the cells left empty); or the place alone:\n"
     "    name,year,month,day,hour,minute,place\n"
-    "  Flags are 0 or 1; the zone columns hold magnitudes. Each input row gives one\n"
-    "  output row: CSV ending in an error column, or a JSON object.\n"
+    "  Names in any case. Flags are 0 or 1; the zone columns hold magnitudes. Each input\n"
+    "  row gives one output row: CSV ending in an error column (after place_name,\n"
+    "  place_lat,place_lon, the place taken, where there is a place column), or a JSON object.\n"
     "\n"
     "Exit status:\n"
     "  0  every birth was computed\n"
     "  1  some birth was refused\n"
-    "  2  usage error (an unknown option, a missing value, a batch without its header),\n"
-    "     or an input that cannot be read\n"
+    "  2  usage error (an unknown or missing option, a missing value, a batch without its\n"
+    "     header), or an input that cannot be read\n"
     "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n";
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, periods = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
+  planets::Node node = planets::Node::Mean;
 };
 
 // ---- one birth from flags ----------------------------------------------------
@@ -97,7 +106,7 @@ std::optional<Problem> Coordinate(const std::string& flag, const std::string& te
     deg = std::to_string(minutes / 60);
     min = std::to_string(minutes % 60);
     hemisphere = !(*degrees < 0) || minutes == 0;
-    const std::string as = deg + ":" + (min.size() < 2 ? "0" : "") + min + (hemisphere ? positive : negative);
+    const std::string as = DegreesText(deg, min, hemisphere ? positive : negative);
     if (std::fabs(*degrees) * 60 != static_cast<double>(minutes))
       err << "tarovel-cli: note: " << flag << ' ' << text << " is taken as " << as << ", to the nearest minute\n";
     return std::nullopt;
@@ -120,51 +129,64 @@ struct Birth {
   std::optional<PlaceFill> place;
 };
 
-std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth& b, std::ostream& err) {
-  BirthTexts& t = b.texts;
-  const bool fromPlace = f.values.count("--place") > 0;
-  std::vector<const char*> required{"--name", "--date", "--time"};
-  if (!fromPlace) required.insert(required.end(), {"--zone", "--lon", "--lat"});
-  for (const char* flag : required)
-    if (!f.values.count(flag)) return Problem{flag, "", "missing"};
+// "12:05" as two runs of at most five digits; nothing for anything else.
+std::optional<std::pair<std::string_view, std::string_view>> DigitsAroundColon(std::string_view text) {
+  const auto colon = text.find(':');
+  const std::string_view a = text.substr(0, colon);
+  const std::string_view b = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+  if (!AllDigits(a) || !AllDigits(b) || a.size() > 5 || b.size() > 5) return std::nullopt;
+  return std::pair{a, b};
+}
+
+// The moment of birth a place's zone is worked out for.
+struct LocalMoment {
+  Date date{};
+  int hour = 0, minute = 0;
+};
+
+// --name, --date and --time into the texts.
+std::optional<Problem> NameDateTimeFromFlags(const Flags& f, BirthTexts& t, LocalMoment& moment) {
   const std::string& name = f.values.at("--name");
   const std::string& date = f.values.at("--date");
   const std::string& time = f.values.at("--time");
-
   if (auto p = NameProblem("--name", name)) return p;
   t.name = name;
   const auto d = ParseDate(date);
   if (!d) return Problem{"--date", date, "expected YYYY-MM-DD"};
-  const auto colon = time.find(':');
-  const std::string_view hh = std::string_view(time).substr(0, colon);
-  const std::string_view mm = colon == std::string::npos ? std::string_view() : std::string_view(time).substr(colon + 1);
-  if (!AllDigits(hh) || !AllDigits(mm) || hh.size() > 5 || mm.size() > 5)
-    return Problem{"--time", time, "expected HH:MM"};
-  const int hour = std::stoi(std::string(hh)), minute = std::stoi(std::string(mm));
-  if (const auto fault = SetDateTime(t, *d, hour, minute))
+  const auto hhmm = DigitsAroundColon(time);
+  if (!hhmm) return Problem{"--time", time, "expected HH:MM"};
+  moment = {*d, std::stoi(std::string(hhmm->first)), std::stoi(std::string(hhmm->second))};
+  if (const auto fault = SetDateTime(t, *d, moment.hour, moment.minute))
     return fault->time ? Problem{"--time", time, fault->reason} : Problem{"--date", date, fault->reason};
+  return std::nullopt;
+}
 
-  if (fromPlace) {
-    const std::string& place = f.values.at("--place");
-    b.sources = {{Field::Name, {"--name", name}}, {Field::Date, {"--date", date}}};
-    if (auto p = CheckBeforeAtlas(t, b.sources)) return p;
-    if (auto p = PlaceFromAtlas(*places, "--place", place, *d, hour, minute, false, b.place.emplace())) return p;
-    const PlaceFill& fill = *b.place;
-    t.latDeg = fill.latDeg;
-    t.latMin = fill.latMin;
-    t.north = fill.north;
-    t.lonDeg = fill.lonDeg;
-    t.lonMin = fill.lonMin;
-    t.east = fill.east;
-    t.zoneHour = fill.zoneHour;
-    t.zoneMinute = fill.zoneMinute;
-    t.zoneDirection = fill.zoneDirection;
-    t.dst = fill.dst;
-    for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
-      b.sources[field] = {"--place", place};
-    return std::nullopt;  // the rest of the checks come with the calculation
-  }
+// --place: the place and zone boxes as the atlas fills them for the moment.
+std::optional<Problem> PlaceFromAtlasFlag(const Flags& f, PlaceLookup& places, const LocalMoment& m, Birth& b) {
+  BirthTexts& t = b.texts;
+  const std::string& place = f.values.at("--place");
+  b.sources = {{Field::Name, {"--name", t.name}}, {Field::Date, {"--date", f.values.at("--date")}}};
+  if (auto p = CheckBeforeAtlas(t, b.sources)) return p;
+  if (auto p = PlaceFromAtlas(places, "--place", place, m.date, m.hour, m.minute, false, b.place.emplace())) return p;
+  const PlaceFill& fill = *b.place;
+  t.latDeg = fill.latDeg;
+  t.latMin = fill.latMin;
+  t.north = fill.north;
+  t.lonDeg = fill.lonDeg;
+  t.lonMin = fill.lonMin;
+  t.east = fill.east;
+  t.zoneHour = fill.zoneHour;
+  t.zoneMinute = fill.zoneMinute;
+  t.zoneDirection = fill.zoneDirection;
+  t.dst = fill.dst;
+  for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
+    b.sources[field] = {"--place", place};
+  return std::nullopt;  // the rest of the checks come with the calculation
+}
 
+// --zone, --lon, --lat and --dst as typed.
+std::optional<Problem> PlaceFromTypedFlags(const Flags& f, Birth& b, std::ostream& err) {
+  BirthTexts& t = b.texts;
   const std::string& zone = f.values.at("--zone");
   const std::string& lon = f.values.at("--lon");
   const std::string& lat = f.values.at("--lat");
@@ -174,13 +196,10 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   std::string_view zoneText = zone;
   const char sign = !zoneText.empty() && (zoneText.front() == '+' || zoneText.front() == '-') ? zoneText.front() : 0;
   if (sign) zoneText.remove_prefix(1);
-  const auto zoneColon = zoneText.find(':');
-  const std::string_view zh = zoneText.substr(0, zoneColon);
-  const std::string_view zm = zoneColon == std::string_view::npos ? std::string_view() : zoneText.substr(zoneColon + 1);
-  if (!AllDigits(zh) || !AllDigits(zm) || zh.size() > 5 || zm.size() > 5)
-    return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
-  t.zoneHour = std::string(zh);
-  t.zoneMinute = std::string(zm);
+  const auto hhmm = DigitsAroundColon(zoneText);
+  if (!hhmm) return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
+  t.zoneHour = std::string(hhmm->first);
+  t.zoneMinute = std::string(hhmm->second);
   t.zoneDirection = sign == '+' ? ZoneDirection::Ahead : ZoneDirection::FromLongitude;
 
   if (auto p = Coordinate("--lon", lon, 'E', 'W', t.lonDeg, t.lonMin, t.east, err)) return p;
@@ -192,11 +211,18 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
     return Problem{"--zone", zone, "a zone behind universal time needs a longitude West of Greenwich"};
   }
 
-  b.sources = {{Field::Name, {"--name", name}}, {Field::ZoneHour, {"--zone", zone}},
+  b.sources = {{Field::Name, {"--name", t.name}}, {Field::ZoneHour, {"--zone", zone}},
                {Field::LonDeg, {"--lon", lon}}, {Field::LonMin, {"--lon", lon}},
                {Field::LatDeg, {"--lat", lat}}, {Field::LatMin, {"--lat", lat}},
-               {Field::Date, {"--date", date}}};
+               {Field::Date, {"--date", f.values.at("--date")}}};
   return std::nullopt;
+}
+
+std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth& b, std::ostream& err) {
+  LocalMoment moment;
+  if (auto p = NameDateTimeFromFlags(f, b.texts, moment)) return p;
+  if (f.values.count("--place")) return PlaceFromAtlasFlag(f, *places, moment, b);
+  return PlaceFromTypedFlags(f, b, err);
 }
 
 void AppendReading(std::string& out, const Reading& r) {
@@ -210,12 +236,6 @@ void AppendReading(std::string& out, const Reading& r) {
   }
 }
 
-// "--lat 18:31N --lon 73:51E": the flags that give the same place by hand.
-std::string CoordinateFlags(const PlaceFill& p) {
-  return "--lat " + p.latDeg + ":" + (p.latMin.size() < 2 ? "0" : "") + p.latMin + (p.north ? "N" : "S") +
-         " --lon " + p.lonDeg + ":" + (p.lonMin.size() < 2 ? "0" : "") + p.lonMin + (p.east ? "E" : "W");
-}
-
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
   const modEphemeris::EngineState& s = r.engine;
   const auto line = [&out](const char* label, const std::string& value) {
@@ -226,7 +246,8 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
   };
   line("Name", s.BirthName);
   if (place) {
-    out += "Place: " + place->label + " (" + CoordinateFlags(*place) + ")\n";
+    // the flags that give the same place by hand
+    out += "Place: " + place->label + " (--lat " + LatitudeText(*place) + " --lon " + LongitudeText(*place) + ")\n";
     out += place->note + '\n';
   }
   line("Ascendant", s.AscendantText);
@@ -253,22 +274,6 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
   line("Moon sign", s.MoonSign);
 }
 
-// The whole engine state, then the ascendant sign's record under "Sign".
-void AppendJson(std::string& out, const Reading& r, const PlaceFill* place) {
-  out.push_back('{');
-  AppendStateFields(out, r.engine);
-  out += ",\"NakshatraPada\":" + std::to_string(NakshatraPada(r.engine, Moon::Geocentric));
-  AppendPeriodsJson(out, r.engine, r.today);
-  if (place) {
-    out += ",\"Place\":";
-    AppendJsonString(out, place->label);
-    out += ",\"ZoneNote\":";
-    AppendJsonString(out, place->note);
-  }
-  AppendSignRecord(out, r.sign);
-  out += "}\n";
-}
-
 int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate& today, std::ostream& out,
               std::ostream& err) {
   Birth b;
@@ -282,12 +287,22 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
     err << "tarovel-cli: " << *failure << '\n';
     return kRefused;
   }
+  const planets::Positions grahas = planets::Compute(reading.engine, f.node);
+  if (!grahas.ok) {
+    err << "tarovel-cli: the planets could not be computed (" << grahas.error << ")\n";
+    return kRefused;
+  }
+  const std::optional<birth::TimeWindows> windows =
+      f.windows ? birth::FindTimeWindows(reading.engine) : std::nullopt;
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendJson(text, reading, place);
+    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign});
+    if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
+    AppendPlanetsText(text, grahas);
+    if (windows) AppendWindowsText(text, *windows);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
   }
   out << text;
@@ -296,9 +311,23 @@ int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate
 
 // ---- the command line --------------------------------------------------------
 
+// An option one birth cannot do without: a usage error, as the help says.
+// The place's three can all come from --place instead.
+std::optional<std::string> MissingOption(const Flags& f) {
+  for (const char* flag : {"--name", "--date", "--time"})
+    if (!f.values.count(flag)) return std::string(flag) + " is missing";
+  if (f.values.count("--place")) return std::nullopt;
+  for (const char* flag : {"--zone", "--lon", "--lat"})
+    if (!f.values.count(flag))
+      return std::string(flag) +
+             " is missing (give --zone, --lon and --lat, or --place \"City, State, Country\" to take them from "
+             "the atlas)";
+  return std::nullopt;
+}
+
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
   static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
-                                        "--lat",  "--today", "--batch", "--place"};
+                                        "--lat",  "--today", "--batch", "--place", "--node"};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::optional<std::string> inlineValue;
@@ -310,6 +339,8 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--json"                  ? &f.json
                          : arg == "--reading"               ? &f.reading
                          : arg == "--periods"               ? &f.periods
+                         : arg == "--planets"               ? &f.planets
+                         : arg == "--windows"               ? &f.windows
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -332,11 +363,21 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
       f.values[arg] = argv[++i];
     }
   }
+  if (const auto node = f.values.find("--node"); node != f.values.end()) {
+    const auto chosen = NodeOfFlag(node->second);
+    if (!chosen) {
+      std::string message = "--node \"";
+      AppendShown(message, node->second);
+      return message + "\": expected mean or true";
+    }
+    f.node = *chosen;
+  }
   if (f.values.count("--batch")) {
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
     if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
+    if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -380,7 +421,10 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
   const modEphemeris::CivilDate today = fixed ? fixed->Today() : modEphemeris::DefaultClock().Today();
 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
-    const BatchOptions options{flags.json, flags.reading, flags.periods, today};
+    BatchOptions options{flags.json, flags.reading, flags.periods, today};
+    options.planets = flags.planets;
+    options.windows = flags.windows;
+    options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
     if (std::error_code ignored; std::filesystem::is_directory(it->second, ignored)) {
@@ -392,6 +436,10 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
       return kUsage;
     }
     return RunBatch(file, options, out, err, places);
+  }
+  if (auto missing = MissingOption(flags)) {
+    err << "tarovel-cli: " << *missing << "\n\n" << kHelpText;
+    return kUsage;
   }
   if (flags.values.count("--place") && !places) {
     err << "tarovel-cli: --place is not available in this build (it needs Qt and libgeonames)\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace cli {
 
@@ -44,24 +45,58 @@ CsvReader::Status CsvReader::Header(std::vector<std::string_view>& fields, std::
 CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp) {
   fields.clear();
   bounds_.clear();
-  // Blank lines between records; for a header they count against its size.
   std::size_t blank = 0;
+  if (const auto status = SkipBlankLines(limit, giveUp, blank)) return *status;
+  recordLine_ = lineNumber_;
+  return ReadRecord(fields, limit - blank, giveUp);
+}
+
+std::optional<CsvReader::Status> CsvReader::SkipBlankLines(std::size_t limit, bool giveUp, std::size_t& blank) {
+  // for a header they count against its size
   for (;;) {
     start_ = scan_;
     if (!More()) return failed_ ? Status::Unreadable : Status::End;
     const char c = buffer_[scan_];
-    if (c != '\r' && c != '\n') break;
+    if (c != '\r' && c != '\n') return std::nullopt;
     if (c == '\n') ++lineNumber_;
     ++scan_;
     if (giveUp && ++blank >= limit) return Status::TooLong;
   }
-  limit -= blank;
-  recordLine_ = lineNumber_;
+}
+
+bool CsvReader::ScanPlain(std::size_t limit, bool tooLong, std::size_t& fieldBegin) {
+  // Never past the limit, so a row too long costs no memory for its fields.
+  const auto* const base = reinterpret_cast<const unsigned char*>(buffer_.data());
+  const auto* p = base + scan_;
+  const auto* const end = base + std::min(end_, start_ + limit);
+  const auto offset = [&](const unsigned char* at) { return static_cast<std::size_t>(at - base) - start_; };
+  while (p != end) {
+    if (!kCsvSpecial[*p]) {
+      ++p;
+      continue;
+    }
+    if (*p != ',') break;
+    if (!tooLong) {
+      bounds_.push_back(fieldBegin);
+      bounds_.push_back(offset(p));
+    }
+    fieldBegin = offset(++p);
+  }
+  scan_ = static_cast<std::size_t>(p - base);
+  // Told by the byte before, not by offsets: past the limit the record
+  // keeps no offsets, and a stray quote must stay a plain character.
+  return p[-1] == ',';
+}
+
+void CsvReader::HandOut(std::vector<std::string_view>& fields) {
+  for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
+}
+
+CsvReader::Status CsvReader::ReadRecord(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp) {
   bool quoted = false;       // inside a quoted field
   bool atFieldStart = true;  // nothing of the current field read yet
   bool tooLong = false;
   std::size_t fieldBegin = 0;  // from start_
-  Status status = Status::Record;
   for (;;) {
     if (!tooLong && scan_ - start_ >= limit) {
       if (giveUp) return Status::TooLong;
@@ -69,11 +104,7 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
       bounds_.clear();
     }
     if (tooLong) start_ = scan_;  // keep nothing of it
-    if (!More()) {
-      if (failed_) return Status::Unreadable;
-      if (quoted) status = Status::Unterminated;
-      break;
-    }
+    if (!More()) break;
     const char c = buffer_[scan_];
     if (quoted) {
       ++scan_;
@@ -82,56 +113,32 @@ CsvReader::Status CsvReader::Read(std::vector<std::string_view>& fields, std::si
         if (More() && buffer_[scan_] == '"') ++scan_;  // a doubled quote
         else quoted = false;
       }
-      continue;
-    }
-    if (c != '"' && c != '\r' && c != '\n') {
-      // Plain text and the commas between fields: the bulk of every row.
-      // Never past the limit, so a row too long costs no memory for its fields.
-      const auto* const base = reinterpret_cast<const unsigned char*>(buffer_.data());
-      const auto* p = base + scan_;
-      const auto* const end = base + std::min(end_, start_ + limit);
-      const auto offset = [&](const unsigned char* at) { return static_cast<std::size_t>(at - base) - start_; };
-      while (p != end) {
-        if (!kCsvSpecial[*p]) {
-          ++p;
-          continue;
-        }
-        if (*p != ',') break;
-        if (!tooLong) {
-          bounds_.push_back(fieldBegin);
-          bounds_.push_back(offset(p));
-        }
-        fieldBegin = offset(++p);
-      }
-      // Told by the byte before, not by offsets: past the limit the record
-      // keeps no offsets, and a stray quote must stay a plain character.
-      atFieldStart = p[-1] == ',';
-      scan_ = static_cast<std::size_t>(p - base);
-      continue;
-    }
-    if (c == '"') {
+    } else if (c != '"' && c != '\r' && c != '\n') {
+      // plain text and the commas between fields: the bulk of every row
+      atFieldStart = ScanPlain(limit, tooLong, fieldBegin);
+    } else if (c == '"') {
       quoted = atFieldStart;
       atFieldStart = false;
       ++scan_;
-      continue;
+    } else {  // the end of the line, LF, CR or CR LF
+      bounds_.push_back(fieldBegin);
+      bounds_.push_back(scan_ - start_);  // before a read for the LF may move the buffer
+      ++scan_;
+      if (c == '\n') ++lineNumber_;
+      else if (More() && buffer_[scan_] == '\n') ++scan_, ++lineNumber_;
+      if (tooLong) return Status::TooLong;
+      HandOut(fields);
+      return Status::Record;
     }
-    // the end of the line, LF, CR or CR LF
-    bounds_.push_back(fieldBegin);
-    bounds_.push_back(scan_ - start_);
-    ++scan_;
-    if (c == '\n') ++lineNumber_;
-    else if (More() && buffer_[scan_] == '\n') ++scan_, ++lineNumber_;
-    if (tooLong) return Status::TooLong;
-    for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
-    return Status::Record;
   }
   // the input ended within the record; a quote never closed is what to
   // tell, however long it ran
+  if (failed_) return Status::Unreadable;
   if (tooLong) return quoted ? Status::Unterminated : Status::TooLong;
   bounds_.push_back(fieldBegin);
   bounds_.push_back(scan_ - start_);
-  for (std::size_t i = 0; i < bounds_.size(); i += 2) fields.push_back(Field(bounds_[i], bounds_[i + 1], i / 2));
-  return status;
+  HandOut(fields);
+  return quoted ? Status::Unterminated : Status::Record;
 }
 
 std::string_view CsvReader::Field(std::size_t begin, std::size_t end, std::size_t index) {

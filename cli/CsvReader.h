@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,16 @@ class CsvReader {
 
  private:
   Status Read(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp);
+  // Past the blank lines before a record, counting them in `blank`; a
+  // status when the input ends (or a header gives up) first.
+  std::optional<Status> SkipBlankLines(std::size_t limit, bool giveUp, std::size_t& blank);
+  // The record from start_, up to its line end or the input's end.
+  Status ReadRecord(std::vector<std::string_view>& fields, std::size_t limit, bool giveUp);
+  // Past plain text and commas from scan_, noting each field's bounds;
+  // true when the last byte passed was a comma (a quote next opens a field).
+  bool ScanPlain(std::size_t limit, bool tooLong, std::size_t& fieldBegin);
+  // The fields whose bounds are noted, into `fields`.
+  void HandOut(std::vector<std::string_view>& fields);
   // Makes at least `n` bytes available from `scan_` on, keeping the record
   // begun at `start_`; false when the input ends first.
   bool More(std::size_t n = 1) { return end_ - scan_ >= n || Refill(n); }

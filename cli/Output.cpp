@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include "cli/CsvReader.h"
+#include "engine/Ephemeris.h"
 
 #include <unistd.h>
 
@@ -183,31 +184,15 @@ struct JsonObjectWriter {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
   }
   void Field(std::string_view key, bool v) { Key(key); out += v ? "true" : "false"; }
-  template <std::size_t N>
-  void Field(std::string_view key, const std::array<double, N>& values) {
-    Key(key);
-    out.push_back('[');
-    for (std::size_t i = 0; i < N; ++i) {
-      if (i) out.push_back(',');
-      AppendJsonNumber(out, values[i]);
-    }
-    out.push_back(']');
-  }
-  template <std::size_t N>
-  void Field(std::string_view key, const std::array<std::string, N>& values) {
-    Key(key);
-    out.push_back('[');
-    for (std::size_t i = 0; i < N; ++i) {
-      if (i) out.push_back(',');
-      AppendJsonString(out, values[i]);
-    }
-    out.push_back(']');
-  }
 };
 
-// The fields in the record's order; `tables` adds those alike for every birth.
-void AppendFields(std::string& out, const modEphemeris::EngineState& s, bool tables) {
+}  // namespace
+
+void AppendBirthFields(std::string& out, const modEphemeris::EngineState& s) {
   JsonObjectWriter w{out};
+  // The engine reuses Longitude and UniversalHours as scratch in the Moon's
+  // calculation: the birth's own values come from its input fields.
+  const modEphemeris::BirthMoment moment = modEphemeris::BirthMomentOf(s);
 #define TAROVEL_FIELD(name) w.Field("\"" #name "\":", s.name)
   TAROVEL_FIELD(BirthName);
   TAROVEL_FIELD(BirthMonth);
@@ -225,17 +210,12 @@ void AppendFields(std::string& out, const modEphemeris::EngineState& s, bool tab
   TAROVEL_FIELD(NorthFlag);
   TAROVEL_FIELD(DSTFlag);
   TAROVEL_FIELD(ZoneAheadFlag);
-  if (tables) {
-    TAROVEL_FIELD(SignAbbrevs);
-    TAROVEL_FIELD(DegToRad);
-    TAROVEL_FIELD(RadToDeg);
-  }
-  TAROVEL_FIELD(LocalHours);
-  TAROVEL_FIELD(ZoneHours);
-  TAROVEL_FIELD(Longitude);
-  TAROVEL_FIELD(Latitude);
-  TAROVEL_FIELD(UniversalHours);
-  TAROVEL_FIELD(JulianDayNumber);
+  w.Field("\"LocalHours\":", moment.localHours);
+  w.Field("\"ZoneHours\":", moment.zoneHours);
+  w.Field("\"Longitude\":", moment.longitude);
+  w.Field("\"Latitude\":", moment.latitude);
+  w.Field("\"UniversalHours\":", moment.universalHours);
+  w.Field("\"JulianDayNumber\":", moment.julianDayNumber);
   TAROVEL_FIELD(Centuries);
   TAROVEL_FIELD(Ayanamsa);
   TAROVEL_FIELD(Ramc);
@@ -250,11 +230,6 @@ void AppendFields(std::string& out, const modEphemeris::EngineState& s, bool tab
   TAROVEL_FIELD(MoonRightAscension);
   TAROVEL_FIELD(MoonDeclination);
   TAROVEL_FIELD(TopoMoonLongitude);
-  if (tables) {
-    TAROVEL_FIELD(DashaLords);
-    TAROVEL_FIELD(DashaYears);
-    TAROVEL_FIELD(NakshatraNames);
-  }
   TAROVEL_FIELD(MoonLongitudeText);
   TAROVEL_FIELD(MoonNakshatra);
   TAROVEL_FIELD(MoonPeriodsAtBirth);
@@ -269,12 +244,6 @@ void AppendFields(std::string& out, const modEphemeris::EngineState& s, bool tab
   TAROVEL_FIELD(MoonSign);
 #undef TAROVEL_FIELD
 }
-
-}  // namespace
-
-void AppendStateFields(std::string& out, const modEphemeris::EngineState& state) { AppendFields(out, state, true); }
-
-void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state) { AppendFields(out, state, false); }
 
 void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign) {
   out += ",\"Sign\":{";

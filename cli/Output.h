@@ -38,12 +38,10 @@ void AppendJsonString(std::string& out, std::string_view text);
 // Appends a number in the shortest form that reads back to the same double.
 void AppendJsonNumber(std::string& out, double value);
 
-// Appends every field of the state as `"Name":value` pairs, in the order
-// the record declares them, without the surrounding braces.
-void AppendStateFields(std::string& out, const modEphemeris::EngineState& state);
-
-// The same without the tables that are alike for every birth (SignAbbrevs,
-// DegToRad, RadToDeg, DashaLords, DashaYears, NakshatraNames): a batch row.
+// Appends the fields of the state that differ from birth to birth as
+// `"Name":value` pairs, in the order the record declares them, without the
+// surrounding braces: not the tables alike for every birth (SignAbbrevs,
+// DegToRad, RadToDeg, DashaLords, DashaYears, NakshatraNames).
 void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state);
 
 // Appends `,"Sign":{...}`: the sign's 27 fields by their own names.

@@ -15,18 +15,52 @@ double LongitudeOf(const modEphemeris::EngineState& s, Moon moon) {
 
 std::string Iso(double dayNumber) { return vimshottari::IsoDate(vimshottari::DateOfDayNumber(dayNumber)); }
 
-// One line of the table: the lord's name padded to a column, the dates, a mark.
-void AppendRow(std::string& out, int indent, int lord, const vimshottari::Period& period, const char* mark) {
-  constexpr std::size_t kNameColumn = 10;
+// "age 4y 5m", or "before birth" for a period that began before it.
+std::string AgeText(const vimshottari::Age& age) {
+  if (age.beforeBirth) return "before birth";
+  return "age " + std::to_string(age.years) + "y " + std::to_string(age.months) + "m";
+}
+
+// One line of the table: the lord's name padded to a column, the dates, the
+// age at the start, a mark.
+void AppendRow(std::string& out, int indent, const vimshottari::Table& table, const vimshottari::Period& period,
+               const std::string& mark) {
+  constexpr std::size_t kNameColumn = 10, kAgeColumn = 14;
   out.append(static_cast<std::size_t>(indent), ' ');
-  const std::string_view name = vimshottari::LordName(lord);
+  const std::string_view name = vimshottari::LordName(period.lord);
   out += name;
   out.append(kNameColumn - std::min(kNameColumn - 1, name.size() + static_cast<std::size_t>(indent)), ' ');
   out += Iso(period.start);
   out += "  ";
   out += Iso(period.end);
-  if (*mark) (out += "  ") += mark;
+  out += "  ";
+  const std::string age = AgeText(vimshottari::AgeAtStart(table, period));
+  out += age;
+  if (!mark.empty()) out.append(kAgeColumn - std::min(kAgeColumn - 1, age.size()), ' ') += mark;
   out += '\n';
+}
+
+// Where today falls with the cycle repeating: "in the next cycle", "2
+// cycles on", "in the cycle before".
+std::string CycleWords(int cycle) {
+  if (cycle == 1) return "in the next cycle";
+  if (cycle == -1) return "in the cycle before";
+  return std::to_string(cycle < 0 ? -cycle : cycle) + (cycle < 0 ? " cycles before" : " cycles on");
+}
+
+// "at birth", "today", both, or nothing; today in another round of the
+// cycle says which.
+std::string Mark(const vimshottari::Table& table, const vimshottari::Position& here, bool major) {
+  const bool birth = major ? table.atBirth.major == here.major : table.atBirth == here;
+  const auto& today = table.todayRepeating;
+  const bool now = today && (major ? today->row.major == here.major : today->row == here);
+  std::string mark = birth ? "at birth" : "";
+  if (now) {
+    if (birth) mark += ", ";
+    mark += "today";
+    if (today->cycle != 0) (mark += ", ") += CycleWords(today->cycle);
+  }
+  return mark;
 }
 
 }  // namespace
@@ -45,20 +79,15 @@ void AppendPeriodsText(std::string& out, const modEphemeris::EngineState& s, con
   const vimshottari::Table table = vimshottari::Build(s, s.MoonLongitude, today);
   out += "Vimshottari periods, the 120-year cycle from " + Iso(table.CycleStart()) + " to " + Iso(table.CycleEnd()) +
          ":\n";
-  if (!table.today) out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle)\n";
+  if (const auto& today = table.todayRepeating; !today)
+    out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle)\n";
+  else if (today->cycle != 0)
+    out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle: the periods repeat, and today falls " +
+           CycleWords(today->cycle) + ", in the rows marked today)\n";
   for (int m = 0; m < vimshottari::kLordCount; ++m) {
     const vimshottari::MajorPeriod& major = table.majors[m];
-    const bool birthHere = table.atBirth.major == m;
-    const bool todayHere = table.today && table.today->major == m;
-    AppendRow(out, 0, major.period.lord, major.period,
-              birthHere && todayHere ? "at birth, today" : birthHere ? "at birth" : todayHere ? "today" : "");
-    for (int k = 0; k < vimshottari::kLordCount; ++k) {
-      const vimshottari::Position here{m, k};
-      const bool birth = table.atBirth == here;
-      const bool now = table.today && *table.today == here;
-      AppendRow(out, 2, major.sub[k].lord, major.sub[k],
-                birth && now ? "at birth, today" : birth ? "at birth" : now ? "today" : "");
-    }
+    AppendRow(out, 0, table, major.period, Mark(table, {m, 0}, true));
+    for (int k = 0; k < vimshottari::kLordCount; ++k) AppendRow(out, 2, table, major.sub[k], Mark(table, {m, k}, false));
   }
 }
 
@@ -81,6 +110,9 @@ void AppendPeriodsJson(std::string& out, const modEphemeris::EngineState& s, con
     AppendJsonNumber(out, row.start);
     out += ",\"EndDayNumber\":";
     AppendJsonNumber(out, row.end);
+    const vimshottari::Age age = vimshottari::AgeAtStart(table, {row.bhuktiLord, row.start, row.end});
+    out += ",\"AgeAtStart\":[" + std::to_string(age.years) + ',' + std::to_string(age.months) + ']';
+    if (age.beforeBirth) out += ",\"BeforeBirth\":true";
     out += '}';
   }
   out += ']';

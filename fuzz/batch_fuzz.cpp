@@ -1,6 +1,7 @@
 // Arbitrary bytes as a batch: the CSV reader, the rows, the place column and
 // both outputs, checking what must hold for any input. Built as a libFuzzer
 // target, and with replay_main.cpp as a plain replay of the seed corpus.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -99,10 +100,17 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Batch(const std::string& input, bool json, bool reading, std::size_t maxRowBytes, std::size_t readBytes) {
+// Which outputs a run writes.
+struct Outputs {
+  bool json, reading, planets, windows;
+};
+
+Outcome Batch(const std::string& input, const Outputs& outputs, std::size_t maxRowBytes, std::size_t readBytes) {
   cli::BatchOptions options;
-  options.json = json;
-  options.reading = reading;
+  options.json = outputs.json;
+  options.reading = outputs.reading;
+  options.planets = outputs.planets;
+  options.windows = outputs.windows;
   options.today = {2026, 12, 12};
   options.maxRowBytes = maxRowBytes;
   options.readBytes = readBytes;
@@ -126,7 +134,17 @@ bool HoldsControl(std::string_view text) {
 // What must hold for any batch run to its end: one output row and one line
 // on standard error for each refused row, rows that keep their shape, and
 // one output row for each input row.
-void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn) {
+// A header whose last column is the place (in any case): the output then
+// says which place each row took.
+bool EndsInPlace(const std::vector<std::string>& records) {
+  if (records.empty()) return false;
+  std::string header = records.front();
+  for (char& c : header) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return header.size() >= 6 && header.compare(header.size() - 6, 6, "|place") == 0;
+}
+
+void CheckOutcome(const Outcome& o, const Outputs& outputs, bool placeColumn, std::size_t rowsIn) {
+  const bool json = outputs.json;
   REQUIRE(o.status == cli::kOk || o.status == cli::kRefused || o.status == cli::kUsage);
   if (o.status == cli::kUsage) {
     REQUIRE(o.out.empty());
@@ -135,9 +153,11 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
   // one line for each refused row: nothing in a row writes lines of its own
   std::size_t refused = 0;
   std::istringstream messages(o.err);
-  for (std::string line; std::getline(messages, line); ++refused) {
-    REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+  for (std::string line; std::getline(messages, line);) {
     REQUIRE(!HoldsControl(line));
+    if (line.rfind("tarovel-cli: note: ", 0) == 0) continue;  // about the whole batch (the ephemeris used)
+    REQUIRE(line.rfind("tarovel-cli: row ", 0) == 0);
+    ++refused;
   }
   REQUIRE(o.err.empty() || o.err.back() == '\n');
   REQUIRE((refused > 0) == (o.status == cli::kRefused));
@@ -156,7 +176,8 @@ void CheckOutcome(const Outcome& o, bool json, bool reading, std::size_t rowsIn)
     for (; rows.Next(fields) == cli::CsvReader::Status::Record; ++lines) {
       if (lines == 0) columns = fields.size();
       REQUIRE(fields.size() == columns);  // refused rows keep the shape
-      REQUIRE(fields.size() == (reading ? 36u : 9u));
+      REQUIRE(fields.size() == 9u + (outputs.reading ? 27u : 0u) + (outputs.windows ? 2u : 0u) +
+                                   (placeColumn ? 3u : 0u));
       if (lines > 0) errors += !fields.back().empty();
       for (std::string_view f : fields) {  // no cell a spreadsheet would run, nor a control character
         REQUIRE(f.empty() || std::string_view("=+-@\t\r").find(f.front()) == std::string_view::npos);
@@ -182,14 +203,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The whole batch, at the usual row limit and at one that most rows with
   // something extra pass: the same output however the input arrives, and
   // one output row for each input row. The length picks the output, so the
-  // same rows meet all four.
+  // same rows meet all of them.
   const bool json = size % 2 == 1;
-  const bool reading = size / 2 % 2 == 1;
+  const Outputs outputs{json, size / 2 % 2 == 1, json && size / 4 % 2 == 1, size / 8 % 2 == 1};
   const std::size_t rowsIn = RowsIn(input);
+  const bool placeColumn = EndsInPlace(Records(input, 4096, 64 * 1024, 1 << 16));
   for (const std::size_t maxRowBytes : {std::size_t{64 * 1024}, std::size_t{128}}) {
-    const Outcome o = Batch(input, json, reading, maxRowBytes, 1 << 18);
-    CheckOutcome(o, json, reading, rowsIn);
-    for (std::size_t readBytes : {1, 5, 129}) REQUIRE(Batch(input, json, reading, maxRowBytes, readBytes) == o);
+    const Outcome o = Batch(input, outputs, maxRowBytes, 1 << 18);
+    CheckOutcome(o, outputs, placeColumn, rowsIn);
+    for (std::size_t readBytes : {1, 5, 129}) REQUIRE(Batch(input, outputs, maxRowBytes, readBytes) == o);
   }
   return 0;
 }

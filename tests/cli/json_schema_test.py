@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Checks real `tarovel-cli --batch --json` output against docs/batch-row.schema.json.
+"""Checks real `tarovel-cli --json` output, batch rows and one birth, against docs/batch-row.schema.json.
 
 A validator for the part of JSON Schema (draft 2020-12) the schema uses:
 type, properties, required, additionalProperties, oneOf, $ref into $defs,
-enum, minimum, maximum, minLength, items, pattern. Python's standard library only.
+enum, minimum, maximum, minLength, items, minItems, maxItems, pattern. Python's standard library only.
 Usage: json_schema_test.py TAROVEL_CLI SCHEMA
 """
 import json
@@ -12,7 +12,8 @@ import subprocess
 import sys
 
 HANDLED = {"$schema", "$defs", "title", "description", "type", "properties", "required",
-           "additionalProperties", "oneOf", "$ref", "enum", "minimum", "maximum", "minLength", "items", "pattern"}
+           "additionalProperties", "oneOf", "$ref", "enum", "minimum", "maximum", "minLength", "items", "minItems",
+           "maxItems", "pattern"}
 TYPES = {
     "object": lambda v: isinstance(v, dict),
     "string": lambda v: isinstance(v, str),
@@ -49,6 +50,10 @@ def errors(value, schema, root, path="$"):
         found.append(f"{path}: shorter than {schema['minLength']}")
     if "pattern" in schema and not re.search(schema["pattern"], value):
         found.append(f"{path}: {value!r} does not match {schema['pattern']}")
+    if isinstance(value, list) and len(value) < schema.get("minItems", 0):
+        found.append(f"{path}: fewer than {schema['minItems']} items")
+    if isinstance(value, list) and len(value) > schema.get("maxItems", len(value)):
+        found.append(f"{path}: more than {schema['maxItems']} items")
     if isinstance(value, list) and "items" in schema:
         for index, item in enumerate(value):
             found += errors(item, schema["items"], root, f"{path}[{index}]")
@@ -85,10 +90,17 @@ def main():
     cli, schema_path = sys.argv[1], sys.argv[2]
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
-    for flags in ((), ("--reading",), ("--periods",)):
+    for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true"), ("--windows",)):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
+    # one birth, by the same schema
+    for flags in ((), ("--windows", "--lat", "90:00S")):
+        single = [cli, "--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30", "--lon", "77:13E",
+                  "--lat", "28:37N", "--today", "2026-12-12", "--json", *flags]
+        run = subprocess.run(single, capture_output=True, check=False)
+        assert run.returncode == 0, (run.returncode, run.stderr)
+        lines += run.stdout.decode().splitlines()
     status, out, err = batch(cli, "name,year,month,day,hour,minute,place\nA,1943,1,1,12,0,Kolkata\nB,1980,6,1,12,0,London\n")
     if status == 2 and "not available in this build" in err:
         print("no atlas in this build: place rows left out")
@@ -104,14 +116,21 @@ def main():
         failures += bool(problems)
     # the schema is no rubber stamp: rows with a table, or without a field, break it
     row = json.loads(lines[0])
-    for broken in ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
+    planets = next(json.loads(line) for line in lines if "Planets" in line)
+    windows = next(json.loads(line) for line in lines if "RisingSigns" in line)
+    broken_rows = ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
                    {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
                    {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
-                                        "StartDayNumber": 1, "EndDayNumber": 2}]}):
+                                        "StartDayNumber": 1, "EndDayNumber": 2, "AgeAtStart": [0, 0]}]},
+                   {**planets, "Planets": planets["Planets"][:8]},
+                   {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]},
+                   {**windows, "PadaWindow": {"From": "2000-01-01 11:56", "To": "2000-01-01T18:34"}},
+                   {**windows, "AscendantWindow": {**windows["AscendantWindow"], "OpenTo": False}})
+    for broken in broken_rows:
         if not errors(broken, schema, schema):
             print(f"a broken row passed: {json.dumps(broken)[:80]}")
             failures += 1
-    print(f"{len(lines) + 6 - failures} passed, {failures} failed")
+    print(f"{len(lines) + len(broken_rows) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

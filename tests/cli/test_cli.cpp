@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "CliRun.h"
 #include "ManualPage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,42 +22,7 @@
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result RunCli(std::vector<std::string> args, const std::string& input = "",
-              cli::PlaceLookup* places = nullptr) {
-  args.insert(args.begin(), "tarovel-cli");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
-  return {status, out.str(), err.str()};
-}
-
-const std::vector<std::string> kExample1 = {"--name", "Example", "--date", "2000-01-01", "--time", "12:00",
-                                            "--zone", "5:30", "--lon", "77:13E", "--lat", "28:37N",
-                                            "--today", "2026-12-12"};
-
-std::vector<std::string> With(std::vector<std::string> args, const std::string& flag, const std::string& value) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == flag) {
-      args[i + 1] = value;
-      return args;
-    }
-  args.push_back(flag);
-  if (!value.empty()) args.push_back(value);
-  return args;
-}
-
-std::vector<std::string> Without(std::vector<std::string> args, const std::string& flag) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (args[i] == flag) args.erase(args.begin() + i, args.begin() + i + 2);
-  return args;
-}
+using namespace cliTesting;
 
 TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
   const Result r = RunCli(kExample1);
@@ -86,9 +53,7 @@ TEST(SingleBirth, ThePeriodsTable) {
   const Result text = RunCli(With(kExample1, "--periods", ""));
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* line : {"Vimshottari periods, the 120-year cycle from 1986-06-14 to 2106-06-15:\n",
-                           "\nRahu      1986-06-14  2004-06-14  at birth\n",
-                           "\n  Venus   1998-01-01  2001-01-01  at birth\n",
-                           "\n  Ketu    2026-02-25  2027-04-06  today\n"})
+                           "\n  Ketu    2026-02-25  2027-04-06  age 26y 1m    today\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
   const Result json = RunCli(With(kExample1, "--json", ""));
@@ -103,7 +68,7 @@ TEST(SingleBirth, ThePeriodsTable) {
        at = out.find("\"StartDayNumber\":", at + 1)) {
     const std::size_t s = at + 17, e = out.find("\"EndDayNumber\":", at) + 15;
     starts.push_back(out.substr(s, out.find(',', s) - s));
-    ends.push_back(out.substr(e, out.find('}', e) - e));
+    ends.push_back(out.substr(e, out.find_first_of(",}", e) - e));
   }
   ASSERT_GT(starts.size(), 9u);
   for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i], ends[i - 1]) << i;
@@ -180,7 +145,6 @@ TEST(SingleBirth, RefusedValuesNameTheValue) {
     const char* expected;  // in the message
   };
   const Case cases[] = {
-      {Without(kExample1, "--lat"), "--lat"},
       {With(kExample1, "--lat", "95:00N"), "--lat \"95:00N\": Please Enter Correct Degree of Latitude"},
       {With(kExample1, "--lat", "28:60N"), "Please Enter Correct Minute of Latitude"},
       {With(kExample1, "--lon", "180:01E"), "Please Enter Correct Degree of Longitude"},
@@ -258,6 +222,28 @@ TEST(SingleBirth, DecimalDegrees) {
     const Result r = RunCli(args);
     EXPECT_EQ(r.status, 1) << message;
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+}
+
+// One birth without an option it needs is a usage error (status 2, as the
+// help says; it was 1, a refused birth), and the place's options say that
+// --place would do.
+TEST(CommandLine, MissingOptions) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--name", "tarovel-cli: --name is missing\n"},
+      {"--date", "tarovel-cli: --date is missing\n"},
+      {"--time", "tarovel-cli: --time is missing\n"},
+      {"--zone", "tarovel-cli: --zone is missing (give --zone, --lon and --lat, or --place \"City, State, Country\" "
+                 "to take them from the atlas)\n"},
+      {"--lon", "tarovel-cli: --lon is missing (give --zone, --lon and --lat, or --place"},
+      {"--lat", "tarovel-cli: --lat is missing (give --zone, --lon and --lat, or --place"},
+  };
+  for (const auto& [flag, message] : cases) {
+    const Result r = RunCli(Without(kExample1, flag));
+    EXPECT_EQ(r.status, 2) << flag;
+    EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\nUsage: tarovel-cli"), std::string::npos) << flag;
+    EXPECT_TRUE(r.out.empty());
   }
 }
 
@@ -364,10 +350,7 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
     return std::strtod(r.out.c_str() + at + name.size() + 3, nullptr);
   };
   const std::pair<const char*, double> doubles[] = {
-      {"DegToRad", s.DegToRad},       {"RadToDeg", s.RadToDeg},
-      {"LocalHours", s.LocalHours},   {"ZoneHours", s.ZoneHours},
-      {"Longitude", s.Longitude},     {"Latitude", s.Latitude},
-      {"UniversalHours", s.UniversalHours}, {"JulianDayNumber", s.JulianDayNumber},
+      {"JulianDayNumber", s.JulianDayNumber},
       {"Centuries", s.Centuries},     {"Ayanamsa", s.Ayanamsa},
       {"Ramc", s.Ramc},               {"Obliquity", s.Obliquity},
       {"Ascendant", s.Ascendant},     {"GreenwichSidereal", s.GreenwichSidereal},
@@ -378,15 +361,11 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
   };
   for (const auto& [name, value] : doubles) EXPECT_EQ(number(name), value) << name;
   for (const char* text : {"\"BirthName\":\"Example\"", "\"AscendantText\":\"13\u00B0 12' 18\\\" Pis\"",
-                           "\"EastFlag\":true", "\"DashaYears\":[7,20,6,10,7,18,16,19,17,0]",
-                           "\"MoonSign\":\"Libra (Thula)\"", "\"NakshatraNames\":[\"Ashwini\""})
+                           "\"EastFlag\":true", "\"MoonSign\":\"Libra (Thula)\""})
     EXPECT_NE(r.out.find(text), std::string::npos) << text;
   EXPECT_NE(r.out.find(",\"Sign\":{\"VedicName\":\"Meena\",\"EnglishName\":\"Pisces\","), std::string::npos);
   EXPECT_NE(r.out.find("\"NotCompatibleWith\":\"Aries, Leo, Sagittarius\"}}\n"), std::string::npos);
 }
-
-const std::string kHeader =
-    "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north\n";
 
 TEST(Batch, RowsInOrderWithRefusalsReported) {
   const std::string input = kHeader +
@@ -496,16 +475,6 @@ TEST(Batch, ARowTooLongKeepsTheRowsAfterIt) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), json ? 101 : 102) << "json " << json;
     EXPECT_NE(r.out.find(json ? "\"BirthName\":\"P99\"" : "\nP99,"), std::string::npos) << "json " << json;
   }
-}
-
-// The CSV rows of a batch, each split into its cells.
-std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
-  std::istringstream in(out);
-  cli::CsvReader reader(in);
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string_view> fields;
-  while (reader.Next(fields) == cli::CsvReader::Status::Record) rows.emplace_back(fields.begin(), fields.end());
-  return rows;
 }
 
 // Gives `text`, then fails as a disk that cannot be read does.
@@ -655,6 +624,22 @@ TEST(Batch, FormulaCellsAreWrittenAsText) {
   EXPECT_EQ(CsvRows(r.out)[3][0], "'-Ravi");
 }
 
+// Spreadsheets capitalise headers: the names are matched without regard to
+// case, and anything else in them is still no header.
+TEST(Batch, HeaderNamesInAnyCase) {
+  const std::string row = "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const std::string expected = RunCli({"--batch", "-", "--today", "2026-12-12"}, kHeader + row).out;
+  std::string upper = kHeader;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const std::string& header : {upper, std::string("Name,Year,Month,Day,Hour,Minute,Zone_Hour,Zone_Minute,DST,"
+                                                        "Lon_Deg,Lon_Min,East,Lat_Deg,Lat_Min,North\n")}) {
+    const Result r = RunCli({"--batch", "-", "--today", "2026-12-12"}, header + row);
+    EXPECT_EQ(r.status, 0) << header << r.err;
+    EXPECT_EQ(r.out, expected) << header;
+  }
+  EXPECT_EQ(RunCli({"--batch", "-"}, "name ,year,month,day,hour,minute,place\n" + row).status, 2);
+}
+
 TEST(Batch, HeaderWithAByteOrderMarkOrTooLong) {
   const std::string row = "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
   const Result bom = RunCli({"--batch", "-", "--today", "2026-12-12"}, "\xEF\xBB\xBF" + kHeader + row);
@@ -737,26 +722,92 @@ TEST(Csv, FieldsQuotedAsNeeded) {
   }
 }
 
-// Batch JSON rows hold what differs from birth to birth.
-TEST(Batch, JsonRowsLeaveOutTheTables) {
-  const std::string input = kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+// The birth's place and moment under their own names, signed as the engine
+// takes them (longitude positive West, latitude positive North): the
+// engine reuses two of the fields as scratch, and "Longitude" showed the
+// local sidereal time (17.55 for New Delhi) and "UniversalHours" -1246.7.
+TEST(Json, ThePlaceAndTheMomentAreTheBirths) {
+  struct Case {
+    const char *lon, *lat, *zone;
+    bool dst;
+    double longitude, latitude, universalHours, zoneHours;
+  };
+  const Case cases[] = {
+      {"77:13E", "28:37N", "5:30", false, -(77 + 13 / 60.0), 28 + 37 / 60.0, 6.5, 5.5},
+      {"72:53E", "19:04N", "5:30", true, -(72 + 53 / 60.0), 19 + 4 / 60.0, 5.5, 6.5},
+      {"70:45W", "33:30S", "-4:00", false, 70.75, -33.5, 16, 4},
+      {"0:00E", "0:00N", "+0:00", false, 0, 0, 12, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = With(With(With(With(kExample1, "--lon", c.lon), "--lat", c.lat), "--zone", c.zone),
+                                         "--json", "");
+    if (c.dst) args.push_back("--dst");
+    const Result r = RunCli(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto number = [&](const std::string& name) {
+      const auto at = r.out.find("\"" + name + "\":");
+      return at == std::string::npos ? -1e9 : std::strtod(r.out.c_str() + at + name.size() + 3, nullptr);
+    };
+    EXPECT_DOUBLE_EQ(number("Longitude"), c.longitude) << c.lon;
+    EXPECT_DOUBLE_EQ(number("Latitude"), c.latitude) << c.lat;
+    EXPECT_DOUBLE_EQ(number("UniversalHours"), c.universalHours) << c.lon;
+    EXPECT_DOUBLE_EQ(number("ZoneHours"), c.zoneHours) << c.lon;
+    EXPECT_DOUBLE_EQ(number("LocalHours"), 12);
+    EXPECT_NEAR(UniversalHoursOf(r.out), c.universalHours, 1e-6) << "as the ascendant took it";
+  }
+}
+
+// The keys of a JSON object, not those of the objects within it.
+std::vector<std::string> TopLevelKeys(const std::string& json) {
+  std::vector<std::string> keys;
+  int depth = 0;
+  bool inString = false;
+  std::string text;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') text += json[++i];
+      else if (c == '"') inString = false;
+      else text += c;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      text.clear();
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == ':' && depth == 1) {
+      keys.push_back(text);
+    }
+  }
+  return keys;
+}
+
+// One birth and a batch row write one shape: a row holds what differs from
+// birth to birth, and so does one birth, which used to add the constant
+// tables (4.3 KB of them). A row gains the periods, the planets and the
+// sign with --periods, --planets and --reading; one birth always has them.
+TEST(Json, OneShapeForOneBirthAndABatchRow) {
+  const std::string input = kHeader + "Example,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
   const Result row = RunCli({"--batch", "-", "--json", "--today", "2026-12-12"}, input);
   ASSERT_EQ(row.status, 0) << row.err;
-  for (const char* table : {"SignAbbrevs", "DegToRad", "RadToDeg", "DashaLords", "DashaYears", "NakshatraNames", "Sign"})
-    EXPECT_EQ(row.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
   EXPECT_NE(row.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4}\n"), std::string::npos) << row.out;
-  // the sign's record comes with --reading, as its columns do in CSV
-  const Result reading = RunCli({"--batch", "-", "--json", "--reading", "--today", "2026-12-12"}, input);
-  EXPECT_NE(reading.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4,\"Sign\":{\"VedicName\":\"Meena\","), std::string::npos);
-  // the per-birth fields as the single birth's JSON has them
-  const Result single = RunCli(With(With(kExample1, "--json", ""), "--name", "A"));
-  const auto pair = [](const std::string& json, const std::string& key) {
-    const auto at = json.find("\"" + key + "\":");
-    return at == std::string::npos ? std::string("(no " + key + ")") : json.substr(at, json.find(",\"", at + 1) - at);
-  };
-  for (const char* key : {"BirthName", "ZoneAheadFlag", "LocalHours", "Ascendant", "AscendantText", "MoonLongitude",
-                          "TopoMoonLongitude", "MoonNextDasha", "MoonPeriodsNow", "MoonSign"})
-    EXPECT_EQ(pair(row.out, key), pair(single.out, key));
+  const Result full =
+      RunCli({"--batch", "-", "--json", "--periods", "--planets", "--reading", "--today", "2026-12-12"}, input);
+  const Result single = RunCli(With(kExample1, "--json", ""));
+  ASSERT_EQ(single.status, 0) << single.err;
+  EXPECT_EQ(TopLevelKeys(single.out), TopLevelKeys(full.out));
+  EXPECT_EQ(single.out, full.out);
+  for (const char* table : {"SignAbbrevs", "DegToRad", "RadToDeg", "DashaLords", "DashaYears", "NakshatraNames"}) {
+    EXPECT_EQ(single.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
+    EXPECT_EQ(full.out.find(std::string("\"") + table + "\":"), std::string::npos) << table;
+  }
+  // the lean row's keys open the full one, in the same order
+  const std::vector<std::string> lean = TopLevelKeys(row.out), all = TopLevelKeys(single.out);
+  ASSERT_LT(lean.size(), all.size());
+  EXPECT_TRUE(std::equal(lean.begin(), lean.end(), all.begin()));
 }
 
 // ---- --place -------------------------------------------------------------------
@@ -903,9 +954,23 @@ TEST(Place, BatchRowsByPlace) {
   EXPECT_EQ(places.asked, (std::vector<std::string>{"Kolkata 1943-1-1 12:0", "Kolkata 1943-1-1 12:0", "Kolk 1943-1-1 12:0"}));
   const auto rows = CsvRows(r.out);
   ASSERT_EQ(rows.size(), 8u) << r.out;
-  const auto reading = [](std::vector<std::string> row) { return row.erase(row.begin()), row; };
+  // the reading: all but the name and the place taken
+  const auto reading = [](std::vector<std::string> row) {
+    row.erase(row.end() - 4, row.end() - 1);
+    return row.erase(row.begin()), row;
+  };
   EXPECT_EQ(reading(rows[1]), reading(rows[2]));  // war time from the atlas
   EXPECT_EQ(reading(rows[3]), reading(rows[4]));  // the zone given stands
+  // the place each row took, as the JSON's Place has it: an unexpected match
+  // shows in CSV too
+  const auto taken = [](const std::vector<std::string>& row) {
+    return std::vector<std::string>(row.end() - 4, row.end() - 1);
+  };
+  EXPECT_EQ(taken(rows[0]), (std::vector<std::string>{"place_name", "place_lat", "place_lon"}));
+  EXPECT_EQ(taken(rows[1]), (std::vector<std::string>{"Kolkata, State of West Bengal, India", "22:34N", "88:22E"}));
+  EXPECT_EQ(taken(rows[2]), (std::vector<std::string>{"", "", ""}));  // an empty place cell
+  EXPECT_EQ(taken(rows[5]), (std::vector<std::string>{"", "", ""}));  // nothing left for the atlas to fill
+  for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
   EXPECT_EQ(rows[5].back(), "");
   EXPECT_EQ(rows[6].back(),
             "place \"Kolk\": this only begins a name; give the name in full: Kolkata, State of West Bengal, India "

@@ -123,8 +123,17 @@ TEST(PlaceFromAtlas, BatchRowsByPlace) {
       "A,1943,1,1,12,0,,,,,,,,,,Calcutta\n"
       "B,1943,1,1,12,0,5,30,1,88,22,1,22,34,1,\n");
   ASSERT_EQ(filled.size(), 3u);
-  EXPECT_EQ(filled[1], filled[2]);
-  EXPECT_EQ(filled[1].back(), ',') << filled[1];  // no error
+  // the place taken ends the row, before the error: none for a row that names none
+  const std::string calcutta = ",\"Kolkata, State of West Bengal, India\",22:34N,88:22E,";
+  ASSERT_GT(filled[1].size(), calcutta.size());
+  EXPECT_EQ(filled[1].substr(filled[1].size() - calcutta.size()), calcutta) << filled[1];
+  EXPECT_EQ(filled[1].substr(0, filled[1].size() - calcutta.size()) + ",,,,", filled[2]);
+
+  // a name no one meant: the CSV shows which place it was
+  const auto atlantis = BatchRows("name,year,month,day,hour,minute,place\nA,1980,6,1,12,0,Atlantis\n");
+  ASSERT_EQ(atlantis.size(), 2u);
+  EXPECT_NE(atlantis[1].find(",\"Atlantis, Western Cape, South Africa\",33:34S,18:29E,"), std::string::npos)
+      << atlantis[1];
 
   const auto named = BatchRows("name,year,month,day,hour,minute,place\nA,1980,6,1,12,0,London\nB,1980,6,1,12,0,Xanadu\n");
   ASSERT_EQ(named.size(), 3u);

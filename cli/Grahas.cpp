@@ -1,0 +1,70 @@
+#include "cli/Grahas.h"
+
+#include "chart/Chart.h"
+#include "cli/Output.h"
+#include "report/Planets.h"
+
+namespace cli {
+
+std::optional<planets::Node> NodeOfFlag(std::string_view text) {
+  if (text == "mean") return planets::Node::Mean;
+  if (text == "true") return planets::Node::True;
+  return std::nullopt;
+}
+
+std::string_view AnalyticNote() { return report::kAnalyticNote; }
+
+void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
+  const std::vector<report::PlanetRow> rows = report::PlanetRows(positions);
+  out += "Ascendant navamsa: ";
+  out += rows.front().navamsa;
+  out += '\n';
+  out += report::kPlanetsHeading;
+  out += report::NodeText(positions.node);
+  out += '\n';
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const report::PlanetRow& row = rows[i];
+    out += row.body + ": " + row.longitude + ", " + row.nakshatra + " pada " + row.pada + ", house " + row.house +
+           ", navamsa " + row.navamsa;
+    if (!row.retrograde.empty()) out += ", " + row.retrograde;
+    out += '\n';
+  }
+  if (positions.analytic) (out += AnalyticNote()) += '\n';
+}
+
+void AppendPlanetsJson(std::string& out, const planets::Positions& positions) {
+  out += ",\"AscendantNavamsa\":";
+  AppendJsonString(out, chart::SignAbbrev(positions.ascendant.navamsa));
+  out += ",\"Node\":";
+  AppendJsonString(out, planets::NodeKey(positions.node));
+  out += positions.analytic ? ",\"AnalyticEphemeris\":true" : ",\"AnalyticEphemeris\":false";
+  out += ",\"Planets\":[";
+  for (const planets::GrahaPosition& g : positions.grahas) {
+    const planets::Placement& p = g.place;
+    if (g.graha != planets::Graha::Sun) out += ',';
+    out += "{\"Name\":";
+    AppendJsonString(out, planets::Name(g.graha));
+    out += ",\"Abbrev\":";
+    AppendJsonString(out, planets::Abbrev(g.graha));
+    out += ",\"Longitude\":";
+    AppendJsonNumber(out, p.longitude);
+    out += ",\"LongitudeText\":";
+    AppendJsonString(out, p.text);
+    out += ",\"Sign\":";
+    AppendJsonString(out, chart::SignAbbrev(p.sign));
+    out += ",\"Nakshatra\":";
+    AppendJsonString(out, p.nakshatraName);
+    out += ",\"Pada\":";
+    out += static_cast<char>('0' + p.pada);
+    out += ",\"House\":";
+    out += std::to_string(p.house);
+    // the nodes move backward: counted retrograde whatever the true node does for a day
+    out += g.retrograde || planets::IsNode(g.graha) ? ",\"Retrograde\":true" : ",\"Retrograde\":false";
+    out += ",\"Navamsa\":";
+    AppendJsonString(out, chart::SignAbbrev(p.navamsa));
+    out += '}';
+  }
+  out += ']';
+}
+
+}  // namespace cli

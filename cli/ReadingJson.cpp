@@ -1,0 +1,30 @@
+#include "cli/ReadingJson.h"
+
+#include "cli/Grahas.h"
+#include "cli/Output.h"
+#include "cli/Periods.h"
+#include "cli/Windows.h"
+
+namespace cli {
+
+void AppendReadingJson(std::string& out, const birth::Reading& reading, const JsonParts& parts) {
+  out += '{';
+  AppendBirthFields(out, reading.engine);
+  out += ",\"AscendantSign\":";
+  AppendJsonString(out, reading.ascendantSign);
+  out += ",\"NakshatraPada\":";
+  out += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
+  if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);
+  if (parts.planets) AppendPlanetsJson(out, *parts.planets);
+  if (parts.windows) AppendWindowsJson(out, *parts.windows);
+  if (parts.place) {
+    out += ",\"Place\":";
+    AppendJsonString(out, parts.place->label);
+    out += ",\"ZoneNote\":";
+    AppendJsonString(out, parts.place->note);
+  }
+  if (parts.sign) AppendSignRecord(out, *parts.sign);
+  out += "}\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,29 @@
+// A computed birth as one JSON object: the same keys for one birth and for
+// a batch row, described by docs/batch-row.schema.json. Internal to the
+// command-line tool.
+#pragma once
+
+#include <string>
+
+#include "birth/BirthTime.h"
+#include "birth/Calculate.h"
+#include "cli/PlaceLookup.h"
+#include "planets/Planets.h"
+#include "signs/LagnaInformation.h"
+
+namespace cli {
+
+// What a line holds beyond the birth's own fields; each part left out is
+// left out of the line.
+struct JsonParts {
+  bool periods = false;                                    // "Periods"
+  const planets::Positions* planets = nullptr;             // "AscendantNavamsa", "Planets", ...
+  const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
+  const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
+  const modLagnaInformation::SignRecord* sign = nullptr;   // "Sign"
+};
+
+// Appends the object and its line end.
+void AppendReadingJson(std::string& out, const birth::Reading& reading, const JsonParts& parts);
+
+}  // namespace cli

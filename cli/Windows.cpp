@@ -1,0 +1,80 @@
+#include "cli/Windows.h"
+
+#include <algorithm>
+
+#include "chart/Chart.h"
+#include "cli/Output.h"
+
+namespace cli {
+
+namespace {
+
+// "2000-05-31T00:00", "... or earlier" where the search was cut there.
+std::string FromText(const birth::Run& run) {
+  return birth::IsoText(run.from) + (run.openFrom ? " or earlier" : "");
+}
+std::string ToText(const birth::Run& run) { return birth::IsoText(run.to) + (run.openTo ? " or later" : ""); }
+
+void AppendSpanJson(std::string& out, const birth::Run& run) {
+  out += "\"From\":";
+  AppendJsonString(out, birth::IsoText(run.from));
+  out += ",\"To\":";
+  AppendJsonString(out, birth::IsoText(run.to));
+  if (run.openFrom) out += ",\"OpenFrom\":true";
+  if (run.openTo) out += ",\"OpenTo\":true";
+}
+
+void AppendSignRunJson(std::string& out, const birth::Run& run) {
+  out += "{\"Sign\":";
+  AppendJsonString(out, chart::SignAbbrev(run.value));
+  out += ',';
+  AppendSpanJson(out, run);
+  out += '}';
+}
+
+}  // namespace
+
+void AppendWindowsText(std::string& out, const birth::TimeWindows& w) {
+  out += "Ascendant window: " + birth::AscendantWindowSentence(w.ascendant) + '\n';
+  const std::pair<const char*, const birth::Run*> moon[] = {
+      {"Moon sign window: ", &w.moon.sign}, {"Moon nakshatra window: ", &w.moon.nakshatra},
+      {"Moon nakshatra pada window: ", &w.moon.pada}};
+  for (const auto& [label, run] : moon) out += label + FromText(*run) + " to " + ToText(*run) + '\n';
+  out += "Rising signs:\n";
+  constexpr std::size_t kSignColumn = 13;  // "Sagittarius" and two blanks
+  for (const birth::Run& run : w.risingSigns) {
+    const std::string_view name = chart::SignName(run.value);
+    out += "  ";
+    out += name;
+    out.append(kSignColumn - std::min(kSignColumn - 1, name.size()), ' ');
+    out += FromText(run) + " to " + ToText(run) + '\n';
+  }
+}
+
+void AppendWindowsJson(std::string& out, const birth::TimeWindows& w) {
+  out += ",\"AscendantWindow\":";
+  AppendSignRunJson(out, w.ascendant.run);
+  out += ",\"RisingSigns\":[";
+  for (std::size_t i = 0; i < w.risingSigns.size(); ++i) {
+    if (i) out += ',';
+    AppendSignRunJson(out, w.risingSigns[i]);
+  }
+  out += ']';
+  const std::pair<const char*, const birth::Run*> moon[] = {
+      {",\"MoonSignWindow\":{", &w.moon.sign}, {",\"NakshatraWindow\":{", &w.moon.nakshatra},
+      {",\"PadaWindow\":{", &w.moon.pada}};
+  for (const auto& [key, run] : moon) {
+    out += key;
+    AppendSpanJson(out, *run);
+    out += '}';
+  }
+}
+
+void AppendWindowsCsv(std::string& out, const std::optional<birth::TimeWindows>& w) {
+  out += ',';
+  if (w) AppendCsvField(out, FromText(w->ascendant.run));
+  out += ',';
+  if (w) AppendCsvField(out, ToText(w->ascendant.run));
+}
+
+}  // namespace cli
