@@ -20,6 +20,11 @@ inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has i
 inline constexpr const char* kSignAbbrevs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
 inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
 
+// The nine lords of the Vimshottari periods, in the order of kDashaLords,
+// and the years of each one's major period.
+inline constexpr int kLordCount = 9;
+inline constexpr double kDashaYears[kLordCount] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
+
 // Epochs and calendar units.
 inline constexpr double kJulianDay1900 = 2415020;     // JD 2415020.0: 1899 December 31, 12h
 inline constexpr double kJulianDayJ2000 = 2451545;    // JD 2451545.0: 2000 January 1, 12h (J2000.0)
@@ -28,10 +33,16 @@ inline constexpr double kDaysPerYear = 365.25;        // the year the dasha peri
 inline constexpr double kDashaCycleYears = 120;       // one Vimshottari cycle of the nine lords
 inline constexpr double kDashaCycleDays = 43830;      // the cycle in days
 static_assert(kDashaCycleDays == kDashaCycleYears * kDaysPerYear);
+static_assert([] {
+  double years = 0;
+  for (double y : kDashaYears) years += y;
+  return years == kDashaCycleYears;
+}());
 
 // Angle units.
 inline constexpr double kDegreesPerSign = 30;
 inline constexpr double kDegreesPerHour = 15;          // of right ascension or sidereal time
+inline constexpr double kArcMinutesPerDegree = 60;
 inline constexpr double kArcSecondsPerDegree = 3600;
 inline constexpr double kArcMinutesPerNakshatra = 800;  // 13 degrees 20 minutes
 
