@@ -139,6 +139,36 @@ void CalcMoon(EngineState& state, const Clock& clock = DefaultClock());
 
 // ---- Nakshatra and dasha ---------------------------------------------------
 
+// The lords (indices into the tables, 0..8) of the periods running at one
+// point: the major period (dasha), its sub-period (bhukti) and the
+// sub-period of that (antara).
+struct PeriodLords {
+  int major = 0;
+  int sub = 0;
+  int subSub = 0;
+  friend bool operator==(const PeriodLords&, const PeriodLords&) = default;
+};
+
+// The periods at birth for a sidereal Moon longitude (degrees): the lords
+// then running, and the day number (Julian, fractional) at which that major
+// period ends, the birth's JulianDayNumber plus its balance. What
+// WriteLongitudeOutputs writes, from the record's tables; faults where it
+// does.
+struct BirthPeriods {
+  PeriodLords lords;
+  double end = 0;
+};
+BirthPeriods PeriodsAtBirth(const EngineState& state, double lambda);
+
+// The lords `elapsed` days after the start of the major period of lord, the
+// cycle of the nine periods repeating before and after: what PeriodLordsAt
+// writes.
+PeriodLords LordsAt(const EngineState& state, double elapsed, int lord);
+
+// The civil date of a Julian day number rounded to the nearest day, the date
+// DayNumberToDate writes; a fault where its year does not fit in an int.
+CivilDate DateOfDayNumber(double dayNumber);
+
 // Lord index (0..8) of the sub-period at the point of a major period of lord
 // where the fraction `remaining` is still to run.
 int BhuktiLord(const EngineState& state, double remaining, int lord);

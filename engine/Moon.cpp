@@ -54,22 +54,6 @@ constexpr double kMoonAyanamsaOffset = 85886.27;
 // The balance difference counts months of 30 days.
 constexpr double kDaysPerMonth = 30;
 
-// The lords (indices into the tables, 0..8) of the periods running at one
-// point: the major period (dasha), its sub-period (bhukti) and the
-// sub-period of that (antara).
-struct PeriodLords {
-  int major = 0;
-  int sub = 0;
-  int subSub = 0;
-};
-
-// The periods at birth: the lords then running, and the day number (Julian,
-// fractional) at which that major period ends.
-struct BirthPeriods {
-  PeriodLords lords;
-  double end = 0;
-};
-
 // ---- The periods of a table of years ---------------------------------------
 //
 // The walks read the periods worked out from a table of years: the record's,
@@ -357,6 +341,22 @@ void CheckArcSin(double x) {
 }
 
 }  // namespace
+
+BirthPeriods PeriodsAtBirth(const EngineState& s, double lambda) {
+  const double n = NakshatraCount(s, lambda);
+  return PeriodsOfNakshatra(s, PeriodsOf(s.DashaYears), n);
+}
+
+PeriodLords LordsAt(const EngineState& s, double elapsed, int lord) {
+  return LordsAt(PeriodsOf(s.DashaYears), elapsed, lord);
+}
+
+CivilDate DateOfDayNumber(double x) {
+  const DateParts date = DateOf(x);
+  constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  if (!(date.year >= kLeast && date.year <= kMost)) detail::Fail("Overflow");
+  return {static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+}
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
