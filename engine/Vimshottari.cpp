@@ -1,7 +1,6 @@
 #include "engine/Vimshottari.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -24,8 +23,8 @@ constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "M
 constexpr std::string_view kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The engine's own tables, loaded once: the walks below read them exactly as
-// the engine's do.
+// A record holding the engine's own tables, loaded once: the periods of a
+// day are the engine's answer for them.
 const EngineState& Tables() {
   static const EngineState tables = [] {
     EngineState s;
@@ -116,19 +115,6 @@ std::string FullLordNames(std::string_view periods) {
   }
 }
 
-CivilDate DateOfDayNumber(double x) {
-  // Read back from the engine's own text, so the two can never differ.
-  const std::string text = modEphemeris::DayNumberToDate(x);  // "(M/D/Y) 6/14/2004"
-  CivilDate date;
-  const char* p = text.data() + text.find(' ') + 1;
-  const char* end = text.data() + text.size();
-  for (int* field : {&date.month, &date.day, &date.year}) {
-    p = std::from_chars(p, end, *field).ptr;
-    if (p != end) ++p;  // the slash
-  }
-  return date;
-}
-
 std::string IsoDate(const CivilDate& date) {
   return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
 }
@@ -145,32 +131,28 @@ NakshatraPlace NakshatraOf(double lambda) {
 }
 
 Table Build(const EngineState& state, double lambda, const CivilDate& today) {
-  // The engine's own end of the birth's major period, not a copy of its sums.
-  EngineState scratch = state;
-  std::string text, nakshatra, atBirth, next;
-  const modEphemeris::PeriodEnd end =
-      modEphemeris::WriteLongitudeOutputs(scratch, lambda, text, nakshatra, atBirth, next);
+  // The engine's own periods at birth: the lords and the end of the major
+  // period, not a copy of its sums.
+  const modEphemeris::BirthPeriods birth = modEphemeris::PeriodsAtBirth(state, lambda);
+  const int L = birth.lords.major;
+  const double end = birth.end;
 
   Table t;
-  t.birthLord = end.lord;
+  t.birthLord = L;
   t.birthDay = state.JulianDayNumber;
-  t.nextStart = end.end;
+  t.nextStart = end;
 
-  const int L = end.lord;
-  t.majors[0].period = {L, end.end - MajorDays(L), end.end};
+  t.majors[0].period = {L, end - MajorDays(L), end};
   double elapsed = 0;  // days after nextStart: sums of quarter days, exact
   for (int i = 1; i < kLordCount; ++i) {
     const int lord = Next(L, i);
-    const double start = end.end + elapsed;
+    const double start = end + elapsed;
     elapsed += MajorDays(lord);
-    t.majors[i].period = {lord, start, end.end + elapsed};
+    t.majors[i].period = {lord, start, end + elapsed};
   }
   for (MajorPeriod& major : t.majors) FillSubPeriods(major);
 
-  // The sub-period at birth is the engine's own: the second lord it wrote.
-  const int B = LordOfAbbrev(std::string_view(atBirth).substr(3, 2));
-  if (B < 0) throw modEphemeris::EngineFault("Invalid procedure call");
-  t.atBirth = {0, Distance(L, B)};
+  t.atBirth = {0, Distance(L, birth.lords.sub)};
   t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
   t.todayRepeating = LocateRepeating(t, t.todayDay);
   if (t.todayRepeating && t.todayRepeating->cycle == 0) t.today = t.todayRepeating->row;
@@ -202,12 +184,10 @@ std::optional<CyclePosition> LocateRepeating(const Table& t, double day) {
     cycles += 1;
     inCycle -= kCycleDays;
   }
-  // The engine's own answer for that day, read back into rows.
-  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), inCycle, Next(t.birthLord));
-  const int major = LordOfAbbrev(std::string_view(lords).substr(0, 2));
-  const int sub = LordOfAbbrev(std::string_view(lords).substr(3, 2));
-  if (major < 0 || sub < 0) return std::nullopt;
-  return CyclePosition{{Distance(t.birthLord, major), Distance(major, sub)}, static_cast<int>(cycles)};
+  // The engine's own answer for that day.
+  const modEphemeris::PeriodLords lords = modEphemeris::LordsAt(Tables(), inCycle, Next(t.birthLord));
+  return CyclePosition{{Distance(t.birthLord, lords.major), Distance(lords.major, lords.sub)},
+                       static_cast<int>(cycles)};
 }
 
 Span BalanceAtBirth(const Table& t) {

@@ -15,6 +15,7 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
+#include "engine/Ephemeris.h"
 
 namespace vimshottari {
 
@@ -32,9 +33,9 @@ int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
 // abbreviation is kept as it stands.
 std::string FullLordNames(std::string_view periods);
 
-// The civil date of a (fractional) day number by DayNumberToDate's own
-// arithmetic, so the two always name the same day.
-modEphemeris::CivilDate DateOfDayNumber(double dayNumber);
+// The civil date of a (fractional) day number: the date DayNumberToDate
+// writes.
+using modEphemeris::DateOfDayNumber;
 std::string IsoDate(const modEphemeris::CivilDate& date);       // "2004-06-14"
 std::string ReadableDate(const modEphemeris::CivilDate& date);  // "14 Jun 2004"
 

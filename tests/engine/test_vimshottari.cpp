@@ -231,6 +231,8 @@ TEST(Vimshottari, DatesAreDayNumberToDates) {
     EXPECT_EQ(modEphemeris::DayNumberToDate(x),
               "(M/D/Y) " + std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year));
   }
+  // A day number whose year no int holds has no civil date to give.
+  for (double x : {1e15, -1e15}) EXPECT_THROW(vimshottari::DateOfDayNumber(x), modEphemeris::EngineFault) << x;
   EXPECT_EQ(vimshottari::IsoDate({987, 3, 4}), "987-03-04");
   EXPECT_EQ(vimshottari::ReadableDate({2004, 6, 14}), "14 Jun 2004");
 }
