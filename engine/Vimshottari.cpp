@@ -15,6 +15,8 @@ namespace {
 
 using modEphemeris::CivilDate;
 using modEphemeris::EngineState;
+using modEphemeris::kDashaCycleDays;
+using modEphemeris::kDashaYears;
 using modEphemeris::detail::Finite;
 
 constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
@@ -38,8 +40,8 @@ int Next(int lord, int steps = 1) { return (lord + steps) % kLordCount; }
 
 int Distance(int from, int to) { return (to - from + kLordCount) % kLordCount; }
 
-// A major period's length in days, as PeriodLordsAt writes it.
-double MajorDays(int lord) { return 365.25 * Tables().DashaYears[lord]; }
+// A major period's length in days, as the engine counts it.
+double MajorDays(int lord) { return modEphemeris::kDaysPerYear * kDashaYears[lord]; }
 
 // Its nine sub-periods; the boundaries come from the same running sum of
 // years / 120 that BhuktiLord walks.
@@ -50,7 +52,7 @@ void FillSubPeriods(MajorPeriod& major) {
   double start = p.start;
   for (int j = 0; j < kLordCount; ++j) {
     const int lord = Next(p.lord, j);
-    sum += Tables().DashaYears[lord] / 120;
+    sum += kDashaYears[lord] / modEphemeris::kDashaCycleYears;
     const double end = j + 1 == kLordCount ? p.end : p.start + length * sum;
     major.sub[j] = {lord, start, end};
     start = end;
@@ -100,7 +102,7 @@ int LordOfAbbrev(std::string_view abbrev) {
 
 std::string_view LordName(int lord) { return lord < 0 || lord >= kLordCount ? std::string_view() : kNames[lord]; }
 
-double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : Tables().DashaYears[lord]; }
+double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : kDashaYears[lord]; }
 
 std::string FullLordNames(std::string_view periods) {
   std::string text;
@@ -125,7 +127,7 @@ std::string ReadableDate(const CivilDate& date) {
 }
 
 NakshatraPlace NakshatraOf(double lambda) {
-  const double n = Finite(lambda * 60 / 800);  // as the engine takes it
+  const double n = Finite(lambda * modEphemeris::kArcMinutesPerDegree / modEphemeris::kArcMinutesPerNakshatra);
   const double whole = std::floor(n);
   return {static_cast<int>(whole), static_cast<int>(std::floor((n - whole) * 4)) + 1};
 }
@@ -171,18 +173,18 @@ std::optional<CyclePosition> LocateRepeating(const Table& t, double day) {
   // sums of quarter days it is compared with.
   const double fromNext = Finite(day - t.nextStart);
   const double first = MajorDays(t.birthLord);
-  // The table's cycle runs from -first to kCycleDays - first. Whole cycles
-  // are taken off exactly (whole multiples of a whole number), and a
+  // The table's cycle runs from -first to kDashaCycleDays - first. Whole
+  // cycles are taken off exactly (whole multiples of a whole number), and a
   // quotient rounded across a cycle's start is put right.
-  double cycles = std::floor((fromNext + first) / kCycleDays);
+  double cycles = std::floor((fromNext + first) / kDashaCycleDays);
   if (!(std::fabs(cycles) < std::numeric_limits<int>::max())) return std::nullopt;
-  double inCycle = fromNext - cycles * kCycleDays;
+  double inCycle = fromNext - cycles * kDashaCycleDays;
   if (inCycle < -first) {
     cycles -= 1;
-    inCycle += kCycleDays;
-  } else if (inCycle >= kCycleDays - first) {
+    inCycle += kDashaCycleDays;
+  } else if (inCycle >= kDashaCycleDays - first) {
     cycles += 1;
-    inCycle -= kCycleDays;
+    inCycle -= kDashaCycleDays;
   }
   // The engine's own answer for that day.
   const modEphemeris::PeriodLords lords = modEphemeris::LordsAt(Tables(), inCycle, Next(t.birthLord));

@@ -19,8 +19,7 @@
 
 namespace vimshottari {
 
-inline constexpr int kLordCount = 9;
-inline constexpr double kCycleDays = 43830;  // 120 years of 365.25 days
+using modEphemeris::kLordCount;
 
 // Lord 0..8 in the engine's order: Ketu, Venus, Sun, Moon, Mars, Rahu,
 // Jupiter, Saturn, Mercury. Out-of-range lords give an empty text.
