@@ -117,12 +117,9 @@ struct Wave {
 };
 
 // A term's value from its sine or cosine w: coefficient x w, times E where
-// the term says, rounded as the sums have always rounded it.
-double TermValue(const Term& t, double w, double E) {
-  double v = t.coefficient * w;
-  if (t.e) v *= E;
-  return v;
-}
+// the term says (times 1 elsewhere, which changes nothing), rounded as the
+// sums have always rounded it.
+double TermValue(const Term& t, double w, double E) { return t.coefficient * w * (t.e ? E : 1); }
 
 // The sums below are the one loop over a table, summing the terms from the
 // first on, in two forms. Every step of a term and of the sum rounds
@@ -140,21 +137,18 @@ Bounds TermBracket(const Term& t, const Wave& w, double E) {
   return {TermValue(t, w.value - w.spread, E), TermValue(t, w.value + w.spread, E)};
 }
 
-// The sum, the same double as from the library's sines: a term whose wave
-// is not exact stands if the running sum rounds the same way with either
-// end of its bracket (as it does when the bracket is one double); else it
-// is taken again with the library's sine, library(i).
+// The sum, the same double as from the library's sines: where the running
+// sum rounds the same way with either end of a term's bracket (as it does
+// when the bracket is one double, an exact wave's), that is the running sum
+// with the term, whatever the term within the bracket; else the term is
+// taken again with the library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
 double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
   double sum = 0;
   for (std::size_t i = 0; i < N; ++i) {
-    const Wave w = wave(i);
-    double v = TermValue(terms[i], w.value, E);
-    if (w.spread != 0) {
-      const Bounds b = TermBracket(terms[i], w, E);
-      if (sum + b.low != sum + b.high) v = TermValue(terms[i], library(i), E);
-    }
-    sum += v;
+    const Bounds b = TermBracket(terms[i], wave(i), E);
+    const double low = sum + b.low, high = sum + b.high;
+    sum = low == high ? low : sum + TermValue(terms[i], library(i), E);
   }
   return sum;
 }
