@@ -146,7 +146,7 @@ void detail::SetBirthMoment(EngineState& s) {
 }
 
 void CalcAscendant(EngineState& s) {
-  s.SignAbbrevs.assign(kSignAbbrevs);
+  if (!detail::Holds(s.SignAbbrevs, kSignAbbrevs)) s.SignAbbrevs.assign(kSignAbbrevs);
   s.DegToRad = kDegToRad;
   s.RadToDeg = kRadToDeg;
   detail::SetBirthMoment(s);

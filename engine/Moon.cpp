@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <tuple>
@@ -306,29 +305,6 @@ std::string Written(Append append) {
   return std::string(text.view());
 }
 
-// Where n bytes at a and b differ, as set bits: compared a word at a time,
-// the last word overlapping the one before where n is no multiple of its
-// size.
-std::uint64_t Difference(const char* a, const char* b, std::size_t n) {
-  std::uint64_t difference = 0;
-  const auto words = [&](std::size_t at, auto word) {
-    decltype(word) p, q;
-    std::memcpy(&p, a + at, sizeof p);
-    std::memcpy(&q, b + at, sizeof q);
-    difference |= p ^ q;
-  };
-  if (n >= 8) {
-    for (std::size_t at = 0; at + 8 < n; at += 8) words(at, std::uint64_t{});
-    words(n - 8, std::uint64_t{});
-  } else if (n >= 4) {
-    words(0, std::uint32_t{});
-    words(n - 4, std::uint32_t{});
-  } else {
-    for (std::size_t at = 0; at < n; ++at) words(at, std::uint8_t{});
-  }
-  return difference;
-}
-
 // True when the record holds the nakshatra names as loaded, as a record
 // reused birth after birth does. The names' lengths are known when the
 // program is compiled, and so are the words of each compared: every length,
@@ -338,7 +314,7 @@ template <std::size_t... I>
 bool HoldsNames(const EngineState& s, std::index_sequence<I...>) {
   const auto& names = s.NakshatraNames;
   if ((... | (names[I].size() ^ kNakshatraNames[I].size())) != 0) return false;
-  return (... | Difference(names[I].data(), kNakshatraNames[I].data(), kNakshatraNames[I].size())) == 0;
+  return (... | detail::Difference(names[I].data(), kNakshatraNames[I].data(), kNakshatraNames[I].size())) == 0;
 }
 
 // sin x and cos x.
@@ -408,7 +384,7 @@ void LoadMoonTables(EngineState& s) {
   // A record reused birth after birth holds the tables already: comparing
   // is cheaper than copying them again.
   const auto load = [](std::string& field, std::string_view value) {
-    if (field != value) field.assign(value);
+    if (!detail::Holds(field, value)) field.assign(value);
   };
   load(s.DashaLords, kDashaLords);
   s.DashaYears = kLoadedYears;

@@ -1,12 +1,14 @@
-// Internal to the engine: a text built in a fixed buffer and then copied
-// into a field of the record. The field's string keeps its capacity from one
-// birth to the next, so a record that is reused stops allocating once it has
-// held its longest texts; a fault while the text is built leaves the field
-// as it was.
+// Internal to the engine: the record's texts. A text is built in a fixed
+// buffer and then copied into a field of the record; the field's string
+// keeps its capacity from one birth to the next, so a record that is reused
+// stops allocating once it has held its longest texts, and a fault while the
+// text is built leaves the field as it was. A table's text is loaded into a
+// field only where the field does not hold it already.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,6 +68,35 @@ class Text {
   char data_[kCapacity];
   char* end_ = data_;
 };
+
+// Where n bytes at a and b differ, as set bits: compared a word at a time,
+// the last word overlapping the one before where n is no multiple of its
+// size.
+inline std::uint64_t Difference(const char* a, const char* b, std::size_t n) {
+  std::uint64_t difference = 0;
+  const auto words = [&](std::size_t at, auto word) {
+    decltype(word) p, q;
+    std::memcpy(&p, a + at, sizeof p);
+    std::memcpy(&q, b + at, sizeof q);
+    difference |= p ^ q;
+  };
+  if (n >= 8) {
+    for (std::size_t at = 0; at + 8 < n; at += 8) words(at, std::uint64_t{});
+    words(n - 8, std::uint64_t{});
+  } else if (n >= 4) {
+    words(0, std::uint32_t{});
+    words(n - 4, std::uint32_t{});
+  } else {
+    for (std::size_t at = 0; at < n; ++at) words(at, std::uint8_t{});
+  }
+  return difference;
+}
+
+// True when the field holds exactly these bytes: the tables' texts, which
+// a reused record holds already, compared without a call into the library.
+inline bool Holds(const std::string& field, std::string_view value) {
+  return field.size() == value.size() && Difference(field.data(), value.data(), value.size()) == 0;
+}
 
 // FormatLongitude's text, "D° M' S\" Abb", with the abbreviations given.
 // Returns the sign's index, floor(D / 30): 12 or more where the standard
