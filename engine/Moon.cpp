@@ -169,8 +169,13 @@ PeriodLords LordsAt(const Periods& p, double elapsed, int lord) {
 // 28: the lords repeat every nine nakshatras, and the fraction of the
 // nakshatra still to run is the fraction of its lord's period.
 BirthPeriods PeriodsOfNakshatra(const EngineState& s, const Periods& p, double n) {
-  n = SubtractWhileAtLeast(n, kLordCount);
-  const int L = static_cast<int>(n);  // n is not negative: the truncation is the floor
+  // The lords repeat every nine nakshatras: n less its whole nines, as
+  // subtracting 9 while n is 9 or more leaves it (each subtraction is exact,
+  // so one of all the nines gives the same double). n is not negative, so
+  // its truncation is its floor.
+  const int nakshatra = static_cast<int>(n);
+  n -= kLordCount * (nakshatra / kLordCount);
+  const int L = nakshatra % kLordCount;
   const double r = 1 - (n - L);
   const SubLords sub = SubLordsAt(p, r, L);
   const double balance = Finite(LengthOf(p.days, L) * r);
