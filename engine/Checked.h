@@ -36,6 +36,13 @@ inline std::size_t Index(double i, std::size_t size) {
   return static_cast<std::size_t>(i);
 }
 
+// An array subscript given as an int; a fault when it lies outside
+// 0..size-1.
+inline std::size_t Index(int i, std::size_t size) {
+  if (i < 0 || static_cast<std::size_t>(i) >= size) Fail("Subscript out of range");
+  return static_cast<std::size_t>(i);
+}
+
 // Mid$(text, 3k + 1, 3) style: the `width` characters of group k (fewer at
 // the end of the text), empty when the group lies past the end.
 inline std::string_view Group(std::string_view text, double k, std::size_t width) {
@@ -43,6 +50,14 @@ inline std::string_view Group(std::string_view text, double k, std::size_t width
   const double start = k * static_cast<double>(width);
   if (start >= static_cast<double>(text.size())) return {};
   return text.substr(static_cast<std::size_t>(start), width);
+}
+
+// The same for a group given as an int.
+inline std::string_view Group(std::string_view text, int k, std::size_t width) {
+  if (k < 0) Fail("Invalid procedure call");
+  const std::size_t start = static_cast<std::size_t>(k) * width;
+  if (start >= text.size()) return {};
+  return text.substr(start, width);
 }
 
 }  // namespace modEphemeris::detail

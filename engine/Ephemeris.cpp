@@ -30,17 +30,18 @@ constexpr std::int64_t kJulianDayOfCount = 32083;
 constexpr std::int64_t kFirstGregorianCount = 2299171;
 constexpr std::int64_t kGregorianOffset = 38;
 
-// The Julian Day Number in whole numbers of either kind, N = double or
-// std::int64_t; floorDiv(a, b) is the floor of a / b. Months are counted
-// from March, so that February's length is last; 48, 1200 and 4800 months
-// are the 4, 100 and 400 years of the leap-year rules.
-template <class N, class FloorDiv>
-N DayCount(N month, N day, N year, FloorDiv floorDiv) {
+// The Julian Day Number in whole numbers of either kind, N = double or an
+// integer (see FloorDiv). Months are counted from March, so that February's
+// length is last; 48, 1200 and 4800 months are the 4, 100 and 400 years of
+// the leap-year rules.
+template <class N>
+N DayCount(N month, N day, N year) {
+  using detail::FloorDiv;
   const N M = 12 * (year + kCountFromYear) + month - 3;  // months since March of -4800
-  const N m = M - 12 * floorDiv(M, 12);                  // 0 = March ... 11 = February
-  N J = day + floorDiv(365 * M + (2 * m + 7), 12) + floorDiv(M, 48) - kJulianDayOfCount;
+  const N m = M - 12 * FloorDiv(M, 12);                  // 0 = March ... 11 = February
+  N J = day + FloorDiv(365 * M + (2 * m + 7), 12) + FloorDiv(M, 48) - kJulianDayOfCount;
   if (J >= kFirstGregorianCount) {
-    J = J + floorDiv(M, 4800) - floorDiv(M, 1200) + kGregorianOffset;
+    J = J + FloorDiv(M, 4800) - FloorDiv(M, 1200) + kGregorianOffset;
   }
   return J;
 }
@@ -62,13 +63,13 @@ double CalcJulianDay(double month, double day, double year) {
   using detail::IsSmallWhole;
   if (IsSmallWhole(month) && IsSmallWhole(day) && IsSmallWhole(year)) {  // every date the engine is given
     const auto m = static_cast<std::int64_t>(month), d = static_cast<std::int64_t>(day);
-    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year), detail::FloorDiv<std::int64_t>));
+    return static_cast<double>(DayCount(m, d, static_cast<std::int64_t>(year)));
   }
-  return Finite(DayCount(month, day, year, [](double a, double b) { return std::floor(a / b); }));
+  return Finite(DayCount(month, day, year));
 }
 
 double detail::JulianDayNumber(int month, int day, int year) {
-  return static_cast<double>(DayCount<std::int64_t>(month, day, year, detail::FloorDiv<std::int64_t>));
+  return static_cast<double>(DayCount<std::int64_t>(month, day, year));
 }
 
 double ArcTan2(double y, double x) {
@@ -88,10 +89,11 @@ double Normalize360(double& angle) {
 double detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
   const double a = std::fabs(Finite(longitude));
   double D = std::floor(a);
+  // Minutes and seconds lie in [0, 60): their floors are truncations.
   const double f = a - D;
-  const double M = std::floor(60 * f);
+  const int M = static_cast<int>(60 * f);
   const double r = 60 * f - M;
-  const double S = std::floor(60 * r);
+  const int S = static_cast<int>(60 * r);
   // The sign, floor(D / 30); in integers for an ordinary D (see FloorDiv).
   const double k = D <= 1e9 ? static_cast<double>(detail::FloorDiv(static_cast<std::int64_t>(D), 30))
                             : std::floor(D / kDegreesPerSign);
@@ -105,11 +107,7 @@ double detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double 
 
 std::string FormatLongitude(const EngineState& state, double longitude) {
   detail::Text text;
-  if (detail::Holds(state.SignAbbrevs, kSignAbbrevs)) {
-    detail::AppendStandardLongitude(text, longitude);
-  } else {
-    detail::AppendLongitude(text, state.SignAbbrevs, longitude);
-  }
+  detail::AppendLongitude(text, state.SignAbbrevs, longitude);
   return std::string(text.view());
 }
 
@@ -141,7 +139,7 @@ BirthMoment BirthMomentOf(const EngineState& s) {
 
   // CalcJulianDay's, in 32 bits: from 16-bit fields the day count stays
   // far inside them.
-  m.julianDayNumber = DayCount<std::int32_t>(s.BirthMonth, s.BirthDay, s.BirthYear, detail::FloorDiv<std::int32_t>);
+  m.julianDayNumber = DayCount<std::int32_t>(s.BirthMonth, s.BirthDay, s.BirthYear);
   // The offset is a magnitude: its direction is the zone's own when the zone
   // says it is ahead, else the hemisphere's (-0 counts as West). a - b is
   // a + (-b) exactly.
@@ -166,7 +164,7 @@ void detail::SetBirthMoment(EngineState& s) {
 }
 
 void CalcAscendant(EngineState& s) {
-  if (!detail::Holds(s.SignAbbrevs, kSignAbbrevs)) s.SignAbbrevs = kSignAbbrevs;
+  if (!detail::Holds(s.SignAbbrevs, kSignAbbrevs)) s.SignAbbrevs.assign(kSignAbbrevs);
   s.DegToRad = kDegToRad;
   s.RadToDeg = kRadToDeg;
   detail::SetBirthMoment(s);
@@ -196,7 +194,7 @@ void CalcAscendant(EngineState& s) {
   s.Ascendant = s.Ascendant + s.Ayanamsa;
   Normalize360(s.Ascendant);  // sidereal
   detail::Text text;
-  detail::AppendStandardLongitude(text, s.Ascendant);  // the abbreviations were set above
+  detail::AppendLongitude(text, s.SignAbbrevs, s.Ascendant);
   text.CopyTo(s.AscendantText);
 }
 

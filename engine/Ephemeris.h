@@ -20,6 +20,11 @@ inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has i
 inline constexpr const char* kSignAbbrevs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
 inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
 
+// The nine lords of the Vimshottari periods, in the order of kDashaLords,
+// and the years of each one's major period.
+inline constexpr int kLordCount = 9;
+inline constexpr double kDashaYears[kLordCount] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
+
 // Epochs and calendar units.
 inline constexpr double kJulianDay1900 = 2415020;     // JD 2415020.0: 1899 December 31, 12h
 inline constexpr double kJulianDayJ2000 = 2451545;    // JD 2451545.0: 2000 January 1, 12h (J2000.0)
@@ -28,10 +33,16 @@ inline constexpr double kDaysPerYear = 365.25;        // the year the dasha peri
 inline constexpr double kDashaCycleYears = 120;       // one Vimshottari cycle of the nine lords
 inline constexpr double kDashaCycleDays = 43830;      // the cycle in days
 static_assert(kDashaCycleDays == kDashaCycleYears * kDaysPerYear);
+static_assert([] {
+  double years = 0;
+  for (double y : kDashaYears) years += y;
+  return years == kDashaCycleYears;
+}());
 
 // Angle units.
 inline constexpr double kDegreesPerSign = 30;
 inline constexpr double kDegreesPerHour = 15;          // of right ascension or sidereal time
+inline constexpr double kArcMinutesPerDegree = 60;
 inline constexpr double kArcSecondsPerDegree = 3600;
 inline constexpr double kArcMinutesPerNakshatra = 800;  // 13 degrees 20 minutes
 
@@ -147,6 +158,36 @@ void LoadMoonTables(EngineState& state);
 void CalcMoon(EngineState& state, const Clock& clock = DefaultClock());
 
 // ---- Nakshatra and dasha ---------------------------------------------------
+
+// The lords (indices into the tables, 0..8) of the periods running at one
+// point: the major period (dasha), its sub-period (bhukti) and the
+// sub-period of that (antara).
+struct PeriodLords {
+  int major = 0;
+  int sub = 0;
+  int subSub = 0;
+  friend bool operator==(const PeriodLords&, const PeriodLords&) = default;
+};
+
+// The periods at birth for a sidereal Moon longitude (degrees): the lords
+// then running, and the day number (Julian, fractional) at which that major
+// period ends, the birth's JulianDayNumber plus its balance. What
+// WriteLongitudeOutputs writes, from the record's tables; faults where it
+// does.
+struct BirthPeriods {
+  PeriodLords lords;
+  double end = 0;
+};
+BirthPeriods PeriodsAtBirth(const EngineState& state, double lambda);
+
+// The lords `elapsed` days after the start of the major period of lord, the
+// cycle of the nine periods repeating before and after: what PeriodLordsAt
+// writes.
+PeriodLords LordsAt(const EngineState& state, double elapsed, int lord);
+
+// The civil date of a Julian day number rounded to the nearest day, the date
+// DayNumberToDate writes; a fault where its year does not fit in an int.
+CivilDate DateOfDayNumber(double dayNumber);
 
 // Lord index (0..8) of the sub-period at the point of a major period of lord
 // where the fraction `remaining` is still to run.

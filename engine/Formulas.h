@@ -1,6 +1,7 @@
 // Internal to the engine: what the ascendant and the Moon computations share.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -41,11 +42,19 @@ inline constexpr double kPrecessionGrowth = 1.11;
 // numbers are exact too, so the calendar arithmetic gives the same numbers
 // either way; in integers the compiler divides by a constant with a multiply.
 template <class Integer>
+  requires std::is_integral_v<Integer>
 constexpr Integer FloorDiv(Integer a, std::type_identity_t<Integer> b) {
-  if (a >= 0) return a / b;
-  const Integer q = a / b;
-  return a % b != 0 ? q - 1 : q;
+  if constexpr (std::is_unsigned_v<Integer>) {
+    return a / b;
+  } else {
+    if (a >= 0) return a / b;
+    const Integer q = a / b;
+    return a % b != 0 ? q - 1 : q;
+  }
 }
+
+// The same in doubles, for numbers beyond what the integers hold.
+inline double FloorDiv(double a, double b) { return std::floor(a / b); }
 
 // A whole number of ordinary size, far inside the 2^53 that FloorDiv needs
 // even after the calendar multiplies it.

@@ -2,13 +2,12 @@
 // outputs (nakshatra, dasha periods, Moon sign). The series itself is in
 // MoonSeries.cpp.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <utility>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
@@ -34,9 +33,6 @@ constexpr std::string_view kNakshatraNames[27] = {
     "Uttara Bhadrapada", "Revati",
 };
 
-constexpr int kLordCount = 9;
-constexpr double kDashaYears[kLordCount] = {7, 20, 6, 10, 7, 18, 16, 19, 17};  // Ke Ve Su Mo Ma Ra Ju Sa Me
-
 // English and Sanskrit name of the Moon's sign, in the order of kSignAbbrevs.
 constexpr std::string_view kMoonSigns[12] = {
     "Aries (Mesha)",      "Taurus (Vrishabha)", "Gemini (Mithuna)",      "Cancer (Kataka)",
@@ -56,309 +52,215 @@ constexpr Quadratic kNodeJ2000{125.044555, -1934.1361849, 0.0020762};
 constexpr Quadratic kSunJ2000{280.466449, 36000.7698231, 0.0003106};
 constexpr double kMoonAyanamsaOffset = 85886.27;
 
+// The balance difference counts months of 30 days.
+constexpr double kDaysPerMonth = 30;
+
+// ---- The periods of a table of years ---------------------------------------
+//
+// The walks read the periods worked out from a table of years: the record's,
+// as LoadMoonTables leaves them or as a caller changed them; or, for
+// CalcMoon, which has just loaded them, the same worked out when the program
+// is compiled. A lord outside the years' table faults.
+
 constexpr int NextLord(int lord) { return lord + 1 == kLordCount ? 0 : lord + 1; }
 
-// A lord's period as a share of the whole cycle, and in days.
-constexpr double ShareOf(double years) { return years / kDashaCycleYears; }
-constexpr double DaysOf(double years) { return kDaysPerYear * years; }
+std::string_view Abbrev(const EngineState& s, int lord) { return detail::Group(s.DashaLords, lord, 2); }
 
-// The walks below over the standard years, done once: for each starting
-// lord, the running sums the walk adds up, step by step, in its order, as
-// fractions of the major period and in days; each row ends in a NaN, which
-// no sum is above, so that the rows can be read in pairs.
-struct RunningSums {
-  struct alignas(16) Row {
-    double at[kLordCount + 1];
-  };
-  Row from[kLordCount];
+using Years = decltype(EngineState::DashaYears);  // the nine lords' and a tenth entry, 0 as loaded
+constexpr std::size_t kEntries = std::tuple_size_v<Years>;
+
+// The running ends of the nine periods a walk passes in turn.
+using Ends = std::array<double, kLordCount>;
+
+struct Periods {
+  // Each entry's period, as a share of the major period it is a sub-period
+  // of and in days.
+  std::array<double, kEntries> shares{}, days{};
+  // From each entry's period, the ends of the nine periods in turn, summed
+  // as a walk adds them up. No lord follows the tenth entry: its walk has
+  // that one period, and NaN stands for the rest.
+  std::array<Ends, kEntries> shareEnds{}, dayEnds{};
 };
-constexpr RunningSums SumsOf(double (*length)(double years)) {
-  RunningSums sums{};
-  for (int lord = 0; lord < kLordCount; ++lord) {
-    double sum = 0;
+
+constexpr Periods PeriodsOf(const Years& years) {
+  Periods p;
+  for (std::size_t k = 0; k < kEntries; ++k) {
+    p.shares[k] = years[k] / kDashaCycleYears;
+    p.days[k] = kDaysPerYear * years[k];
+  }
+  for (int lord = 0; lord < static_cast<int>(kEntries); ++lord) {
+    Ends& shareEnds = p.shareEnds[lord];
+    Ends& dayEnds = p.dayEnds[lord];
+    shareEnds.fill(std::numeric_limits<double>::quiet_NaN());
+    dayEnds.fill(std::numeric_limits<double>::quiet_NaN());
+    const int periods = lord < kLordCount ? kLordCount : 1;
+    double share = 0, day = 0;
     int k = lord;
-    for (int step = 0; step < kLordCount; ++step) {
-      sum += length(kDashaYears[k]);
-      sums.from[lord].at[step] = sum;
+    for (int step = 0; step < periods; ++step) {
+      shareEnds[step] = share += p.shares[k];
+      dayEnds[step] = day += p.days[k];
       k = NextLord(k);
     }
-    sums.from[lord].at[kLordCount] = std::numeric_limits<double>::quiet_NaN();
   }
-  return sums;
+  return p;
 }
-constexpr RunningSums kSubPeriodEnds = SumsOf(ShareOf);
-constexpr RunningSums kPeriodEnds = SumsOf(DaysOf);
-constexpr auto kShares = [] {
-  std::array<double, kLordCount> share{};
-  for (int k = 0; k < kLordCount; ++k) share[k] = ShareOf(kDashaYears[k]);
-  return share;
+
+// The years as LoadMoonTables loads them, and their periods.
+constexpr Years kLoadedYears = [] {
+  Years years{};
+  for (int k = 0; k < kLordCount; ++k) years[k] = kDashaYears[k];
+  return years;
 }();
+constexpr Periods kLoadedPeriods = PeriodsOf(kLoadedYears);
+
+double LengthOf(const std::array<double, kEntries>& lengths, int lord) {
+  return lengths[detail::Index(lord, lengths.size())];
+}
 
 // Where a walk through the periods in turn, from a lord's, stopped: the lord
 // of the period reached and the running sum at its end.
 struct Walk {
   int lord;
-  double sum;
+  double end;
 };
 
-// The walk over the standard years, from the running sums: since they
-// rise, the steps it takes are the nine less those whose sum is above
-// `elapsed` (all nine when it is NaN). Counted two sums at a time, without
-// a branch: a comparison of pairs gives -1 in each half that holds.
-Walk StandardWalk(const RunningSums::Row& ends, double elapsed, int lord) {
-  using Pair = double __attribute__((vector_size(16)));
-  using Counts = std::int64_t __attribute__((vector_size(16)));
-  const Pair e = {elapsed, elapsed};
-  Counts above = {0, 0};
-  for (int step = 0; step < kLordCount + 1; step += 2) {
-    Pair sums;
-    std::memcpy(&sums, &ends.at[step], sizeof sums);
-    above += sums > e;
+// The walk through the nine periods from lord's: it stops in the first whose
+// end lies past `elapsed` (an end equal to it belongs to the next period);
+// one that never stops comes round to lord, at the end of all nine.
+Walk WalkFrom(const std::array<Ends, kEntries>& ends, double elapsed, int lord) {
+  const Ends& end = ends[detail::Index(lord, ends.size())];
+  int steps = kLordCount;
+  for (int step = kLordCount - 1; step >= 0; --step)
+    if (end[step] > elapsed) steps = step;
+  if (steps == kLordCount) {
+    if (lord >= kLordCount) detail::Fail("Subscript out of range");  // no lord follows the tenth entry
+    return {lord, end[kLordCount - 1]};
   }
-  const int steps = kLordCount + static_cast<int>(above[0] + above[1]);
-  // After all nine steps the walk is back at its own lord, at the last sum.
-  const int reached = lord + steps;
-  return {reached >= kLordCount ? reached - kLordCount : reached, ends.at[steps < kLordCount ? steps : kLordCount - 1]};
+  const int reached = lord + steps;  // from the tenth entry the walk stops at once
+  return {steps > 0 && reached >= kLordCount ? reached - kLordCount : reached, end[steps]};
 }
-
-// The tables as a record holds them: the lords' abbreviations and years and
-// the nakshatra names, whatever they are. When the years are the standard
-// ones, as LoadMoonTables leaves them, the walks read the running sums above
-// instead of adding them up again.
-class RecordTables {
- public:
-  explicit RecordTables(const EngineState& s) : s_(s), standard_(true) {
-    for (int k = 0; k < kLordCount; ++k) standard_ = standard_ && s.DashaYears[k] == kDashaYears[k];
-  }
-
-  double Years(double lord) const { return s_.DashaYears[detail::Index(lord, s_.DashaYears.size())]; }
-  double Share(int lord) const {
-    return standard_ && lord >= 0 && lord < kLordCount ? kShares[lord] : ShareOf(Years(lord));
-  }
-  void Abbrev(Text& text, double lord) const { text << detail::Group(s_.DashaLords, lord, 2); }
-  // "Ma/Ju/Ve"
-  void Lords(Text& text, int major, int bhukti, int antara) const {
-    Abbrev(text, major);
-    text << "/";
-    Abbrev(text, bhukti);
-    text << "/";
-    Abbrev(text, antara);
-  }
-  // "Ma/Ma  ", before the date the major period of lord starts.
-  void NextLords(Text& text, int lord) const {
-    Abbrev(text, lord);
-    text << "/";
-    Abbrev(text, lord);
-    text << "  ";
-  }
-  const std::string& NakshatraName(double n) const {
-    return s_.NakshatraNames[detail::Index(std::floor(n), s_.NakshatraNames.size())];
-  }
-  double Longitude(Text& text, double lambda) const {
-    return detail::AppendLongitude(text, s_.SignAbbrevs, lambda);
-  }
-
-  // The sub-period running `elapsed` (a fraction) into the major period of lord.
-  Walk SubPeriods(double elapsed, int lord) const { return WalkFrom(elapsed, lord, kSubPeriodEnds, ShareOf); }
-  // The major period running `elapsed` days after the start of lord's.
-  Walk Periods(double elapsed, int lord) const { return WalkFrom(elapsed, lord, kPeriodEnds, DaysOf); }
-  // The nine major periods from lord's, in days: where a walk that never
-  // stops ends.
-  double CycleDays(int lord) const { return Periods(std::numeric_limits<double>::infinity(), lord).sum; }
-
- private:
-  // Equality belongs to the next period; a walk that never stops comes
-  // round to the lord it started from.
-  Walk WalkFrom(double elapsed, int lord, const RunningSums& table, double (*length)(double years)) const {
-    if (standard_ && lord >= 0 && lord < kLordCount) return StandardWalk(table.from[lord], elapsed, lord);
-    double sum = 0;
-    int k = lord;
-    for (int step = 0; step < kLordCount; ++step) {
-      sum += length(Years(k));
-      if (sum > elapsed) break;
-      k = NextLord(k);
-    }
-    return {k, sum};
-  }
-
-  const EngineState& s_;
-  bool standard_;
-};
-
-// The tables as LoadMoonTables leaves them, which is how CalcMoon always
-// has them: read from the constants, lords 0 to 8 only.
-class LoadedTables {
- public:
-  static double Years(int lord) { return kDashaYears[lord]; }
-  static double Share(int lord) { return kShares[lord]; }
-  static void Lords(Text& text, int major, int bhukti, int antara) {
-    char* at = text.Extend(8);
-    if constexpr (std::endian::native == std::endian::little) {
-      // The eight bytes put together in a register and stored at once: the
-      // copy into the field then reads them back in one piece, which a
-      // processor cannot forward from several smaller stores.
-      const auto code = [](int lord) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(kLordAbbrevs[lord][0])) |
-               static_cast<std::uint64_t>(static_cast<unsigned char>(kLordAbbrevs[lord][1])) << 8;
-      };
-      const std::uint64_t word = code(major) | std::uint64_t{'/'} << 16 | code(bhukti) << 24 |
-                                 std::uint64_t{'/'} << 40 | code(antara) << 48;
-      std::memcpy(at, &word, 8);
-    } else {
-      std::memcpy(at, kLordAbbrevs[major].data(), 2);
-      at[2] = '/';
-      std::memcpy(at + 3, kLordAbbrevs[bhukti].data(), 2);
-      at[5] = '/';
-      std::memcpy(at + 6, kLordAbbrevs[antara].data(), 2);
-    }
-  }
-  static void NextLords(Text& text, int lord) {
-    char* at = text.Extend(7);
-    std::memcpy(at, kLordAbbrevs[lord].data(), 2);
-    at[2] = '/';
-    std::memcpy(at + 3, kLordAbbrevs[lord].data(), 2);
-    at[5] = ' ';
-    at[6] = ' ';
-  }
-  static std::string_view NakshatraName(double n) {
-    if (!(n >= 0 && n < 28)) detail::Index(std::floor(n), 28);  // faults
-    return kNames[static_cast<int>(n)];
-  }
-  static double Longitude(Text& text, double lambda) { return detail::AppendStandardLongitude(text, lambda); }
-  static Walk SubPeriods(double elapsed, int lord) { return StandardWalk(kSubPeriodEnds.from[lord], elapsed, lord); }
-  static Walk Periods(double elapsed, int lord) { return StandardWalk(kPeriodEnds.from[lord], elapsed, lord); }
-  static double CycleDays(int) { return kDashaCycleDays; }
-
- private:
-  static constexpr auto kLordAbbrevs = [] {
-    std::array<std::array<char, 2>, kLordCount> lords{};
-    for (int k = 0; k < kLordCount; ++k) lords[k] = {kDashaLords[2 * k], kDashaLords[2 * k + 1]};
-    return lords;
-  }();
-  // NakshatraNames[27] is left empty.
-  static constexpr auto kNames = [] {
-    std::array<std::string_view, 28> names{};
-    for (int k = 0; k < 27; ++k) names[k] = kNakshatraNames[k];
-    return names;
-  }();
-};
 
 // The sub-period and sub-sub-period lords where the fraction `remaining` of
 // lord's major period is still to run (BhuktiLord and AntaraLord together).
 struct SubLords {
   int bhukti, antara;
 };
-template <class Tables>
-SubLords SubLordsAt(const Tables& tables, double remaining, int lord) {
+SubLords SubLordsAt(const Periods& p, double remaining, int lord) {
   const double elapsed = 1 - remaining;
-  const Walk walk = tables.SubPeriods(elapsed, lord);
-  const double fraction = Div(walk.sum - elapsed, tables.Share(walk.lord));
-  return {walk.lord, tables.SubPeriods(1 - fraction, walk.lord).lord};
+  const Walk walk = WalkFrom(p.shareEnds, elapsed, lord);
+  const double fraction = Div(walk.end - elapsed, LengthOf(p.shares, walk.lord));
+  return {walk.lord, WalkFrom(p.shareEnds, 1 - fraction, walk.lord).lord};
 }
 
-// A calendar date from a Julian day number, Fliegel and Van Flandern with
-// the floor throughout, in whole numbers of either kind (floorDiv as in
-// DayCount); l is the day number rounded to the nearest day.
-template <class N, class FloorDiv>
-void AppendDateOf(Text& text, N l, FloorDiv floorDiv) {
-  l = l + 68569;
-  const N n = floorDiv(4 * l, 146097);
-  l = l - floorDiv(146097 * n + 3, 4);
-  const N i = floorDiv(4000 * (l + 1), 1461001);
-  l = l - floorDiv(1461 * i, 4) + 31;
-  const N j = floorDiv(80 * l, 2447);
-  const N day = l - floorDiv(2447 * j, 80);
-  l = floorDiv(j, 11);
-  const N month = j + 2 - 12 * l;
-  const N year = 100 * (n - 49) + i + l;
-  text << "(M/D/Y) ";
-  text.Whole(month) << "/";
-  text.Whole(day) << "/";
-  text.Whole(year);
-}
-
-void AppendDate(Text& text, double x) {
-  const double y = Finite(x) + 0.5;
-  if (y >= 2e6 && y < 1e7 + 1) {
-    // The day number rounded, from 2e6 to 1e7 (the years 763 to 22666):
-    // there every number the arithmetic meets is whole, not negative and
-    // below 2^32 (n is 56 or more), so each floor is an unsigned quotient.
-    AppendDateOf(text, static_cast<std::uint32_t>(y), [](std::uint32_t a, std::uint32_t b) { return a / b; });
-    return;
-  }
-  const double l = std::floor(y);
-  if (l >= -1e12 && l <= 1e12) {  // far inside what the integers give alike (see FloorDiv)
-    AppendDateOf(text, static_cast<std::int64_t>(l), detail::FloorDiv<std::int64_t>);
-  } else {
-    AppendDateOf(text, l, [](double a, double b) { return std::floor(a / b); });
-  }
-}
-
-template <class Tables>
-void AppendPeriodLordsAt(Text& text, const Tables& tables, double elapsed, int lord) {
+// The lords `elapsed` days after the start of lord's major period.
+PeriodLords LordsAt(const Periods& p, double elapsed, int lord) {
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
   // Past the cycle's end the periods come round again (a walk past it would
   // stop on the first lord); fmod takes the whole cycles off exactly.
-  const double cycle = tables.CycleDays(lord);
+  const double cycle = WalkFrom(p.dayEnds, std::numeric_limits<double>::infinity(), lord).end;
   if (elapsed >= cycle && cycle > 0) elapsed = std::fmod(elapsed, cycle);
-  const Walk major = tables.Periods(elapsed, lord);
-  const double remaining = Div(major.sum - elapsed, DaysOf(tables.Years(major.lord)));
-  const SubLords sub = SubLordsAt(tables, remaining, major.lord);
-  tables.Lords(text, major.lord, sub.bhukti, sub.antara);
+  const Walk major = WalkFrom(p.dayEnds, elapsed, lord);
+  const double remaining = Div(major.end - elapsed, LengthOf(p.days, major.lord));
+  const SubLords sub = SubLordsAt(p, remaining, major.lord);
+  return {major.lord, sub.bhukti, sub.antara};
 }
 
-// Also gives the sign's index of the longitude (see AppendLongitude).
-template <class Tables>
-PeriodEnd LongitudeOutputs(EngineState& s, const Tables& tables, double lambda, std::string& longitudeText,
-                           std::string& nakshatra, std::string& atBirth, std::string& nextDasha,
-                           double* sign = nullptr) {
-  {
-    Text text;
-    const double k = tables.Longitude(text, lambda);
-    if (sign) *sign = k;
-    text.CopyTo(longitudeText);
-  }
-  double n = Finite(lambda * 60 / kArcMinutesPerNakshatra);
-  detail::Store(nakshatra, tables.NakshatraName(n));
-  // The lords repeat every nine nakshatras. n lies in [0, 28) here (-0
-  // too), and each subtraction of 9 is exact, so n less the nines it holds
-  // is the loop's n; its floor is its truncation.
-  n -= kLordCount * ((n >= 9) + (n >= 18) + (n >= 27));
-  const int L = static_cast<int>(n);
+// The periods at birth for n = longitude * 60 / 800, from 0 (or -0) to below
+// 28: the lords repeat every nine nakshatras, and the fraction of the
+// nakshatra still to run is the fraction of its lord's period.
+BirthPeriods PeriodsOfNakshatra(const EngineState& s, const Periods& p, double n) {
+  // The lords repeat every nine nakshatras: n less its whole nines, as
+  // subtracting 9 while n is 9 or more leaves it (each subtraction is exact,
+  // so one of all the nines gives the same double). n is not negative, so
+  // its truncation is its floor.
+  const int nakshatra = static_cast<int>(n);
+  n -= kLordCount * (nakshatra / kLordCount);
+  const int L = nakshatra % kLordCount;
   const double r = 1 - (n - L);
-  const SubLords sub = SubLordsAt(tables, r, L);
-  const double balance = Finite(DaysOf(tables.Years(L)) * r);
-  const double end = s.JulianDayNumber + balance;
-  {
-    Text text;
-    tables.Lords(text, L, sub.bhukti, sub.antara);
-    text.CopyTo(atBirth);
-  }
-  {
-    Text text;
-    tables.NextLords(text, NextLord(L));
-    AppendDate(text, end);
-    text.CopyTo(nextDasha);
-  }
-  return {L, end};
+  const SubLords sub = SubLordsAt(p, r, L);
+  const double balance = Finite(LengthOf(p.days, L) * r);
+  return {{L, sub.bhukti, sub.antara}, s.JulianDayNumber + balance};
 }
 
-// RoundHalfEven of a distance (not negative): below 2^52, adding 2^52 and
-// taking it away again rounds to the nearest whole number with halves to
-// the even one, as the arithmetic itself rounds.
-double RoundDistance(double x) {
-  constexpr double kUnitsInTheLastPlace = 0x1p52;
-  return x < kUnitsInTheLastPlace ? (x + kUnitsInTheLastPlace) - kUnitsInTheLastPlace : RoundHalfEven(x);
+// n = longitude * 60 / 800, whose floor is the nakshatra's index; a fault
+// where the index lies outside the names.
+double NakshatraCount(const EngineState& s, double lambda) {
+  const double n = Finite(lambda * kArcMinutesPerDegree / kArcMinutesPerNakshatra);
+  detail::Index(std::floor(n), s.NakshatraNames.size());
+  return n;
 }
 
-template <class Tables>
-void AppendBalanceDifference(Text& text, const Tables& tables, const PeriodEnd& geo, const PeriodEnd& topo) {
-  double d = RoundDistance(std::fabs(geo.end - topo.end));
+// ---- Dates ------------------------------------------------------------------
+
+struct DateParts {
+  double month, day, year;
+};
+
+// A calendar date from a Julian day number l rounded to the nearest day,
+// Fliegel and Van Flandern with the floor throughout, in whole numbers of
+// either kind (see FloorDiv).
+template <class N>
+DateParts DateOfDayCount(N l) {
+  using detail::FloorDiv;
+  l = l + 68569;
+  const N n = FloorDiv(4 * l, 146097);
+  l = l - FloorDiv(146097 * n + 3, 4);
+  const N i = FloorDiv(4000 * (l + 1), 1461001);
+  l = l - FloorDiv(1461 * i, 4) + 31;
+  const N j = FloorDiv(80 * l, 2447);
+  const N day = l - FloorDiv(2447 * j, 80);
+  l = FloorDiv(j, 11);
+  const N month = j + 2 - 12 * l;
+  const N year = 100 * (n - 49) + i + l;
+  return {static_cast<double>(month), static_cast<double>(day), static_cast<double>(year)};
+}
+
+// The date of a day number rounded to the nearest day. From 2e6 to 1e7
+// (the years 763 to 22666) every number the arithmetic meets is whole, not
+// negative and below 2^32, so each floor is an unsigned quotient; elsewhere
+// the doubles, which give the same numbers (see FloorDiv).
+DateParts DateOf(double x) {
+  const double y = Finite(x) + 0.5;
+  if (y >= 2e6 && y < 1e7) return DateOfDayCount(static_cast<std::uint32_t>(y));  // positive: truncated is floored
+  return DateOfDayCount(std::floor(y));
+}
+
+// "(M/D/Y) m/d/y"
+void AppendDate(Text& text, double x) {
+  const DateParts date = DateOf(x);
+  text << "(M/D/Y) ";
+  text.Whole(date.month) << "/";
+  text.Whole(date.day) << "/";
+  text.Whole(date.year);
+}
+
+// ---- Texts ------------------------------------------------------------------
+
+// "Ma/Ju/Ve"
+void AppendLords(Text& text, const EngineState& s, const PeriodLords& lords) {
+  text << Abbrev(s, lords.major) << "/" << Abbrev(s, lords.sub) << "/" << Abbrev(s, lords.subSub);
+}
+
+void WriteLords(std::string& field, const EngineState& s, const PeriodLords& lords) {
+  Text text;
+  AppendLords(text, s, lords);
+  text.CopyTo(field);
+}
+
+// "Ma/Ma  (M/D/Y) 4/2/2006": the next major period and the day it starts.
+void AppendNextDasha(Text& text, const EngineState& s, int lord, double start) {
+  text << Abbrev(s, lord) << "/" << Abbrev(s, lord) << "  ";
+  AppendDate(text, start);
+}
+
+// "y year m month(s) d days"
+void AppendBalanceDifference(Text& text, const Periods& p, const PeriodEnd& geo, const PeriodEnd& topo) {
+  double d = RoundHalfEven(std::fabs(geo.end - topo.end));
   if (geo.lord != topo.lord) {
     if (geo.lord < topo.lord) {
-      d = DaysOf(tables.Years(topo.lord)) - d;
+      d = LengthOf(p.days, topo.lord) - d;
     } else {
-      d = RoundDistance(std::fabs(DaysOf(tables.Years(geo.lord)) - d));
+      d = RoundHalfEven(std::fabs(LengthOf(p.days, geo.lord) - d));
     }
   }
   const double y = std::floor(d / kDaysPerYear);
@@ -366,50 +268,58 @@ void AppendBalanceDifference(Text& text, const Tables& tables, const PeriodEnd& 
     text.Whole(y) << " year ";
     d = d - y * kDaysPerYear;  // every whole year, not just one
   }
-  const double mo = std::floor(d / 30);
+  const double mo = std::floor(d / kDaysPerMonth);
   if (mo != 0) text.Whole(mo) << " month(s) ";
-  const double e = SubtractWhileAtLeast(d, 30);
+  const double e = SubtractWhileAtLeast(d, kDaysPerMonth);
   text.Whole(std::floor(e)) << " days";
 }
 
-// The field takes the value unless it already holds it: a record reused
-// birth after birth holds the tables already.
-void Load(std::string& field, std::string_view value) {
-  if (!detail::Holds(field, value)) field.assign(value);
-}
-
-// Where n bytes at a and b differ, as set bits: compared in (overlapping)
-// words, without a branch once n is a constant.
-[[gnu::always_inline]] inline std::uint64_t Difference(const char* a, const char* b, std::size_t n) {
-  std::uint64_t difference = 0;
-  const auto words = [&](std::size_t at, auto word) {
-    decltype(word) p, q;
-    std::memcpy(&p, a + at, sizeof p);
-    std::memcpy(&q, b + at, sizeof q);
-    difference |= p ^ q;
-  };
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8) words(i, std::uint64_t{});
-    words(n - 8, std::uint64_t{});
-  } else if (n >= 4) {
-    words(0, std::uint32_t{});
-    words(n - 4, std::uint32_t{});
-  } else {
-    for (std::size_t i = 0; i < n; ++i) words(i, std::uint8_t{});
+// The four outputs of one sidereal Moon longitude, each written in turn (a
+// fault leaves the later ones as they were). Also gives the sign's index of
+// the longitude (see AppendLongitude).
+struct LongitudeOutputs {
+  PeriodEnd end;
+  double sign;
+};
+LongitudeOutputs WriteOutputs(EngineState& s, const Periods& p, double lambda, std::string& longitudeText,
+                              std::string& nakshatra, std::string& atBirth, std::string& nextDasha) {
+  LongitudeOutputs out;
+  {
+    Text text;
+    out.sign = detail::AppendLongitude(text, s.SignAbbrevs, lambda);
+    text.CopyTo(longitudeText);
   }
-  return difference;
+  const double n = NakshatraCount(s, lambda);
+  nakshatra.assign(s.NakshatraNames[static_cast<std::size_t>(n)]);
+  const BirthPeriods periods = PeriodsOfNakshatra(s, p, n);
+  WriteLords(atBirth, s, periods.lords);
+  const int major = periods.lords.major;
+  {
+    Text text;
+    AppendNextDasha(text, s, NextLord(major), periods.end);
+    text.CopyTo(nextDasha);
+  }
+  out.end = {major, periods.end};
+  return out;
 }
 
-// The same for each name, unrolled: every length is compared first and then
-// every name's bytes, each with a constant length, and one branch decides.
-// Only where some name differs is each one compared and assigned in turn.
+template <class Append>
+std::string Written(Append append) {
+  Text text;
+  append(text);
+  return std::string(text.view());
+}
+
+// True when the record holds the nakshatra names as loaded, as a record
+// reused birth after birth does. The names' lengths are known when the
+// program is compiled, and so are the words of each compared: every length,
+// then every word, with one branch to decide. (A loop comparing the names
+// in turn, through the library, took about 50 ns a birth more.)
 template <std::size_t... I>
-void LoadNames(EngineState& s, std::index_sequence<I...>) {
+bool HoldsNames(const EngineState& s, std::index_sequence<I...>) {
   const auto& names = s.NakshatraNames;
-  const bool lengths = ((names[I].size() ^ kNakshatraNames[I].size()) | ...) == 0;
-  if (lengths && ((Difference(names[I].data(), kNakshatraNames[I].data(), kNakshatraNames[I].size()) | ...)) == 0)
-    return;
-  (Load(s.NakshatraNames[I], kNakshatraNames[I]), ...);
+  if ((... | (names[I].size() ^ kNakshatraNames[I].size())) != 0) return false;
+  return (... | detail::Difference(names[I].data(), kNakshatraNames[I].data(), kNakshatraNames[I].size())) == 0;
 }
 
 // sin x and cos x.
@@ -448,48 +358,45 @@ void CheckArcSin(double x) {
   Div(x, detail::Sqrt(1 - x * x));
 }
 
-constexpr bool IsLord(int lord) { return lord >= 0 && lord < kLordCount; }
-
-// True when the record holds the tables as LoadMoonTables leaves them.
-bool HoldsLoadedTables(const EngineState& s) {
-  if (!detail::Holds(s.DashaLords, kDashaLords) || !detail::Holds(s.SignAbbrevs, kSignAbbrevs)) return false;
-  for (int k = 0; k < kLordCount; ++k)
-    if (s.DashaYears[k] != kDashaYears[k]) return false;
-  for (int k = 0; k < 27; ++k)
-    if (!detail::Holds(s.NakshatraNames[k], kNakshatraNames[k])) return false;
-  return s.NakshatraNames[27].empty();
-}
-
-// f(tables) with the constants for a record that holds the loaded tables
-// (and lords that are theirs), else with the record's own.
-template <class F>
-decltype(auto) WithTables(const EngineState& s, bool lordsInRange, F&& f) {
-  if (lordsInRange && HoldsLoadedTables(s)) return f(LoadedTables{});
-  return f(RecordTables(s));
-}
-
 }  // namespace
+
+BirthPeriods PeriodsAtBirth(const EngineState& s, double lambda) {
+  const double n = NakshatraCount(s, lambda);
+  return PeriodsOfNakshatra(s, PeriodsOf(s.DashaYears), n);
+}
+
+PeriodLords LordsAt(const EngineState& s, double elapsed, int lord) {
+  return LordsAt(PeriodsOf(s.DashaYears), elapsed, lord);
+}
+
+CivilDate DateOfDayNumber(double x) {
+  const DateParts date = DateOf(x);
+  constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  if (!(date.year >= kLeast && date.year <= kMost)) detail::Fail("Overflow");
+  return {static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+}
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
-  return WithTables(s, true, [&](const auto& tables) {
-    return LongitudeOutputs(s, tables, lambda, text, nakshatra, atBirth, nextDasha);
-  });
+  return WriteOutputs(s, PeriodsOf(s.DashaYears), lambda, text, nakshatra, atBirth, nextDasha).end;
 }
 
 std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const PeriodEnd& topo) {
-  Text text;
-  WithTables(s, IsLord(geo.lord) && IsLord(topo.lord),
-             [&](const auto& tables) { AppendBalanceDifference(text, tables, geo, topo); });
-  return std::string(text.view());
+  return Written([&](Text& text) { AppendBalanceDifference(text, PeriodsOf(s.DashaYears), geo, topo); });
 }
 
 void LoadMoonTables(EngineState& s) {
-  Load(s.DashaLords, kDashaLords);
-  s.DashaYears = {};
-  for (int i = 0; i < kLordCount; ++i) s.DashaYears[i] = kDashaYears[i];
-  Load(s.SignAbbrevs, kSignAbbrevs);
-  LoadNames(s, std::make_index_sequence<std::size(kNakshatraNames)>());
+  // A record reused birth after birth holds the tables already: comparing
+  // is cheaper than copying them again.
+  const auto load = [](std::string& field, std::string_view value) {
+    if (!detail::Holds(field, value)) field.assign(value);
+  };
+  load(s.DashaLords, kDashaLords);
+  s.DashaYears = kLoadedYears;
+  load(s.SignAbbrevs, kSignAbbrevs);
+  if (!HoldsNames(s, std::make_index_sequence<std::size(kNakshatraNames)>())) {
+    for (std::size_t k = 0; k < std::size(kNakshatraNames); ++k) load(s.NakshatraNames[k], kNakshatraNames[k]);
+  }
   s.NakshatraNames[27].clear();
 }
 
@@ -527,23 +434,19 @@ Ecliptic EquatorialToEcliptic(double alpha, double delta, double eps) {
 }
 
 int BhuktiLord(const EngineState& s, double remaining, int lord) {
-  return WithTables(s, IsLord(lord), [&](const auto& tables) { return tables.SubPeriods(1 - remaining, lord).lord; });
+  return WalkFrom(PeriodsOf(s.DashaYears).shareEnds, 1 - remaining, lord).lord;
 }
 
 int AntaraLord(const EngineState& s, double remaining, int lord) {
-  return WithTables(s, IsLord(lord), [&](const auto& tables) { return SubLordsAt(tables, remaining, lord).antara; });
+  return SubLordsAt(PeriodsOf(s.DashaYears), remaining, lord).antara;
 }
 
 std::string DayNumberToDate(double x) {
-  Text text;
-  AppendDate(text, x);
-  return std::string(text.view());
+  return Written([x](Text& text) { AppendDate(text, x); });
 }
 
 std::string PeriodLordsAt(const EngineState& s, double elapsed, int lord) {
-  Text text;
-  WithTables(s, IsLord(lord), [&](const auto& tables) { AppendPeriodLordsAt(text, tables, elapsed, lord); });
-  return std::string(text.view());
+  return Written([&](Text& text) { AppendLords(text, s, LordsAt(PeriodsOf(s.DashaYears), elapsed, lord)); });
 }
 
 void CalcMoon(EngineState& s, const Clock& clock) {
@@ -609,41 +512,32 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   constexpr double kSafelyBelowOne = 1 - 0x1p-20;
   if (!(std::fabs(d) * eps.cos + eps.sin < kSafelyBelowOne)) CheckArcSin(SineOfEclipticLatitude(A, d, eps));
 
+
   // 11. Sidereal longitudes, each followed by its outputs, from the tables
   // loaded in step 1.
-  const LoadedTables tables;
   s.MoonLongitude += s.MoonAyanamsa;
   if (s.MoonLongitude < 0) s.MoonLongitude += 360;
-  double sign = 0;
-  const PeriodEnd geo = LongitudeOutputs(s, tables, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
-                                         s.MoonPeriodsAtBirth, s.MoonNextDasha, &sign);
+  const LongitudeOutputs geo = WriteOutputs(s, kLoadedPeriods, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
+                                            s.MoonPeriodsAtBirth, s.MoonNextDasha);
   s.TopoMoonLongitude += s.MoonAyanamsa;
   if (s.TopoMoonLongitude < 0) s.TopoMoonLongitude += 360;
-  const PeriodEnd topo = LongitudeOutputs(s, tables, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
-                                          s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
+  const LongitudeOutputs topo = WriteOutputs(s, kLoadedPeriods, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
+                                             s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
   {
     Text text;
-    AppendBalanceDifference(text, tables, geo, topo);
+    AppendBalanceDifference(text, kLoadedPeriods, geo.end, topo.end);
     text.CopyTo(s.DashaBalanceDifference);
   }
 
   const CivilDate today = clock.Today();
   const double todayNumber = detail::JulianDayNumber(today.month, today.day, today.year);
-  {
-    Text text;
-    AppendPeriodLordsAt(text, tables, todayNumber - geo.end, NextLord(geo.lord));
-    text.CopyTo(s.MoonPeriodsNow);
-  }
-  {
-    Text text;
-    AppendPeriodLordsAt(text, tables, todayNumber - topo.end, NextLord(topo.lord));
-    text.CopyTo(s.TopoMoonPeriodsNow);
-  }
+  WriteLords(s.MoonPeriodsNow, s, LordsAt(kLoadedPeriods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
+  WriteLords(s.TopoMoonPeriodsNow, s, LordsAt(kLoadedPeriods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
 
   // The sign is the one whose abbreviation ends the longitude's text (the
   // abbreviations hold no blanks); past Pisces the text ends in a quote
   // mark, which no abbreviation matches, and the field keeps its value.
-  if (sign < 12) detail::Store(s.MoonSign, kMoonSigns[static_cast<int>(sign)]);
+  if (geo.sign < 12) s.MoonSign.assign(kMoonSigns[static_cast<int>(geo.sign)]);
 }
 
 }  // namespace modEphemeris

@@ -107,20 +107,19 @@ double PlainArgument(const Multiples& k, const Elements& el) {
   return k.d * el.D + k.m * el.M + k.mp * el.Mp + k.f * el.F;
 }
 
-// A sine or cosine, and how far from the library's value it may lie (0 when
-// it is the library's).
+// A term's sine or cosine, and its spread: how far it may lie from the
+// library's (0 when it is the library's), signed as the term's coefficient,
+// so that the wave less its spread gives the lower term and the wave plus
+// its spread the higher.
 struct Wave {
   double value;
-  double error;
+  double spread;
 };
 
 // A term's value from its sine or cosine w: coefficient x w, times E where
-// the term says, rounded as the sums have always rounded it.
-[[gnu::always_inline]] inline double TermValue(const Term& t, double w, double E) {
-  double v = t.coefficient * w;
-  if (t.e) v *= E;
-  return v;
-}
+// the term says (times 1 elsewhere, which changes nothing), rounded as the
+// sums have always rounded it.
+double TermValue(const Term& t, double w, double E) { return t.coefficient * w * (t.e ? E : 1); }
 
 // The sums below are the one loop over a table, summing the terms from the
 // first on, in two forms. Every step of a term and of the sum rounds
@@ -128,55 +127,44 @@ struct Wave {
 // the wave plus its error brackets the term the library's sine gives, and
 // sums of the brackets bracket the sum.
 
-// Two doubles in one register: the two ends of a bracket are worked out
-// side by side, each exactly as it would be alone.
-using Pair = double __attribute__((vector_size(16)));
+struct Bounds {
+  double low, high;
+};
 
-// A term's bracket, {low, high}, for E > 0 (as it is wherever the waves are
-// not the library's): the coefficient's sign says which end of the wave's
-// bracket gives the lower term.
-[[gnu::always_inline]] inline Pair TermBracket(const Term& t, const Wave& w, double E) {
-  const double spread = t.coefficient < 0 ? -w.error : w.error;
-  Pair v = (Pair{w.value, w.value} + Pair{-spread, spread}) * t.coefficient;
-  if (t.e) v *= E;
-  return v;
+// A term's bracket, for E > 0 (as it is wherever the waves are not the
+// library's).
+Bounds TermBracket(const Term& t, const Wave& w, double E) {
+  return {TermValue(t, w.value - w.spread, E), TermValue(t, w.value + w.spread, E)};
 }
 
-// The sum, the same double as from the library's sines: a term whose wave
-// is not exact stands if the running sum rounds the same way with either
-// end of its bracket (as it does when the bracket is one double); else it
-// is taken again with the library's sine, library(i).
+// The sum, the same double as from the library's sines: where the running
+// sum rounds the same way with either end of a term's bracket (as it does
+// when the bracket is one double, an exact wave's), that is the running sum
+// with the term, whatever the term within the bracket; else the term is
+// taken again with the library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
 double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
   double sum = 0;
-  // Unrolled, each term's flags and bound are constants: the only branch
-  // left to guess is the check itself.
-#pragma GCC unroll 32
   for (std::size_t i = 0; i < N; ++i) {
-    const Wave w = wave(i);
-    double v = TermValue(terms[i], w.value, E);
-    if (w.error != 0) {
-      const Pair ends = sum + TermBracket(terms[i], w, E);
-      if (ends[0] != ends[1]) v = TermValue(terms[i], library(i), E);
-    }
-    sum += v;
+    const Bounds b = TermBracket(terms[i], wave(i), E);
+    const double low = sum + b.low, high = sum + b.high;
+    sum = low == high ? low : sum + TermValue(terms[i], library(i), E);
   }
   return sum;
 }
 
 // Bounds of the sum from the library's sines, for a sum that is rounded
 // again afterwards: where both bounds round to the same double there, so
-// does the sum, with no library call and no branch.
-struct Bounds {
-  double low, high;
-};
-
+// does the sum, with no library call.
 template <std::size_t N, class Fast>
 Bounds SumBounds(const Term (&terms)[N], const Fast& wave, double E) {
-  Pair sum = {0, 0};
-#pragma GCC unroll 32
-  for (std::size_t i = 0; i < N; ++i) sum += TermBracket(terms[i], wave(i), E);
-  return {sum[0], sum[1]};
+  Bounds sum{0, 0};
+  for (std::size_t i = 0; i < N; ++i) {
+    const Bounds b = TermBracket(terms[i], wave(i), E);
+    sum.low += b.low;
+    sum.high += b.high;
+  }
+  return sum;
 }
 
 // ---- The arguments ----------------------------------------------------------
@@ -321,7 +309,7 @@ struct RoundedSum {
   bool started = false;
 
   template <int n>
-  [[gnu::always_inline]] inline void Add(double x) {
+  void Add(double x) {
     static_assert(n >= -4 && n <= 4, "a multiple the products are not checked for");
     if constexpr (n != 0) {
       double part = n * x;
@@ -350,7 +338,7 @@ constexpr bool PlainSumIsExact(const Multiples& k) {
 }
 
 template <Multiples k>
-[[gnu::always_inline]] inline double RoundingError(const Elements& el) {
+double RoundingError(const Elements& el) {
   RoundedSum plain;
   plain.Add<k.d>(el.D);
   plain.Add<k.m>(el.M);
@@ -399,14 +387,14 @@ struct ElementPowers {
 
 // w, or z w when z is not the first factor.
 template <bool first>
-[[gnu::always_inline]] inline Phasor Times(const Phasor& z, const Phasor& w) {
+Phasor Times(const Phasor& z, const Phasor& w) {
   if constexpr (first) return w;
   else return z * w;
 }
 
 // cos and sin of argument k as the plain sum rounds it (those it needs).
 template <Multiples k, Needs needs>
-[[gnu::always_inline]] inline Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
+Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
   Phasor z;
   if constexpr (IsElement(k) || !FromLibrary(k)) {
     if constexpr (k.d != 0) z = Times<true>(z, p.D.template At<k.d>());
@@ -437,6 +425,18 @@ std::array<Phasor, kArgumentCount> ArgumentPhasors(const Elements& el, std::inde
                              decltype(ElementPowers::Mp)(el.Mp), decltype(ElementPowers::F)(el.F)};
   return {ArgumentPhasor<kArguments[I], kNeeds[I]>(el, powers)...};
 }
+
+// Each term's spread (see Wave).
+template <std::size_t N>
+constexpr std::array<double, N> Spreads(const Term (&terms)[N], const std::array<unsigned char, N>& arguments) {
+  std::array<double, N> spread{};
+  for (std::size_t i = 0; i < N; ++i)
+    spread[i] = terms[i].coefficient < 0 ? -kWaveErrors[arguments[i]] : kWaveErrors[arguments[i]];
+  return spread;
+}
+constexpr auto kLongitudeSpreads = Spreads(kLongitudeTerms, kLongitudeArguments);
+constexpr auto kLatitudeSpreads = Spreads(kLatitudeTerms, kLatitudeArguments);
+constexpr auto kParallaxSpreads = Spreads(kParallaxTerms, kParallaxArguments);
 
 // The parallax's terms of 0.002 degrees or more whose waves are not the
 // library's: the widest of its brackets by far.
@@ -485,21 +485,17 @@ GeocentricMoon MoonSeries(double T) {
   double sumL, sumB, sumP;
   if (std::fabs(T) <= kAngleAdditionCenturies) {
     const auto z = ArgumentPhasors(el, std::make_index_sequence<kArgumentCount>());
-    const auto fastSine = [&z](const auto& index) {
-      return [&z, &index](std::size_t i) { return Wave{z[index[i]].s, kWaveErrors[index[i]]}; };
-    };
-    const auto fastCosine = [&z](const auto& index) {
-      return [&z, &index](std::size_t i) { return Wave{z[index[i]].c, kWaveErrors[index[i]]}; };
-    };
+    const auto wavesL = [&z](std::size_t i) { return Wave{z[kLongitudeArguments[i]].s, kLongitudeSpreads[i]}; };
+    const auto wavesB = [&z](std::size_t i) { return Wave{z[kLatitudeArguments[i]].s, kLatitudeSpreads[i]}; };
+    const auto wavesP = [&z](std::size_t i) { return Wave{z[kParallaxArguments[i]].c, kParallaxSpreads[i]}; };
     // The longitude's sum is added to L' (whose last place is 5.8e-11 degrees
     // in 1901), the parallax's to 0.950724, and nothing else uses them: both
     // additions round away the last bits of the sums nearly always. Where the
     // bounds agree after the addition, a bound stands in for the sum.
-    const Bounds L = SumBounds(kLongitudeTerms, fastSine(kLongitudeArguments), el.E);
-    sumL = Lp + L.low == Lp + L.high ? L.low
-                                     : SumSeries(kLongitudeTerms, fastSine(kLongitudeArguments), sineL, el.E);
-    sumB = SumSeries(kLatitudeTerms, fastSine(kLatitudeArguments), sineB, el.E);
-    const Bounds P = SumBounds(kParallaxTerms, fastCosine(kParallaxArguments), el.E);
+    const Bounds L = SumBounds(kLongitudeTerms, wavesL, el.E);
+    sumL = Lp + L.low == Lp + L.high ? L.low : SumSeries(kLongitudeTerms, wavesL, sineL, el.E);
+    sumB = SumSeries(kLatitudeTerms, wavesB, sineB, el.E);
+    const Bounds P = SumBounds(kParallaxTerms, wavesP, el.E);
     if (kParallaxConstant + P.low == kParallaxConstant + P.high) {
       sumP = P.low;
     } else {
@@ -509,7 +505,7 @@ GeocentricMoon MoonSeries(double T) {
       for (std::size_t i = 0; i < library.size(); ++i)
         if (kWidestParallaxTerms[i]) library[i] = cosineP(i);
       const auto refined = [&](std::size_t i) {
-        return kWidestParallaxTerms[i] ? Wave{library[i], 0} : fastCosine(kParallaxArguments)(i);
+        return kWidestParallaxTerms[i] ? Wave{library[i], 0} : wavesP(i);
       };
       const Bounds R = SumBounds(kParallaxTerms, refined, el.E);
       sumP = kParallaxConstant + R.low == kParallaxConstant + R.high

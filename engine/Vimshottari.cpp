@@ -1,7 +1,6 @@
 #include "engine/Vimshottari.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,6 +15,8 @@ namespace {
 
 using modEphemeris::CivilDate;
 using modEphemeris::EngineState;
+using modEphemeris::kDashaCycleDays;
+using modEphemeris::kDashaYears;
 using modEphemeris::detail::Finite;
 
 constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
@@ -24,8 +25,8 @@ constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "M
 constexpr std::string_view kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The engine's own tables, loaded once: the walks below read them exactly as
-// the engine's do.
+// A record holding the engine's own tables, loaded once: the periods of a
+// day are the engine's answer for them.
 const EngineState& Tables() {
   static const EngineState tables = [] {
     EngineState s;
@@ -39,8 +40,8 @@ int Next(int lord, int steps = 1) { return (lord + steps) % kLordCount; }
 
 int Distance(int from, int to) { return (to - from + kLordCount) % kLordCount; }
 
-// A major period's length in days, as PeriodLordsAt writes it.
-double MajorDays(int lord) { return 365.25 * Tables().DashaYears[lord]; }
+// A major period's length in days, as the engine counts it.
+double MajorDays(int lord) { return modEphemeris::kDaysPerYear * kDashaYears[lord]; }
 
 // Its nine sub-periods; the boundaries come from the same running sum of
 // years / 120 that BhuktiLord walks.
@@ -51,7 +52,7 @@ void FillSubPeriods(MajorPeriod& major) {
   double start = p.start;
   for (int j = 0; j < kLordCount; ++j) {
     const int lord = Next(p.lord, j);
-    sum += Tables().DashaYears[lord] / 120;
+    sum += kDashaYears[lord] / modEphemeris::kDashaCycleYears;
     const double end = j + 1 == kLordCount ? p.end : p.start + length * sum;
     major.sub[j] = {lord, start, end};
     start = end;
@@ -101,7 +102,7 @@ int LordOfAbbrev(std::string_view abbrev) {
 
 std::string_view LordName(int lord) { return lord < 0 || lord >= kLordCount ? std::string_view() : kNames[lord]; }
 
-double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : Tables().DashaYears[lord]; }
+double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : kDashaYears[lord]; }
 
 std::string FullLordNames(std::string_view periods) {
   std::string text;
@@ -116,19 +117,6 @@ std::string FullLordNames(std::string_view periods) {
   }
 }
 
-CivilDate DateOfDayNumber(double x) {
-  // Read back from the engine's own text, so the two can never differ.
-  const std::string text = modEphemeris::DayNumberToDate(x);  // "(M/D/Y) 6/14/2004"
-  CivilDate date;
-  const char* p = text.data() + text.find(' ') + 1;
-  const char* end = text.data() + text.size();
-  for (int* field : {&date.month, &date.day, &date.year}) {
-    p = std::from_chars(p, end, *field).ptr;
-    if (p != end) ++p;  // the slash
-  }
-  return date;
-}
-
 std::string IsoDate(const CivilDate& date) {
   return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
 }
@@ -139,38 +127,34 @@ std::string ReadableDate(const CivilDate& date) {
 }
 
 NakshatraPlace NakshatraOf(double lambda) {
-  const double n = Finite(lambda * 60 / 800);  // as the engine takes it
+  const double n = Finite(lambda * modEphemeris::kArcMinutesPerDegree / modEphemeris::kArcMinutesPerNakshatra);
   const double whole = std::floor(n);
   return {static_cast<int>(whole), static_cast<int>(std::floor((n - whole) * 4)) + 1};
 }
 
 Table Build(const EngineState& state, double lambda, const CivilDate& today) {
-  // The engine's own end of the birth's major period, not a copy of its sums.
-  EngineState scratch = state;
-  std::string text, nakshatra, atBirth, next;
-  const modEphemeris::PeriodEnd end =
-      modEphemeris::WriteLongitudeOutputs(scratch, lambda, text, nakshatra, atBirth, next);
+  // The engine's own periods at birth: the lords and the end of the major
+  // period, not a copy of its sums.
+  const modEphemeris::BirthPeriods birth = modEphemeris::PeriodsAtBirth(state, lambda);
+  const int L = birth.lords.major;
+  const double end = birth.end;
 
   Table t;
-  t.birthLord = end.lord;
+  t.birthLord = L;
   t.birthDay = state.JulianDayNumber;
-  t.nextStart = end.end;
+  t.nextStart = end;
 
-  const int L = end.lord;
-  t.majors[0].period = {L, end.end - MajorDays(L), end.end};
+  t.majors[0].period = {L, end - MajorDays(L), end};
   double elapsed = 0;  // days after nextStart: sums of quarter days, exact
   for (int i = 1; i < kLordCount; ++i) {
     const int lord = Next(L, i);
-    const double start = end.end + elapsed;
+    const double start = end + elapsed;
     elapsed += MajorDays(lord);
-    t.majors[i].period = {lord, start, end.end + elapsed};
+    t.majors[i].period = {lord, start, end + elapsed};
   }
   for (MajorPeriod& major : t.majors) FillSubPeriods(major);
 
-  // The sub-period at birth is the engine's own: the second lord it wrote.
-  const int B = LordOfAbbrev(std::string_view(atBirth).substr(3, 2));
-  if (B < 0) throw modEphemeris::EngineFault("Invalid procedure call");
-  t.atBirth = {0, Distance(L, B)};
+  t.atBirth = {0, Distance(L, birth.lords.sub)};
   t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
   t.todayRepeating = LocateRepeating(t, t.todayDay);
   if (t.todayRepeating && t.todayRepeating->cycle == 0) t.today = t.todayRepeating->row;
@@ -189,25 +173,23 @@ std::optional<CyclePosition> LocateRepeating(const Table& t, double day) {
   // sums of quarter days it is compared with.
   const double fromNext = Finite(day - t.nextStart);
   const double first = MajorDays(t.birthLord);
-  // The table's cycle runs from -first to kCycleDays - first. Whole cycles
-  // are taken off exactly (whole multiples of a whole number), and a
+  // The table's cycle runs from -first to kDashaCycleDays - first. Whole
+  // cycles are taken off exactly (whole multiples of a whole number), and a
   // quotient rounded across a cycle's start is put right.
-  double cycles = std::floor((fromNext + first) / kCycleDays);
+  double cycles = std::floor((fromNext + first) / kDashaCycleDays);
   if (!(std::fabs(cycles) < std::numeric_limits<int>::max())) return std::nullopt;
-  double inCycle = fromNext - cycles * kCycleDays;
+  double inCycle = fromNext - cycles * kDashaCycleDays;
   if (inCycle < -first) {
     cycles -= 1;
-    inCycle += kCycleDays;
-  } else if (inCycle >= kCycleDays - first) {
+    inCycle += kDashaCycleDays;
+  } else if (inCycle >= kDashaCycleDays - first) {
     cycles += 1;
-    inCycle -= kCycleDays;
+    inCycle -= kDashaCycleDays;
   }
-  // The engine's own answer for that day, read back into rows.
-  const std::string lords = modEphemeris::PeriodLordsAt(Tables(), inCycle, Next(t.birthLord));
-  const int major = LordOfAbbrev(std::string_view(lords).substr(0, 2));
-  const int sub = LordOfAbbrev(std::string_view(lords).substr(3, 2));
-  if (major < 0 || sub < 0) return std::nullopt;
-  return CyclePosition{{Distance(t.birthLord, major), Distance(major, sub)}, static_cast<int>(cycles)};
+  // The engine's own answer for that day.
+  const modEphemeris::PeriodLords lords = modEphemeris::LordsAt(Tables(), inCycle, Next(t.birthLord));
+  return CyclePosition{{Distance(t.birthLord, lords.major), Distance(lords.major, lords.sub)},
+                       static_cast<int>(cycles)};
 }
 
 Span BalanceAtBirth(const Table& t) {

@@ -15,11 +15,11 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
+#include "engine/Ephemeris.h"
 
 namespace vimshottari {
 
-inline constexpr int kLordCount = 9;
-inline constexpr double kCycleDays = 43830;  // 120 years of 365.25 days
+using modEphemeris::kLordCount;
 
 // Lord 0..8 in the engine's order: Ketu, Venus, Sun, Moon, Mars, Rahu,
 // Jupiter, Saturn, Mercury. Out-of-range lords give an empty text.
@@ -32,9 +32,9 @@ int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
 // abbreviation is kept as it stands.
 std::string FullLordNames(std::string_view periods);
 
-// The civil date of a (fractional) day number by DayNumberToDate's own
-// arithmetic, so the two always name the same day.
-modEphemeris::CivilDate DateOfDayNumber(double dayNumber);
+// The civil date of a (fractional) day number: the date DayNumberToDate
+// writes.
+using modEphemeris::DateOfDayNumber;
 std::string IsoDate(const modEphemeris::CivilDate& date);       // "2004-06-14"
 std::string ReadableDate(const modEphemeris::CivilDate& date);  // "14 Jun 2004"
 

@@ -45,6 +45,10 @@ TEST(Dasha, WorkedExampleAtFortyFiveDegrees) {
   EXPECT_DOUBLE_EQ(o.end.end, 2453827.8125);  // balance of 2282.8125 days
   EXPECT_EQ(o.next, "Ma/Ma  (M/D/Y) 4/2/2006");
   EXPECT_EQ(o.text, "15\u00B0 0' 0\" Tau");
+  // The same as values: Moon, Jupiter, Venus.
+  const BirthPeriods p = PeriodsAtBirth(s, 45);
+  EXPECT_EQ(p.lords, (PeriodLords{3, 6, 1}));
+  EXPECT_EQ(p.end, o.end.end);
 }
 
 TEST(Dasha, NakshatraEdges) {

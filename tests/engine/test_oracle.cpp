@@ -272,6 +272,15 @@ TEST(Oracle, DayNumberToDateAtMidnightsAndCalendarEdges) {
   for (double x : days) ASSERT_EQ(DateText(modEphemeris::DayNumberToDate, x), DateText(reference::DayNumberToDate, x)) << x;
 }
 
+// The day number of a month, day and year, or nothing where it faults.
+std::optional<double> JulianDay(double (*calc)(double, double, double), const std::array<double, 3>& date) {
+  try {
+    return calc(date[0], date[1], date[2]);
+  } catch (const EngineFault&) {
+    return std::nullopt;
+  }
+}
+
 // Whole dates of any size take integer arithmetic, anything else the doubles:
 // both give what the reference gives.
 TEST(Oracle, CalcJulianDayForAnyNumbers) {
@@ -284,15 +293,9 @@ TEST(Oracle, CalcJulianDayForAnyNumbers) {
   for (double part : {0.5, -0.5, 0.25, 1e-9})
     dates.push_back({3 + part, 1, 2000}), dates.push_back({3, 1 + part, 2000}), dates.push_back({3, 1, 2000 + part});
   dates.push_back({10, 4, 1582}), dates.push_back({10, 15, 1582}), dates.push_back({-0.0, -0.0, -0.0});
-  for (const auto& [m, d, y] : dates) {
-    const auto jd = [&](double (*calc)(double, double, double)) -> std::optional<double> {
-      try {
-        return calc(m, d, y);
-      } catch (const EngineFault&) {
-        return std::nullopt;
-      }
-    };
-    const auto fast = jd(modEphemeris::CalcJulianDay), ref = jd(reference::CalcJulianDay);
+  for (const auto& date : dates) {
+    const auto& [m, d, y] = date;
+    const auto fast = JulianDay(modEphemeris::CalcJulianDay, date), ref = JulianDay(reference::CalcJulianDay, date);
     ASSERT_EQ(fast.has_value(), ref.has_value()) << m << "/" << d << "/" << y;
     if (fast) {
       ASSERT_TRUE(oracle::SameBits(*fast, *ref)) << m << "/" << d << "/" << y << ": " << *fast << " " << *ref;

@@ -67,7 +67,7 @@ void ExpectAgreement(const vimshottari::Table& t, const Engine& e) {
     EXPECT_EQ(repeating.row, *t.today);
   }
   const vimshottari::Period& now = t.SubPeriod(repeating.row);
-  const double shift = repeating.cycle * vimshottari::kCycleDays;
+  const double shift = repeating.cycle * modEphemeris::kDashaCycleDays;
   EXPECT_LE(Printed(now.start + shift), t.todayDay);
   EXPECT_GE(Printed(now.end + shift), t.todayDay);
 }
@@ -176,7 +176,7 @@ TEST(Vimshottari, Example1) {
   // Rahu (18 y) from 1986, then Jupiter, Saturn, ... Mars ends the cycle.
   EXPECT_EQ(vimshottari::IsoDate(DateOf(t.CycleStart())), "1986-06-14");
   EXPECT_EQ(t.majors[8].period.lord, 4);
-  EXPECT_DOUBLE_EQ(t.CycleEnd() - t.CycleStart(), vimshottari::kCycleDays);
+  EXPECT_DOUBLE_EQ(t.CycleEnd() - t.CycleStart(), modEphemeris::kDashaCycleDays);
   ASSERT_TRUE(t.today);
   EXPECT_EQ(Lords(t, *t.today), FirstTwo(s.MoonPeriodsNow));
 
@@ -213,8 +213,8 @@ TEST(Vimshottari, TodayOutsideTheCycle) {
       {t.CycleEnd(), {{0, 0}, 1}},                       // the first day of the next round
       {t.CycleEnd() - 1, {{8, 8}, 0}},                   // the last of the table's own
       {t.CycleStart() - 1, {{8, 8}, -1}},                // the last of the round before
-      {t.CycleStart() + 5 * vimshottari::kCycleDays, {{0, 0}, 5}},
-      {t.SubPeriod({3, 2}).start - 3 * vimshottari::kCycleDays, {{3, 2}, -3}},
+      {t.CycleStart() + 5 * modEphemeris::kDashaCycleDays, {{0, 0}, 5}},
+      {t.SubPeriod({3, 2}).start - 3 * modEphemeris::kDashaCycleDays, {{3, 2}, -3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
@@ -231,6 +231,8 @@ TEST(Vimshottari, DatesAreDayNumberToDates) {
     EXPECT_EQ(modEphemeris::DayNumberToDate(x),
               "(M/D/Y) " + std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year));
   }
+  // A day number whose year no int holds has no civil date to give.
+  for (double x : {1e15, -1e15}) EXPECT_THROW(vimshottari::DateOfDayNumber(x), modEphemeris::EngineFault) << x;
   EXPECT_EQ(vimshottari::IsoDate({987, 3, 4}), "987-03-04");
   EXPECT_EQ(vimshottari::ReadableDate({2004, 6, 14}), "14 Jun 2004");
 }
