@@ -74,6 +74,11 @@ std::string ZoneText(const EngineState& s) {
          ")";
 }
 
+std::string DayAndMonth(const modEphemeris::CivilDate& date) {
+  const bool month = date.month >= 1 && date.month <= 12;
+  return std::to_string(date.day) + " " + (month ? std::string(kMonthNames[date.month - 1], 3) : std::string());
+}
+
 std::string CoordinatesText(const EngineState& s) {
   return Angle(s.LatDeg, s.LatMin) + (s.NorthFlag ? " N, " : " S, ") + Angle(s.LongDeg, s.LongMin) +
          (s.EastFlag ? " E" : " W");

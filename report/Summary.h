@@ -27,6 +27,9 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading);
 // follows: "UTC-5:00, daylight saving (UTC-4:00)".
 std::string ZoneText(const modEphemeris::EngineState& state);
 
+// "31 Dec": a date near another, whose year goes without saying.
+std::string DayAndMonth(const modEphemeris::CivilDate& date);
+
 // "28°37' N, 77°13' E".
 std::string CoordinatesText(const modEphemeris::EngineState& state);
 

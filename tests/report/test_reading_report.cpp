@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "birth/BirthTime.h"
+#include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
 #include "report/Summary.h"
@@ -238,6 +240,93 @@ TEST(ReadingReport, NoPlanetsWithoutTheAscendantAndTheMoon) {
   EXPECT_FALSE(report::PlanetsOf(r, planets::Node::Mean));
   r.faults.clear();
   EXPECT_TRUE(report::PlanetsOf(r, planets::Node::True));
+}
+
+// Example 1 at another latitude North, on 1 June 2000 at noon.
+birth::Reading NorthernJune(int latitude) {
+  birth::BirthTexts t = Example1();
+  t.latDeg = std::to_string(latitude);
+  t.latMin = "0";
+  t.monthIndex = 5;
+  return birth::Calculate(t, kToday);
+}
+
+TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
+  struct Case {
+    const char* name;
+    birth::Reading reading;
+    const char* band;
+  };
+  const Case cases[] = {
+      {"Example 1", birth::Calculate(Example1(), kToday), "rises 11:24\u201312:47"},
+      {"68 N in June: a sign goes back", NorthernJune(68), nullptr},
+      {"80 N in June: a sign rises twice", NorthernJune(80), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const report::BirthTimeSummary summary = report::DescribeBirthTime(c.reading);
+    const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(c.reading.engine);
+    ASSERT_TRUE(summary.available && w);
+    EXPECT_EQ(summary.sentence, birth::AscendantWindowSentence(w->ascendant));
+    if (c.band) {
+      EXPECT_EQ(summary.bandText, c.band);
+    }
+    EXPECT_TRUE(summary.bandText.starts_with("rises ")) << summary.bandText;
+    ASSERT_EQ(summary.rising.size(), w->risingSigns.size());
+    int births = 0;
+    for (std::size_t i = 0; i < summary.rising.size(); ++i) {
+      const birth::Run& run = w->risingSigns[i];
+      const report::RisingSignRow& row = summary.rising[i];
+      EXPECT_EQ(row.sign, chart::SignName(run.value));
+      EXPECT_TRUE(row.from.starts_with(birth::ClockText(run.from, run.from.date))) << row.from;
+      EXPECT_TRUE(row.to.starts_with(birth::ClockText(run.to, run.to.date))) << row.to;
+      EXPECT_EQ(row.from.size() > 5, run.from.date != w->ascendant.birth.date) << row.from;  // a date only off the day
+      EXPECT_EQ(row.length, report::LengthText(run.last - run.first + 1));
+      EXPECT_EQ(row.birth, run == w->ascendant.run) << row.sign << " from " << row.from;
+      births += row.birth;
+    }
+    EXPECT_EQ(births, 1);
+    ASSERT_EQ(summary.moon.size(), 3u);
+    EXPECT_EQ(summary.moon[0].value, chart::SignName(w->moon.sign.value));
+    EXPECT_EQ(summary.moon[1].value, c.reading.engine.MoonNakshatra);
+    EXPECT_EQ(summary.moon[2].value, std::to_string(w->moon.pada.value));
+    EXPECT_EQ(summary.moon[2].to, birth::ClockText(w->moon.pada.to, w->ascendant.birth.date));
+  }
+  // Far North the ascendant goes back: a sign rises again the same day.
+  for (const int latitude : {68, 80}) {
+    std::vector<std::string> signs;
+    for (const report::RisingSignRow& row : report::DescribeBirthTime(NorthernJune(latitude)).rising)
+      signs.push_back(row.sign);
+    signs.pop_back();  // the last run ends on the day after, as the first begins on the day before
+    std::sort(signs.begin(), signs.end());
+    EXPECT_NE(std::adjacent_find(signs.begin(), signs.end()), signs.end()) << latitude;
+  }
+}
+
+TEST(BirthTimeSummary, NothingWithoutAComputedAscendant) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  birth::Reading failed = r;
+  failed.faults.push_back({birth::Step::CalcAscendant, "Overflow"});
+  birth::Reading refused = r;
+  refused.verdict.ok = false;
+  birth::Reading never;
+  for (const birth::Reading* reading : {&failed, &refused, &never})
+    EXPECT_FALSE(report::DescribeBirthTime(*reading).available);
+  birth::Reading noMoon = r;  // the ascendant's windows stand without the Moon's
+  noMoon.faults.push_back({birth::Step::CalcMoon, "Overflow"});
+  const report::BirthTimeSummary summary = report::DescribeBirthTime(noMoon);
+  EXPECT_TRUE(summary.available);
+  EXPECT_TRUE(summary.moon.empty());
+}
+
+TEST(BirthTimeSummary, Lengths) {
+  const struct {
+    int minutes;
+    bool open;
+    const char* text;
+  } cases[] = {{1, false, "1 min"},     {45, false, "45 min"},         {60, false, "1 h"},
+               {84, false, "1 h 24 min"}, {2160, true, "at least 36 h"}, {0, false, "0 min"}};
+  for (const auto& c : cases) EXPECT_EQ(report::LengthText(c.minutes, c.open), c.text) << c.minutes;
 }
 
 }  // namespace
