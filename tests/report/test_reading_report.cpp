@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "birth/BirthTime.h"
+#include "engine/Ephemeris.h"
 #include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
@@ -127,6 +128,110 @@ TEST(Summary, TodayOutsideTheCycle) {
   EXPECT_FALSE(m.table->today);
   EXPECT_EQ(m.todayNote.rfind("Today (1 Jan 2090) lies after this cycle, which ended on ", 0), 0u) << m.todayNote;
   EXPECT_EQ(Value(m.periods, "Periods today"), vimshottari::FullLordNames(r.engine.MoonPeriodsNow));
+}
+
+// A period that starts on a birthday, the day before or after it, the day of
+// the birth, or before the birth: Example 1's table with the birth moved
+// around the start of Jupiter's major period, 14 Jun 2004.
+TEST(Summary, AgesAtABirthdayBoundary) {
+  const struct {
+    modEphemeris::CivilDate born;
+    const char* age;
+  } cases[] = {
+      {{2000, 6, 13}, "4 y 0 m"},  // the birthday the day before
+      {{2000, 6, 14}, "4 y 0 m"},  // on the birthday
+      {{2000, 6, 15}, "3 y 11 m"},  // the day before the birthday
+      {{2000, 5, 15}, "4 y 0 m"},   // a month complete on its 14th
+      {{2000, 5, 14}, "4 y 1 m"},
+      {{2004, 6, 14}, "0 y 0 m"},  // born the day it starts
+      {{2004, 6, 15}, "before birth"},
+  };
+  const std::optional<vimshottari::Table> table =
+      report::DescribeMoon(birth::Calculate(Example1(), kToday)).table;
+  ASSERT_TRUE(table);
+  for (const auto& c : cases) {
+    vimshottari::Table t = *table;
+    t.birthDay = modEphemeris::CalcJulianDay(c.born.month, c.born.day, c.born.year);
+    const std::vector<report::PeriodRow> rows = report::PeriodRows(t);
+    const report::PeriodRow& jupiter = rows[10];
+    ASSERT_EQ(jupiter.majorLord + " " + jupiter.from, "Jupiter 14 Jun 2004");
+    EXPECT_EQ(jupiter.age, c.age) << vimshottari::IsoDate(c.born);
+    EXPECT_EQ(rows[11].age, c.age) << "its first sub-period starts with it";
+  }
+}
+
+TEST(Summary, PeriodsAsTabSeparatedText) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(r).table);
+  const std::string text = report::TabSeparated(rows);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(text.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 1 + rows.size());
+  EXPECT_EQ(lines[0], "Major period\tSub-period\tFrom\tTo\tAge at start\tRunning");
+  EXPECT_EQ(lines[1], "Rahu\t\t1986-06-14\t2004-06-14\tbefore birth\tat birth");
+  EXPECT_EQ(lines[7], "Rahu\tVenus\t1998-01-01\t2001-01-01\tbefore birth\tat birth");
+  EXPECT_EQ(lines[8], "Rahu\tSun\t2001-01-01\t2001-11-25\t1 y 0 m\t");
+  for (const std::string& line : lines) {
+    std::vector<std::string> cells{""};
+    for (const char c : line) {
+      if (c == '\t')
+        cells.emplace_back();
+      else
+        cells.back().push_back(c);
+    }
+    EXPECT_EQ(cells.size(), 6u) << line;
+    for (const std::string& cell : cells)  // nothing a spreadsheet would take for a formula
+      EXPECT_TRUE(cell.empty() || std::string("=+-@").find(cell[0]) == std::string::npos) << line;
+  }
+  EXPECT_EQ(report::TabSeparated({rows[8]}), lines[0] + "\n" + lines[9] + "\n");
+}
+
+// More than 120 years after the birth (or before its cycle), the periods
+// running today are those of a repetition of the cycle: marked, and said.
+TEST(Summary, TodayInARepetitionOfTheCycle) {
+  const struct {
+    const char* name;
+    const char* year;
+    modEphemeris::CivilDate today;
+    int cycle;
+    const char* mark;
+    const char* says;
+  } cases[] = {
+      {"born 1905, today 2090", "1905", {2090, 1, 1}, 1, "today, +120 y",
+       "The cycle repeats every 120 years: today falls in its first repetition, from "},
+      {"born 2050, today 2026", "2050", {2026, 12, 13}, -1, "today, \u2212120 y",
+       "The cycle repeats every 120 years: today falls in the cycle before it, from "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    birth::BirthTexts t = Example1();
+    t.year = c.year;
+    const birth::Reading r = birth::Calculate(t, c.today);
+    const report::MoonSummary m = report::DescribeMoon(r);
+    ASSERT_TRUE(m.table && m.table->todayRepeating);
+    EXPECT_FALSE(m.table->today);
+    EXPECT_EQ(m.table->todayRepeating->cycle, c.cycle);
+    EXPECT_NE(m.todayNote.find(c.says), std::string::npos) << m.todayNote;
+    EXPECT_NE(m.todayNote.find("the rows marked \"" + std::string(c.mark) + "\" run today"), std::string::npos)
+        << m.todayNote;
+    std::vector<std::string> marked;
+    for (const report::PeriodRow& row : report::PeriodRows(*m.table)) {
+      if (row.today.empty()) continue;
+      EXPECT_EQ(row.today, c.mark);
+      marked.push_back(row.IsMajor() ? row.majorLord : row.majorLord + " / " + row.subLord);
+    }
+    // the engine's own periods today
+    const std::string now = vimshottari::FullLordNames(r.engine.MoonPeriodsNow);
+    const std::string lords = now.substr(0, now.rfind(" / "));
+    EXPECT_EQ(marked, (std::vector<std::string>{lords.substr(0, lords.find(" / ")), lords}));
+  }
+  // Without a date for today, nothing is marked and nothing said.
+  birth::BirthTexts t = Example1();
+  t.year = "1905";
+  const report::MoonSummary unknown = report::DescribeMoon(birth::Calculate(t, {}));
+  EXPECT_EQ(unknown.todayNote, "");
+  for (const report::PeriodRow& row : report::PeriodRows(*unknown.table)) EXPECT_EQ(row.today, "");
 }
 
 TEST(ReadingReport, OrderOfTheSections) {
