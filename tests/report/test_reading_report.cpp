@@ -255,40 +255,63 @@ TEST(ReadingReport, OrderOfTheSections) {
   EXPECT_NE(position("\r\nPeriods today: " + vimshottari::FullLordNames(r.engine.MoonPeriodsNow) +
                      " (13 Dec 2026)\r\n"),
             std::string::npos);
-  EXPECT_NE(position("\r\nRahu: 14 Jun 1986 - 14 Jun 2004 (at birth)\r\n"), std::string::npos);
-  EXPECT_NE(position("\r\nSub-periods Of "), std::string::npos);
+  EXPECT_LT(position("Moon And Periods: \r\n"), position(report::kPeriodsHeading));
+  EXPECT_LT(position(report::kPeriodsHeading), position(report::kBirthTimeHeading));
+  EXPECT_LT(position(report::kBirthTimeHeading), position("Birth Chart (North Indian): "));
 
   // Every heading a line of its own, every label followed by its value.
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (runs[i].style == RunStyle::Heading) {
       EXPECT_TRUE(runs[i].text.ends_with(": \r\n")) << runs[i].text;
     }
-    if (runs[i].style == RunStyle::Label) {
-      EXPECT_TRUE(runs[i].text.ends_with(": ")) << runs[i].text;
+    if (runs[i].style == RunStyle::Label && !runs[i].text.ends_with("\r\n")) {  // not a table's header
       ASSERT_LT(i + 1, runs.size());
       EXPECT_EQ(runs[i + 1].style, RunStyle::Value);
     }
   }
 }
 
-TEST(ReadingReport, MajorAndSubPeriodRows) {
+// The lines of the report after the line `heading`, up to the next empty one.
+std::vector<std::string> LinesAfter(const std::string& text, const std::string& heading) {
+  std::vector<std::string> lines;
+  std::size_t at = text.find("\r\n" + heading + "\r\n");
+  if (at == std::string::npos) return lines;
+  at += heading.size() + 4;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos && end > at; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  return lines;
+}
+
+TEST(ReadingReport, TheWholePeriodTable) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
   const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian);
-  const auto heading = std::find_if(runs.begin(), runs.end(), [](const ReportRun& run) {
-    return run.text == std::string(report::kMajorPeriodsHeading) + "\r\n";
-  });
-  ASSERT_NE(heading, runs.end());
-  std::vector<std::string> labels;
-  for (auto it = heading + 1; it != runs.end() && it->style != RunStyle::Heading; ++it)
-    if (it->style == RunStyle::Label) labels.push_back(it->text);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Rahu: ", "Jupiter: ", "Saturn: ", "Mercury: ", "Ketu: ", "Venus: ",
-                                              "Sun: ", "Moon: ", "Mars: "}));
-  const std::string text = report::PlainText(runs);
-  const auto sub = text.find("Sub-periods Of ");
-  ASSERT_NE(sub, std::string::npos);
-  std::size_t rows = 0;
-  for (auto at = text.find(" (today)", sub); at != std::string::npos; at = text.find(" (today)", at + 1)) ++rows;
-  EXPECT_EQ(rows, 1u);  // the one sub-period running today
+  const std::vector<std::string> lines = LinesAfter(report::PlainText(runs), report::kPeriodsHeading);
+  // A header, then every major period of the cycle, each with its nine sub-periods.
+  ASSERT_EQ(lines.size(), 1u + 9u * 10u);
+  EXPECT_EQ(lines[0], "Period\tFrom\tTo\tAge at start\tRunning");
+  EXPECT_EQ(lines[1], "Rahu\t14 Jun 1986\t14 Jun 2004\tbefore birth\tat birth");
+  EXPECT_EQ(lines[2], "   Rahu / Rahu\t14 Jun 1986\t24 Feb 1989\tbefore birth\t");
+  EXPECT_EQ(lines[7], "   Rahu / Venus\t1 Jan 1998\t1 Jan 2001\tbefore birth\tat birth");
+  EXPECT_EQ(lines[8], "   Rahu / Sun\t1 Jan 2001\t25 Nov 2001\t1 y 0 m\t");
+  EXPECT_EQ(lines[11], "Jupiter\t14 Jun 2004\t14 Jun 2020\t4 y 5 m\t");
+  EXPECT_EQ(lines[90], "   Mars / Moon\t14 Nov 2105\t15 Jun 2106\t105 y 10 m\t");
+  std::vector<std::string> majors, today;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 4) << lines[i];
+    if ((i - 1) % 10 == 0) majors.push_back(lines[i].substr(0, lines[i].find('\t')));
+    if (lines[i].ends_with("\ttoday")) today.push_back(lines[i].substr(0, lines[i].find('\t')));
+  }
+  EXPECT_EQ(majors, (std::vector<std::string>{"Rahu", "Jupiter", "Saturn", "Mercury", "Ketu", "Venus", "Sun", "Moon",
+                                              "Mars"}));
+  // Today's major period and sub-period, the engine's own periods today.
+  const std::string now = vimshottari::FullLordNames(r.engine.MoonPeriodsNow);
+  ASSERT_EQ(today.size(), 2u);
+  EXPECT_EQ(today[0], now.substr(0, now.find(" / ")));
+  EXPECT_EQ(today[1], "   " + now.substr(0, now.rfind(" / ")));
+  // A major period's lord in the label's style, its sub-periods as values.
+  const auto rahu = std::find_if(runs.begin(), runs.end(), [](const ReportRun& run) { return run.text == "Rahu"; });
+  ASSERT_NE(rahu, runs.end());
+  EXPECT_EQ(rahu->style, RunStyle::Label);
 }
 
 TEST(ReadingReport, WithoutTheMoon) {
@@ -297,7 +320,9 @@ TEST(ReadingReport, WithoutTheMoon) {
   const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
   EXPECT_NE(text.find("Moon And Periods: \r\nThe Moon and its periods could not be computed for this birth.\r\n"),
             std::string::npos);
-  EXPECT_EQ(text.find(report::kMajorPeriodsHeading), std::string::npos);
+  EXPECT_EQ(text.find(report::kPeriodsHeading), std::string::npos);
+  EXPECT_NE(text.find(std::string(report::kBirthTimeHeading) + "\r\n" + report::kBirthTimeUnavailable + "\r\n"),
+            std::string::npos);
   EXPECT_TRUE(text.ends_with("Birth Chart (South Indian): \r\n"));
 }
 
@@ -320,8 +345,8 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Rahu: 11\u00B0 11' 55\" Can, Pushya, pada 3, house 5, navamsa Libra\r\n"
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
-      "\r\nBirth Chart (South Indian): \r\n";
-  EXPECT_TRUE(text.ends_with(expected)) << text.substr(text.find("Planets: "));
+      "\r\nBirth Time: \r\n";
+  EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
 
   planets::Positions analytic = *positions;
@@ -334,6 +359,26 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
   const std::string refused =
       report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, planets::Positions{}));
   EXPECT_NE(refused.find("Planets: \r\n" + std::string(report::kPlanetsUnavailable) + "\r\n"), std::string::npos);
+}
+
+TEST(ReadingReport, TheBirthTimeSection) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
+  const report::BirthTimeSummary summary = report::DescribeBirthTime(r);
+  const std::vector<std::string> lines = LinesAfter(text, report::kBirthTimeHeading);
+  ASSERT_EQ(lines.size(), 1u + 3u + 2u + summary.rising.size());
+  EXPECT_EQ(lines[0],
+            "Pisces rises here from 11:24 to 12:47; born up to 36 minutes earlier or 47 minutes later, the ascendant "
+            "stays Pisces.");
+  EXPECT_EQ(lines[1], "Moon sign: Libra, from 03:07 on 31 Dec 1999 to 14:38 on 2 Jan 2000");
+  EXPECT_EQ(lines[2], "Nakshatra: Swati, from 16:09 on 31 Dec 1999 to 18:34");
+  EXPECT_EQ(lines[3], "Pada: 4, from 11:56 to 18:34");
+  EXPECT_EQ(lines[4], "Rising signs: the runs of one ascendant sign from 00:00 to 23:59 on 1 Jan 2000");
+  EXPECT_EQ(lines[5], "Sign\tFrom\tTo\tLength");
+  EXPECT_EQ(lines[6], "Virgo\t23:15, 31 Dec\t01:30\t2 h 16 min\t");
+  EXPECT_EQ(lines[12], "Pisces\t11:24\t12:47\t1 h 24 min\tat birth");
+  EXPECT_EQ(lines.back(), "Virgo\t23:11\t01:26, 2 Jan\t2 h 16 min\t");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("\tat birth"); }), 1);
 }
 
 TEST(ReadingReport, NoPlanetsWithoutTheAscendantAndTheMoon) {
