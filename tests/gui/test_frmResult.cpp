@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -23,12 +24,15 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "birth/BirthTime.h"
 #include "chart/view/ChartSettings.h"
 #include "engine/Vimshottari.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/frmResult.h"
 #include "planets/Planets.h"
+#include "report/BirthTime.h"
 #include "report/Planets.h"
+#include "report/Summary.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/modHelp.h"
 #include "signs/LagnaInformation.h"
@@ -157,6 +161,10 @@ class TestFrmResult : public QObject {
   void noBirthNoBand();
   void moonAndPeriodsOfExampleOne();
   void todayOutsideTheCycle();
+  void everyTabInView();
+  void birthTimeTab_data();
+  void birthTimeTab();
+  void ascendantWindowInTheBand();
   void topocentricLineOnlyWhereItDiffers();
   void moonNotComputed();
   void chartTabOfExampleOne();
@@ -400,7 +408,7 @@ void TestFrmResult::fixedTexts() {
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
                             "Lucky for Mesha",        "Moon and Periods",   "Chart",
-                            "About Software"};
+                            "Birth Time",             "About Software"};
   QCOMPARE(SST->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(SST->tabText(i), tabs[i]);
 
@@ -770,6 +778,100 @@ void TestFrmResult::todayOutsideTheCycle() {
            QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow)));
 }
 
+// All eleven tabs can be seen and clicked, whatever the scale (the test also
+// runs at 200 %, where a 1920 x 1080 screen is 540 pixels tall).
+void TestFrmResult::everyTabInView() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  QTabBar* bar = SST->tabBar();
+  for (int i = 0; i < SST->count(); ++i) {
+    const QRect tab = bar->tabRect(i);
+    QVERIFY2(bar->rect().contains(tab) && bar->visibleRegion().contains(tab), qPrintable(SST->tabText(i)));
+  }
+}
+
+// The Birth Time tab of a seeded birth: the sentence, the Moon's windows and
+// the day's rising signs as FindTimeWindows gives them, the birth's run
+// marked; far North, many runs and a sign again.
+void TestFrmResult::birthTimeTab_data() {
+  QTest::addColumn<QString>("latitude");
+  QTest::addColumn<int>("month");
+  QTest::newRow("Example 1") << "28" << 1;
+  QTest::newRow("68 N in June: the ascendant goes back") << "68" << 6;
+  QTest::newRow("80 N in June: a sign rises twice") << "80" << 6;
+}
+
+void TestFrmResult::birthTimeTab() {
+  QFETCH(QString, latitude);
+  QFETCH(int, month);
+  birth::BirthTexts texts = ExampleOne();
+  texts.latDeg = latitude.toStdString();
+  texts.monthIndex = month - 1;
+  reading_ = birth::Calculate(texts, kToday);
+  const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(reading_.engine);
+  QVERIFY(w);
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(page, QWidget, window, "tabBirthTime");
+  QCOMPARE(SST->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
+  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kChartTab + 1);
+  QVERIFY(SST->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
+  SST->setCurrentIndex(frmResult::kBirthTimeTab);
+
+  CHILD(sentence, QLabel, window, "lblAscendantWindow");
+  QTRY_VERIFY(sentence->isVisible());
+  QCOMPARE(sentence->text(), QString::fromStdString(birth::AscendantWindowSentence(w->ascendant)));
+  QCOMPARE(sentence->accessibleName(), sentence->text());
+
+  CHILD(table, QTableWidget, window, "tblRisingSigns");
+  QCOMPARE(table->accessibleName(), QStringLiteral("Rising signs on ") +
+                                        QString::fromStdString(vimshottari::ReadableDate(w->ascendant.birth.date)));
+  QCOMPARE(table->rowCount(), int(w->risingSigns.size()));
+  QVERIFY(table->rowCount() > 1);
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const birth::Run& run = w->risingSigns[std::size_t(r)];
+    const bool birth = run == w->ascendant.run;
+    const QString sign = QString::fromUtf8(chart::SignName(run.value).data());
+    QCOMPARE(table->item(r, 0)->text(), birth ? sign + QStringLiteral("  (birth)") : sign);
+    QVERIFY(table->item(r, 1)->text().startsWith(QString::fromStdString(birth::ClockText(run.from, run.from.date))));
+    QVERIFY(table->item(r, 2)->text().startsWith(QString::fromStdString(birth::ClockText(run.to, run.to.date))));
+    QCOMPARE(table->item(r, 3)->text(), QString::fromStdString(report::LengthText(run.last - run.first + 1)));
+    QCOMPARE(table->item(r, 0)->font().bold(), birth);
+    if (birth) QCOMPARE(table->currentRow(), r);
+    // every row in view: the table never scrolls on its own
+    QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(r, 3))));
+  }
+
+  CHILD(moon, QTableWidget, window, "tblMoonWindows");
+  QCOMPARE(moon->rowCount(), 3);
+  QCOMPARE(moon->item(0, 1)->text(), QString::fromUtf8(chart::SignName(w->moon.sign.value).data()));
+  QCOMPARE(moon->item(1, 1)->text(), QString::fromStdString(reading_.engine.MoonNakshatra));
+  QCOMPARE(moon->item(2, 1)->text(), QString::number(w->moon.pada.value));
+  QCOMPARE(moon->item(2, 2)->text(),
+           QString::fromStdString(birth::ClockText(w->moon.pada.from, w->ascendant.birth.date)));
+}
+
+// The band says how long the ascendant's sign holds, short, right after the
+// ascendant; a screen reader hears the whole sentence after it.
+void TestFrmResult::ascendantWindowInTheBand() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(ascendant, QLabel, window, "lblBirthAscendant");
+  CHILD(band, QLabel, window, "lblBirthAscendantWindow");
+  QCOMPARE(band->text(), QStringLiteral("rises 11:24\u201312:47"));
+  QVERIFY(band->isVisible());
+  const QString sentence = QString::fromStdString(report::DescribeBirthTime(reading_).sentence);
+  QVERIFY(sentence.startsWith(QStringLiteral("Pisces rises here from 11:24 to 12:47;")));
+  QCOMPARE(band->accessibleName(), QStringLiteral("Ascendant rises 11:24\u201312:47"));
+  QCOMPARE(band->accessibleDescription(), sentence);
+  QCOMPARE(band->toolTip(), sentence);
+  const QRect a(ascendant->mapTo(window, QPoint()), ascendant->size());
+  const QRect b(band->mapTo(window, QPoint()), band->size());
+  QVERIFY(b.left() > a.right());
+  QVERIFY(b.top() < a.bottom() && a.top() < b.bottom());  // on its line
+}
+
 void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   const modEphemeris::EngineState& s = reading_.engine;
@@ -801,6 +903,11 @@ void TestFrmResult::moonNotComputed() {
     CHILD(chart, ChartView, window, name);
     for (const chart::Place& place : chart->Chart().places) QVERIFY(place.bodies.empty());
   }
+  // Nor the birth time's windows, in the tab or the band.
+  CHILD(noBirthTime, QLabel, window, "lblBirthTimeUnavailable");
+  QCOMPARE(noBirthTime->text(), QString::fromLatin1(report::kBirthTimeUnavailable));
+  QVERIFY(!window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblBirthAscendantWindow")));
   CHILD(table, QTableWidget, window, "tblPlanets");
   CHILD(noPlanets, QLabel, window, "lblPlanetsUnavailable");
   QVERIFY(table->isHidden());
@@ -959,7 +1066,7 @@ void TestFrmResult::chartLayoutIsRemembered() {
 void TestFrmResult::newControlsAreNamed() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
-  for (const char* root : {"fraBirth", "fraMoon", "tabChart"}) {
+  for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime"}) {
     CHILD(parent, QWidget, window, root);
     for (QWidget* w : parent->findChildren<QWidget*>()) {
       if (qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Caption"))) continue;
