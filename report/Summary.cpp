@@ -153,7 +153,10 @@ std::string TodayMark(const vimshottari::CyclePosition& today) {
 
 std::vector<PeriodRow> PeriodRows(const vimshottari::Table& t) {
   std::vector<PeriodRow> rows;
-  const auto row = [&t](const vimshottari::Position& at, const vimshottari::Period& period, int majorLord) {
+  rows.reserve(vimshottari::kLordCount * (1 + vimshottari::kLordCount));
+  // AgeAtStart's dates, the birth's read once
+  const modEphemeris::CivilDate born = vimshottari::DateOfDayNumber(t.birthDay);
+  const auto row = [&t, &born](const vimshottari::Position& at, const vimshottari::Period& period, int majorLord) {
     PeriodRow r;
     r.at = at;
     r.majorLord = vimshottari::LordName(majorLord);
@@ -164,7 +167,7 @@ std::vector<PeriodRow> PeriodRows(const vimshottari::Table& t) {
     r.to = Dated(to);
     r.isoFrom = vimshottari::IsoDate(from);
     r.isoTo = vimshottari::IsoDate(to);
-    r.age = AgeText(vimshottari::AgeAtStart(t, period));
+    r.age = AgeText(vimshottari::AgeOn(born, from));
     const auto here = [&at](const vimshottari::Position& p) { return at.sub < 0 ? p.major == at.major : p == at; };
     r.birth = here(t.atBirth);
     if (t.todayRepeating && here(t.todayRepeating->row)) r.today = TodayMark(*t.todayRepeating);

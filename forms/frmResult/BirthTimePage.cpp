@@ -73,31 +73,48 @@ void ShowWhole(QTableWidget* table) {
 
 }  // namespace resultTables
 
-BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent) : QWidget(parent) {
+BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent)
+    : QWidget(parent), summary_(summary) {
   setObjectName(QStringLiteral("tabBirthTime"));
+}
+
+void BirthTimePage::showEvent(QShowEvent* event) {
+  if (!built_) {
+    Build();
+    // Shown and laid out now, as if they had been there all along (a
+    // layout would show them only after this event).
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    layout()->activate();
+  }
+  QWidget::showEvent(event);
+}
+
+void BirthTimePage::Build() {
+  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(6);
-  if (!summary.available) {
+  if (!summary_.available) {
     layout->addWidget(factLabels::Note(report::kBirthTimeUnavailable, "lblBirthTimeUnavailable",
                                        tr("Birth time not worked out"), this));
     layout->addStretch(1);
     return;
   }
-  QLabel* sentence = factLabels::Note(summary.sentence, "lblAscendantWindow", tr("The ascendant's window"), this);
+  QLabel* sentence = factLabels::Note(summary_.sentence, "lblAscendantWindow", tr("The ascendant's window"), this);
   QFont larger = sentence->font();
   larger.setPointSizeF(larger.pointSizeF() * 1.15);
   sentence->setFont(larger);
   layout->addWidget(sentence);
   layout->addSpacing(6);
 
-  if (!summary.moon.empty()) {
+  if (!summary_.moon.empty()) {
     layout->addWidget(Heading(tr("The Moon's windows"), "lblMoonWindowsCaption", this));
-    layout->addWidget(BuildMoonTable(summary), 0, Qt::AlignLeft);
+    layout->addWidget(BuildMoonTable(), 0, Qt::AlignLeft);
     layout->addSpacing(6);
   }
-  layout->addWidget(Heading(tr("Rising signs on %1").arg(Text(summary.day)), "lblRisingSignsCaption", this));
-  layout->addWidget(BuildRisingTable(summary), 0, Qt::AlignLeft);
+  layout->addWidget(Heading(tr("Rising signs on %1").arg(Text(summary_.day)), "lblRisingSignsCaption", this));
+  layout->addWidget(BuildRisingTable(), 0, Qt::AlignLeft);
   layout->addWidget(factLabels::Note(tr("Times are the birthplace's clock time in the zone entered; each sign "
                                         "rises from the first minute shown to the end of the last.")
                                          .toStdString(),
@@ -105,24 +122,24 @@ BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* p
   layout->addStretch(1);
 }
 
-QTableWidget* BirthTimePage::BuildMoonTable(const report::BirthTimeSummary& summary) {
+QTableWidget* BirthTimePage::BuildMoonTable() {
   QTableWidget* table = resultTables::ReadOnly({tr("Moon"), tr("At birth"), tr("From"), tr("To")},
-                                               int(summary.moon.size()), "tblMoonWindows", tr("The Moon's windows"),
+                                               int(summary_.moon.size()), "tblMoonWindows", tr("The Moon's windows"),
                                                this);
   for (int r = 0; r < table->rowCount(); ++r) {
-    const report::WindowRow& row = summary.moon[std::size_t(r)];
+    const report::WindowRow& row = summary_.moon[std::size_t(r)];
     resultTables::SetRow(table, r, {Text(row.what), Text(row.value), Text(row.from), Text(row.to)});
   }
   resultTables::ShowWhole(table);
   return table;
 }
 
-QTableWidget* BirthTimePage::BuildRisingTable(const report::BirthTimeSummary& summary) {
+QTableWidget* BirthTimePage::BuildRisingTable() {
   QTableWidget* table =
-      resultTables::ReadOnly({tr("Sign"), tr("From"), tr("To"), tr("Length")}, int(summary.rising.size()),
-                             "tblRisingSigns", tr("Rising signs on %1").arg(Text(summary.day)), this);
+      resultTables::ReadOnly({tr("Sign"), tr("From"), tr("To"), tr("Length")}, int(summary_.rising.size()),
+                             "tblRisingSigns", tr("Rising signs on %1").arg(Text(summary_.day)), this);
   for (int r = 0; r < table->rowCount(); ++r) {
-    const report::RisingSignRow& row = summary.rising[std::size_t(r)];
+    const report::RisingSignRow& row = summary_.rising[std::size_t(r)];
     // The birth's run in bold and said in words, as the period table marks its rows.
     const QString sign = Text(row.sign) + (row.birth ? QStringLiteral("  (") + tr("birth") + QLatin1Char(')') : QString());
     resultTables::SetRow(table, r, {sign, Text(row.from), Text(row.to), Text(row.length)}, row.birth);

@@ -15,12 +15,20 @@ class BirthTimePage : public QWidget {
 
  public:
   // Shows the windows already found for the reading (found once per reading,
-  // shared with the window's band).
+  // shared with the window's band). The controls are made when the page is
+  // first shown: the window opens as quickly as before the page was there.
   explicit BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent = nullptr);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
-  QTableWidget* BuildMoonTable(const report::BirthTimeSummary& summary);
-  QTableWidget* BuildRisingTable(const report::BirthTimeSummary& summary);
+  void Build();
+  QTableWidget* BuildMoonTable();
+  QTableWidget* BuildRisingTable();
+
+  report::BirthTimeSummary summary_;
+  bool built_ = false;
 };
 
 namespace resultTables {

@@ -1,10 +1,12 @@
 #include "forms/frmResult/MoonPage.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,19 +42,38 @@ class PeriodTree final : public QTreeWidget {
   using QTreeWidget::QTreeWidget;
 
   void FitColumns() {
+    fitted_ = true;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    QList<int> widths;
-    for (int c = 0; c < columnCount(); ++c) widths << header()->sectionSizeHint(c);
-    int rowHeight = 0;
+    // The delegate measures as it paints, but slowly: it is asked only for
+    // the widest text of each column in each font (plain or bold), found by
+    // the fonts' metrics.
+    struct Widest {
+      QTreeWidgetItem* item = nullptr;
+      int width = -1;
+    };
+    const QFont plain = font();
+    QFont bold = plain;
+    bold.setBold(true);
+    const QFontMetrics metrics[2] = {QFontMetrics(plain), QFontMetrics(bold)};
+    std::vector<std::array<Widest, 2>> widest(static_cast<std::size_t>(columnCount()));
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
-      int depth = 0;
-      for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
       for (int c = 0; c < columnCount(); ++c) {
-        const QModelIndex index = indexFromItem(*it, c);
+        const int b = (*it)->font(c).bold() ? 1 : 0;
+        const int width = metrics[b].horizontalAdvance((*it)->text(c)) + (c == kPeriod ? Indent(*it) : 0);
+        Widest& w = widest[std::size_t(c)][std::size_t(b)];
+        if (width > w.width) w = {*it, width};
+      }
+    }
+    QList<int> widths;
+    int rowHeight = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+      widths << header()->sectionSizeHint(c);
+      for (const Widest& w : widest[std::size_t(c)]) {
+        if (!w.item) continue;
+        const QModelIndex index = indexFromItem(w.item, c);
         const QSize size = itemDelegateForIndex(index)->sizeHint(option, index);
-        const int indent = c == kPeriod ? indentation() * (depth + (rootIsDecorated() ? 1 : 0)) : 0;
-        widths[c] = std::max(widths[c], size.width() + indent);
+        widths[c] = std::max(widths[c], size.width() + (c == kPeriod ? Indent(w.item) : 0));
         rowHeight = std::max(rowHeight, size.height());
       }
     }
@@ -70,10 +91,27 @@ class PeriodTree final : public QTreeWidget {
   }
 
  protected:
+  // Measured when first shown (the window opens no slower for the table on
+  // a tab not in view), and again when the font or the style changes.
+  void showEvent(QShowEvent* event) override {
+    if (!fitted_) FitColumns();
+    QTreeWidget::showEvent(event);
+  }
+
   void changeEvent(QEvent* event) override {
     QTreeWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitColumns();
+    if (fitted_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) FitColumns();
   }
+
+ private:
+  // Where an item's first column begins: the branches' room.
+  int Indent(const QTreeWidgetItem* item) const {
+    int depth = rootIsDecorated() ? 1 : 0;
+    for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) ++depth;
+    return indentation() * depth;
+  }
+
+  bool fitted_ = false;
 };
 
 }  // namespace
@@ -160,8 +198,7 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
     details->addWidget(Note(summary.topocentric, "lblTopocentric", tr("Topocentric Moon"), this));
     details->addWidget(Note(summary.todayNote, "lblTodayOutside", tr("Today outside the cycle"), this));
   }
-  auto* tree = new PeriodTree(this);
-  periods_ = Named(tree, "tvwPeriods");
+  periods_ = Named(new PeriodTree(this), "tvwPeriods");
   periods_->setAccessibleName(tr("Vimshottari periods"));
   periods_->setHeaderLabels({tr("Period"), tr("From"), tr("To"), tr("Age at start")});
   periods_->setRootIsDecorated(true);
@@ -183,7 +220,6 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
   periods_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   if (summary.table) FillPeriods(*summary.table);
-  tree->FitColumns();
   periods_->setVisible(summary.table.has_value());
   details->addWidget(periods_, 1);
   if (!summary.table) details->addStretch(1);

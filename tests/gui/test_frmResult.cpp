@@ -1095,7 +1095,9 @@ void TestFrmResult::moonNotComputed() {
     for (const chart::Place& place : chart->Chart().places) QVERIFY(place.bodies.empty());
   }
   // Nor the birth time's windows, in the tab or the band.
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);
   CHILD(noBirthTime, QLabel, window, "lblBirthTimeUnavailable");
+  QTRY_VERIFY(noBirthTime->isVisible());
   QCOMPARE(noBirthTime->text(), QString::fromLatin1(report::kBirthTimeUnavailable));
   QVERIFY(!window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
   QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblBirthAscendantWindow")));
@@ -1257,6 +1259,8 @@ void TestFrmResult::chartLayoutIsRemembered() {
 void TestFrmResult::newControlsAreNamed() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);  // made when first shown
+  QTRY_VERIFY(window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
   for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime"}) {
     CHILD(parent, QWidget, window, root);
     for (QWidget* w : parent->findChildren<QWidget*>()) {
