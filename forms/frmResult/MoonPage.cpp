@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -13,8 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -265,11 +264,10 @@ void MoonPage::FillPeriods(const vimshottari::Table& t) {
   // Today's rows stand out in bold, as a selection would not once the
   // focus moves away.
   if (todayMajor && current_) {
-    for (QTreeWidgetItem* item : {todayMajor, current_}) {
-      QFont bold = item->font(kPeriod);
-      bold.setBold(true);
+    QFont bold = periods_->font();  // the table's own face, not the application's
+    bold.setBold(true);
+    for (QTreeWidgetItem* item : {todayMajor, current_})
       for (int c = 0; c < kColumnCount; ++c) item->setFont(c, bold);
-    }
   }
   if (current_) {
     current_->parent()->setExpanded(true);
