@@ -241,13 +241,6 @@ std::string HoursAndMinutes(const ClockMinute& m) {
   return text;
 }
 
-// "11:02", or "23:10 on 31 Dec 1999" away from the birth date.
-std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
-  std::string text = HoursAndMinutes(m);
-  if (m.date != birthDate) text += " on " + vimshottari::ReadableDate(m.date);
-  return text;
-}
-
 std::string MinutesText(int n) { return std::to_string(n) + (n == 1 ? " minute" : " minutes"); }
 
 // "up to 37 minutes earlier or 48 minutes later", "no earlier or up to 95
@@ -265,6 +258,12 @@ std::string Margins(const AscendantWindow& w) {
 }
 
 }  // namespace
+
+std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
+  std::string text = HoursAndMinutes(m);
+  if (m.date != birthDate) text += " on " + vimshottari::ReadableDate(m.date);
+  return text;
+}
 
 std::string IsoText(const ClockMinute& m) {
   return vimshottari::IsoDate(m.date) + "T" + HoursAndMinutes(m);

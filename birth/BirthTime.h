@@ -96,6 +96,10 @@ std::optional<MoonWindows> FindMoonWindows(const modEphemeris::EngineState& birt
 // their minutes).
 std::optional<TimeWindows> FindTimeWindows(const modEphemeris::EngineState& birth);
 
+// "11:02", or "23:10 on 31 Dec 1999" for a minute on another date than
+// `birthDate`.
+std::string ClockText(const ClockMinute& minute, const modEphemeris::CivilDate& birthDate);
+
 // "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
 // 48 minutes later, the ascendant stays Pisces." A time on another date than
 // the birth's names its date ("23:15 on 31 Dec 1999"); an open end says so

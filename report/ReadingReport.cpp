@@ -1,5 +1,9 @@
 #include "report/ReadingReport.h"
 
+#include <initializer_list>
+#include <string_view>
+
+#include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/Summary.h"
 
@@ -28,32 +32,46 @@ void Paragraph(std::vector<ReportRun>& runs, const std::string& text) {
 
 void BlankLine(std::vector<ReportRun>& runs) { runs.push_back({RunStyle::Value, kLineBreak}); }
 
-std::string Marks(const vimshottari::Table& t, int major, int sub) {
-  std::string marks;
-  const vimshottari::Position here{major, sub};
-  const auto matches = [&](const vimshottari::Position& p) { return sub < 0 ? p.major == major : p == here; };
-  if (matches(t.atBirth)) marks += " (at birth)";
-  if (t.today && matches(*t.today)) marks += " (today)";
-  return marks;
+// A row of a table: its cells joined by tabs, which the report window lines
+// up in columns.
+std::string Cells(std::initializer_list<std::string_view> cells) {
+  std::string line;
+  for (const std::string_view cell : cells) {
+    if (!line.empty()) line += '\t';
+    line += cell;
+  }
+  return line + kLineBreak;
 }
 
+// Every major period of the cycle with its sub-periods, one line each.
 void Periods(std::vector<ReportRun>& runs, const vimshottari::Table& t) {
-  Heading(runs, kMajorPeriodsHeading);
-  for (int m = 0; m < vimshottari::kLordCount; ++m) {
-    const vimshottari::Period& major = t.majors[m].period;
-    Row(runs, std::string(vimshottari::LordName(major.lord)), PeriodDates(major) + Marks(t, m, -1));
+  Heading(runs, kPeriodsHeading);
+  runs.push_back({RunStyle::Label, Cells({"Period", "From", "To", "Age at start", "Running"})});
+  for (const PeriodRow& row : PeriodRows(t)) {
+    const std::string running = RunningText(row);
+    if (row.IsMajor()) {
+      runs.push_back({RunStyle::Label, row.majorLord});
+      runs.push_back({RunStyle::Value, "\t" + Cells({row.from, row.to, row.age, running})});
+    } else {
+      runs.push_back({RunStyle::Value, Cells({"   " + row.majorLord + " / " + row.subLord, row.from, row.to, row.age,
+                                              running})});
+    }
   }
-  // The sub-periods of the major period running today, or at birth when
-  // today lies outside the cycle.
-  const int m = t.today ? t.today->major : t.atBirth.major;
-  BlankLine(runs);
-  Heading(runs, "Sub-periods Of " + std::string(vimshottari::LordName(t.majors[m].period.lord)) + ": ");
-  for (int s = 0; s < vimshottari::kLordCount; ++s) {
-    const vimshottari::Period& sub = t.majors[m].sub[s];
-    Row(runs, vimshottari::FullLordNames(std::string(vimshottari::LordAbbrev(t.majors[m].period.lord)) + "/" +
-                                         std::string(vimshottari::LordAbbrev(sub.lord))),
-        PeriodDates(sub) + Marks(t, m, s));
+}
+
+// The ascendant's window, the Moon's and the day's rising signs.
+void BirthTime(std::vector<ReportRun>& runs, const BirthTimeSummary& summary) {
+  Heading(runs, kBirthTimeHeading);
+  if (!summary.available) {
+    Paragraph(runs, kBirthTimeUnavailable);
+    return;
   }
+  Paragraph(runs, summary.sentence);
+  for (const WindowRow& row : summary.moon) Row(runs, row.what, row.value + ", from " + row.from + " to " + row.to);
+  Row(runs, "Rising signs", "the runs of one ascendant sign from 00:00 to 23:59 on " + summary.day);
+  runs.push_back({RunStyle::Label, Cells({"Sign", "From", "To", "Length"})});
+  for (const RisingSignRow& row : summary.rising)
+    runs.push_back({RunStyle::Value, Cells({row.sign, row.from, row.to, row.length, row.birth ? "at birth" : ""})});
 }
 
 void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) {
@@ -106,6 +124,8 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
     BlankLine(runs);
     Planets(runs, *positions);
   }
+  BlankLine(runs);
+  BirthTime(runs, DescribeBirthTime(reading));
   BlankLine(runs);
   Heading(runs, ChartHeading(layout));
   return runs;

@@ -1,7 +1,9 @@
 // The whole printable report of a reading as styled runs: the birth details,
 // the eight sections of the sign (signs/Report.h), then the Moon and its
-// periods, the planets, and the heading of the charts, which the report
-// window draws right after the last run. Plain C++.
+// periods, the planets, how sure the ascendant is (the birth time's
+// windows), and the heading of the charts, which the report window draws
+// right after the last run. The rows of a table hold their cells between
+// tabs. Plain C++.
 #pragma once
 
 #include <optional>
@@ -17,7 +19,7 @@ namespace report {
 
 inline constexpr char kBirthHeading[] = "Birth Details: ";
 inline constexpr char kMoonHeading[] = "Moon And Periods: ";
-inline constexpr char kMajorPeriodsHeading[] = "Vimshottari Major Periods: ";
+inline constexpr char kPeriodsHeading[] = "Vimshottari Periods: ";
 
 // "Birth Chart (South Indian): ".
 std::string ChartHeading(chart::Layout layout);
@@ -25,7 +27,8 @@ std::string ChartHeading(chart::Layout layout);
 // With `positions` (report::PlanetsOf), the planets follow the Moon: a line
 // for the ascendant and each graha, the node, and the note on the analytic
 // ephemeris when it was used; positions that are not ok say the planets
-// could not be computed.
+// could not be computed. Finds the birth time's windows (under a
+// millisecond).
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
                                           chart::Layout layout,
                                           const std::optional<planets::Positions>& positions = std::nullopt);

@@ -56,6 +56,33 @@ std::string Topocentric(const EngineState& s) {
   return text + ". The balances at birth differ by " + s.DashaBalanceDifference + ".";
 }
 
+constexpr int kCycleYears = 120;
+
+// "first", "second", "third", "4th" ...
+std::string Ordinal(int n) {
+  static constexpr const char* kWords[] = {"first", "second", "third"};
+  return n >= 1 && n <= 3 ? kWords[n - 1] : std::to_string(n) + "th";
+}
+
+// Where today lies, outside the table's cycle: in which repetition of it,
+// and which rows run today, when the cycle can be counted that far.
+std::string TodayOutside(const vimshottari::Table& t, const modEphemeris::CivilDate& today) {
+  const bool after = t.todayDay >= t.CycleEnd();
+  std::string note = "Today (" + Dated(today) + ") lies " +
+                     (after ? "after this cycle, which ended on " + DateOf(t.CycleEnd())
+                            : "before this cycle, which starts on " + DateOf(t.CycleStart()));
+  if (!t.todayRepeating || t.todayRepeating->cycle == 0) return note + ": no period in the table is running today.";
+  const int cycle = t.todayRepeating->cycle;
+  const double shift = cycle * modEphemeris::kDashaCycleDays;
+  const std::string which = cycle > 0 ? "its " + Ordinal(cycle) + " repetition"
+                                      : (cycle == -1 ? "the cycle" : std::to_string(-cycle) + " cycles") + " before it";
+  const std::string years = std::to_string(std::abs(cycle) * kCycleYears) + " years";
+  return note + ". The cycle repeats every " + std::to_string(kCycleYears) + " years: today falls in " + which +
+         ", from " + DateOf(t.CycleStart() + shift) + " to " + DateOf(t.CycleEnd() + shift) +
+         ", and the rows marked \"" + TodayMark(*t.todayRepeating) + "\" run today, " + years +
+         (cycle > 0 ? " after" : " before") + " their dates.";
+}
+
 }  // namespace
 
 std::string ZoneText(const EngineState& s) {
@@ -72,6 +99,11 @@ std::string ZoneText(const EngineState& s) {
   const int minutes = (ahead ? 1 : -1) * (s.ZoneHour * 60 + s.ZoneMinute) + 60;
   return text + ", daylight saving (" + SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60) +
          ")";
+}
+
+std::string DayAndMonth(const modEphemeris::CivilDate& date) {
+  const bool month = date.month >= 1 && date.month <= 12;
+  return std::to_string(date.day) + " " + (month ? std::string(kMonthNames[date.month - 1], 3) : std::string());
 }
 
 std::string CoordinatesText(const EngineState& s) {
@@ -108,6 +140,61 @@ std::string PeriodDates(const vimshottari::Period& period) {
   return DateOf(period.start) + " - " + DateOf(period.end);
 }
 
+std::string AgeText(const vimshottari::Age& age) {
+  if (age.beforeBirth) return "before birth";
+  return std::to_string(age.years) + " y " + std::to_string(age.months) + " m";
+}
+
+std::string TodayMark(const vimshottari::CyclePosition& today) {
+  if (today.cycle == 0) return "today";
+  return std::string("today, ") + (today.cycle > 0 ? "+" : "\u2212") + std::to_string(std::abs(today.cycle) * kCycleYears) +
+         " y";
+}
+
+std::vector<PeriodRow> PeriodRows(const vimshottari::Table& t) {
+  std::vector<PeriodRow> rows;
+  rows.reserve(vimshottari::kLordCount * (1 + vimshottari::kLordCount));
+  // AgeAtStart's dates, the birth's read once
+  const modEphemeris::CivilDate born = vimshottari::DateOfDayNumber(t.birthDay);
+  const auto row = [&t, &born](const vimshottari::Position& at, const vimshottari::Period& period, int majorLord) {
+    PeriodRow r;
+    r.at = at;
+    r.majorLord = vimshottari::LordName(majorLord);
+    if (at.sub >= 0) r.subLord = vimshottari::LordName(period.lord);
+    const modEphemeris::CivilDate from = vimshottari::DateOfDayNumber(period.start);
+    const modEphemeris::CivilDate to = vimshottari::DateOfDayNumber(period.end);
+    r.from = Dated(from);
+    r.to = Dated(to);
+    r.isoFrom = vimshottari::IsoDate(from);
+    r.isoTo = vimshottari::IsoDate(to);
+    r.age = AgeText(vimshottari::AgeOn(born, from));
+    const auto here = [&at](const vimshottari::Position& p) { return at.sub < 0 ? p.major == at.major : p == at; };
+    r.birth = here(t.atBirth);
+    if (t.todayRepeating && here(t.todayRepeating->row)) r.today = TodayMark(*t.todayRepeating);
+    return r;
+  };
+  for (int m = 0; m < vimshottari::kLordCount; ++m) {
+    const vimshottari::MajorPeriod& major = t.majors[m];
+    rows.push_back(row({m, -1}, major.period, major.period.lord));
+    for (int s = 0; s < vimshottari::kLordCount; ++s) rows.push_back(row({m, s}, major.sub[s], major.period.lord));
+  }
+  return rows;
+}
+
+std::string RunningText(const PeriodRow& row) {
+  std::string text = row.birth ? "at birth" : "";
+  if (!row.today.empty()) text += (text.empty() ? "" : ", ") + row.today;
+  return text;
+}
+
+std::string TabSeparated(const std::vector<PeriodRow>& rows) {
+  std::string text = "Major period\tSub-period\tFrom\tTo\tAge at start\tRunning\n";
+  for (const PeriodRow& r : rows)
+    text += r.majorLord + "\t" + r.subLord + "\t" + r.isoFrom + "\t" + r.isoTo + "\t" + r.age + "\t" +
+            RunningText(r) + "\n";
+  return text;
+}
+
 MoonSummary DescribeMoon(const birth::Reading& reading) {
   MoonSummary m;
   const EngineState& s = reading.engine;
@@ -117,8 +204,13 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   m.moon = {{"Moon longitude", s.MoonLongitudeText},
             {"Moon sign", s.MoonSign},
             {"Nakshatra", NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
+  const bool knowsToday = reading.today.year != 0;
   try {
     m.table = vimshottari::Build(s, s.MoonLongitude, reading.today);
+    if (!knowsToday) {
+      m.table->today.reset();
+      m.table->todayRepeating.reset();
+    }
   } catch (const std::exception&) {
     // The engine's texts still stand; only the table is missing.
   }
@@ -128,7 +220,6 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   if (t)
     m.periods.push_back({"Balance at birth", vimshottari::SpanText(vimshottari::BalanceAtBirth(*t)) + " of " +
                                                  std::string(vimshottari::LordName(t->birthLord))});
-  const bool knowsToday = reading.today.year != 0;
   if (knowsToday)
     m.periods.push_back({"Periods today", vimshottari::FullLordNames(s.MoonPeriodsNow)});
   if (t) {
@@ -138,13 +229,7 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
     m.periods.push_back({"Next major period", s.MoonNextDasha});
   }
   m.topocentric = Topocentric(s);
-  if (t && knowsToday && !t->today) {
-    m.todayNote = t->todayDay >= t->CycleEnd()
-                      ? "Today (" + Dated(reading.today) + ") lies after this cycle, which ended on " +
-                            DateOf(t->CycleEnd()) + ": no period in the table is running today."
-                      : "Today (" + Dated(reading.today) + ") lies before this cycle, which starts on " +
-                            DateOf(t->CycleStart()) + ": no period in the table is running today.";
-  }
+  if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, reading.today);
   return m;
 }
 

@@ -27,6 +27,9 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading);
 // follows: "UTC-5:00, daylight saving (UTC-4:00)".
 std::string ZoneText(const modEphemeris::EngineState& state);
 
+// "31 Dec": a date near another, whose year goes without saying.
+std::string DayAndMonth(const modEphemeris::CivilDate& date);
+
 // "28°37' N, 77°13' E".
 std::string CoordinatesText(const modEphemeris::EngineState& state);
 
@@ -36,7 +39,7 @@ struct MoonSummary {
   std::vector<Fact> periods;  // at birth, balance, today, next major period
   std::string topocentric;    // where the topocentric Moon gives other lords or another nakshatra
   std::string todayNote;      // where today lies outside the cycle
-  std::optional<vimshottari::Table> table;
+  std::optional<vimshottari::Table> table;  // says nothing of today when today is not known
 };
 
 // Nothing is available when the checks refused the birth or the Moon step
@@ -45,5 +48,37 @@ MoonSummary DescribeMoon(const birth::Reading& reading);
 
 // "14 Jun 2004 - 14 Jun 2020".
 std::string PeriodDates(const vimshottari::Period& period);
+
+// "34 y 5 m", the years and months completed; "before birth" for a period
+// that began before it.
+std::string AgeText(const vimshottari::Age& age);
+
+// "today" in the table's own cycle; "today, +120 y" where today falls in a
+// repetition of it, the row's dates that many years on (or back).
+std::string TodayMark(const vimshottari::CyclePosition& today);
+
+// A row of the period table: a major period, or one of its sub-periods.
+struct PeriodRow {
+  vimshottari::Position at;  // the sub-period's rows; for a major period, sub is -1
+  std::string majorLord;     // "Rahu"
+  std::string subLord;       // "Venus"; empty on a major period's row
+  std::string from, to;      // "14 Jun 1986"
+  std::string isoFrom, isoTo;  // "1986-06-14"
+  std::string age;           // AgeText at the start
+  bool birth = false;        // running at birth
+  std::string today;         // TodayMark where it runs today, else empty
+
+  bool IsMajor() const { return at.sub < 0; }
+};
+
+// Every major period of the cycle, each followed by its nine sub-periods.
+std::vector<PeriodRow> PeriodRows(const vimshottari::Table& table);
+
+// "at birth", "today", "at birth, today", "today, +120 y", or empty.
+std::string RunningText(const PeriodRow& row);
+
+// The rows as tab-separated text for a spreadsheet, a header line first:
+// the lords, the dates in ISO form, the age at the start and when each runs.
+std::string TabSeparated(const std::vector<PeriodRow>& rows);
 
 }  // namespace report

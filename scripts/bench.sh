@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Runs the engine, time-window, planets, batch and atlas benchmarks and times
+# Runs the engine, time-window, planets, result-window, batch and atlas benchmarks and times
 # a million-row batch of the command-line tool, CSV and JSON out to a file.
 set -euo pipefail
 build=${1:-build-bench}
 "$build/bench/bench_engine" --benchmark_min_time=0.5
 "$build/bench/bench_birthtime" --benchmark_min_time=0.5
 "$build/bench/bench_planets" --benchmark_min_time=0.5
+if [ -x "$build/bench/bench_result_window" ]; then
+  QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/gui/screen-1920x1080.json" \
+    "$build/bench/bench_result_window" --benchmark_min_time=1
+fi
 "$build/bench/bench_batch" --benchmark_min_time=2
 echo "the batch with the engine left out (reading, parsing, checks, output):"
 "$build/bench/bench_batch_stubbed" --benchmark_min_time=2

@@ -1,30 +1,57 @@
 #!/usr/bin/env bash
 # Every window as a user sees it, light and dark, at 100 % and 200 %, on a
-# 1920 x 1080 screen: scripts/screenshots.sh [BUILD] [OUTDIR]
+# 1920 x 1080 screen: scripts/screenshots.sh [BUILD] [OUTDIR] [--docs]
+# With --docs, the pictures the README shows and the sample report are then
+# copied under their own names into docs/screenshots/ and docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-$build/screenshots}
+docs=${3:-}
 mkdir -p "$out"
 screen="offscreen:configfile=$PWD/tests/gui/screen-1920x1080.json"
+shots() { QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$@"; }
 for scale in 1 2; do
   for look in "" --dark; do
-    QT_QPA_PLATFORM=$screen QT_SCALE_FACTOR=$scale "$build/tests/gui/tarovel-window-shots" "$out/$scale" $look
-  done
-done
-# The Moon and Periods tab; the Chart tab with each layout, light and dark, at
-# 100 % and 200 %; and the report printed to PDF.
-for look in "" --dark; do
-  QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/moon" $look --tab 7
-done
-for scale in 1 2; do
-  for layout in "" --north; do
-    for look in "" --dark; do
-      QT_QPA_PLATFORM=$screen QT_SCALE_FACTOR=$scale "$build/tests/gui/tarovel-window-shots" \
-        "$out/chart${layout}-$scale" $look $layout --tab 8
+    QT_SCALE_FACTOR=$scale shots "$out/$scale" $look
+    # The Moon and Periods tab, scrolled to the period table; the Birth Time tab.
+    QT_SCALE_FACTOR=$scale shots "$out/moon-$scale" $look --tab 7 --show tvwPeriods
+    QT_SCALE_FACTOR=$scale shots "$out/birthtime-$scale" $look --tab 9
+    # The Chart tab with each layout.
+    for layout in "" --north; do
+      QT_SCALE_FACTOR=$scale shots "$out/chart${layout}-$scale" $look $layout --tab 8
     done
   done
 done
 # Two hours later Aries rises: its reading on the Human Nature tab.
-QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/aries" --hour 14 --tab 2
-QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$out/pdf" --pdf "$out/report-sample.pdf"
+shots "$out/aries" --hour 14 --tab 2
+# The report at its period table, and printed to PDF.
+shots "$out/report-periods" --report-at "Vimshottari Periods"
+shots "$out/pdf" --pdf "$out/report-sample.pdf"
+
+if [ "$docs" = --docs ]; then
+  d=docs/screenshots
+  cp "$out/1/main.png" "$d/main-window.png"
+  cp "$out/1/main-dark.png" "$d/main-window-dark.png"
+  cp "$out/1/main-atlas.png" "$d/main-window-atlas.png"
+  cp "$out/1/result.png" "$d/result-pisces.png"
+  cp "$out/2/result.png" "$d/result-200.png"
+  cp "$out/aries/result.png" "$d/result-aries.png"
+  cp "$out/1/exit.png" "$d/exit-window.png"
+  cp "$out/1/report.png" "$d/report-window.png"
+  cp "$out/report-periods/report.png" "$d/report-window-periods.png"
+  for scale in 1 2; do
+    at=""
+    [ $scale = 2 ] && at=-200
+    for look in "" -dark; do
+      cp "$out/moon-$scale/result$look.png" "$d/result-moon$look$at.png"
+      cp "$out/birthtime-$scale/result$look.png" "$d/result-birthtime$look$at.png"
+      for layout in south north; do
+        from=chart-$scale
+        [ $layout = north ] && from=chart--north-$scale
+        cp "$out/$from/result$look.png" "$d/result-chart-$layout$look$at.png"
+      done
+    done
+  done
+  cp "$out/report-sample.pdf" docs/report-sample.pdf
+fi

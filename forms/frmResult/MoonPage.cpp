@@ -1,10 +1,21 @@
 #include "forms/frmResult/MoonPage.h"
 
+#include <algorithm>
+#include <array>
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "widgets/WindowLook.h"
@@ -13,11 +24,94 @@ using windowLook::Named;
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QString Date(double day) { return Text(vimshottari::ReadableDate(vimshottari::DateOfDayNumber(day))); }
+enum Column { kPeriod, kFrom, kTo, kAge, kColumnCount };
 
-enum Column { kPeriod, kFrom, kTo };
+// Rows the table shows at the least, so that a period opened is seen with
+// its sub-periods; a page with less room scrolls.
+constexpr int kRowsInView = 12;
+
+// The period table. Every column is as wide as its widest text over the
+// whole tree, the periods not opened included, so opening one never cuts a
+// date, and nothing is ever elided: where the page has less room than the
+// columns, the page scrolls.
+class PeriodTree final : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+
+  void FitColumns() {
+    fitted_ = true;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // The delegate measures as it paints, but slowly: it is asked only for
+    // the widest text of each column in each font (plain or bold), found by
+    // the fonts' metrics.
+    struct Widest {
+      QTreeWidgetItem* item = nullptr;
+      int width = -1;
+    };
+    const QFont plain = font();
+    QFont bold = plain;
+    bold.setBold(true);
+    const QFontMetrics metrics[2] = {QFontMetrics(plain), QFontMetrics(bold)};
+    std::vector<std::array<Widest, 2>> widest(static_cast<std::size_t>(columnCount()));
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+      for (int c = 0; c < columnCount(); ++c) {
+        const int b = (*it)->font(c).bold() ? 1 : 0;
+        const int width = metrics[b].horizontalAdvance((*it)->text(c)) + (c == kPeriod ? Indent(*it) : 0);
+        Widest& w = widest[std::size_t(c)][std::size_t(b)];
+        if (width > w.width) w = {*it, width};
+      }
+    }
+    QList<int> widths;
+    int rowHeight = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+      widths << header()->sectionSizeHint(c);
+      for (const Widest& w : widest[std::size_t(c)]) {
+        if (!w.item) continue;
+        const QModelIndex index = indexFromItem(w.item, c);
+        const QSize size = itemDelegateForIndex(index)->sizeHint(option, index);
+        widths[c] = std::max(widths[c], size.width() + (c == kPeriod ? Indent(w.item) : 0));
+        rowHeight = std::max(rowHeight, size.height());
+      }
+    }
+    int total = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+      header()->resizeSection(c, widths[c]);
+      total += widths[c];
+    }
+    // The period column takes what is left over, never less than its texts:
+    // the table is never narrower than all of them side by side.
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumWidth(total + frame + scrollBar);
+    setMinimumHeight(header()->sizeHint().height() + kRowsInView * rowHeight + frame);
+  }
+
+ protected:
+  // Measured when first shown (the window opens no slower for the table on
+  // a tab not in view), and again when the font or the style changes.
+  void showEvent(QShowEvent* event) override {
+    if (!fitted_) FitColumns();
+    QTreeWidget::showEvent(event);
+  }
+
+  void changeEvent(QEvent* event) override {
+    QTreeWidget::changeEvent(event);
+    if (fitted_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) FitColumns();
+  }
+
+ private:
+  // Where an item's first column begins: the branches' room.
+  int Indent(const QTreeWidgetItem* item) const {
+    int depth = rootIsDecorated() ? 1 : 0;
+    for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) ++depth;
+    return indentation() * depth;
+  }
+
+  bool fitted_ = false;
+};
 
 }  // namespace
 
@@ -48,14 +142,24 @@ QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent
 
 QLabel* Note(const std::string& text, const char* name, const QString& about, QWidget* parent) {
   auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
-  label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
+  WrapAtWords(label);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // read out whole; what it is about goes in the description
   label->setAccessibleName(text.empty() ? about : QString::fromStdString(text));
   label->setAccessibleDescription(about);
   label->setVisible(!text.empty());
   return label;
+}
+
+void WrapAtWords(QLabel* label) {
+  label->setWordWrap(true);
+  int widest = 0;
+  const QFontMetrics metrics(label->font());
+  for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  const QMargins margins = label->contentsMargins();
+  label->setMinimumWidth(widest + margins.left() + margins.right() + 2 * label->margin() + 1);
 }
 
 QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) {
@@ -86,23 +190,34 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
     for (const auto* facts : {&summary.moon, &summary.periods})
       for (const report::Fact& fact : *facts) {
         QLabel* value = factLabels::Value(fact, QStringLiteral("lbl"), this);
-        value->setWordWrap(true);
+        factLabels::WrapAtWords(value);
         form->addRow(factLabels::Caption(fact, QStringLiteral("lbl"), this), value);
       }
     details->addLayout(form);
     details->addWidget(Note(summary.topocentric, "lblTopocentric", tr("Topocentric Moon"), this));
     details->addWidget(Note(summary.todayNote, "lblTodayOutside", tr("Today outside the cycle"), this));
   }
-  periods_ = Named(new QTreeWidget(this), "tvwPeriods");
+  periods_ = Named(new PeriodTree(this), "tvwPeriods");
   periods_->setAccessibleName(tr("Vimshottari periods"));
-  periods_->setHeaderLabels({tr("Period"), tr("From"), tr("To")});
+  periods_->setHeaderLabels({tr("Period"), tr("From"), tr("To"), tr("Age at start")});
   periods_->setRootIsDecorated(true);
   periods_->setUniformRowHeights(true);
-  periods_->setSelectionMode(QAbstractItemView::SingleSelection);
+  periods_->setTextElideMode(Qt::ElideNone);
+  periods_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   periods_->header()->setStretchLastSection(false);
+  periods_->header()->setSectionResizeMode(QHeaderView::Fixed);
   periods_->header()->setSectionResizeMode(kPeriod, QHeaderView::Stretch);
-  periods_->header()->setSectionResizeMode(kFrom, QHeaderView::ResizeToContents);
-  periods_->header()->setSectionResizeMode(kTo, QHeaderView::ResizeToContents);
+
+  // Copying for a spreadsheet: Ctrl+C and the context menu.
+  auto* copy = Named(new QAction(tr("&Copy"), periods_), "mnuCopyPeriods");
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  auto* copyAll = Named(new QAction(tr("Copy &All"), periods_), "mnuCopyAllPeriods");
+  connect(copy, &QAction::triggered, this, &MoonPage::CopySelectedPeriods);
+  connect(copyAll, &QAction::triggered, this, &MoonPage::CopyAllPeriods);
+  periods_->addActions({copy, copyAll});
+  periods_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
   if (summary.table) FillPeriods(*summary.table);
   periods_->setVisible(summary.table.has_value());
   details->addWidget(periods_, 1);
@@ -118,39 +233,41 @@ void MoonPage::FillPeriods(const vimshottari::Table& t) {
   const auto mark = [&](QTreeWidgetItem* item, const QString& note) {
     item->setText(kPeriod, item->text(kPeriod) + QStringLiteral("  (") + note + QLatin1Char(')'));
   };
+  rows_ = report::PeriodRows(t);
+  QTreeWidgetItem* major = nullptr;
   QTreeWidgetItem* todayMajor = nullptr;
-  for (int m = 0; m < vimshottari::kLordCount; ++m) {
-    const vimshottari::MajorPeriod& major = t.majors[m];
-    auto* majorItem = new QTreeWidgetItem(periods_, {Text(vimshottari::LordName(major.period.lord)),
-                                                     Date(major.period.start), Date(major.period.end)});
-    for (int s = 0; s < vimshottari::kLordCount; ++s) {
-      const vimshottari::Period& sub = major.sub[s];
-      // The major's lord is the row above: the sub-period's own lord is enough.
-      auto* item = new QTreeWidgetItem(majorItem, {Text(vimshottari::LordName(sub.lord)), Date(sub.start), Date(sub.end)});
-      item->setToolTip(kPeriod, Text(vimshottari::LordName(major.period.lord)) + QStringLiteral(" / ") +
-                                    Text(vimshottari::LordName(sub.lord)));
-      const vimshottari::Position here{m, s};
-      if (here == t.atBirth) {
-        mark(item, tr("birth"));
-        if (!t.today) current_ = item;
-      }
-      if (t.today && here == *t.today) {
-        mark(item, tr("today"));
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const report::PeriodRow& row = rows_[i];
+    // A sub-period sits under its major period's row: its own lord is enough.
+    const QStringList cells{Text(row.IsMajor() ? row.majorLord : row.subLord), Text(row.from), Text(row.to),
+                            Text(row.age)};
+    auto* item = row.IsMajor() ? new QTreeWidgetItem(periods_, cells) : new QTreeWidgetItem(major, cells);
+    item->setData(kPeriod, Qt::UserRole, qulonglong(i));
+    if (row.IsMajor()) {
+      major = item;
+    } else {
+      item->setToolTip(kPeriod, Text(row.majorLord) + QStringLiteral(" / ") + Text(row.subLord));
+    }
+    if (row.birth) {
+      mark(item, tr("birth"));
+      if (!row.IsMajor() && !t.todayRepeating) current_ = item;
+    }
+    if (!row.today.empty()) {
+      mark(item, Text(row.today));
+      if (row.IsMajor()) {
+        todayMajor = item;
+      } else {
         current_ = item;
-        todayMajor = majorItem;
       }
     }
-    if (m == t.atBirth.major) mark(majorItem, tr("birth"));
-    if (t.today && m == t.today->major) mark(majorItem, tr("today"));
   }
   // Today's rows stand out in bold, as a selection would not once the
   // focus moves away.
-  if (todayMajor) {
-    for (QTreeWidgetItem* item : {todayMajor, current_}) {
-      QFont bold = item->font(kPeriod);
-      bold.setBold(true);
-      for (int c = kPeriod; c <= kTo; ++c) item->setFont(c, bold);
-    }
+  if (todayMajor && current_) {
+    QFont bold = periods_->font();  // the table's own face, not the application's
+    bold.setBold(true);
+    for (QTreeWidgetItem* item : {todayMajor, current_})
+      for (int c = 0; c < kColumnCount; ++c) item->setFont(c, bold);
   }
   if (current_) {
     current_->parent()->setExpanded(true);
@@ -160,4 +277,20 @@ void MoonPage::FillPeriods(const vimshottari::Table& t) {
 
 void MoonPage::RevealToday() {
   if (current_) periods_->scrollToItem(current_, QAbstractItemView::PositionAtCenter);
+}
+
+void MoonPage::CopySelectedPeriods() {
+  QList<QTreeWidgetItem*> items = periods_->selectedItems();
+  if (items.isEmpty() && periods_->currentItem()) items << periods_->currentItem();
+  std::vector<std::size_t> picked;
+  for (const QTreeWidgetItem* item : items) picked.push_back(item->data(kPeriod, Qt::UserRole).toULongLong());
+  std::sort(picked.begin(), picked.end());  // in the table's order, however they were picked
+  std::vector<report::PeriodRow> rows;
+  for (const std::size_t i : picked)
+    if (i < rows_.size()) rows.push_back(rows_[i]);
+  if (!rows.empty()) QGuiApplication::clipboard()->setText(Text(report::TabSeparated(rows)));
+}
+
+void MoonPage::CopyAllPeriods() {
+  if (!rows_.empty()) QGuiApplication::clipboard()->setText(Text(report::TabSeparated(rows_)));
 }

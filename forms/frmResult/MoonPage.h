@@ -1,14 +1,18 @@
 // The result window's "Moon and Periods" page: the Moon's place, the periods
 // at birth and today, and the Vimshottari table of the cycle that holds the
-// birth. Also the labels the window's pages and birth band show a fact or a
-// note with.
+// birth, with the person's age at the start of each period, to be copied
+// into a spreadsheet. Also the labels the window's pages and birth band show
+// a fact or a note with.
 #pragma once
+
+#include <vector>
 
 #include <QWidget>
 
 #include "birth/Calculate.h"
 #include "report/Summary.h"
 
+class QAction;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -28,6 +32,10 @@ QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent);
 // whole, with what it is about as its description.
 QLabel* Note(const std::string& text, const char* name, const QString& about, QWidget* parent);
 
+// Lets a label wrap between words and never within one: it is never made
+// narrower than its longest word.
+void WrapAtWords(QLabel* label);
+
 }  // namespace factLabels
 
 class MoonPage : public QWidget {
@@ -36,13 +44,20 @@ class MoonPage : public QWidget {
  public:
   MoonPage(const birth::Reading& reading, QWidget* parent = nullptr);
 
-  // Opens the major period running today (or, outside the cycle, the one
-  // running at birth) and scrolls its sub-period into view.
+  // Opens the major period running today (or, where today is not known, the
+  // one running at birth) and scrolls its sub-period into view.
   void RevealToday();
+
+  // The selected rows of the period table (or, with none selected, the
+  // current one), or all of them, on the clipboard as tab-separated text
+  // with a header line: what a spreadsheet pastes as a table.
+  void CopySelectedPeriods();
+  void CopyAllPeriods();
 
  private:
   void FillPeriods(const vimshottari::Table& table);
 
   QTreeWidget* periods_ = nullptr;
   QTreeWidgetItem* current_ = nullptr;  // today's sub-period, else the birth's
+  std::vector<report::PeriodRow> rows_;  // each item holds its index here
 };

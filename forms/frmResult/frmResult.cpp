@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "assets/Pictures.h"
+#include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
 #include "platform/Platform.h"
@@ -125,7 +126,7 @@ struct Tab {
   std::span<const Row> rows;
 };
 
-// Tabs 0 to 6; the about page (7) is laid out apart.
+// Tabs 0 to 6; the pages after them are laid out apart.
 constexpr Tab kTabs[] = {
     {"Sign Characteristics", kCharacteristicsRows},
     {"Physique And Looks", kLooksRows},
@@ -206,13 +207,14 @@ using windowLook::Named;
 // captions would not fit along the top beside the picture column.
 class SideTabBar : public QTabBar {
  public:
-  using QTabBar::QTabBar;
+  // `air`: logical pixels added between captions.
+  SideTabBar(int air, QWidget* parent) : QTabBar(parent), air_(air) {}
 
  protected:
   QSize tabSizeHint(int index) const override {
     QSize size = QTabBar::tabSizeHint(index);  // measured along a side bar
     size.transpose();
-    size.rheight() += 6;  // a little air between captions
+    size.rheight() += air_;
     return size;
   }
 
@@ -230,12 +232,15 @@ class SideTabBar : public QTabBar {
       if (i != currentIndex()) paintTab(i);
     if (currentIndex() >= 0) paintTab(currentIndex());
   }
+
+ private:
+  int air_;
 };
 
 class SideTabWidget : public QTabWidget {
  public:
-  explicit SideTabWidget(QWidget* parent) : QTabWidget(parent) {
-    setTabBar(new SideTabBar(this));
+  SideTabWidget(int air, QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new SideTabBar(air, this));
     setTabPosition(QTabWidget::West);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
@@ -331,15 +336,17 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
 
   BuildMenus();
 
+  // The birth time's windows, found once: the band and the Birth Time tab share them.
+  const report::BirthTimeSummary birthTime = report::DescribeBirthTime(reading);
   auto* central = Named(new QWidget(this), "centralWidget");
   auto* columns = new QHBoxLayout;
   columns->setSpacing(12);
   columns->addWidget(BuildLeftColumn(central));
-  columns->addWidget(BuildTabs(reading, central), 1);
+  columns->addWidget(BuildTabs(reading, birthTime, central), 1);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->setSpacing(8);
-  layout->addWidget(BuildBirthBand(reading, central));
+  layout->addWidget(BuildBirthBand(reading, birthTime, central));
   layout->addLayout(columns, 1);
   setCentralWidget(central);
 
@@ -366,6 +373,11 @@ void frmResult::BuildMenus() {
   modHelp::AddHelpMenus(bar, this, [this] { SST_->setCurrentIndex(kAboutTab); });
 }
 
+bool frmResult::RoomyScreen(const QWidget* widget) {
+  const QScreen* screen = widget->screen();
+  return !screen || screen->availableGeometry().height() >= kRoomyScreenHeight;
+}
+
 QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   auto* column = Named(new QWidget(parent), "fraSign");
 
@@ -374,9 +386,7 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   // The sign's picture at its own size where the screen has room, smaller
   // where it has not (a large scale on a small screen); always drawn at the
   // screen's pixel ratio, so it stays sharp.
-  const QScreen* screen = column->screen();
-  pictureSide_ = screen && screen->availableGeometry().height() < kRoomyScreenHeight ? kCompactPictureSide
-                                                                                     : pictures::kSignSize;
+  pictureSide_ = RoomyScreen(column) ? pictures::kSignSize : kCompactPictureSide;
   const int frame = picLagna_->frameWidth();
   picLagna_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
   picLagna_->setAlignment(Qt::AlignCenter);
@@ -421,7 +431,8 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   return column;
 }
 
-QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, QWidget* parent) {
+QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::BirthTimeSummary& birthTime,
+                                   QWidget* parent) {
   auto* band = Named(new QFrame(parent), "fraBirth");
   band->setFrameShape(QFrame::StyledPanel);
   band->setAccessibleName(tr("Birth details"));
@@ -451,6 +462,22 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, QWidget* paren
     for (const auto& place : places) {
       if (fact.label != place.label) continue;
       grid->addWidget(factLabels::Caption(fact, prefix, band), place.row, 1 + 2 * place.column);
+      if (fact.label == "Ascendant" && !birthTime.bandText.empty()) {
+        // The ascendant's window follows it, short; the whole sentence is
+        // the tip, and what a screen reader adds.
+        const QString text = QString::fromStdString(birthTime.bandText);
+        auto* window = Named(new QLabel(text, band), "lblBirthAscendantWindow");
+        window->setTextFormat(Qt::PlainText);
+        window->setToolTip(QString::fromStdString(birthTime.sentence));
+        window->setAccessibleName(tr("Ascendant %1").arg(text));
+        window->setAccessibleDescription(window->toolTip());
+        auto* ascendant = new QHBoxLayout;
+        ascendant->setSpacing(8);
+        ascendant->addWidget(value);
+        ascendant->addWidget(window, 1);
+        grid->addLayout(ascendant, place.row, 2 + 2 * place.column);
+        continue;
+      }
       grid->addWidget(value, place.row, 2 + 2 * place.column);
     }
   }
@@ -459,7 +486,8 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, QWidget* paren
   return band;
 }
 
-QWidget* frmResult::BuildTabs(const birth::Reading& reading, QWidget* parent) {
+QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::BirthTimeSummary& birthTime,
+                              QWidget* parent) {
   auto* side = new QWidget(parent);
 
   auto* discussionFrame = Named(new QFrame(side), "Frame3");
@@ -471,12 +499,15 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, QWidget* parent) {
   discussion->setContentsMargins(6, 6, 6, 6);
   discussion->addWidget(discussionLink);
 
-  SST_ = Named(new SideTabWidget(side), "SST");
+  // A little air between the captions where the screen has room; on a small
+  // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
+  SST_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
   for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
   moonPage_ = new MoonPage(reading, SST_);
   SST_->addTab(windowLook::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(reading, SST_);
   SST_->addTab(windowLook::Scrolling(chartPage_, SST_), tr("Chart"));
+  SST_->addTab(windowLook::Scrolling(new BirthTimePage(birthTime, SST_), SST_), tr("Birth Time"));
   SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
   connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMoonTab) moonPage_->RevealToday();

@@ -1,7 +1,7 @@
 // The result window: one reading of the ascendant sign, its picture, names and
 // attributes, spread over a tab control, under a band that says whose birth
-// it is; a tab for the Moon and its periods, and one for the birth charts and
-// the planets. It only
+// it is; a tab for the Moon and its periods, one for the birth charts and
+// the planets, and one for how sure the ascendant is. It only
 // displays the reading it was given; going back and saving are left to
 // whoever opened it.
 #pragma once
@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include "birth/Calculate.h"
+#include "report/BirthTime.h"
 
 class ChartPage;
 class MoonPage;
@@ -28,7 +29,8 @@ class frmResult : public QMainWindow {
   static constexpr int kLuckyTab = 6;
   static constexpr int kMoonTab = 7;
   static constexpr int kChartTab = 8;
-  static constexpr int kAboutTab = 9;
+  static constexpr int kBirthTimeTab = 9;
+  static constexpr int kAboutTab = 10;
 
  signals:
   // Back (button or File menu): the caller shows the main window.
@@ -43,17 +45,20 @@ class frmResult : public QMainWindow {
 
  private:
   void BuildMenus();
-  QWidget* BuildBirthBand(const birth::Reading& reading, QWidget* parent);
+  QWidget* BuildBirthBand(const birth::Reading& reading, const report::BirthTimeSummary& birthTime, QWidget* parent);
   QWidget* BuildLeftColumn(QWidget* parent);
-  QWidget* BuildTabs(const birth::Reading& reading, QWidget* parent);
+  QWidget* BuildTabs(const birth::Reading& reading, const report::BirthTimeSummary& birthTime, QWidget* parent);
   QWidget* BuildAboutPage(QWidget* parent);
   void LoadReading(const birth::Reading& reading);
 
   // The window's size where the screen has room.
   static constexpr QSize kPreferredSize{1060, 640};
-  // Below this screen height (logical pixels) the sign's picture is drawn smaller.
+  // Below this screen height (logical pixels) the sign's picture is drawn
+  // smaller and the tabs' captions closer together.
   static constexpr int kRoomyScreenHeight = 720;
   static constexpr int kCompactPictureSide = 140;
+  static constexpr int kTabAir = 6;
+  static bool RoomyScreen(const QWidget* widget);
 
   QLabel* picLagna_ = nullptr;
   int pictureSide_ = 0;

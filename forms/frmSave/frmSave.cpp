@@ -1,5 +1,9 @@
 #include "forms/frmSave/frmSave.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -67,6 +71,42 @@ QString Paragraphs(const std::string& text) {
   paragraphs.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
   paragraphs.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return paragraphs;
+}
+
+// Lines up the cells of each table of the report (paragraphs in a row that
+// hold tabs) in columns as wide as their widest cell, at any font size and on
+// paper alike: tab positions are kept in screen units and scaled for the
+// printer.
+void AlignTables(QTextDocument* document, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal gap = metrics.horizontalAdvance(QLatin1Char('M'));
+  std::vector<QTextBlock> rows;
+  const auto align = [&] {
+    std::vector<qreal> widths;
+    for (const QTextBlock& row : rows) {
+      const QStringList cells = row.text().split(QLatin1Char('\t'));
+      widths.resize(std::max(widths.size(), std::size_t(cells.size())));
+      for (qsizetype i = 0; i < cells.size(); ++i)
+        widths[std::size_t(i)] = std::max(widths[std::size_t(i)], metrics.horizontalAdvance(cells[i]));
+    }
+    QList<QTextOption::Tab> tabs;
+    qreal x = 0;
+    for (std::size_t i = 0; i + 1 < widths.size(); ++i) tabs << QTextOption::Tab(x += widths[i] + gap, QTextOption::LeftTab);
+    for (const QTextBlock& row : rows) {
+      QTextBlockFormat format = row.blockFormat();
+      format.setTabPositions(tabs);
+      format.setNonBreakableLines(true);  // a row wrapped would lose its columns
+      QTextCursor(row).setBlockFormat(format);
+    }
+    rows.clear();
+  };
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.text().contains(QLatin1Char('\t')))
+      rows.push_back(block);
+    else if (!rows.empty())
+      align();
+  }
+  if (!rows.empty()) align();
 }
 
 // The whole content or nothing: the old file stays as it was unless the new
@@ -181,6 +221,7 @@ void frmSave::WriteReport() {
     format.setForeground(StyleColour(run.style));
     cursor.insertText(Paragraphs(run.text), format);
   }
+  AlignTables(RTB_->document(), font);
   InsertCharts(cursor, report::ChartOf(reading_, positions, layout, chart::Division::Rasi),
                report::ChartOf(reading_, positions, layout, chart::Division::Navamsa));
   cursor.movePosition(QTextCursor::Start);

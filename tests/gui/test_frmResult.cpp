@@ -2,6 +2,9 @@
 // its fixed texts, and where its menus and links lead.
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QLabel>
@@ -14,21 +17,28 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "birth/BirthTime.h"
 #include "chart/view/ChartSettings.h"
 #include "engine/Vimshottari.h"
+#include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartView.h"
+#include "forms/frmResult/MoonPage.h"
 #include "forms/frmResult/frmResult.h"
 #include "planets/Planets.h"
+#include "report/BirthTime.h"
 #include "report/Planets.h"
+#include "report/Summary.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/modHelp.h"
 #include "signs/LagnaInformation.h"
@@ -156,7 +166,15 @@ class TestFrmResult : public QObject {
   void reopenedReadingHasNoPlace();
   void noBirthNoBand();
   void moonAndPeriodsOfExampleOne();
-  void todayOutsideTheCycle();
+  void todayInARepetitionOfTheCycle();
+  void agesInThePeriodTable();
+  void copyingThePeriods();
+  void columnsShowTheirWholeTexts_data();
+  void columnsShowTheirWholeTexts();
+  void everyTabInView();
+  void birthTimeTab_data();
+  void birthTimeTab();
+  void ascendantWindowInTheBand();
   void topocentricLineOnlyWhereItDiffers();
   void moonNotComputed();
   void chartTabOfExampleOne();
@@ -400,7 +418,7 @@ void TestFrmResult::fixedTexts() {
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
                             "Lucky for Mesha",        "Moon and Periods",   "Chart",
-                            "About Software"};
+                            "Birth Time",             "About Software"};
   QCOMPARE(SST->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(SST->tabText(i), tabs[i]);
 
@@ -751,23 +769,298 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   QVERIFY(!page->findChild<ChartView*>());
 }
 
-void TestFrmResult::todayOutsideTheCycle() {
+// More than 120 years after the birth, today falls in a repetition of the
+// cycle: its rows are marked with the years to add, as the note says.
+void TestFrmResult::todayInARepetitionOfTheCycle() {
   birth::BirthTexts texts = ExampleOne();
   texts.year = "1905";
   reading_ = birth::Calculate(texts, {2090, 1, 1});
   frmResult* window = Open();
   CHILD(note, QLabel, window, "lblTodayOutside");
   QVERIFY(note->text().startsWith(QStringLiteral("Today (1 Jan 2090) lies after this cycle, which ended on ")));
+  QVERIFY(note->text().contains(QStringLiteral("today falls in its first repetition")));
   CHILD(SST, QTabWidget, window, "SST");
   SST->setCurrentIndex(frmResult::kMoonTab);
   QVERIFY(note->isVisible());
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
-  QVERIFY(Marked(tree, QStringLiteral("today")).isEmpty());
-  // The birth's major period is the one opened instead.
-  QCOMPARE(tree->currentItem(), Marked(tree, QStringLiteral("birth")).value(1));
-  // The engine's own periods now, whatever it computed for such a day.
-  QCOMPARE(LabelText(window, "lblPeriodsToday"),
-           QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow)));
+  // The engine's own periods now are the rows marked.
+  const QString now = QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow));
+  QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
+  const auto today = Marked(tree, QStringLiteral("today, +120 y"));
+  QCOMPARE(today.size(), 2);
+  QCOMPARE(today[0]->text(0), now.section(QStringLiteral(" / "), 0, 0) + QStringLiteral("  (today, +120 y)"));
+  QCOMPARE(today[1]->text(0), now.section(QStringLiteral(" / "), 1, 1) + QStringLiteral("  (today, +120 y)"));
+  QCOMPARE(tree->currentItem(), today[1]);
+  QVERIFY(today[0]->isExpanded());
+  QVERIFY(today[1]->font(0).bold());
+}
+
+// The age at the start of each period: a column of its own, the same as the
+// report's rows.
+void TestFrmResult::agesInThePeriodTable() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(tree, QTreeWidget, window, "tvwPeriods");
+  QCOMPARE(tree->headerItem()->text(3), QStringLiteral("Age at start"));
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(reading_).table);
+  QCOMPARE(rows.size(), std::size_t(90));
+  std::size_t i = 0;
+  for (int m = 0; m < tree->topLevelItemCount(); ++m) {
+    QTreeWidgetItem* major = tree->topLevelItem(m);
+    QCOMPARE(major->text(3), QString::fromStdString(rows[i++].age));
+    for (int c = 0; c < major->childCount(); ++c) QCOMPARE(major->child(c)->text(3), QString::fromStdString(rows[i++].age));
+  }
+  QCOMPARE(tree->topLevelItem(0)->text(3), QStringLiteral("before birth"));  // Rahu's, from 1986
+  QCOMPARE(tree->topLevelItem(0)->child(6)->text(3), QStringLiteral("1 y 0 m"));  // from 1 Jan 2001
+  QCOMPARE(tree->topLevelItem(1)->text(3), QStringLiteral("4 y 5 m"));
+}
+
+// Ctrl+C and the context menu put rows on the clipboard as a spreadsheet
+// takes them: a header line, then one line a row, in the table's order.
+void TestFrmResult::copyingThePeriods() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(reading_).table);
+  const auto tsv = [](const std::vector<report::PeriodRow>& picked) {
+    return QString::fromStdString(report::TabSeparated(picked));
+  };
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  SST->setCurrentIndex(frmResult::kMoonTab);
+  CHILD(tree, QTreeWidget, window, "tvwPeriods");
+  QTRY_VERIFY(tree->isVisible());
+  QClipboard* clipboard = QGuiApplication::clipboard();
+
+  // Nothing chosen: today's row, the current one.
+  clipboard->clear();
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+  const auto today = Marked(tree, QStringLiteral("today"));
+  QCOMPARE(clipboard->text(), tsv({rows[today[1]->data(0, Qt::UserRole).toULongLong()]}));
+
+  // Two rows picked with the mouse, the later first: copied in the table's order.
+  QTreeWidgetItem* jupiter = tree->topLevelItem(1);
+  QTreeWidgetItem* rahu = tree->topLevelItem(0);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(jupiter).center());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualItemRect(rahu).center());
+  QCOMPARE(tree->selectedItems().size(), 2);
+  QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), tsv({rows[0], rows[10]}));
+  QVERIFY(clipboard->text().startsWith(QStringLiteral("Major period\tSub-period\tFrom\tTo\tAge at start\tRunning\n")));
+  QVERIFY(clipboard->text().contains(QStringLiteral("\nJupiter\t\t2004-06-14\t2020-06-14\t4 y 5 m\t\n")));
+
+  // The context menu: Copy, and Copy All for the whole table.
+  QCOMPARE(tree->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const QList<QAction*> menu = tree->actions();
+  QCOMPARE(menu.size(), 2);
+  QCOMPARE(menu[0]->text(), QStringLiteral("&Copy"));
+  QCOMPARE(menu[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+  QCOMPARE(menu[1]->text(), QStringLiteral("Copy &All"));
+  clipboard->clear();
+  menu[0]->trigger();
+  QCOMPARE(clipboard->text(), tsv({rows[0], rows[10]}));
+  menu[1]->trigger();
+  QCOMPARE(clipboard->text(), tsv(rows));
+  QCOMPARE(clipboard->text().count(QLatin1Char('\n')), 91);
+}
+
+// Whether every column of a table shows its whole texts, the header's and
+// every row's, those under a closed period too, and no column lies beyond
+// what the table shows; empty when they do, else the first text cut.
+QString TextCut(QAbstractItemView* view, QHeaderView* header) {
+  const auto width = [](const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); };
+  const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  const int headerMargin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QString where = view->objectName() + QLatin1Char(' ');
+  QAbstractItemModel* model = view->model();
+  for (int c = 0; c < model->columnCount(); ++c) {
+    const QString title = model->headerData(c, Qt::Horizontal).toString();
+    if (width(header->font(), title) + headerMargin > header->sectionSize(c)) return where + title;
+  }
+  QList<QModelIndex> parents{QModelIndex()};
+  while (!parents.isEmpty()) {
+    const QModelIndex parent = parents.takeFirst();
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+      for (int c = 0; c < model->columnCount(parent); ++c) {
+        const QModelIndex index = model->index(r, c, parent);
+        const QVariant own = index.data(Qt::FontRole);
+        const QFont font = own.isValid() ? own.value<QFont>().resolve(view->font()) : view->font();
+        const QString text = index.data().toString();
+        if (width(font, text) + margin > view->visualRect(index).width())
+          return where + text + QStringLiteral(" in ") + QString::number(view->visualRect(index).width());
+      }
+      if (model->hasChildren(model->index(r, 0, parent))) parents << model->index(r, 0, parent);
+    }
+  }
+  if (header->length() > view->viewport()->width()) return where + QStringLiteral("wider than it shows");
+  return {};
+}
+
+// Whether the page's wrapping labels break lines only between words and
+// show all their lines; empty when they do, else the label's name.
+QString WordCut(QWidget* page) {
+  for (QLabel* label : page->findChildren<QLabel*>()) {
+    if (!label->wordWrap() || !label->isVisible()) continue;
+    int widest = 0;
+    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+    if (label->contentsRect().width() < widest || label->height() < label->heightForWidth(label->width()))
+      return label->objectName();
+  }
+  return {};
+}
+
+// Every column of the period table and of the Birth Time tab shows its
+// whole texts, at the window's scale (the test also runs at 200 %), with a
+// larger font, and with the pages at their least size (where the window
+// has less room, they scroll); the Moon's facts and the notes wrap only
+// between words.
+void TestFrmResult::columnsShowTheirWholeTexts_data() {
+  QTest::addColumn<qreal>("fontScale");
+  QTest::addColumn<bool>("least");  // the pages alone, at their least size
+  QTest::newRow("the system's font") << 1.0 << false;
+  QTest::newRow("a larger font") << 1.5 << false;
+  QTest::newRow("the pages at their least") << 1.0 << true;
+  QTest::newRow("the pages at their least, a larger font") << 1.5 << true;
+}
+
+void TestFrmResult::columnsShowTheirWholeTexts() {
+  QFETCH(qreal, fontScale);
+  QFETCH(bool, least);
+  const QFont before = QApplication::font();
+  QFont larger = before;
+  larger.setPointSizeF(before.pointSizeF() * fontScale);
+  QApplication::setFont(larger);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  QWidget* moon = nullptr;
+  QWidget* birthTime = nullptr;
+  std::unique_ptr<QWidget> pages[2];
+  if (least) {
+    pages[0] = std::make_unique<MoonPage>(reading_);
+    pages[1] = std::make_unique<BirthTimePage>(report::DescribeBirthTime(reading_));
+    for (const auto& page : pages) {  // as narrow as they go, as tall as they then need
+      page->show();
+      const QSize least = page->minimumSizeHint();
+      page->resize(least.width(), std::max(least.height(), page->heightForWidth(least.width())));
+    }
+    moon = pages[0].get();
+    birthTime = pages[1].get();
+  } else {
+    frmResult* window = Open();
+    CHILD(SST, QTabWidget, window, "SST");
+    SST->setCurrentIndex(frmResult::kMoonTab);
+    moon = window->findChild<QWidget*>(QStringLiteral("fraMoon"));
+    birthTime = window->findChild<QWidget*>(QStringLiteral("tabBirthTime"));
+    QTRY_VERIFY(moon && moon->isVisible());
+  }
+  QApplication::setFont(before);
+
+  CHILD(tree, QTreeWidget, moon, "tvwPeriods");
+  tree->expandAll();
+  QApplication::processEvents();
+  QCOMPARE(TextCut(tree, tree->header()), QString());
+  QCOMPARE(WordCut(moon), QString());
+
+  if (!least) window_->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);
+  QTRY_VERIFY(birthTime->isVisible());
+  for (const char* name : {"tblRisingSigns", "tblMoonWindows"}) {
+    CHILD(table, QTableWidget, birthTime, name);
+    QCOMPARE(TextCut(table, table->horizontalHeader()), QString());
+  }
+  QCOMPARE(WordCut(birthTime), QString());
+}
+
+// All eleven tabs can be seen and clicked, whatever the scale (the test also
+// runs at 200 %, where a 1920 x 1080 screen is 540 pixels tall).
+void TestFrmResult::everyTabInView() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  QTabBar* bar = SST->tabBar();
+  for (int i = 0; i < SST->count(); ++i) {
+    const QRect tab = bar->tabRect(i);
+    QVERIFY2(bar->rect().contains(tab) && bar->visibleRegion().contains(tab), qPrintable(SST->tabText(i)));
+  }
+}
+
+// The Birth Time tab of a seeded birth: the sentence, the Moon's windows and
+// the day's rising signs as FindTimeWindows gives them, the birth's run
+// marked; far North, many runs and a sign again.
+void TestFrmResult::birthTimeTab_data() {
+  QTest::addColumn<QString>("latitude");
+  QTest::addColumn<int>("month");
+  QTest::newRow("Example 1") << "28" << 1;
+  QTest::newRow("68 N in June: the ascendant goes back") << "68" << 6;
+  QTest::newRow("80 N in June: a sign rises twice") << "80" << 6;
+}
+
+void TestFrmResult::birthTimeTab() {
+  QFETCH(QString, latitude);
+  QFETCH(int, month);
+  birth::BirthTexts texts = ExampleOne();
+  texts.latDeg = latitude.toStdString();
+  texts.monthIndex = month - 1;
+  reading_ = birth::Calculate(texts, kToday);
+  const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(reading_.engine);
+  QVERIFY(w);
+  frmResult* window = Open();
+  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(page, QWidget, window, "tabBirthTime");
+  QCOMPARE(SST->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
+  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kChartTab + 1);
+  QVERIFY(SST->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
+  SST->setCurrentIndex(frmResult::kBirthTimeTab);
+
+  CHILD(sentence, QLabel, window, "lblAscendantWindow");
+  QTRY_VERIFY(sentence->isVisible());
+  QCOMPARE(sentence->text(), QString::fromStdString(birth::AscendantWindowSentence(w->ascendant)));
+  QCOMPARE(sentence->accessibleName(), sentence->text());
+
+  CHILD(table, QTableWidget, window, "tblRisingSigns");
+  QCOMPARE(table->accessibleName(), QStringLiteral("Rising signs on ") +
+                                        QString::fromStdString(vimshottari::ReadableDate(w->ascendant.birth.date)));
+  QCOMPARE(table->rowCount(), int(w->risingSigns.size()));
+  QVERIFY(table->rowCount() > 1);
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const birth::Run& run = w->risingSigns[std::size_t(r)];
+    const bool birth = run == w->ascendant.run;
+    const QString sign = QString::fromUtf8(chart::SignName(run.value).data());
+    QCOMPARE(table->item(r, 0)->text(), birth ? sign + QStringLiteral("  (birth)") : sign);
+    QVERIFY(table->item(r, 1)->text().startsWith(QString::fromStdString(birth::ClockText(run.from, run.from.date))));
+    QVERIFY(table->item(r, 2)->text().startsWith(QString::fromStdString(birth::ClockText(run.to, run.to.date))));
+    QCOMPARE(table->item(r, 3)->text(), QString::fromStdString(report::LengthText(run.last - run.first + 1)));
+    QCOMPARE(table->item(r, 0)->font().bold(), birth);
+    if (birth) QCOMPARE(table->currentRow(), r);
+    // every row in view: the table never scrolls on its own
+    QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(r, 3))));
+  }
+
+  CHILD(moon, QTableWidget, window, "tblMoonWindows");
+  QCOMPARE(moon->rowCount(), 3);
+  QCOMPARE(moon->item(0, 1)->text(), QString::fromUtf8(chart::SignName(w->moon.sign.value).data()));
+  QCOMPARE(moon->item(1, 1)->text(), QString::fromStdString(reading_.engine.MoonNakshatra));
+  QCOMPARE(moon->item(2, 1)->text(), QString::number(w->moon.pada.value));
+  QCOMPARE(moon->item(2, 2)->text(),
+           QString::fromStdString(birth::ClockText(w->moon.pada.from, w->ascendant.birth.date)));
+}
+
+// The band says how long the ascendant's sign holds, short, right after the
+// ascendant; a screen reader hears the whole sentence after it.
+void TestFrmResult::ascendantWindowInTheBand() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(ascendant, QLabel, window, "lblBirthAscendant");
+  CHILD(band, QLabel, window, "lblBirthAscendantWindow");
+  QCOMPARE(band->text(), QStringLiteral("rises 11:24\u201312:47"));
+  QVERIFY(band->isVisible());
+  const QString sentence = QString::fromStdString(report::DescribeBirthTime(reading_).sentence);
+  QVERIFY(sentence.startsWith(QStringLiteral("Pisces rises here from 11:24 to 12:47;")));
+  QCOMPARE(band->accessibleName(), QStringLiteral("Ascendant rises 11:24\u201312:47"));
+  QCOMPARE(band->accessibleDescription(), sentence);
+  QCOMPARE(band->toolTip(), sentence);
+  const QRect a(ascendant->mapTo(window, QPoint()), ascendant->size());
+  const QRect b(band->mapTo(window, QPoint()), band->size());
+  QVERIFY(b.left() > a.right());
+  QVERIFY(b.top() < a.bottom() && a.top() < b.bottom());  // on its line
 }
 
 void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
@@ -801,6 +1094,13 @@ void TestFrmResult::moonNotComputed() {
     CHILD(chart, ChartView, window, name);
     for (const chart::Place& place : chart->Chart().places) QVERIFY(place.bodies.empty());
   }
+  // Nor the birth time's windows, in the tab or the band.
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);
+  CHILD(noBirthTime, QLabel, window, "lblBirthTimeUnavailable");
+  QTRY_VERIFY(noBirthTime->isVisible());
+  QCOMPARE(noBirthTime->text(), QString::fromLatin1(report::kBirthTimeUnavailable));
+  QVERIFY(!window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("lblBirthAscendantWindow")));
   CHILD(table, QTableWidget, window, "tblPlanets");
   CHILD(noPlanets, QLabel, window, "lblPlanetsUnavailable");
   QVERIFY(table->isHidden());
@@ -959,7 +1259,9 @@ void TestFrmResult::chartLayoutIsRemembered() {
 void TestFrmResult::newControlsAreNamed() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
-  for (const char* root : {"fraBirth", "fraMoon", "tabChart"}) {
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);  // made when first shown
+  QTRY_VERIFY(window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
+  for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime"}) {
     CHILD(parent, QWidget, window, root);
     for (QWidget* w : parent->findChildren<QWidget*>()) {
       if (qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Caption"))) continue;

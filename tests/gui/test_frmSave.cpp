@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <sys/stat.h>
@@ -127,6 +129,7 @@ class TestFrmSave : public QObject {
   void paperWhiteInADarkPalette();
   void reportIsBuiltAfresh();
   void exampleOneReport();
+  void tablesLineUp();
   void chartFollowsTheChosenLayout_data();
   void chartFollowsTheChosenLayout();
 
@@ -335,8 +338,9 @@ void TestFrmSave::exampleOneReport() {
       "Periods at birth: Rahu / Venus / Saturn",
       "Balance at birth: 4 years 5 months 13 days of Rahu",
       "Next major period: Jupiter from 14 Jun 2004",
-      "Rahu: 14 Jun 1986 - 14 Jun 2004 (at birth)",
-      "Jupiter: 14 Jun 2004 - 14 Jun 2020",
+      "Rahu\t14 Jun 1986\t14 Jun 2004\tbefore birth\tat birth",
+      "Jupiter\t14 Jun 2004\t14 Jun 2020\t4 y 5 m\t",
+      "Pisces\t11:24\t12:47\t1 h 24 min\tat birth",
       "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo",
       "Saturn: 16\u00B0 32' 46\" Ari, Bharani, pada 1, house 2, navamsa Leo, retrograde",
       "Rahu is the Moon's mean node.",
@@ -344,18 +348,19 @@ void TestFrmSave::exampleOneReport() {
   for (const QString& line : lines) QVERIFY2(text.contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(line));
   QVERIFY(text.indexOf(QStringLiteral("Ascendant: ")) < text.indexOf(QStringLiteral("Common: ")));
   QVERIFY(text.indexOf(kFooter + QStringLiteral("\n\nMoon And Periods: ")) > 0);
-  // today's major period, opened into its sub-periods
+  // today's major period and sub-period marked in the whole table
   const QString now = QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow));
   QCOMPARE(LineStarting(text, QStringLiteral("Periods today: ")),
            QStringLiteral("Periods today: ") + now + QStringLiteral(" (13 Dec 2026)"));
   const QString major = now.section(QStringLiteral(" / "), 0, 0);
-  QVERIFY(LineStarting(text, major + QStringLiteral(": ")).endsWith(QStringLiteral(" (today)")));
-  QVERIFY(text.contains(QStringLiteral("\nSub-periods Of ") + major + QStringLiteral(": \n")));
-  QVERIFY(LineStarting(text, now.section(QStringLiteral(" / "), 0, 1) + QStringLiteral(": ")).endsWith(QStringLiteral(" (today)")));
+  QVERIFY(LineStarting(text, major + QLatin1Char('\t')).endsWith(QStringLiteral("\ttoday")));
+  QVERIFY(LineStarting(text, QStringLiteral("   ") + now.section(QStringLiteral(" / "), 0, 1) + QLatin1Char('\t'))
+              .endsWith(QStringLiteral("\ttoday")));
 
   // the new headings and labels in the report's styles
   QTextDocument* document = box->document();
-  for (const char* heading : {"Birth Details: ", "Moon And Periods: ", "Vimshottari Major Periods: ", "Planets: "}) {
+  for (const char* heading :
+       {"Birth Details: ", "Moon And Periods: ", "Vimshottari Periods: ", "Planets: ", "Birth Time: "}) {
     const QTextCharFormat format = FormatAt(document, int(text.indexOf(QLatin1String(heading))));
     QVERIFY2(format.font().bold() && format.foreground().color() == QColor(128, 0, 128), heading);
   }
@@ -364,6 +369,47 @@ void TestFrmSave::exampleOneReport() {
     QVERIFY2(!format.font().bold() && format.foreground().color() == QColor(0, 128, 128), label);
   }
   QCOMPARE(FormatAt(document, int(text.indexOf(QStringLiteral("Swati")))).foreground().color(), QColor(0, 0, 0));
+}
+
+// The rows of each table (the periods, the rising signs) stand in columns:
+// every cell starts where the same cell of the other rows starts, and ends
+// before the next one begins; no row is broken over two lines.
+void TestFrmSave::tablesLineUp() {
+  reading_ = Example1();
+  frmSave window(reading_);
+  CHILD(box, QTextEdit, &window, "RTB");
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QList<QList<QTextBlock>> tables{{}};
+  for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text().contains(QLatin1Char('\t')))
+      tables.last() << block;
+    else if (!tables.last().isEmpty())
+      tables << QList<QTextBlock>{};
+  }
+  if (tables.last().isEmpty()) tables.removeLast();
+  QCOMPARE(tables.size(), 2);  // the periods and the rising signs
+  QCOMPARE(tables[0].size(), 1 + 90);
+  for (const QList<QTextBlock>& table : tables) {
+    QList<qreal> starts;  // of each column, from the first row
+    for (const QTextBlock& row : table) {
+      box->document()->documentLayout()->blockBoundingRect(row);  // laid out
+      QTextLayout* layout = row.layout();
+      QCOMPARE(layout->lineCount(), 1);
+      const QTextLine line = layout->lineAt(0);
+      const QString text = row.text();
+      QList<qsizetype> tabs;
+      for (qsizetype at = text.indexOf(QLatin1Char('\t')); at >= 0; at = text.indexOf(QLatin1Char('\t'), at + 1)) tabs << at;
+      for (qsizetype c = 0; c < tabs.size(); ++c) {
+        const qreal start = line.cursorToX(int(tabs[c] + 1));
+        const qreal end = line.cursorToX(int(tabs[c]));  // where the cell before ends
+        if (starts.size() <= c) starts << start;
+        const QString where = QStringLiteral("\"%1\", column %2").arg(text).arg(c + 1);
+        QVERIFY2(qAbs(start - starts[c]) < 0.5, qPrintable(where));
+        QVERIFY2(end < start, qPrintable(where));
+      }
+    }
+  }
 }
 
 void TestFrmSave::chartFollowsTheChosenLayout_data() {
@@ -720,7 +766,7 @@ void TestFrmSave::printsToPdf() {
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
   QVERIFY(text.contains(QStringLiteral("Vedic Name: Simha")));
   QCOMPARE(text.count(kFooter), 8);
-  for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Chart (South Indian):"})
+  for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Time:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
 }
 

@@ -1,18 +1,24 @@
 // Pictures of every window as a user sees it, for looking at and for the
 // README, with Example 1 (New Delhi, 1 January 2000, 12:00) as the reading:
-//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--hour H] [--date Y-M-D] [--pdf FILE]
+//   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--show NAME] [--hour H] [--date Y-M-D]
+//                        [--report-at TEXT] [--pdf FILE]
 // --north draws the North Indian chart, --tab opens the result window on
-// tab N, --hour sets another hour of birth (another sign rising), --date
-// another day of birth (1962-02-05: eight grahas in Capricorn), --pdf
-// prints the report to FILE too. Run it offscreen at any scale
-// (QT_SCALE_FACTOR); scripts/screenshots.sh runs the usual set.
+// tab N, --show scrolls its page to the control NAME at the top, --hour sets another
+// hour of birth (another sign rising), --date another day of birth
+// (1962-02-05: eight grahas in Capricorn), --report-at scrolls the report
+// to the line with TEXT, --pdf prints the report to FILE too. Run it
+// offscreen at any scale (QT_SCALE_FACTOR); scripts/screenshots.sh runs the
+// usual set.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <cstdio>
 
@@ -83,7 +89,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR [--dark] [--north] [--tab N] [--hour H] [--date Y-M-D] [--pdf FILE]\n",
+    std::fprintf(stderr,
+                 "usage: %s OUTDIR [--dark] [--north] [--tab N] [--show NAME] [--hour H] [--date Y-M-D] "
+                 "[--report-at TEXT] [--pdf FILE]\n",
                  argv[0]);
     return 2;
   }
@@ -152,6 +160,17 @@ int main(int argc, char** argv) {
     frmResult window(reading);
     if (const QString tab = value("--tab"); !tab.isEmpty())
       window.findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab.toInt());
+    if (const QString name = value("--show"); !name.isEmpty()) {
+      // the page scrolled to bring the control to its top
+      window.show();
+      QApplication::processEvents();
+      if (auto* control = window.findChild<QWidget*>(name))
+        for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+          if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->verticalScrollBar()->setValue(control->mapTo(area->widget(), QPoint()).y());
+            break;
+          }
+    }
     ok &= Shoot(&window, out + QStringLiteral("/result") + suffix);
   }
   {
@@ -161,6 +180,18 @@ int main(int argc, char** argv) {
     if (!pdfPath.isEmpty()) doubles.files.saveAnswers.push_back(pdfPath);
     frmSave window(reading);
     if (!pdfPath.isEmpty()) window.ExportReport();
+    if (const QString text = value("--report-at"); !text.isEmpty()) {
+      // the report scrolled to put the line at its top
+      auto* box = window.findChild<QTextEdit*>(QStringLiteral("RTB"));
+      window.show();
+      QApplication::processEvents();
+      if (box->find(text)) {
+        QTextCursor at = box->textCursor();
+        at.clearSelection();
+        box->setTextCursor(at);
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->value() + box->cursorRect().top());
+      }
+    }
     ok &= Shoot(&window, out + QStringLiteral("/report") + suffix);
   }
   {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "birth/BirthTime.h"
+#include "engine/Ephemeris.h"
+#include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
 #include "report/Summary.h"
@@ -127,6 +130,110 @@ TEST(Summary, TodayOutsideTheCycle) {
   EXPECT_EQ(Value(m.periods, "Periods today"), vimshottari::FullLordNames(r.engine.MoonPeriodsNow));
 }
 
+// A period that starts on a birthday, the day before or after it, the day of
+// the birth, or before the birth: Example 1's table with the birth moved
+// around the start of Jupiter's major period, 14 Jun 2004.
+TEST(Summary, AgesAtABirthdayBoundary) {
+  const struct {
+    modEphemeris::CivilDate born;
+    const char* age;
+  } cases[] = {
+      {{2000, 6, 13}, "4 y 0 m"},  // the birthday the day before
+      {{2000, 6, 14}, "4 y 0 m"},  // on the birthday
+      {{2000, 6, 15}, "3 y 11 m"},  // the day before the birthday
+      {{2000, 5, 15}, "4 y 0 m"},   // a month complete on its 14th
+      {{2000, 5, 14}, "4 y 1 m"},
+      {{2004, 6, 14}, "0 y 0 m"},  // born the day it starts
+      {{2004, 6, 15}, "before birth"},
+  };
+  const std::optional<vimshottari::Table> table =
+      report::DescribeMoon(birth::Calculate(Example1(), kToday)).table;
+  ASSERT_TRUE(table);
+  for (const auto& c : cases) {
+    vimshottari::Table t = *table;
+    t.birthDay = modEphemeris::CalcJulianDay(c.born.month, c.born.day, c.born.year);
+    const std::vector<report::PeriodRow> rows = report::PeriodRows(t);
+    const report::PeriodRow& jupiter = rows[10];
+    ASSERT_EQ(jupiter.majorLord + " " + jupiter.from, "Jupiter 14 Jun 2004");
+    EXPECT_EQ(jupiter.age, c.age) << vimshottari::IsoDate(c.born);
+    EXPECT_EQ(rows[11].age, c.age) << "its first sub-period starts with it";
+  }
+}
+
+TEST(Summary, PeriodsAsTabSeparatedText) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(r).table);
+  const std::string text = report::TabSeparated(rows);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(text.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 1 + rows.size());
+  EXPECT_EQ(lines[0], "Major period\tSub-period\tFrom\tTo\tAge at start\tRunning");
+  EXPECT_EQ(lines[1], "Rahu\t\t1986-06-14\t2004-06-14\tbefore birth\tat birth");
+  EXPECT_EQ(lines[7], "Rahu\tVenus\t1998-01-01\t2001-01-01\tbefore birth\tat birth");
+  EXPECT_EQ(lines[8], "Rahu\tSun\t2001-01-01\t2001-11-25\t1 y 0 m\t");
+  for (const std::string& line : lines) {
+    std::vector<std::string> cells{""};
+    for (const char c : line) {
+      if (c == '\t')
+        cells.emplace_back();
+      else
+        cells.back().push_back(c);
+    }
+    EXPECT_EQ(cells.size(), 6u) << line;
+    for (const std::string& cell : cells)  // nothing a spreadsheet would take for a formula
+      EXPECT_TRUE(cell.empty() || std::string("=+-@").find(cell[0]) == std::string::npos) << line;
+  }
+  EXPECT_EQ(report::TabSeparated({rows[8]}), lines[0] + "\n" + lines[9] + "\n");
+}
+
+// More than 120 years after the birth (or before its cycle), the periods
+// running today are those of a repetition of the cycle: marked, and said.
+TEST(Summary, TodayInARepetitionOfTheCycle) {
+  const struct {
+    const char* name;
+    const char* year;
+    modEphemeris::CivilDate today;
+    int cycle;
+    const char* mark;
+    const char* says;
+  } cases[] = {
+      {"born 1905, today 2090", "1905", {2090, 1, 1}, 1, "today, +120 y",
+       "The cycle repeats every 120 years: today falls in its first repetition, from "},
+      {"born 2050, today 2026", "2050", {2026, 12, 13}, -1, "today, \u2212120 y",
+       "The cycle repeats every 120 years: today falls in the cycle before it, from "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    birth::BirthTexts t = Example1();
+    t.year = c.year;
+    const birth::Reading r = birth::Calculate(t, c.today);
+    const report::MoonSummary m = report::DescribeMoon(r);
+    ASSERT_TRUE(m.table && m.table->todayRepeating);
+    EXPECT_FALSE(m.table->today);
+    EXPECT_EQ(m.table->todayRepeating->cycle, c.cycle);
+    EXPECT_NE(m.todayNote.find(c.says), std::string::npos) << m.todayNote;
+    EXPECT_NE(m.todayNote.find("the rows marked \"" + std::string(c.mark) + "\" run today"), std::string::npos)
+        << m.todayNote;
+    std::vector<std::string> marked;
+    for (const report::PeriodRow& row : report::PeriodRows(*m.table)) {
+      if (row.today.empty()) continue;
+      EXPECT_EQ(row.today, c.mark);
+      marked.push_back(row.IsMajor() ? row.majorLord : row.majorLord + " / " + row.subLord);
+    }
+    // the engine's own periods today
+    const std::string now = vimshottari::FullLordNames(r.engine.MoonPeriodsNow);
+    const std::string lords = now.substr(0, now.rfind(" / "));
+    EXPECT_EQ(marked, (std::vector<std::string>{lords.substr(0, lords.find(" / ")), lords}));
+  }
+  // Without a date for today, nothing is marked and nothing said.
+  birth::BirthTexts t = Example1();
+  t.year = "1905";
+  const report::MoonSummary unknown = report::DescribeMoon(birth::Calculate(t, {}));
+  EXPECT_EQ(unknown.todayNote, "");
+  for (const report::PeriodRow& row : report::PeriodRows(*unknown.table)) EXPECT_EQ(row.today, "");
+}
+
 TEST(ReadingReport, OrderOfTheSections) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
   const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::NorthIndian);
@@ -148,40 +255,63 @@ TEST(ReadingReport, OrderOfTheSections) {
   EXPECT_NE(position("\r\nPeriods today: " + vimshottari::FullLordNames(r.engine.MoonPeriodsNow) +
                      " (13 Dec 2026)\r\n"),
             std::string::npos);
-  EXPECT_NE(position("\r\nRahu: 14 Jun 1986 - 14 Jun 2004 (at birth)\r\n"), std::string::npos);
-  EXPECT_NE(position("\r\nSub-periods Of "), std::string::npos);
+  EXPECT_LT(position("Moon And Periods: \r\n"), position(report::kPeriodsHeading));
+  EXPECT_LT(position(report::kPeriodsHeading), position(report::kBirthTimeHeading));
+  EXPECT_LT(position(report::kBirthTimeHeading), position("Birth Chart (North Indian): "));
 
   // Every heading a line of its own, every label followed by its value.
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (runs[i].style == RunStyle::Heading) {
       EXPECT_TRUE(runs[i].text.ends_with(": \r\n")) << runs[i].text;
     }
-    if (runs[i].style == RunStyle::Label) {
-      EXPECT_TRUE(runs[i].text.ends_with(": ")) << runs[i].text;
+    if (runs[i].style == RunStyle::Label && !runs[i].text.ends_with("\r\n")) {  // not a table's header
       ASSERT_LT(i + 1, runs.size());
       EXPECT_EQ(runs[i + 1].style, RunStyle::Value);
     }
   }
 }
 
-TEST(ReadingReport, MajorAndSubPeriodRows) {
+// The lines of the report after the line `heading`, up to the next empty one.
+std::vector<std::string> LinesAfter(const std::string& text, const std::string& heading) {
+  std::vector<std::string> lines;
+  std::size_t at = text.find("\r\n" + heading + "\r\n");
+  if (at == std::string::npos) return lines;
+  at += heading.size() + 4;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos && end > at; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  return lines;
+}
+
+TEST(ReadingReport, TheWholePeriodTable) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
   const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian);
-  const auto heading = std::find_if(runs.begin(), runs.end(), [](const ReportRun& run) {
-    return run.text == std::string(report::kMajorPeriodsHeading) + "\r\n";
-  });
-  ASSERT_NE(heading, runs.end());
-  std::vector<std::string> labels;
-  for (auto it = heading + 1; it != runs.end() && it->style != RunStyle::Heading; ++it)
-    if (it->style == RunStyle::Label) labels.push_back(it->text);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Rahu: ", "Jupiter: ", "Saturn: ", "Mercury: ", "Ketu: ", "Venus: ",
-                                              "Sun: ", "Moon: ", "Mars: "}));
-  const std::string text = report::PlainText(runs);
-  const auto sub = text.find("Sub-periods Of ");
-  ASSERT_NE(sub, std::string::npos);
-  std::size_t rows = 0;
-  for (auto at = text.find(" (today)", sub); at != std::string::npos; at = text.find(" (today)", at + 1)) ++rows;
-  EXPECT_EQ(rows, 1u);  // the one sub-period running today
+  const std::vector<std::string> lines = LinesAfter(report::PlainText(runs), report::kPeriodsHeading);
+  // A header, then every major period of the cycle, each with its nine sub-periods.
+  ASSERT_EQ(lines.size(), 1u + 9u * 10u);
+  EXPECT_EQ(lines[0], "Period\tFrom\tTo\tAge at start\tRunning");
+  EXPECT_EQ(lines[1], "Rahu\t14 Jun 1986\t14 Jun 2004\tbefore birth\tat birth");
+  EXPECT_EQ(lines[2], "   Rahu / Rahu\t14 Jun 1986\t24 Feb 1989\tbefore birth\t");
+  EXPECT_EQ(lines[7], "   Rahu / Venus\t1 Jan 1998\t1 Jan 2001\tbefore birth\tat birth");
+  EXPECT_EQ(lines[8], "   Rahu / Sun\t1 Jan 2001\t25 Nov 2001\t1 y 0 m\t");
+  EXPECT_EQ(lines[11], "Jupiter\t14 Jun 2004\t14 Jun 2020\t4 y 5 m\t");
+  EXPECT_EQ(lines[90], "   Mars / Moon\t14 Nov 2105\t15 Jun 2106\t105 y 10 m\t");
+  std::vector<std::string> majors, today;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 4) << lines[i];
+    if ((i - 1) % 10 == 0) majors.push_back(lines[i].substr(0, lines[i].find('\t')));
+    if (lines[i].ends_with("\ttoday")) today.push_back(lines[i].substr(0, lines[i].find('\t')));
+  }
+  EXPECT_EQ(majors, (std::vector<std::string>{"Rahu", "Jupiter", "Saturn", "Mercury", "Ketu", "Venus", "Sun", "Moon",
+                                              "Mars"}));
+  // Today's major period and sub-period, the engine's own periods today.
+  const std::string now = vimshottari::FullLordNames(r.engine.MoonPeriodsNow);
+  ASSERT_EQ(today.size(), 2u);
+  EXPECT_EQ(today[0], now.substr(0, now.find(" / ")));
+  EXPECT_EQ(today[1], "   " + now.substr(0, now.rfind(" / ")));
+  // A major period's lord in the label's style, its sub-periods as values.
+  const auto rahu = std::find_if(runs.begin(), runs.end(), [](const ReportRun& run) { return run.text == "Rahu"; });
+  ASSERT_NE(rahu, runs.end());
+  EXPECT_EQ(rahu->style, RunStyle::Label);
 }
 
 TEST(ReadingReport, WithoutTheMoon) {
@@ -190,7 +320,9 @@ TEST(ReadingReport, WithoutTheMoon) {
   const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
   EXPECT_NE(text.find("Moon And Periods: \r\nThe Moon and its periods could not be computed for this birth.\r\n"),
             std::string::npos);
-  EXPECT_EQ(text.find(report::kMajorPeriodsHeading), std::string::npos);
+  EXPECT_EQ(text.find(report::kPeriodsHeading), std::string::npos);
+  EXPECT_NE(text.find(std::string(report::kBirthTimeHeading) + "\r\n" + report::kBirthTimeUnavailable + "\r\n"),
+            std::string::npos);
   EXPECT_TRUE(text.ends_with("Birth Chart (South Indian): \r\n"));
 }
 
@@ -213,8 +345,8 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Rahu: 11\u00B0 11' 55\" Can, Pushya, pada 3, house 5, navamsa Libra\r\n"
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
-      "\r\nBirth Chart (South Indian): \r\n";
-  EXPECT_TRUE(text.ends_with(expected)) << text.substr(text.find("Planets: "));
+      "\r\nBirth Time: \r\n";
+  EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
 
   planets::Positions analytic = *positions;
@@ -229,6 +361,26 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
   EXPECT_NE(refused.find("Planets: \r\n" + std::string(report::kPlanetsUnavailable) + "\r\n"), std::string::npos);
 }
 
+TEST(ReadingReport, TheBirthTimeSection) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
+  const report::BirthTimeSummary summary = report::DescribeBirthTime(r);
+  const std::vector<std::string> lines = LinesAfter(text, report::kBirthTimeHeading);
+  ASSERT_EQ(lines.size(), 1u + 3u + 2u + summary.rising.size());
+  EXPECT_EQ(lines[0],
+            "Pisces rises here from 11:24 to 12:47; born up to 36 minutes earlier or 47 minutes later, the ascendant "
+            "stays Pisces.");
+  EXPECT_EQ(lines[1], "Moon sign: Libra, from 03:07 on 31 Dec 1999 to 14:38 on 2 Jan 2000");
+  EXPECT_EQ(lines[2], "Nakshatra: Swati, from 16:09 on 31 Dec 1999 to 18:34");
+  EXPECT_EQ(lines[3], "Pada: 4, from 11:56 to 18:34");
+  EXPECT_EQ(lines[4], "Rising signs: the runs of one ascendant sign from 00:00 to 23:59 on 1 Jan 2000");
+  EXPECT_EQ(lines[5], "Sign\tFrom\tTo\tLength");
+  EXPECT_EQ(lines[6], "Virgo\t23:15, 31 Dec\t01:30\t2 h 16 min\t");
+  EXPECT_EQ(lines[12], "Pisces\t11:24\t12:47\t1 h 24 min\tat birth");
+  EXPECT_EQ(lines.back(), "Virgo\t23:11\t01:26, 2 Jan\t2 h 16 min\t");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("\tat birth"); }), 1);
+}
+
 TEST(ReadingReport, NoPlanetsWithoutTheAscendantAndTheMoon) {
   EXPECT_FALSE(report::PlanetsOf(birth::Reading{}, planets::Node::Mean));  // refused: nothing computed
   birth::Reading r = birth::Calculate(Example1(), kToday);
@@ -238,6 +390,93 @@ TEST(ReadingReport, NoPlanetsWithoutTheAscendantAndTheMoon) {
   EXPECT_FALSE(report::PlanetsOf(r, planets::Node::Mean));
   r.faults.clear();
   EXPECT_TRUE(report::PlanetsOf(r, planets::Node::True));
+}
+
+// Example 1 at another latitude North, on 1 June 2000 at noon.
+birth::Reading NorthernJune(int latitude) {
+  birth::BirthTexts t = Example1();
+  t.latDeg = std::to_string(latitude);
+  t.latMin = "0";
+  t.monthIndex = 5;
+  return birth::Calculate(t, kToday);
+}
+
+TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
+  struct Case {
+    const char* name;
+    birth::Reading reading;
+    const char* band;
+  };
+  const Case cases[] = {
+      {"Example 1", birth::Calculate(Example1(), kToday), "rises 11:24\u201312:47"},
+      {"68 N in June: a sign goes back", NorthernJune(68), nullptr},
+      {"80 N in June: a sign rises twice", NorthernJune(80), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const report::BirthTimeSummary summary = report::DescribeBirthTime(c.reading);
+    const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(c.reading.engine);
+    ASSERT_TRUE(summary.available && w);
+    EXPECT_EQ(summary.sentence, birth::AscendantWindowSentence(w->ascendant));
+    if (c.band) {
+      EXPECT_EQ(summary.bandText, c.band);
+    }
+    EXPECT_TRUE(summary.bandText.starts_with("rises ")) << summary.bandText;
+    ASSERT_EQ(summary.rising.size(), w->risingSigns.size());
+    int births = 0;
+    for (std::size_t i = 0; i < summary.rising.size(); ++i) {
+      const birth::Run& run = w->risingSigns[i];
+      const report::RisingSignRow& row = summary.rising[i];
+      EXPECT_EQ(row.sign, chart::SignName(run.value));
+      EXPECT_TRUE(row.from.starts_with(birth::ClockText(run.from, run.from.date))) << row.from;
+      EXPECT_TRUE(row.to.starts_with(birth::ClockText(run.to, run.to.date))) << row.to;
+      EXPECT_EQ(row.from.size() > 5, run.from.date != w->ascendant.birth.date) << row.from;  // a date only off the day
+      EXPECT_EQ(row.length, report::LengthText(run.last - run.first + 1));
+      EXPECT_EQ(row.birth, run == w->ascendant.run) << row.sign << " from " << row.from;
+      births += row.birth;
+    }
+    EXPECT_EQ(births, 1);
+    ASSERT_EQ(summary.moon.size(), 3u);
+    EXPECT_EQ(summary.moon[0].value, chart::SignName(w->moon.sign.value));
+    EXPECT_EQ(summary.moon[1].value, c.reading.engine.MoonNakshatra);
+    EXPECT_EQ(summary.moon[2].value, std::to_string(w->moon.pada.value));
+    EXPECT_EQ(summary.moon[2].to, birth::ClockText(w->moon.pada.to, w->ascendant.birth.date));
+  }
+  // Far North the ascendant goes back: a sign rises again the same day.
+  for (const int latitude : {68, 80}) {
+    std::vector<std::string> signs;
+    for (const report::RisingSignRow& row : report::DescribeBirthTime(NorthernJune(latitude)).rising)
+      signs.push_back(row.sign);
+    signs.pop_back();  // the last run ends on the day after, as the first begins on the day before
+    std::sort(signs.begin(), signs.end());
+    EXPECT_NE(std::adjacent_find(signs.begin(), signs.end()), signs.end()) << latitude;
+  }
+}
+
+TEST(BirthTimeSummary, NothingWithoutAComputedAscendant) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  birth::Reading failed = r;
+  failed.faults.push_back({birth::Step::CalcAscendant, "Overflow"});
+  birth::Reading refused = r;
+  refused.verdict.ok = false;
+  birth::Reading never;
+  for (const birth::Reading* reading : {&failed, &refused, &never})
+    EXPECT_FALSE(report::DescribeBirthTime(*reading).available);
+  birth::Reading noMoon = r;  // the ascendant's windows stand without the Moon's
+  noMoon.faults.push_back({birth::Step::CalcMoon, "Overflow"});
+  const report::BirthTimeSummary summary = report::DescribeBirthTime(noMoon);
+  EXPECT_TRUE(summary.available);
+  EXPECT_TRUE(summary.moon.empty());
+}
+
+TEST(BirthTimeSummary, Lengths) {
+  const struct {
+    int minutes;
+    bool open;
+    const char* text;
+  } cases[] = {{1, false, "1 min"},     {45, false, "45 min"},         {60, false, "1 h"},
+               {84, false, "1 h 24 min"}, {2160, true, "at least 36 h"}, {0, false, "0 min"}};
+  for (const auto& c : cases) EXPECT_EQ(report::LengthText(c.minutes, c.open), c.text) << c.minutes;
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "report/BirthTime.h"
+
+#include <algorithm>
+
+#include "birth/BirthTime.h"
+#include "chart/Chart.h"
+#include "engine/Vimshottari.h"
+#include "report/Summary.h"
+
+namespace report {
+
+namespace {
+
+bool StepFailed(const birth::Reading& reading, birth::Step step) {
+  return std::any_of(reading.faults.begin(), reading.faults.end(),
+                     [step](const birth::StepFault& f) { return f.step == step; });
+}
+
+std::string From(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+  return birth::ClockText(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
+}
+
+std::string To(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+  return birth::ClockText(run.to, birthDate) + (run.openTo ? " or later" : "");
+}
+
+// "11:23"; "23:15, 31 Dec" on another date, a day away at most: short enough
+// for the band and for a table's column.
+std::string ShortClock(const birth::ClockMinute& m, const modEphemeris::CivilDate& birthDate) {
+  std::string text = birth::ClockText(m, m.date);
+  if (m.date != birthDate) text += ", " + DayAndMonth(m.date);
+  return text;
+}
+
+std::string ShortFrom(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+  return ShortClock(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
+}
+
+std::string ShortTo(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+  return ShortClock(run.to, birthDate) + (run.openTo ? " or later" : "");
+}
+
+std::string BandText(const birth::AscendantWindow& w) {
+  const birth::Run& r = w.run;
+  if (r.value < 0) return {};
+  const modEphemeris::CivilDate& date = w.birth.date;
+  if (r.first == r.last) return "rises only at " + ShortFrom(r, date);
+  const bool plain = r.from.date == date && r.to.date == date && !r.openFrom && !r.openTo;
+  return "rises " + ShortFrom(r, date) + (plain ? "\u2013" : " \u2013 ") + ShortTo(r, date);
+}
+
+std::string SignText(int sign) { return sign < 0 ? "(none)" : std::string(chart::SignName(sign)); }
+
+}  // namespace
+
+std::string LengthText(int minutes, bool open) {
+  const int hours = minutes / 60, rest = minutes % 60;
+  std::string text = open ? "at least " : "";
+  if (hours > 0) text += std::to_string(hours) + " h";
+  if (hours > 0 && rest > 0) text += " ";
+  if (rest > 0 || hours == 0) text += std::to_string(rest) + " min";
+  return text;
+}
+
+BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
+  BirthTimeSummary summary;
+  const modEphemeris::EngineState& s = reading.engine;
+  if (!reading.verdict.ok || s.BirthYear == 0 || StepFailed(reading, birth::Step::CalcAscendant)) return summary;
+  const std::optional<birth::TimeWindows> windows = birth::FindTimeWindows(s);
+  if (!windows) return summary;
+  summary.available = true;
+  const birth::AscendantWindow& ascendant = windows->ascendant;
+  const modEphemeris::CivilDate& date = ascendant.birth.date;
+  summary.sentence = birth::AscendantWindowSentence(ascendant);
+  summary.bandText = BandText(ascendant);
+  summary.day = vimshottari::ReadableDate(date);
+
+  for (const birth::Run& run : windows->risingSigns) {
+    const int minutes = run.last - run.first + 1;
+    summary.rising.push_back({SignText(run.value), ShortFrom(run, date), ShortTo(run, date),
+                              LengthText(minutes, run.openFrom || run.openTo),
+                              run.first <= ascendant.birthMinute && ascendant.birthMinute <= run.last});
+  }
+
+  const birth::MoonWindows& moon = windows->moon;
+  if (!StepFailed(reading, birth::Step::CalcMoon) && moon.sign.value >= 0 && moon.nakshatra.value >= 0) {
+    const auto row = [&](const char* what, std::string value, const birth::Run& run) {
+      summary.moon.push_back({what, std::move(value), From(run, date), To(run, date)});
+    };
+    row("Moon sign", SignText(moon.sign.value), moon.sign);
+    const auto nakshatra = static_cast<std::size_t>(moon.nakshatra.value);
+    row("Nakshatra", nakshatra < s.NakshatraNames.size() ? s.NakshatraNames[nakshatra] : "", moon.nakshatra);
+    row("Pada", std::to_string(moon.pada.value), moon.pada);
+  }
+  return summary;
+}
+
+}  // namespace report

@@ -1,0 +1,54 @@
+// How sure the ascendant and the Moon's places are when the birth time is
+// known only roughly, in words: the birth time's windows (birth/BirthTime.h)
+// as the result window's Birth Time tab, its band and the printed report
+// show them. Plain C++.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "birth/Calculate.h"
+
+namespace report {
+
+inline constexpr char kBirthTimeHeading[] = "Birth Time: ";
+inline constexpr char kBirthTimeUnavailable[] = "How sure the ascendant is could not be worked out for this birth.";
+
+// One of the Moon's windows: what stays the same, and from when to when.
+struct WindowRow {
+  std::string what;   // "Moon sign", "Nakshatra", "Pada"
+  std::string value;  // "Libra", "Swati", "4"
+  std::string from;   // "05:40 on 31 Dec 1999"; an open end adds " or earlier"
+  std::string to;     // "16:21 on 2 Jan 2000"; an open end adds " or later"
+  friend bool operator==(const WindowRow&, const WindowRow&) = default;
+};
+
+// One run of the day's rising signs.
+struct RisingSignRow {
+  std::string sign;    // "Pisces"
+  std::string from;    // "11:23", "23:15, 31 Dec", "00:00, 31 May or earlier"
+  std::string to;      // "12:48"
+  std::string length;  // "1 h 26 min", "at least 36 h"
+  bool birth = false;  // the run that holds the birth minute
+  friend bool operator==(const RisingSignRow&, const RisingSignRow&) = default;
+};
+
+struct BirthTimeSummary {
+  bool available = false;   // the windows could be found for this birth
+  std::string sentence;     // "Pisces rises here from 11:23 to 12:48; born up to ..."
+  std::string bandText;     // the same, short: "rises 11:23–12:48"
+  std::string day;          // the birth date the rising signs cover: "1 Jan 2000"
+  std::vector<WindowRow> moon;  // sign, nakshatra, pada; empty without the Moon
+  std::vector<RisingSignRow> rising;
+};
+
+// Nothing is available when the checks refused the birth or the ascendant
+// step failed (the record may then hold a previous birth). Costs the one
+// search of birth::FindTimeWindows, well under a millisecond: call it once
+// per reading.
+BirthTimeSummary DescribeBirthTime(const birth::Reading& reading);
+
+// "45 min", "1 h 26 min", "2 h"; an open run is "at least" that long.
+std::string LengthText(int minutes, bool open = false);
+
+}  // namespace report
