@@ -37,6 +37,7 @@ struct MoonSummary {
   bool available = false;  // the Moon was computed for this birth
   std::vector<Fact> moon;     // longitude, sign, nakshatra and pada
   std::vector<Fact> periods;  // at birth, balance, today, next major period
+  std::optional<std::size_t> todayFact;  // the one of `periods` running today, where today is known
   std::string topocentric;    // where the topocentric Moon gives other lords or another nakshatra
   std::string todayNote;      // where today lies outside the cycle
   std::optional<vimshottari::Table> table;  // says nothing of today when today is not known
