@@ -106,6 +106,35 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 
 namespace {
 
+// The marks drawn over, under or beside the character before them.
+bool Joins(std::uint32_t cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) ||                                   // combining accents
+         (cp >= 0x0900 && cp <= 0x0903) || (cp >= 0x093A && cp <= 0x093C) ||  // Devanagari signs, nukta
+         (cp >= 0x093E && cp <= 0x094F) || (cp >= 0x0951 && cp <= 0x0957) ||  // vowel signs, virama
+         (cp >= 0x0962 && cp <= 0x0963) || cp == 0x200C || cp == 0x200D;     // vowel signs, joiners
+}
+
+}  // namespace
+
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = Utf8Length(text, i);
+    if (n <= 1) {  // ASCII, or a byte that is no UTF-8: a column each
+      ++width;
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = static_cast<unsigned char>(text[i]) & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    if (!Joins(cp)) ++width;
+    i += n;
+  }
+  return width;
+}
+
+namespace {
+
 // Bytes that a JSON string takes as they are: printable ASCII but the quote
 // and the backslash.
 constexpr std::array<bool, 256> kPlain = [] {
