@@ -64,9 +64,9 @@ const QStringList& frmFarewell::Appeals() {
 frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmFarewell"));
   setWindowTitle(Text(platform::kWindowCaption));
-  windowLook::UseVerdana(this);
+  widgets::UseVerdana(this);
 
-  QLabel* picIcon = windowLook::ProductPicture(this, kIconSide, "picIcon");
+  QLabel* picIcon = widgets::ProductPicture(this, kIconSide, "picIcon");
 
   auto* lblHeading = new QLabel(Text(platform::kWindowCaption), this);
   lblHeading->setObjectName(QStringLiteral("lblHeading"));
@@ -88,14 +88,14 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   fraDownload->setObjectName(QStringLiteral("fraDownload"));
   auto* lblCorvane = new LinkLabel(tr("Click Here To Visit Corvane Softwares"), fraDownload);
   lblCorvane->setObjectName(QStringLiteral("lblCorvane"));
-  connect(lblCorvane, &LinkLabel::clicked, this, [] { modHelp::OpenCorvaneSoftwaresPage(); });
+  connect(lblCorvane, &LinkLabel::clicked, this, [] { widgets::OpenCorvaneSoftwaresPage(); });
   auto* chkVisit = new QCheckBox(tr("Yes, take me to the community web site now"), fraDownload);
   chkVisit->setObjectName(QStringLiteral("chkVisit"));
   // The tick is an invitation, not a setting: it clears itself and opens the page.
   connect(chkVisit, &QCheckBox::toggled, this, [chkVisit](bool on) {
     if (!on) return;
     chkVisit->setChecked(false);
-    modHelp::OpenHomePage();
+    widgets::OpenHomePage();
   });
   auto* downloadLayout = new QVBoxLayout(fraDownload);
   downloadLayout->addWidget(lblCorvane);
@@ -104,11 +104,11 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   auto* fraRefer = new QGroupBox(tr("Refer A Friend"), this);
   fraRefer->setObjectName(QStringLiteral("fraRefer"));
   auto* referLayout = new QGridLayout(fraRefer);
-  txtYourName_ = AddReferralBox("txtYourName", referral::kYourNamePlaceholder);
-  txtYourEmail_ = AddReferralBox("txtYourEmail", referral::kYourEmailPlaceholder);
-  txtMessage_ = AddReferralBox("txtMessage", referral::kMessagePlaceholder);
-  txtFriendName_ = AddReferralBox("txtFriendName", referral::kFriendNamePlaceholder);
-  txtFriendEmail_ = AddReferralBox("txtFriendEmail", referral::kFriendEmailPlaceholder);
+  txtYourName_ = AddReferralBox("txtYourName", shell::kYourNamePlaceholder);
+  txtYourEmail_ = AddReferralBox("txtYourEmail", shell::kYourEmailPlaceholder);
+  txtMessage_ = AddReferralBox("txtMessage", shell::kMessagePlaceholder);
+  txtFriendName_ = AddReferralBox("txtFriendName", shell::kFriendNamePlaceholder);
+  txtFriendEmail_ = AddReferralBox("txtFriendEmail", shell::kFriendEmailPlaceholder);
   referLayout->addWidget(txtYourName_, 0, 0);
   referLayout->addWidget(txtYourEmail_, 0, 1);
   referLayout->addWidget(txtMessage_, 1, 0, 1, 2);
@@ -200,15 +200,15 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFarewell::ReferAFriend() {
-  const referral::ReferralTexts texts{
+  const shell::ReferralTexts texts{
       txtYourName_->text().toStdString(), txtYourEmail_->text().toStdString(), txtMessage_->text().toStdString(),
       txtFriendName_->text().toStdString(), txtFriendEmail_->text().toStdString()};
-  const referral::ReferralVerdict verdict = referral::CheckReferral(texts);
+  const shell::ReferralVerdict verdict = shell::CheckReferral(texts);
   if (!verdict.ok) {
     platform::ShowMessage(this, QString::fromStdString(verdict.message), platform::MessageIcon::Stop);
     return;
   }
-  platform::OpenWebPage(QUrl(QString::fromStdString(referral::ReferralAddress(modHelp::kSiteAddress, texts)),
+  platform::OpenWebPage(QUrl(QString::fromStdString(shell::ReferralAddress(widgets::kSiteAddress, texts)),
                              QUrl::StrictMode));
 }
 

@@ -4,7 +4,7 @@ namespace report {
 
 namespace {
 
-using modLagnaInformation::SignRecord;
+using signs::SignRecord;
 
 struct Row {
   const char* label;

@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "widgets/WindowLook.h"
 
-namespace modHelp {
+namespace widgets {
 
 QString PageAddress(const QString& key) {
   return QString::fromLatin1(kSiteAddress) + QStringLiteral("/tarovel-free-vedic-ascendant/ssd.php?page=") + key;
@@ -25,7 +25,6 @@ void OpenCoBrandPage() { OpenPage(QString::fromLatin1(kCoBrand)); }
 void OpenCorvaneSoftwaresPage() { OpenPage(QString::fromLatin1(kCorvaneSoftwares)); }
 
 void AddHelpMenus(QMenuBar* bar, QObject* context, std::function<void()> about) {
-  using windowLook::Named;
   const auto open = [context](QMenu* menu, const char* caption, const char* name, void (*page)()) {
     QObject::connect(Named(menu->addAction(QObject::tr(caption)), name), &QAction::triggered, context, page);
   };
@@ -46,4 +45,4 @@ void AddHelpMenus(QMenuBar* bar, QObject* context, std::function<void()> about) 
   QObject::connect(mnuMakeMoney, &QAction::triggered, context, &OpenFullyBrandedPage);
 }
 
-}  // namespace modHelp
+}  // namespace widgets

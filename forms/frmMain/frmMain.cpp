@@ -47,7 +47,7 @@ const char kCobrandText[] =
     "Co-brand this software: put your own web site's name and link on it and give it to your visitors. "
     "Click here to learn more about co-branding.";
 
-using windowLook::Named;
+using widgets::Named;
 
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = Named(new QLineEdit(parent), name);
@@ -91,12 +91,12 @@ void AddNumbers(QComboBox* list, int from, int to) {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
-  setWindowIcon(pictures::AppIcon());
+  setWindowIcon(assets::AppIcon());
   digitsOnly_ = new DigitsOnlyFilter(this);
   BuildMenus();
   setCentralWidget(BuildForm());
   FillLists();
-  windowLook::FitToScreen(this);
+  widgets::FitToScreen(this);
   txtName_->setFocus();
   // Open fills this window and ends in calculateRequested, like a click on Calculate.
   connect(this, &frmMain::openRequested, this, [this] { OpenPreviouslySavedReading(*this); });
@@ -112,7 +112,7 @@ void frmMain::BuildMenus() {
   QAction* mnuCalculate = Named(mnuFile->addAction(tr("&Calculate")), "mnuCalculate");
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::calculateRequested);
 
-  modHelp::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
+  widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
 }
 
 QWidget* frmMain::BuildForm() {
@@ -122,7 +122,7 @@ QWidget* frmMain::BuildForm() {
   // Banner
   auto* picMain = Named(new QLabel(central), "picMain");
   const qreal ratio = devicePixelRatioF();
-  QPixmap banner = pictures::Banner(kBannerSize * ratio);
+  QPixmap banner = assets::Banner(kBannerSize * ratio);
   banner.setDevicePixelRatio(ratio);
   picMain->setPixmap(banner);
   picMain->setAlignment(Qt::AlignCenter);
@@ -312,7 +312,7 @@ QWidget* frmMain::BuildForm() {
   formLayout->addWidget(fraTimeZone);
   formLayout->addStretch(1);
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(windowLook::Scrolling(form, central), 1);
+  layout->addWidget(widgets::Scrolling(form, central), 1);
   layout->addSpacing(4);
   layout->addLayout(commands);
   layout->addSpacing(4);
@@ -435,7 +435,7 @@ void frmMain::LookUpLatLong() {
   const QString phrase = txtMCity_->text() + QLatin1Char(' ') + txtMState_->text() + QLatin1Char(' ') +
                          txtMCountry_->text() + QStringLiteral(" Latitude Longitude");
   platform::SearchPageLauncher launcher;
-  launcher.OpenSearchPage(phrase, modHelp::PageAddress(QString::fromLatin1(modHelp::kHomePage)));
+  launcher.OpenSearchPage(phrase, widgets::PageAddress(QString::fromLatin1(widgets::kHomePage)));
 }
 
 void frmMain::BringToFront(Promotion promotion) { promotions_->BringToFront(promotion); }

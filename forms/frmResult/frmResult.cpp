@@ -37,7 +37,7 @@
 #include "widgets/WindowLook.h"
 #include "widgets/modHelp.h"
 
-using modLagnaInformation::SignRecord;
+using signs::SignRecord;
 
 namespace {
 
@@ -201,7 +201,7 @@ const char kCoBrandText[] =
 // Side of the product picture on the about tab, in logical pixels.
 constexpr int kProductSide = 72;
 
-using windowLook::Named;
+using widgets::Named;
 
 // Tabs down the left side with their captions written across: eight long
 // captions would not fit along the top beside the picture column.
@@ -324,15 +324,15 @@ void SetBoxText(QWidget* box, const QString& text) {
 
 // A load step that fails leaves its controls as they were, silently; the
 // next step still runs.
-using skipAndContinue::Run;
+using widgets::SkipAndContinue;
 
 }  // namespace
 
 frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmResult"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
-  setWindowIcon(pictures::AppIcon());
-  windowLook::UseVerdana(this);
+  setWindowIcon(assets::AppIcon());
+  widgets::UseVerdana(this);
 
   BuildMenus();
 
@@ -354,7 +354,7 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   SST_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column, and
   // for the two charts side by side; less where the screen has less.
-  windowLook::FitToScreen(this, kPreferredSize);
+  widgets::FitToScreen(this, kPreferredSize);
 }
 
 void frmResult::BuildMenus() {
@@ -370,7 +370,7 @@ void frmResult::BuildMenus() {
   // The about page is one of this window's tabs: no separate box from here.
   // No button of this window uses Alt+O, so the menu bar may keep that
   // mnemonic for the switched-off Make Money item.
-  modHelp::AddHelpMenus(bar, this, [this] { SST_->setCurrentIndex(kAboutTab); });
+  widgets::AddHelpMenus(bar, this, [this] { SST_->setCurrentIndex(kAboutTab); });
 }
 
 bool frmResult::RoomyScreen(const QWidget* widget) {
@@ -386,11 +386,11 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   // The sign's picture at its own size where the screen has room, smaller
   // where it has not (a large scale on a small screen); always drawn at the
   // screen's pixel ratio, so it stays sharp.
-  pictureSide_ = RoomyScreen(column) ? pictures::kSignSize : kCompactPictureSide;
+  pictureSide_ = RoomyScreen(column) ? assets::kSignSize : kCompactPictureSide;
   const int frame = picLagna_->frameWidth();
   picLagna_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
   picLagna_->setAlignment(Qt::AlignCenter);
-  picLagna_->setPixmap(pictures::Default(pictureSide_, devicePixelRatioF()));
+  picLagna_->setPixmap(assets::Default(pictureSide_, devicePixelRatioF()));
   picLagna_->setAccessibleName(tr("Sign picture"));
 
   lblVedicName_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
@@ -450,7 +450,7 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::
   grid->setVerticalSpacing(2);
   const QString prefix = QStringLiteral("lblBirth");
   for (const report::Fact& fact : report::BirthFacts(reading)) {
-    QLabel* value = factLabels::Value(fact, prefix, band);
+    QLabel* value = forms::FactValue(fact, prefix, band);
     if (fact.label == "Name") {
       QFont name = value->font();
       name.setBold(true);
@@ -461,7 +461,7 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::
     }
     for (const auto& place : places) {
       if (fact.label != place.label) continue;
-      grid->addWidget(factLabels::Caption(fact, prefix, band), place.row, 1 + 2 * place.column);
+      grid->addWidget(forms::FactCaption(fact, prefix, band), place.row, 1 + 2 * place.column);
       if (fact.label == "Ascendant" && !birthTime.bandText.empty()) {
         // The ascendant's window follows it, short; the whole sentence is
         // the tip, and what a screen reader adds.
@@ -494,7 +494,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   discussionFrame->setFrameShape(QFrame::StyledPanel);
   LinkLabel* discussionLink = Link(QString::fromLatin1(kDiscussionText), "Label61", discussionFrame);
   discussionLink->setAlignment(Qt::AlignCenter);
-  connect(discussionLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  connect(discussionLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   auto* discussion = new QHBoxLayout(discussionFrame);
   discussion->setContentsMargins(6, 6, 6, 6);
   discussion->addWidget(discussionLink);
@@ -504,10 +504,10 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   SST_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
   for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
   moonPage_ = new MoonPage(reading, SST_);
-  SST_->addTab(windowLook::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
+  SST_->addTab(widgets::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(reading, SST_);
-  SST_->addTab(windowLook::Scrolling(chartPage_, SST_), tr("Chart"));
-  SST_->addTab(windowLook::Scrolling(new BirthTimePage(birthTime, SST_), SST_), tr("Birth Time"));
+  SST_->addTab(widgets::Scrolling(chartPage_, SST_), tr("Chart"));
+  SST_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, SST_), SST_), tr("Birth Time"));
   SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
   connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMoonTab) moonPage_->RevealToday();
@@ -535,7 +535,7 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   auto* page = Named(new QWidget(scroller->viewport()), "fraAbout");
   page->setAutoFillBackground(false);
 
-  QLabel* productPicture = windowLook::ProductPicture(page, kProductSide, "Picture1");
+  QLabel* productPicture = widgets::ProductPicture(page, kProductSide, "Picture1");
 
   auto* title = Named(new QLabel(QString::fromLatin1(platform::kApplicationTitle), page), "Label24");
   QFont titleFont = title->font();
@@ -543,12 +543,12 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   title->setFont(titleFont);
 
-  QLabel* description = Paragraph(productText::Description(), "Label23", page);
-  LinkLabel* homePageLink = Link(productText::HomePageLink(), "lblHomePage", page, false);
-  connect(homePageLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  QLabel* business = Paragraph(productText::BusinessOpportunity(), "Label25", page);
-  LinkLabel* moreDetailsLink = Link(productText::MoreDetailsLink(), "lblCoBrand", page, false);
-  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  QLabel* description = Paragraph(widgets::ProductDescription(), "Label23", page);
+  LinkLabel* homePageLink = Link(widgets::HomePageLink(), "lblHomePage", page, false);
+  connect(homePageLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
+  QLabel* business = Paragraph(widgets::BusinessOpportunity(), "Label25", page);
+  LinkLabel* moreDetailsLink = Link(widgets::MoreDetailsLink(), "lblCoBrand", page, false);
+  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
 
   auto* heading = new QHBoxLayout;
   heading->setSpacing(12);
@@ -576,15 +576,16 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   const SignRecord& sign = reading.sign;
   const QString vedicName = QString::fromStdString(sign.VedicName);
   const auto fill = [this, &sign](const Fill& f) {
-    Run([&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
+    SkipAndContinue(
+        [&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
   };
 
-  Run([&] { SST_->setCurrentIndex(kFirstTab); });
-  Run([&] { lblVedicName_->setText(vedicName); });
+  SkipAndContinue([&] { SST_->setCurrentIndex(kFirstTab); });
+  SkipAndContinue([&] { lblVedicName_->setText(vedicName); });
   for (const Fill& f : kFirstFills) fill(f);
-  Run([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
+  SkipAndContinue([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
   for (const auto& lucky : kLuckyCaptions) {
-    Run([&] {
+    SkipAndContinue([&] {
       if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
         label->setText(QString::fromLatin1(lucky.prefix) + vedicName);
     });
@@ -592,11 +593,11 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   for (const Fill& f : kRemainingFills) fill(f);
   // The image list is walked in its own order; the first exact key wins and
   // no match keeps the default picture.
-  Run([&] {
+  SkipAndContinue([&] {
     const QString englishName = QString::fromStdString(sign.EnglishName);
-    for (const QString& key : pictures::SignKeys()) {
+    for (const QString& key : assets::SignKeys()) {
       if (key != englishName) continue;
-      const QPixmap picture = pictures::Sign(key, pictureSide_, devicePixelRatioF());
+      const QPixmap picture = assets::Sign(key, pictureSide_, devicePixelRatioF());
       if (!picture.isNull()) picLagna_->setPixmap(picture);
       break;
     }

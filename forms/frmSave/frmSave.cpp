@@ -54,7 +54,7 @@ const char kSaveTitle[] = "Save Your Rorud Uvovaravi Details";
 const char kSaveFilter[] = "Rich Text Format (*.ved)";
 const char kSuffix[] = "ved";
 
-using windowLook::Named;
+using widgets::Named;
 
 QColor StyleColour(report::RunStyle style) {
   switch (style) {
@@ -112,7 +112,7 @@ void AlignTables(QTextDocument* document, const QFont& font) {
 // The whole content or nothing: the old file stays as it was unless the new
 // one reached the disk complete.
 bool WriteWhole(const QString& path, const std::string& bytes) {
-  return bool(safeFile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
+  return bool(safefile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
 }
 
 }  // namespace
@@ -121,12 +121,12 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
-  windowLook::UseVerdana(this);
+  widgets::UseVerdana(this);
 
   auto* forumLink = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
   auto* visitLink = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
-  connect(forumLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  connect(visitLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  connect(forumLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
+  connect(visitLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
 
   // Read-only, but with a caret and selectable text, so a part of the
   // report can be copied.
@@ -170,10 +170,10 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   connect(cmdPreview, &QPushButton::clicked, this, &frmSave::PreviewReport);
   connect(cmdExport, &QPushButton::clicked, this, &frmSave::ExportReport);
 
-  auto* fullBrandLink = Named(new LinkLabel(productText::FullBrandPromotion(), this), "Label12");
+  auto* fullBrandLink = Named(new LinkLabel(widgets::FullBrandPromotion(), this), "Label12");
   fullBrandLink->setWordWrap(true);
   fullBrandLink->setAlignment(Qt::AlignCenter);
-  connect(fullBrandLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  connect(fullBrandLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdExport);
@@ -196,21 +196,21 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
 
   setTabOrder(RTB_, cmdSave_);
   setTabOrder(cmdSave_, cmdPrint_);
-  windowLook::FitToScreen(this, kWindowSize);
+  widgets::FitToScreen(this, kWindowSize);
 
   BuildReport();
 }
 
 void frmSave::BuildReport() {
   // Each step on its own: a report without links is still worth showing.
-  skipAndContinue::Run([this] { modRTB::EnableLinkClicks(RTB_, this); });
-  skipAndContinue::Run([this] { WriteReport(); });
+  widgets::SkipAndContinue([this] { forms::EnableLinkClicks(RTB_, this); });
+  widgets::SkipAndContinue([this] { WriteReport(); });
 }
 
 void frmSave::WriteReport() {
-  const chart::Layout layout = chartView::RememberedLayout();
-  const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chartView::RememberedNode());
-  const auto runs = report::BuildReadingReport(reading_, modHelp::kSiteAddress, layout, positions);
+  const chart::Layout layout = chart::RememberedLayout();
+  const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chart::RememberedNode());
+  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions);
   RTB_->clear();
   QTextCursor cursor(RTB_->document());
   const QFont font = RTB_->document()->defaultFont();
@@ -243,12 +243,12 @@ void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const 
     captionFont.setPixelSize(caption * 2 / 3);
     captionFont.setBold(true);
     painter.setFont(captionFont);
-    const chartView::Colours paper = chartView::ForPaper();
+    const chart::Colours paper = chart::ForPaper();
     painter.setPen(paper.signs);
     int left = 0;
     for (const auto& [chart, title] : {std::pair{&rasi, tr("Rasi (D1)")}, std::pair{&navamsa, tr("Navamsa (D9)")}}) {
       painter.drawText(QRect(left, 0, kChartDots, caption), Qt::AlignCenter, title);
-      chartView::Paint(painter, QRectF(left, caption, kChartDots, kChartDots), *chart, paper, font);
+      chart::Paint(painter, QRectF(left, caption, kChartDots, kChartDots), *chart, paper, font);
       left += kChartDots + kChartGapDots;
     }
   }
@@ -275,7 +275,7 @@ void frmSave::SaveReading() {
                                             QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
-  if (!WriteWhole(*path, savedReading::WriteReading(reading_.engine)))
+  if (!WriteWhole(*path, reading::WriteReading(reading_.engine)))
     platform::ShowMessage(this, QString::fromLatin1(kUnableToSave), platform::MessageIcon::Stop);
 }
 

@@ -28,7 +28,7 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
   lstTimeZone_->setAccessibleName(tr("Time zones"));
   lstTimeZone_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstTimeZone_->setUniformItemSizes(true);
-  for (const auto& row : timeZones::TimeZoneTable) lstTimeZone_->addItem(QString::fromLatin1(row.listText));
+  for (const auto& row : forms::TimeZoneTable) lstTimeZone_->addItem(QString::fromLatin1(row.listText));
   // Only a double-click applies a zone, wherever it lands in the list; Enter
   // belongs to the Quit button.
   lstTimeZone_->viewport()->installEventFilter(this);
@@ -53,7 +53,7 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
   // Wide enough for the longest zone name, tall enough for a good part of the list.
   const QFontMetrics metrics(lstTimeZone_->font());
   int widest = 0;
-  for (const auto& row : timeZones::TimeZoneTable)
+  for (const auto& row : forms::TimeZoneTable)
     widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row.listText)));
   lstTimeZone_->setMinimumSize(widest + 2 * lstTimeZone_->frameWidth() + 40, metrics.height() * 18);
   lstTimeZone_->setFocus();
@@ -62,9 +62,9 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
 void frmTimeZone::ApplyTimeZone() {
   const QList<QListWidgetItem*> selected = lstTimeZone_->selectedItems();
   const int position = selected.isEmpty() ? -1 : lstTimeZone_->row(selected.first());
-  if (position >= 0 && position < static_cast<int>(timeZones::TimeZoneTable.size())) {
+  if (position >= 0 && position < static_cast<int>(forms::TimeZoneTable.size())) {
     // Written whole: the typing limits and the key filter are for the keyboard.
-    const auto& row = timeZones::TimeZoneTable[static_cast<std::size_t>(position)];
+    const auto& row = forms::TimeZoneTable[static_cast<std::size_t>(position)];
     zoneHour_->setText(QString::fromLatin1(row.hour));
     zoneMinute_->setText(QString::fromLatin1(row.minute));
   }

@@ -473,9 +473,9 @@ void TestCitySuggestions::calculationTakesTheZonesOwnDirection() {
   name->setText(QStringLiteral("Asha"));
   QVERIFY(window_->ValidateBirthData());
 
-  modEphemeris::EngineState state;
+  engine::EngineState state;
   birth::CopyBirthData(window_->ReadBirthTexts(), state);
-  modEphemeris::CalcAscendant(state);
+  engine::CalcAscendant(state);
   QVERIFY2(qAbs(state.UniversalHours - universalHours) < 1e-9,
            qPrintable(QStringLiteral("universal time %1, expected %2").arg(state.UniversalHours).arg(universalHours)));
   QCOMPARE(QString::fromStdString(state.AscendantText).size() >= 3, true);

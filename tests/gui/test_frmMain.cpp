@@ -51,7 +51,7 @@ struct Form {
   }
 };
 
-QString PageUrl(const char* key) { return modHelp::PageAddress(QString::fromLatin1(key)); }
+QString PageUrl(const char* key) { return widgets::PageAddress(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -653,7 +653,7 @@ void TestFrmMain::pagesOpenOnce() {
   }
 
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QCOMPARE(doubles_->browser.opened[0], QUrl(widgets::PageAddress(page)));
   QVERIFY(doubles_->messages.shown.empty());
   QVERIFY(window_->isVisible());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -45,7 +45,7 @@
 #include "GuiSupport.h"
 #include "../birth/ExampleOne.h"
 
-using modLagnaInformation::SignRecord;
+using signs::SignRecord;
 
 namespace {
 
@@ -105,7 +105,7 @@ QString BoxText(QObject* window, const char* name) {
 }
 
 
-const modEphemeris::CivilDate kToday{2026, 12, 13};
+const engine::CivilDate kToday{2026, 12, 13};
 
 QString LabelText(QObject* window, const char* name) {
   auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -196,7 +196,7 @@ class TestFrmResult : public QObject {
 void TestFrmResult::init() {
   doubles_ = new platform::RecordingPlatform;
   reading_ = {};
-  modLagnaInformation::LoadLagnaInformation("Ari", reading_.sign);
+  signs::LoadLagnaInformation("Ari", reading_.sign);
 }
 
 void TestFrmResult::cleanup() {
@@ -226,7 +226,7 @@ void TestFrmResult::showsTheReading_data() {
 void TestFrmResult::showsTheReading() {
   QFETCH(QString, key);
   QFETCH(QString, vedicName);
-  modLagnaInformation::LoadLagnaInformation(key.toStdString(), reading_.sign);
+  signs::LoadLagnaInformation(key.toStdString(), reading_.sign);
   const SignRecord sign = reading_.sign;
   QCOMPARE(QString::fromStdString(sign.VedicName), vedicName);
 
@@ -299,7 +299,7 @@ void TestFrmResult::opensOnTheFirstTab() {
   firstTabs->setCurrentIndex(5);
   first->close();
 
-  modLagnaInformation::LoadLagnaInformation("Cap", reading_.sign);
+  signs::LoadLagnaInformation("Cap", reading_.sign);
   frmResult* second = Open();
   CHILD(SST, QTabWidget, second, "SST");
   QCOMPARE(SST->currentIndex(), 0);
@@ -580,7 +580,7 @@ void TestFrmResult::pagesOpenOnce() {
   }
 
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QCOMPARE(doubles_->browser.opened[0], QUrl(widgets::PageAddress(page)));
   QVERIFY(window->isVisible());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QCOMPARE(VisibleWindows(), QStringList{"frmResult"});
@@ -618,7 +618,7 @@ void TestFrmResult::makeMoneyIsSwitchedOff() {
   mnuMakeMoney->setEnabled(true);
   mnuMakeMoney->trigger();
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(QStringLiteral("fully-branded"))));
+  QCOMPARE(doubles_->browser.opened[0], QUrl(widgets::PageAddress(QStringLiteral("fully-branded"))));
 }
 
 void TestFrmResult::backAndSaveAreSignalled() {
@@ -718,7 +718,7 @@ void TestFrmResult::noBirthNoBand() {
 
 void TestFrmResult::moonAndPeriodsOfExampleOne() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const modEphemeris::EngineState& s = reading_.engine;
+  const engine::EngineState& s = reading_.engine;
   QCOMPARE(QString::fromStdString(s.MoonPeriodsAtBirth), QStringLiteral("Ra/Ve/Sa"));
   frmResult* window = Open();
   CHILD(SST, QTabWidget, window, "SST");
@@ -733,7 +733,7 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   QCOMPARE(LabelText(window, "lblPeriodsAtBirth"), QStringLiteral("Rahu / Venus / Saturn"));
   QCOMPARE(LabelText(window, "lblBalanceAtBirth"), QStringLiteral("4 years 5 months 13 days of Rahu"));
   QCOMPARE(LabelText(window, "lblNextMajorPeriod"), QStringLiteral("Jupiter from 14 Jun 2004"));
-  const QString now = QString::fromStdString(vimshottari::FullLordNames(s.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(s.MoonPeriodsNow));
   QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
 
   // The cycle: Rahu's period from before the birth, nine sub-periods each.
@@ -784,7 +784,7 @@ void TestFrmResult::todayInARepetitionOfTheCycle() {
   QVERIFY(note->isVisible());
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
   // The engine's own periods now are the rows marked.
-  const QString now = QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(reading_.engine.MoonPeriodsNow));
   QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
   const auto today = Marked(tree, QStringLiteral("today, +120 y"));
   QCOMPARE(today.size(), 2);
@@ -1017,7 +1017,7 @@ void TestFrmResult::birthTimeTab() {
 
   CHILD(table, QTableWidget, window, "tblRisingSigns");
   QCOMPARE(table->accessibleName(), QStringLiteral("Rising signs on ") +
-                                        QString::fromStdString(vimshottari::ReadableDate(w->ascendant.birth.date)));
+                                        QString::fromStdString(engine::ReadableDate(w->ascendant.birth.date)));
   QCOMPARE(table->rowCount(), int(w->risingSigns.size()));
   QVERIFY(table->rowCount() > 1);
   for (int r = 0; r < table->rowCount(); ++r) {
@@ -1065,13 +1065,13 @@ void TestFrmResult::ascendantWindowInTheBand() {
 
 void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const modEphemeris::EngineState& s = reading_.engine;
+  const engine::EngineState& s = reading_.engine;
   QVERIFY(s.TopoMoonPeriodsAtBirth != s.MoonPeriodsAtBirth);  // Example 1's topocentric Moon differs
   {
     frmResult* window = Open();
     CHILD(line, QLabel, window, "lblTopocentric");
     QVERIFY(!line->isHidden());
-    QVERIFY(line->text().contains(QString::fromStdString(vimshottari::FullLordNames(s.TopoMoonPeriodsAtBirth))));
+    QVERIFY(line->text().contains(QString::fromStdString(engine::FullLordNames(s.TopoMoonPeriodsAtBirth))));
     QVERIFY(line->text().contains(QString::fromStdString(s.DashaBalanceDifference)));
   }
   reading_.engine.TopoMoonNakshatra = s.MoonNakshatra;
@@ -1182,7 +1182,7 @@ void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
 
 void TestFrmResult::nodeChoiceIsRemembered() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const QString key = QString::fromLatin1(chartView::kNodeKey);
+  const QString key = QString::fromLatin1(chart::kNodeKey);
   const QString mean = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::Mean)[planets::Graha::Rahu].place.text);
   const QString truth = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::True)[planets::Graha::Rahu].place.text);
   QVERIFY(mean != truth);
@@ -1226,7 +1226,7 @@ void TestFrmResult::analyticEphemerisIsNoted() {
 
 void TestFrmResult::chartLayoutIsRemembered() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const QString key = QString::fromLatin1(chartView::kLayoutKey);
+  const QString key = QString::fromLatin1(chart::kLayoutKey);
   {
     frmResult* window = Open();
     CHILD(south, QRadioButton, window, "optSouthIndian");

@@ -42,7 +42,7 @@ QStringList Fields(frmMain* window) {
 QByteArray Encoded(const QStringList& lines) {
   QByteArray file;
   for (const QString& line : lines) {
-    const std::string encoded = savedReading::EncodeLine(line.toStdString());
+    const std::string encoded = reading::EncodeLine(line.toStdString());
     file += QByteArray(encoded.data(), qsizetype(encoded.size())) + "\r\n";
   }
   return file;

@@ -355,7 +355,7 @@ void TestSession::missingNameChangesNothing() {
   Calculate(noName);
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Enter Name"));
-  const modEphemeris::EngineState& s = session_->CurrentReading().engine;
+  const engine::EngineState& s = session_->CurrentReading().engine;
   QCOMPARE(s.BirthYear, std::int16_t{0});  // the record as it was at start
   QVERIFY(s.AscendantText.empty());
   QVERIFY(Visible(main));
@@ -445,8 +445,8 @@ void TestSession::calculateMapping() {
   QCOMPARE(s.ZoneMinute, std::int16_t{30});
   QCOMPARE(s.EastFlag, east);
   // CalcMoon reuses the universal-time slot, so recompute the ascendant's view.
-  modEphemeris::EngineState check = s;
-  modEphemeris::CalcAscendant(check);
+  engine::EngineState check = s;
+  engine::CalcAscendant(check);
   QCOMPARE(check.UniversalHours, universalHours);
   if (east) QCOMPARE(QString::fromStdString(s.AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
 }

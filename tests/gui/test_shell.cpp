@@ -27,19 +27,19 @@ void TestShell::pageOperationsOpenOnePageEach_data() {
   QTest::addColumn<PageOperation>("operation");
   QTest::addColumn<QString>("address");
   const QString base = QStringLiteral("https://www.tarovel-uvovaravi.com/tarovel-free-vedic-ascendant/ssd.php?page=");
-  QTest::newRow("help-web-page") << &modHelp::OpenHelpWebPage << base + "help-web-page";
-  QTest::newRow("home-page") << &modHelp::OpenHomePage << base + "home-page";
-  QTest::newRow("download-web-page") << &modHelp::OpenDownloadWebPage << base + "download-web-page";
-  QTest::newRow("donate") << &modHelp::OpenDonatePage << base + "donate";
-  QTest::newRow("fully-branded") << &modHelp::OpenFullyBrandedPage << base + "fully-branded";
-  QTest::newRow("co-brand") << &modHelp::OpenCoBrandPage << base + "co-brand";
-  QTest::newRow("corvanesoftwares") << &modHelp::OpenCorvaneSoftwaresPage << base + "corvanesoftwares";
+  QTest::newRow("help-web-page") << &widgets::OpenHelpWebPage << base + "help-web-page";
+  QTest::newRow("home-page") << &widgets::OpenHomePage << base + "home-page";
+  QTest::newRow("download-web-page") << &widgets::OpenDownloadWebPage << base + "download-web-page";
+  QTest::newRow("donate") << &widgets::OpenDonatePage << base + "donate";
+  QTest::newRow("fully-branded") << &widgets::OpenFullyBrandedPage << base + "fully-branded";
+  QTest::newRow("co-brand") << &widgets::OpenCoBrandPage << base + "co-brand";
+  QTest::newRow("corvanesoftwares") << &widgets::OpenCorvaneSoftwaresPage << base + "corvanesoftwares";
 }
 
 void TestShell::pageOperationsOpenOnePageEach() {
   QFETCH(PageOperation, operation);
   QFETCH(QString, address);
-  QCOMPARE(modHelp::PageAddress(QString::fromLatin1(QTest::currentDataTag())), address);
+  QCOMPARE(widgets::PageAddress(QString::fromLatin1(QTest::currentDataTag())), address);
   platform::RecordingPlatform doubles;
   operation();
   QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
@@ -102,7 +102,7 @@ void TestShell::aboutBoxLinksStayOpen() {
   CHILD(label, QLabel, &about, link.toLatin1().constData());
   QTest::mouseClick(label, Qt::LeftButton);
   QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles.browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QCOMPARE(doubles.browser.opened[0], QUrl(widgets::PageAddress(page)));
   QVERIFY(about.isVisible());
 }
 
