@@ -31,7 +31,7 @@
 #include "signs/LagnaInformation.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
-#include "signs/Report.h"
+#include "report/SignReport.h"
 #include "FileFaults.h"
 #include "GuiSupport.h"
 #include "../birth/ExampleOne.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "signs/Report.h"
+#include "report/SignReport.h"
 
 namespace {
 

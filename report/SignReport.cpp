@@ -1,4 +1,4 @@
-#include "signs/Report.h"
+#include "report/SignReport.h"
 
 namespace report {
 
