@@ -63,10 +63,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   auto* licence = Wrapped(widgets::LicenceAndCredits(), "lblLicence", this);
   licence->setForegroundRole(QPalette::PlaceholderText);  // small print, quieter than the text
 
-  auto* cmdOK = new QPushButton(tr("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  auto* okButton = new QPushButton(tr("OK"), this);
+  okButton->setObjectName(QStringLiteral("cmdOK"));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   // Picture on the left, the text beside it, OK at the bottom right.
   auto* text = new QVBoxLayout;
@@ -89,7 +89,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdOK);
+  buttons->addWidget(okButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 18, 18, 14);

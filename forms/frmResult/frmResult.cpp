@@ -351,7 +351,7 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   setCentralWidget(central);
 
   LoadReading(reading);
-  SST_->setFocus();  // the arrow keys page through the reading
+  tabs_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column, and
   // for the two charts side by side; less where the screen has less.
   widgets::FitToScreen(this, kPreferredSize);
@@ -360,17 +360,17 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
 void frmResult::BuildMenus() {
   QMenuBar* bar = menuBar();
 
-  QMenu* mnuFile = Named(bar->addMenu(tr("&File")), "mnuFile");
-  connect(Named(mnuFile->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
+  QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
+  connect(Named(fileMenu->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
           &frmResult::backRequested);
-  Named(mnuFile->addSeparator(), "mnuFile1");
-  connect(Named(mnuFile->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
+  Named(fileMenu->addSeparator(), "mnuFile1");
+  connect(Named(fileMenu->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
           &frmResult::saveRequested);
 
   // The about page is one of this window's tabs: no separate box from here.
   // No button of this window uses Alt+O, so the menu bar may keep that
   // mnemonic for the switched-off Make Money item.
-  widgets::AddHelpMenus(bar, this, [this] { SST_->setCurrentIndex(kAboutTab); });
+  widgets::AddHelpMenus(bar, this, [this] { tabs_->setCurrentIndex(kAboutTab); });
 }
 
 bool frmResult::RoomyScreen(const QWidget* widget) {
@@ -381,25 +381,25 @@ bool frmResult::RoomyScreen(const QWidget* widget) {
 QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   auto* column = Named(new QWidget(parent), "fraSign");
 
-  picLagna_ = Named(new QLabel(column), "picLagna");
-  picLagna_->setFrameShape(QFrame::StyledPanel);
+  signPicture_ = Named(new QLabel(column), "picLagna");
+  signPicture_->setFrameShape(QFrame::StyledPanel);
   // The sign's picture at its own size where the screen has room, smaller
   // where it has not (a large scale on a small screen); always drawn at the
   // screen's pixel ratio, so it stays sharp.
   pictureSide_ = RoomyScreen(column) ? assets::kSignSize : kCompactPictureSide;
-  const int frame = picLagna_->frameWidth();
-  picLagna_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
-  picLagna_->setAlignment(Qt::AlignCenter);
-  picLagna_->setPixmap(assets::Default(pictureSide_, devicePixelRatioF()));
-  picLagna_->setAccessibleName(tr("Sign picture"));
+  const int frame = signPicture_->frameWidth();
+  signPicture_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
+  signPicture_->setAlignment(Qt::AlignCenter);
+  signPicture_->setPixmap(assets::Default(pictureSide_, devicePixelRatioF()));
+  signPicture_->setAccessibleName(tr("Sign picture"));
 
-  lblVedicName_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
-  QFont heading = lblVedicName_->font();
+  vedicNameLabel_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
+  QFont heading = vedicNameLabel_->font();
   heading.setBold(true);
   heading.setPointSizeF(heading.pointSizeF() * 1.5);
-  lblVedicName_->setFont(heading);
-  lblVedicName_->setAlignment(Qt::AlignCenter);
-  lblVedicName_->setMinimumHeight(QFontMetrics(heading).height());  // keeps its line when empty
+  vedicNameLabel_->setFont(heading);
+  vedicNameLabel_->setAlignment(Qt::AlignCenter);
+  vedicNameLabel_->setMinimumHeight(QFontMetrics(heading).height());  // keeps its line when empty
 
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -409,25 +409,25 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
     form->addRow(Caption(row, box, column), box);
   }
 
-  auto* cmdBack = Named(new QPushButton(tr("&Back"), column), "cmdBack");
-  auto* cmdSave = Named(new QPushButton(tr("&Save"), column), "cmdSave");
-  connect(cmdBack, &QPushButton::clicked, this, &frmResult::backRequested);
-  connect(cmdSave, &QPushButton::clicked, this, &frmResult::saveRequested);
+  auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
+  auto* saveButton = Named(new QPushButton(tr("&Save"), column), "cmdSave");
+  connect(backButton, &QPushButton::clicked, this, &frmResult::backRequested);
+  connect(saveButton, &QPushButton::clicked, this, &frmResult::saveRequested);
   auto* commands = new QHBoxLayout;
-  commands->addWidget(cmdBack, 1);
-  commands->addWidget(cmdSave, 1);
+  commands->addWidget(backButton, 1);
+  commands->addWidget(saveButton, 1);
 
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(picLagna_, 0, Qt::AlignHCenter);
+  layout->addWidget(signPicture_, 0, Qt::AlignHCenter);
   layout->addSpacing(4);
-  layout->addWidget(lblVedicName_);
+  layout->addWidget(vedicNameLabel_);
   layout->addSpacing(6);
   layout->addLayout(form);
   layout->addStretch(1);
   layout->addLayout(commands);
   // Wide enough for the picture and for the longest value ("The Water Carrier").
-  column->setMinimumWidth(std::max(picLagna_->width(), form->sizeHint().width()));
+  column->setMinimumWidth(std::max(signPicture_->width(), form->sizeHint().width()));
   return column;
 }
 
@@ -501,15 +501,15 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
 
   // A little air between the captions where the screen has room; on a small
   // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
-  SST_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
-  for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
-  moonPage_ = new MoonPage(reading, SST_);
-  SST_->addTab(widgets::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
-  chartPage_ = new ChartPage(reading, SST_);
-  SST_->addTab(widgets::Scrolling(chartPage_, SST_), tr("Chart"));
-  SST_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, SST_), SST_), tr("Birth Time"));
-  SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
-  connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
+  tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
+  for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
+  moonPage_ = new MoonPage(reading, tabs_);
+  tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
+  chartPage_ = new ChartPage(reading, tabs_);
+  tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
+  tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
+  tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMoonTab) moonPage_->RevealToday();
   });
 
@@ -520,7 +520,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   auto* layout = new QVBoxLayout(side);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(discussionFrame);
-  layout->addWidget(SST_, 1);
+  layout->addWidget(tabs_, 1);
   layout->addWidget(promotions);
   return side;
 }
@@ -580,10 +580,10 @@ void frmResult::LoadReading(const birth::Reading& reading) {
         [&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
   };
 
-  SkipAndContinue([&] { SST_->setCurrentIndex(kFirstTab); });
-  SkipAndContinue([&] { lblVedicName_->setText(vedicName); });
+  SkipAndContinue([&] { tabs_->setCurrentIndex(kFirstTab); });
+  SkipAndContinue([&] { vedicNameLabel_->setText(vedicName); });
   for (const Fill& f : kFirstFills) fill(f);
-  SkipAndContinue([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
+  SkipAndContinue([&] { tabs_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
   for (const auto& lucky : kLuckyCaptions) {
     SkipAndContinue([&] {
       if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
@@ -598,7 +598,7 @@ void frmResult::LoadReading(const birth::Reading& reading) {
     for (const QString& key : assets::SignKeys()) {
       if (key != englishName) continue;
       const QPixmap picture = assets::Sign(key, pictureSide_, devicePixelRatioF());
-      if (!picture.isNull()) picLagna_->setPixmap(picture);
+      if (!picture.isNull()) signPicture_->setPixmap(picture);
       break;
     }
   });

@@ -51,7 +51,7 @@ class frmSave : public QDialog {
 
   const birth::Reading reading_;
 
-  QTextEdit* RTB_ = nullptr;
-  QPushButton* cmdSave_ = nullptr;
-  QPushButton* cmdPrint_ = nullptr;
+  QTextEdit* reportBox_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
 };

@@ -155,7 +155,7 @@ class TestFrmSave : public QObject {
   platform::RecordingPlatform* doubles_ = nullptr;
   birth::Reading reading_;  // what the report window was opened with
   frmSave* window_ = nullptr;
-  QTextEdit* RTB_ = nullptr;
+  QTextEdit* reportBox_ = nullptr;
 };
 
 void TestFrmSave::init() {
@@ -165,8 +165,8 @@ void TestFrmSave::init() {
   signs::LoadLagnaInformation("Leo", reading_.sign);
   window_ = new frmSave(reading_);
   QVERIFY(ShowActive(window_));
-  RTB_ = FindChild<QTextEdit>(window_, "RTB");
-  QVERIFY(RTB_);
+  reportBox_ = FindChild<QTextEdit>(window_, "RTB");
+  QVERIFY(reportBox_);
 }
 
 void TestFrmSave::cleanup() {
@@ -179,31 +179,32 @@ void TestFrmSave::windowLayout() {
   QCOMPARE(window_->objectName(), QStringLiteral("frmSave"));
   QCOMPARE(window_->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
   QVERIFY(window_->isModal());
-  CHILD(cmdSave, QPushButton, window_, "cmdSave");
-  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
-  QCOMPARE(cmdSave->text(), QStringLiteral("&Save"));
-  QCOMPARE(cmdPrint->text(), QStringLiteral("&Print"));
+  CHILD(saveButton, QPushButton, window_, "cmdSave");
+  CHILD(printButton, QPushButton, window_, "cmdPrint");
+  QCOMPARE(saveButton->text(), QStringLiteral("&Save"));
+  QCOMPARE(printButton->text(), QStringLiteral("&Print"));
   // bottom right, Print right of Save, both below the report
-  QVERIFY(cmdPrint->geometry().left() > cmdSave->geometry().right());
-  QVERIFY(cmdSave->geometry().top() > RTB_->geometry().bottom());
-  CHILD(Label12, QLabel, window_, "Label12");
-  QCOMPARE(Label12->text(), QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                           "online. Get this software fully branded for your website. Click here "
-                                           "for more details."));
-  QVERIFY(Label12->geometry().top() > cmdSave->geometry().bottom());
-  CHILD(Label14, QLabel, window_, "Label14");
-  QCOMPARE(Label14->text(), QStringLiteral("The Most Popular Online Corvane Discussion Board"));
-  CHILD(Label3, QLabel, window_, "Label3");
-  QVERIFY(Label14->geometry().bottom() < Label3->geometry().top());
-  QVERIFY(Label3->geometry().bottom() < RTB_->geometry().top());
-  for (QLabel* link : {Label12, Label14, Label3}) QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(printButton->geometry().left() > saveButton->geometry().right());
+  QVERIFY(saveButton->geometry().top() > reportBox_->geometry().bottom());
+  CHILD(fullBrandLink, QLabel, window_, "Label12");
+  QCOMPARE(fullBrandLink->text(),
+           QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                          "online. Get this software fully branded for your website. Click here "
+                          "for more details."));
+  QVERIFY(fullBrandLink->geometry().top() > saveButton->geometry().bottom());
+  CHILD(forumLink, QLabel, window_, "Label14");
+  QCOMPARE(forumLink->text(), QStringLiteral("The Most Popular Online Corvane Discussion Board"));
+  CHILD(visitLink, QLabel, window_, "Label3");
+  QVERIFY(forumLink->geometry().bottom() < visitLink->geometry().top());
+  QVERIFY(visitLink->geometry().bottom() < reportBox_->geometry().top());
+  for (QLabel* link : {fullBrandLink, forumLink, visitLink}) QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
   // read-only, but the text can be selected and the caret moved
-  QVERIFY(RTB_->isReadOnly());
-  QVERIFY(RTB_->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-  QVERIFY(RTB_->textInteractionFlags() & Qt::TextSelectableByMouse);
-  QCOMPARE(RTB_->font().family(), QStringLiteral("Verdana"));
-  QCOMPARE(RTB_->font().pointSizeF(), 9.75);
+  QVERIFY(reportBox_->isReadOnly());
+  QVERIFY(reportBox_->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  QVERIFY(reportBox_->textInteractionFlags() & Qt::TextSelectableByMouse);
+  QCOMPARE(reportBox_->font().family(), QStringLiteral("Verdana"));
+  QCOMPARE(reportBox_->font().pointSizeF(), 9.75);
 }
 
 void TestFrmSave::reportText_data() {
@@ -237,7 +238,7 @@ void TestFrmSave::reportText() {
 }
 
 void TestFrmSave::stylesOfOneSection() {
-  QTextDocument* document = RTB_->document();
+  QTextDocument* document = reportBox_->document();
   const QFont font = document->defaultFont();
   QCOMPARE(font.family(), QStringLiteral("Verdana"));
   QCOMPARE(font.pointSizeF(), 9.75);
@@ -301,9 +302,9 @@ void TestFrmSave::paperWhiteInADarkPalette() {
 }
 
 void TestFrmSave::reportIsBuiltAfresh() {
-  const QString first = RTB_->toHtml();
+  const QString first = reportBox_->toHtml();
   window_->BuildReport();  // loaded again: the same report, not a second copy
-  QCOMPARE(RTB_->toHtml(), first);
+  QCOMPARE(reportBox_->toHtml(), first);
   {
     frmSave again(reading_);
     CHILD(box, QTextEdit, &again, "RTB");
@@ -492,25 +493,25 @@ void TestFrmSave::pressesOnTheReport() {
 
   const bool last = target.startsWith(QStringLiteral("last:"));
   if (last) target.remove(0, 5);
-  const int start = last ? RTB_->toPlainText().lastIndexOf(target) : RTB_->toPlainText().indexOf(target);
+  const int start = last ? reportBox_->toPlainText().lastIndexOf(target) : reportBox_->toPlainText().indexOf(target);
   QVERIFY(start >= 0);
-  QTextCursor at(RTB_->document());
+  QTextCursor at(reportBox_->document());
   if (last) {
     at.setPosition(start);
-    RTB_->setTextCursor(at);
-    RTB_->ensureCursorVisible();
-    QVERIFY(RTB_->verticalScrollBar()->value() > 0);
+    reportBox_->setTextCursor(at);
+    reportBox_->ensureCursorVisible();
+    QVERIFY(reportBox_->verticalScrollBar()->value() > 0);
   }
   at.setPosition(start + offset);
-  const QRect caret = RTB_->cursorRect(at);
+  const QRect caret = reportBox_->cursorRect(at);
   const QPoint point(caret.x() + dx, caret.center().y());
 
   // a hand over the address, whichever button is pressed next
-  QTest::mouseMove(RTB_->viewport(), QPoint(1, 1));  // a move to where the pointer already is is no move
-  QTest::mouseMove(RTB_->viewport(), point);
-  QCOMPARE(RTB_->viewport()->cursor().shape(), overAddress ? Qt::PointingHandCursor : Qt::IBeamCursor);
-  QTest::mousePress(RTB_->viewport(), button, {}, point);
-  QTest::mouseRelease(RTB_->viewport(), button, {}, point);
+  QTest::mouseMove(reportBox_->viewport(), QPoint(1, 1));  // a move to where the pointer already is is no move
+  QTest::mouseMove(reportBox_->viewport(), point);
+  QCOMPARE(reportBox_->viewport()->cursor().shape(), overAddress ? Qt::PointingHandCursor : Qt::IBeamCursor);
+  QTest::mousePress(reportBox_->viewport(), button, {}, point);
+  QTest::mouseRelease(reportBox_->viewport(), button, {}, point);
 
   if (opens) {
     QCOMPARE(doubles_->browser.opened.size(), std::size_t(1));
@@ -519,7 +520,8 @@ void TestFrmSave::pressesOnTheReport() {
     QVERIFY(doubles_->browser.opened.empty());
   }
   // a left press always moves the caret there as well
-  if (button == Qt::LeftButton) QCOMPARE(RTB_->textCursor().position(), RTB_->cursorForPosition(point).position());
+  if (button == Qt::LeftButton)
+    QCOMPARE(reportBox_->textCursor().position(), reportBox_->cursorForPosition(point).position());
   QVERIFY(doubles_->messages.shown.empty());
 }
 
@@ -546,8 +548,8 @@ void TestFrmSave::saveWritesTheReading() {
   QVERIFY(WriteAll(path, QByteArray(4096, 'x')));  // an older, longer file is replaced completely
   doubles_->files.saveAnswers.push_back(path);
 
-  CHILD(cmdSave, QPushButton, window_, "cmdSave");
-  QTest::mouseClick(cmdSave, Qt::LeftButton);
+  CHILD(saveButton, QPushButton, window_, "cmdSave");
+  QTest::mouseClick(saveButton, Qt::LeftButton);
 
   QCOMPARE(doubles_->files.saveRequests.size(), std::size_t(1));
   const platform::FileDialogRequest& request = doubles_->files.saveRequests[0];
@@ -563,14 +565,14 @@ void TestFrmSave::saveWritesTheReading() {
   QCOMPARE(lines[3], QByteArray("\x86\x8e\x8d\x85\r"));  // 1980: 134 142 141 133
   QVERIFY(doubles_->messages.shown.empty());  // no word on success
   QVERIFY(window_->isVisible());
-  QVERIFY(RTB_->toPlainText() == ExpectedText(reading_));
+  QVERIFY(reportBox_->toPlainText() == ExpectedText(reading_));
 }
 
 void TestFrmSave::cancelWritesNothing() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  CHILD(cmdSave, QPushButton, window_, "cmdSave");
-  QTest::mouseClick(cmdSave, Qt::LeftButton);  // no answer queued: the dialog is cancelled
+  CHILD(saveButton, QPushButton, window_, "cmdSave");
+  QTest::mouseClick(saveButton, Qt::LeftButton);  // no answer queued: the dialog is cancelled
   QCOMPARE(doubles_->files.saveRequests.size(), std::size_t(1));
   QVERIFY(QDir(dir.path()).isEmpty());
   QVERIFY(doubles_->messages.shown.empty());
@@ -630,14 +632,14 @@ void TestFrmSave::failedSave() {
   if (fault == QLatin1String("read-only")) QCOMPARE(::chmod(encoded.constData(), 0444), 0);
   doubles_->files.saveAnswers.push_back(path);
 
-  CHILD(cmdSave, QPushButton, window_, "cmdSave");
+  CHILD(saveButton, QPushButton, window_, "cmdSave");
   {
     // A file-size limit fails writes as a full disk does; the reading is
     // larger than 16 bytes and the old file smaller.
     std::optional<support::FileSizeLimit> full;
     if (fault == QLatin1String("full disk")) full.emplace(16);
     support::AsPlainUser plain;
-    QTest::mouseClick(cmdSave, Qt::LeftButton);
+    QTest::mouseClick(saveButton, Qt::LeftButton);
   }
 
   QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
@@ -696,10 +698,10 @@ void TestFrmSave::savesWhereAPlainWriteWould() {
   if (situation == QLatin1String("read-only folder")) QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
   doubles_->files.saveAnswers.push_back(path);
 
-  CHILD(cmdSave, QPushButton, window_, "cmdSave");
+  CHILD(saveButton, QPushButton, window_, "cmdSave");
   {
     support::AsPlainUser plain;
-    QTest::mouseClick(cmdSave, Qt::LeftButton);
+    QTest::mouseClick(saveButton, Qt::LeftButton);
   }
   ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 
@@ -720,18 +722,18 @@ void TestFrmSave::savesWhereAPlainWriteWould() {
 // --- Print -------------------------------------------------------------------
 
 void TestFrmSave::printSendsTheWholeReport() {
-  RTB_->selectAll();
-  QTextCursor part = RTB_->textCursor();
+  reportBox_->selectAll();
+  QTextCursor part = reportBox_->textCursor();
   part.setPosition(10);
   part.setPosition(40, QTextCursor::KeepAnchor);
-  RTB_->setTextCursor(part);
+  reportBox_->setTextCursor(part);
 
-  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
-  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  CHILD(printButton, QPushButton, window_, "cmdPrint");
+  QTest::mouseClick(printButton, Qt::LeftButton);
 
   QCOMPARE(doubles_->printer.printed.size(), std::size_t(1));
   QCOMPARE(doubles_->printer.printed[0], ExpectedText(reading_));
-  QVERIFY(!RTB_->textCursor().hasSelection());
+  QVERIFY(!reportBox_->textCursor().hasSelection());
   QVERIFY(doubles_->messages.shown.empty());
   QVERIFY(doubles_->files.saveRequests.empty());
 }
@@ -749,8 +751,8 @@ void TestFrmSave::printsToPdf() {
 
   // Export to PDF: the name offered is the person's; the pages are the printout's.
   doubles_->files.saveAnswers.push_back(pdf);
-  CHILD(cmdExport, QPushButton, window_, "cmdExport");
-  QTest::mouseClick(cmdExport, Qt::LeftButton);
+  CHILD(exportButton, QPushButton, window_, "cmdExport");
+  QTest::mouseClick(exportButton, Qt::LeftButton);
   QCOMPARE(doubles_->files.saveRequests.size(), std::size_t(1));
   QCOMPARE(doubles_->files.saveRequests[0].suggestedName, QStringLiteral("Asha"));
   QCOMPARE(doubles_->files.saveRequests[0].defaultSuffix, QStringLiteral("pdf"));
@@ -781,10 +783,10 @@ void TestFrmSave::exportPastAFileSizeLimit() {
   replacements.printer = &printer;
   const platform::ScopedPlatform toPdf(replacements);
   doubles_->files.saveAnswers.push_back(pdf);
-  CHILD(cmdExport, QPushButton, window_, "cmdExport");
+  CHILD(exportButton, QPushButton, window_, "cmdExport");
   {
     support::FileSizeLimit limit(4096);
-    QTest::mouseClick(cmdExport, Qt::LeftButton);
+    QTest::mouseClick(exportButton, Qt::LeftButton);
   }
   QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
   QCOMPARE(doubles_->messages.shown[0].text,
@@ -805,8 +807,8 @@ void TestFrmSave::printingThatFailsSaysSo_data() {
 void TestFrmSave::printingThatFailsSaysSo() {
   QFETCH(QString, problem);
   doubles_->printer.outcome = problem.isEmpty() ? platform::PrintOutcome::Cancelled() : platform::PrintOutcome::Failed(problem);
-  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
-  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  CHILD(printButton, QPushButton, window_, "cmdPrint");
+  QTest::mouseClick(printButton, Qt::LeftButton);
   QVERIFY(doubles_->printer.printed.empty());
   if (problem.isEmpty()) {
     QVERIFY(doubles_->messages.shown.empty());
@@ -821,13 +823,13 @@ void TestFrmSave::printingThatFailsSaysSo() {
 // Print goes straight to the default printer; with Shift, or through Print
 // Preview, the user gets the dialog with the preview, for the whole report.
 void TestFrmSave::shiftClickAsksForThePrintDialog() {
-  CHILD(cmdPrint, QPushButton, window_, "cmdPrint");
-  CHILD(cmdPreview, QPushButton, window_, "cmdPreview");
-  QTest::mouseClick(cmdPrint, Qt::LeftButton, Qt::ShiftModifier);
-  QTest::mouseClick(cmdPreview, Qt::LeftButton);
+  CHILD(printButton, QPushButton, window_, "cmdPrint");
+  CHILD(previewButton, QPushButton, window_, "cmdPreview");
+  QTest::mouseClick(printButton, Qt::LeftButton, Qt::ShiftModifier);
+  QTest::mouseClick(previewButton, Qt::LeftButton);
   QCOMPARE(doubles_->printer.previewed.size(), std::size_t(2));
   QCOMPARE(doubles_->printer.previewed[0], ExpectedText(reading_));
-  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  QTest::mouseClick(printButton, Qt::LeftButton);
   QCOMPARE(doubles_->printer.previewed.size(), std::size_t(2));
   QCOMPARE(doubles_->printer.printed.size(), std::size_t(3));
 }

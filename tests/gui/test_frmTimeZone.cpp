@@ -129,9 +129,9 @@ void TestFrmTimeZone::doubleClickWrites() {
   QFETCH(QString, text);
   QFETCH(QString, hour);
   QFETCH(QString, minute);
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
   CHILD(west, QRadioButton, window_, "optLong1");
-  chkDST->setChecked(true);
+  daylightSavingCheck->setChecked(true);
   west->setChecked(true);
   hour_->setText(QStringLiteral("99"));
   minute_->setText(QStringLiteral("99"));
@@ -145,7 +145,7 @@ void TestFrmTimeZone::doubleClickWrites() {
   QCOMPARE(hour_->text(), hour);
   QCOMPARE(minute_->text(), minute);
   QTRY_VERIFY(!picker);  // closed and gone
-  QVERIFY(chkDST->isChecked());
+  QVERIFY(daylightSavingCheck->isChecked());
   QVERIFY(west->isChecked());
   QVERIFY(doubles_->messages.shown.empty());
 }
