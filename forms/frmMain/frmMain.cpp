@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -86,6 +87,14 @@ void AddNumbers(QComboBox* list, int from, int to) {
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
+// Gives the captions of both frames one width, so that their fields start on
+// one line.
+void AlignCaptions(const std::vector<QLabel*>& captions) {
+  int width = 0;
+  for (const QLabel* caption : captions) width = std::max(width, caption->sizeHint().width());
+  for (QLabel* caption : captions) caption->setMinimumWidth(width);
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -119,185 +128,20 @@ QWidget* frmMain::BuildForm() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralWidget"));
 
-  // Banner
-  auto* bannerPicture = Named(new QLabel(central), "picMain");
-  const qreal ratio = devicePixelRatioF();
-  QPixmap banner = assets::Banner(kBannerSize * ratio);
-  banner.setDevicePixelRatio(ratio);
-  bannerPicture->setPixmap(banner);
-  bannerPicture->setAlignment(Qt::AlignCenter);
-  bannerPicture->setAccessibleName(tr("Tarovel Rorud Uvovaravi"));
-
-  // Who and when
-  auto* birthFrame = Named(new QGroupBox(tr("Birth Details"), central), "fraBirth");
-  nameEdit_ = TextBox(birthFrame, "txtName", tr("Name"));
-  monthList_ = List(birthFrame, "cboMonth", tr("Month of birth"));
-  dayList_ = List(birthFrame, "cboDate", tr("Day of birth"));
-  yearList_ = List(birthFrame, "cboYear", tr("Year of birth"));
-  hourList_ = List(birthFrame, "cboHH", tr("Hour of birth"));
-  minuteList_ = List(birthFrame, "cboMM", tr("Minute of birth"));
-  secondList_ = List(birthFrame, "cboSS", tr("Second of birth"));
-
-  auto* date = new QHBoxLayout;
-  date->addWidget(monthList_);
-  date->addWidget(dayList_);
-  date->addWidget(yearList_);
-  date->addStretch(1);
-
-  auto* time = new QHBoxLayout;
-  time->addWidget(hourList_);
-  time->addWidget(Named(new QLabel(QStringLiteral(":"), birthFrame), "lblColon1"));
-  time->addWidget(minuteList_);
-  time->addWidget(Named(new QLabel(QStringLiteral(":"), birthFrame), "lblColon2"));
-  time->addWidget(secondList_);
-  time->addSpacing(6);
-  auto* timeFormatHint = Named(new QLabel(tr("HH:MM:SS"), birthFrame), "lblHHMMSS");
-  timeFormatHint->setForegroundRole(QPalette::PlaceholderText);
-  time->addWidget(timeFormatHint);
-  time->addStretch(1);
-
-  // The day, year, minute and second lists share a caption with the month
-  // and the hour; screen readers take a list's name from a label, so each
-  // gets one of its own, unseen.
-  for (const auto& [list, caption, name] : {std::tuple{dayList_, tr("Day of birth"), "lblDate"},
-                                            std::tuple{yearList_, tr("Year of birth"), "lblYear"},
-                                            std::tuple{minuteList_, tr("Minute of birth"), "lblMM"},
-                                            std::tuple{secondList_, tr("Second of birth"), "lblSS"}})
-    Caption(caption, list, birthFrame, name)->hide();
-
-  QLabel* nameCaption = Caption(tr("Name"), nameEdit_, birthFrame, "lblName");
-  QLabel* dateCaption = Caption(tr("Date of Birth"), monthList_, birthFrame, "lblDateOfBirth");
-  QLabel* timeCaption = Caption(tr("Time of Birth"), hourList_, birthFrame, "lblTimeOfBirth");
-  auto* birthRows = new QFormLayout(birthFrame);
-  birthRows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  birthRows->addRow(nameCaption, nameEdit_);
-  birthRows->addRow(dateCaption, date);
-  birthRows->addRow(timeCaption, time);
-
-  // Where: the place by name for the lookup, then its coordinates
-  auto* placeFrame = Named(new QGroupBox(tr("Place of Birth"), central), "fraPlace");
-  cityEdit_ = TextBox(placeFrame, "txtMCity", tr("City"));
-  stateEdit_ = TextBox(placeFrame, "txtMState", tr("State"));
-  countryEdit_ = TextBox(placeFrame, "txtMCountry", tr("Country"));
-  auto* lookUpButton = Named(new QPushButton(tr("Click Here To Find Latitude && Longitude"), placeFrame), "cmdBrowser");
-  lookUpButton->setAutoDefault(false);
-  connect(lookUpButton, &QPushButton::clicked, this, &frmMain::LookUpLatLong);
-
-  QLabel* cityCaption = Caption(tr("City"), cityEdit_, placeFrame, "lblCity");
-  QLabel* stateCaption = Caption(tr("State"), stateEdit_, placeFrame, "lblState");
-  QLabel* countryCaption = Caption(tr("Country"), countryEdit_, placeFrame, "lblCountry");
-  // Both frames' fields start on one line.
-  int captionWidth = 0;
-  for (QLabel* caption : {nameCaption, dateCaption, timeCaption, cityCaption, stateCaption, countryCaption})
-    captionWidth = std::max(captionWidth, caption->sizeHint().width());
-  for (QLabel* caption : {nameCaption, dateCaption, timeCaption, cityCaption, stateCaption, countryCaption})
-    caption->setMinimumWidth(captionWidth);
-  auto* place = new QFormLayout;
-  place->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  place->addRow(cityCaption, cityEdit_);
-  place->addRow(stateCaption, stateEdit_);
-  place->addRow(countryCaption, countryEdit_);
-  place->addRow(QString(), lookUpButton);
-
-  // One frame per coordinate: degrees and minutes, then the hemisphere.
-  const auto coordinate = [&](const char* frameName, const QString& title, const char* degName, const char* minName,
-                              const char* groupName, const QString& first, const QString& second,
-                              QLineEdit*& deg, QLineEdit*& min, QButtonGroup*& group) {
-    auto* frame = Named(new QGroupBox(title, placeFrame), frameName);
-    frame->setAccessibleName(title);
-    deg = NumberBox(frame, degName, title + tr(" degrees"), 3);
-    min = NumberBox(frame, minName, title + tr(" minutes"), 2);
-    digitsOnly_->Watch(deg);
-    digitsOnly_->Watch(min);
-    group = Named(new QButtonGroup(frame), groupName);
-    auto* upper = new QRadioButton(first, frame);
-    auto* lower = new QRadioButton(second, frame);
-    upper->setObjectName(QString::fromLatin1(groupName) + QLatin1Char('0'));
-    lower->setObjectName(QString::fromLatin1(groupName) + QLatin1Char('1'));
-    group->addButton(upper, 0);
-    group->addButton(lower, 1);
-    upper->setChecked(true);
-
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(Caption(tr("Deg"), deg, frame, ("lbl" + QByteArray(degName).mid(3)).constData()), 0, 0);
-    grid->addWidget(deg, 0, 1);
-    grid->addWidget(Caption(tr("Min"), min, frame, ("lbl" + QByteArray(minName).mid(3)).constData()), 0, 2);
-    grid->addWidget(min, 0, 3);
-    grid->addWidget(upper, 1, 0, 1, 4);
-    grid->addWidget(lower, 2, 0, 1, 4);
-    grid->setColumnStretch(4, 1);
-    return frame;
-  };
-  QGroupBox* latitudeFrame = coordinate("fraLatitude", tr("Latitude"), "txtLatD", "txtLatM", "optLat", tr("North"),
-                                      tr("South"), latitudeDegreesEdit_, latitudeMinutesEdit_, latitudeHemisphere_);
-  QGroupBox* longitudeFrame = coordinate("fraLongitude", tr("Longitude"), "txtLonD", "txtLonM", "optLong", tr("East"),
-                                       tr("West"), longitudeDegreesEdit_, longitudeMinutesEdit_, longitudeHemisphere_);
-
-  auto* placeRow = new QHBoxLayout(placeFrame);
-  placeRow->addLayout(place, 1);
-  placeRow->addSpacing(8);
-  placeRow->addWidget(latitudeFrame, 0, Qt::AlignTop);
-  placeRow->addWidget(longitudeFrame, 0, Qt::AlignTop);
-
-  // The zone: hours and minutes, the picker and daylight saving
-  auto* zoneFrame = Named(new QGroupBox(tr("Time Zone"), central), "fraTimeZone");
-  zoneHourEdit_ = NumberBox(zoneFrame, "txtZoneHour", tr("Time zone hours"), kZoneHourTyped);
-  zoneMinuteEdit_ = NumberBox(zoneFrame, "txtZoneMinute", tr("Time zone minutes"), kZoneMinuteTyped + 1);
-  digitsOnly_->Watch(zoneHourEdit_, kZoneHourTyped);
-  digitsOnly_->Watch(zoneMinuteEdit_, kZoneMinuteTyped);
-  auto* zoneHelpLink = Named(new LinkLabel(tr("TZ Help"), zoneFrame), "lblTZHelp");
-  zoneHelpLink->setToolTip(tr("Pick your time zone from a list"));
-  zoneHelpLink->setAccessibleName(tr("Time zone help"));
-  connect(zoneHelpLink, &LinkLabel::clicked, this, &frmMain::ShowTimeZonePicker);
-  daylightSavingCheck_ = Named(new QCheckBox(tr("DST"), zoneFrame), "chkDST");
-  daylightSavingCheck_->setToolTip(tr("Daylight saving time was in force"));
-  daylightSavingCheck_->setAccessibleName(tr("Daylight saving time"));
-
-  // Where the zone came from, when the atlas filled it; hidden (and taking
-  // no room) until then.
-  auto* zoneNote = Named(new QLabel(zoneFrame), "lblZoneNote");
-  zoneNote->setWordWrap(true);  // a skipped or repeated hour takes more than one line to explain
-  zoneNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  zoneNote->hide();
-
-  auto* zone = new QHBoxLayout;
-  zone->addWidget(Caption(tr("Hour"), zoneHourEdit_, zoneFrame, "lblZoneHour"));
-  zone->addWidget(zoneHourEdit_);
-  zone->addSpacing(8);
-  zone->addWidget(Caption(tr("Min"), zoneMinuteEdit_, zoneFrame, "lblZoneMinute"));
-  zone->addWidget(zoneMinuteEdit_);
-  zone->addSpacing(8);
-  zone->addWidget(zoneHelpLink);
-  zone->addSpacing(24);
-  zone->addWidget(daylightSavingCheck_);
-  zone->addStretch(1);
-  auto* zoneAndNote = new QVBoxLayout(zoneFrame);
-  zoneAndNote->addLayout(zone);
-  zoneAndNote->addWidget(zoneNote);
+  QLabel* banner = BuildBanner(central);
+  std::vector<QLabel*> captions;
+  QGroupBox* birthFrame = BuildBirthFrame(central, captions);
+  QGroupBox* placeFrame = BuildPlaceFrame(central, captions);
+  AlignCaptions(captions);
+  QGroupBox* zoneFrame = BuildZoneFrame(central);
 
   citySuggestions_ = new CitySuggestions(
       {cityEdit_, stateEdit_, countryEdit_, latitudeDegreesEdit_, latitudeMinutesEdit_, latitudeHemisphere_,
        longitudeDegreesEdit_, longitudeMinutesEdit_, longitudeHemisphere_, monthList_, dayList_, yearList_, hourList_,
-       minuteList_, zoneHourEdit_, zoneMinuteEdit_, daylightSavingCheck_, zoneNote},
+       minuteList_, zoneHourEdit_, zoneMinuteEdit_, daylightSavingCheck_, zoneNote_},
       this);
 
-  // Commands
-  auto* calculateButton = Named(new QPushButton(tr("Find My Rorud Uvovaravi"), central), "cmdCalculate");
-  auto* openButton = Named(new QPushButton(tr("&Open Previously Saved Reading"), central), "cmdOpen");
-  openButton_ = openButton;
-  QFont strong = calculateButton->font();
-  strong.setBold(true);
-  calculateButton->setFont(strong);
-  calculateButton->setMinimumHeight(calculateButton->sizeHint().height() * 5 / 4);
-  openButton->setMinimumHeight(calculateButton->minimumHeight());
-  connect(calculateButton, &QPushButton::clicked, this, &frmMain::calculateRequested);
-  connect(openButton, &QPushButton::clicked, this, &frmMain::openRequested);
-
-  auto* commands = new QHBoxLayout;
-  commands->addStretch(1);
-  commands->addWidget(calculateButton);
-  commands->addWidget(openButton);
-  commands->addStretch(1);
+  QHBoxLayout* commands = BuildCommands(central);
 
   // Promotions: two links in one place, one in front of the other
   promotions_ = new PromotionPanel("lblCobrand", QString::fromLatin1(kCobrandText), central);
@@ -307,7 +151,7 @@ QWidget* frmMain::BuildForm() {
   auto* form = Named(new QWidget, "fraForm");
   auto* formLayout = new QVBoxLayout(form);
   formLayout->setContentsMargins(0, 0, 0, 0);
-  formLayout->addWidget(bannerPicture);
+  formLayout->addWidget(banner);
   formLayout->addWidget(birthFrame);
   formLayout->addWidget(placeFrame);
   formLayout->addWidget(zoneFrame);
@@ -319,16 +163,225 @@ QWidget* frmMain::BuildForm() {
   layout->addSpacing(4);
   layout->addWidget(promotions_);
 
-  // Keyboard order: who, when, where, the zone, then the commands, so Tab
-  // after the last field lands on Calculate.
+  OrderTabs();
+  return central;
+}
+
+QLabel* frmMain::BuildBanner(QWidget* parent) {
+  auto* banner = Named(new QLabel(parent), "picMain");
+  const qreal ratio = devicePixelRatioF();
+  QPixmap picture = assets::Banner(kBannerSize * ratio);
+  picture.setDevicePixelRatio(ratio);
+  banner->setPixmap(picture);
+  banner->setAlignment(Qt::AlignCenter);
+  banner->setAccessibleName(tr("Tarovel Rorud Uvovaravi"));
+  return banner;
+}
+
+QGroupBox* frmMain::BuildBirthFrame(QWidget* parent, std::vector<QLabel*>& captions) {
+  auto* frame = Named(new QGroupBox(tr("Birth Details"), parent), "fraBirth");
+  nameEdit_ = TextBox(frame, "txtName", tr("Name"));
+  monthList_ = List(frame, "cboMonth", tr("Month of birth"));
+  dayList_ = List(frame, "cboDate", tr("Day of birth"));
+  yearList_ = List(frame, "cboYear", tr("Year of birth"));
+  hourList_ = List(frame, "cboHH", tr("Hour of birth"));
+  minuteList_ = List(frame, "cboMM", tr("Minute of birth"));
+  secondList_ = List(frame, "cboSS", tr("Second of birth"));
+  QHBoxLayout* date = DateRow();
+  QHBoxLayout* time = TimeRow(frame);
+  NameListsForScreenReaders(frame);
+
+  QLabel* nameCaption = Caption(tr("Name"), nameEdit_, frame, "lblName");
+  QLabel* dateCaption = Caption(tr("Date of Birth"), monthList_, frame, "lblDateOfBirth");
+  QLabel* timeCaption = Caption(tr("Time of Birth"), hourList_, frame, "lblTimeOfBirth");
+  auto* rows = new QFormLayout(frame);
+  rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  rows->addRow(nameCaption, nameEdit_);
+  rows->addRow(dateCaption, date);
+  rows->addRow(timeCaption, time);
+  captions.insert(captions.end(), {nameCaption, dateCaption, timeCaption});
+  return frame;
+}
+
+QHBoxLayout* frmMain::DateRow() {
+  auto* date = new QHBoxLayout;
+  date->addWidget(monthList_);
+  date->addWidget(dayList_);
+  date->addWidget(yearList_);
+  date->addStretch(1);
+  return date;
+}
+
+QHBoxLayout* frmMain::TimeRow(QWidget* frame) {
+  auto* time = new QHBoxLayout;
+  time->addWidget(hourList_);
+  time->addWidget(Named(new QLabel(QStringLiteral(":"), frame), "lblColon1"));
+  time->addWidget(minuteList_);
+  time->addWidget(Named(new QLabel(QStringLiteral(":"), frame), "lblColon2"));
+  time->addWidget(secondList_);
+  time->addSpacing(6);
+  auto* hint = Named(new QLabel(tr("HH:MM:SS"), frame), "lblHHMMSS");
+  hint->setForegroundRole(QPalette::PlaceholderText);
+  time->addWidget(hint);
+  time->addStretch(1);
+  return time;
+}
+
+void frmMain::NameListsForScreenReaders(QWidget* frame) {
+  // The day, year, minute and second lists share a caption with the month
+  // and the hour; screen readers take a list's name from a label, so each
+  // gets one of its own, unseen.
+  for (const auto& [list, caption, name] : {std::tuple{dayList_, tr("Day of birth"), "lblDate"},
+                                            std::tuple{yearList_, tr("Year of birth"), "lblYear"},
+                                            std::tuple{minuteList_, tr("Minute of birth"), "lblMM"},
+                                            std::tuple{secondList_, tr("Second of birth"), "lblSS"}})
+    Caption(caption, list, frame, name)->hide();
+}
+
+QGroupBox* frmMain::BuildPlaceFrame(QWidget* parent, std::vector<QLabel*>& captions) {
+  // Where: the place by name for the lookup, then its coordinates
+  auto* frame = Named(new QGroupBox(tr("Place of Birth"), parent), "fraPlace");
+  QFormLayout* byName = PlaceRows(frame, captions);
+  const Coordinate latitude = BuildCoordinate(frame, {"fraLatitude", "txtLatD", "txtLatM", "optLat"},
+                                              tr("Latitude"), tr("North"), tr("South"));
+  latitudeDegreesEdit_ = latitude.degrees;
+  latitudeMinutesEdit_ = latitude.minutes;
+  latitudeHemisphere_ = latitude.hemisphere;
+  const Coordinate longitude = BuildCoordinate(frame, {"fraLongitude", "txtLonD", "txtLonM", "optLong"},
+                                               tr("Longitude"), tr("East"), tr("West"));
+  longitudeDegreesEdit_ = longitude.degrees;
+  longitudeMinutesEdit_ = longitude.minutes;
+  longitudeHemisphere_ = longitude.hemisphere;
+
+  auto* row = new QHBoxLayout(frame);
+  row->addLayout(byName, 1);
+  row->addSpacing(8);
+  row->addWidget(latitude.frame, 0, Qt::AlignTop);
+  row->addWidget(longitude.frame, 0, Qt::AlignTop);
+  return frame;
+}
+
+QFormLayout* frmMain::PlaceRows(QWidget* frame, std::vector<QLabel*>& captions) {
+  cityEdit_ = TextBox(frame, "txtMCity", tr("City"));
+  stateEdit_ = TextBox(frame, "txtMState", tr("State"));
+  countryEdit_ = TextBox(frame, "txtMCountry", tr("Country"));
+  lookUpButton_ = Named(new QPushButton(tr("Click Here To Find Latitude && Longitude"), frame), "cmdBrowser");
+  lookUpButton_->setAutoDefault(false);
+  connect(lookUpButton_, &QPushButton::clicked, this, &frmMain::LookUpLatLong);
+
+  QLabel* cityCaption = Caption(tr("City"), cityEdit_, frame, "lblCity");
+  QLabel* stateCaption = Caption(tr("State"), stateEdit_, frame, "lblState");
+  QLabel* countryCaption = Caption(tr("Country"), countryEdit_, frame, "lblCountry");
+  auto* rows = new QFormLayout;
+  rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  rows->addRow(cityCaption, cityEdit_);
+  rows->addRow(stateCaption, stateEdit_);
+  rows->addRow(countryCaption, countryEdit_);
+  rows->addRow(QString(), lookUpButton_);
+  captions.insert(captions.end(), {cityCaption, stateCaption, countryCaption});
+  return rows;
+}
+
+frmMain::Coordinate frmMain::BuildCoordinate(QWidget* parent, const CoordinateNames& names, const QString& title,
+                                             const QString& first, const QString& second) {
+  // One frame per coordinate: degrees and minutes, then the hemisphere.
+  Coordinate c;
+  c.frame = Named(new QGroupBox(title, parent), names.frame);
+  c.frame->setAccessibleName(title);
+  c.degrees = NumberBox(c.frame, names.degrees, title + tr(" degrees"), 3);
+  c.minutes = NumberBox(c.frame, names.minutes, title + tr(" minutes"), 2);
+  digitsOnly_->Watch(c.degrees);
+  digitsOnly_->Watch(c.minutes);
+  c.hemisphere = Named(new QButtonGroup(c.frame), names.hemisphere);
+  auto* upper = new QRadioButton(first, c.frame);
+  auto* lower = new QRadioButton(second, c.frame);
+  upper->setObjectName(QString::fromLatin1(names.hemisphere) + QLatin1Char('0'));
+  lower->setObjectName(QString::fromLatin1(names.hemisphere) + QLatin1Char('1'));
+  c.hemisphere->addButton(upper, 0);
+  c.hemisphere->addButton(lower, 1);
+  upper->setChecked(true);
+
+  // "txtLatD" is captioned by "lblLatD"
+  const auto captionName = [](const char* box) { return "lbl" + QByteArray(box).mid(3); };
+  auto* grid = new QGridLayout(c.frame);
+  grid->addWidget(Caption(tr("Deg"), c.degrees, c.frame, captionName(names.degrees).constData()), 0, 0);
+  grid->addWidget(c.degrees, 0, 1);
+  grid->addWidget(Caption(tr("Min"), c.minutes, c.frame, captionName(names.minutes).constData()), 0, 2);
+  grid->addWidget(c.minutes, 0, 3);
+  grid->addWidget(upper, 1, 0, 1, 4);
+  grid->addWidget(lower, 2, 0, 1, 4);
+  grid->setColumnStretch(4, 1);
+  return c;
+}
+
+QGroupBox* frmMain::BuildZoneFrame(QWidget* parent) {
+  // The zone: hours and minutes, the picker and daylight saving
+  auto* frame = Named(new QGroupBox(tr("Time Zone"), parent), "fraTimeZone");
+  zoneHourEdit_ = NumberBox(frame, "txtZoneHour", tr("Time zone hours"), kZoneHourTyped);
+  zoneMinuteEdit_ = NumberBox(frame, "txtZoneMinute", tr("Time zone minutes"), kZoneMinuteTyped + 1);
+  digitsOnly_->Watch(zoneHourEdit_, kZoneHourTyped);
+  digitsOnly_->Watch(zoneMinuteEdit_, kZoneMinuteTyped);
+  zoneHelpLink_ = Named(new LinkLabel(tr("TZ Help"), frame), "lblTZHelp");
+  zoneHelpLink_->setToolTip(tr("Pick your time zone from a list"));
+  zoneHelpLink_->setAccessibleName(tr("Time zone help"));
+  connect(zoneHelpLink_, &LinkLabel::clicked, this, &frmMain::ShowTimeZonePicker);
+  daylightSavingCheck_ = Named(new QCheckBox(tr("DST"), frame), "chkDST");
+  daylightSavingCheck_->setToolTip(tr("Daylight saving time was in force"));
+  daylightSavingCheck_->setAccessibleName(tr("Daylight saving time"));
+
+  // Where the zone came from, when the atlas filled it; hidden (and taking
+  // no room) until then.
+  zoneNote_ = Named(new QLabel(frame), "lblZoneNote");
+  zoneNote_->setWordWrap(true);  // a skipped or repeated hour takes more than one line to explain
+  zoneNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  zoneNote_->hide();
+
+  auto* zone = new QHBoxLayout;
+  zone->addWidget(Caption(tr("Hour"), zoneHourEdit_, frame, "lblZoneHour"));
+  zone->addWidget(zoneHourEdit_);
+  zone->addSpacing(8);
+  zone->addWidget(Caption(tr("Min"), zoneMinuteEdit_, frame, "lblZoneMinute"));
+  zone->addWidget(zoneMinuteEdit_);
+  zone->addSpacing(8);
+  zone->addWidget(zoneHelpLink_);
+  zone->addSpacing(24);
+  zone->addWidget(daylightSavingCheck_);
+  zone->addStretch(1);
+  auto* zoneAndNote = new QVBoxLayout(frame);
+  zoneAndNote->addLayout(zone);
+  zoneAndNote->addWidget(zoneNote_);
+  return frame;
+}
+
+QHBoxLayout* frmMain::BuildCommands(QWidget* parent) {
+  calculateButton_ = Named(new QPushButton(tr("Find My Rorud Uvovaravi"), parent), "cmdCalculate");
+  openButton_ = Named(new QPushButton(tr("&Open Previously Saved Reading"), parent), "cmdOpen");
+  QFont strong = calculateButton_->font();
+  strong.setBold(true);
+  calculateButton_->setFont(strong);
+  calculateButton_->setMinimumHeight(calculateButton_->sizeHint().height() * 5 / 4);
+  openButton_->setMinimumHeight(calculateButton_->minimumHeight());
+  connect(calculateButton_, &QPushButton::clicked, this, &frmMain::calculateRequested);
+  connect(openButton_, &QPushButton::clicked, this, &frmMain::openRequested);
+
+  auto* commands = new QHBoxLayout;
+  commands->addStretch(1);
+  commands->addWidget(calculateButton_);
+  commands->addWidget(openButton_);
+  commands->addStretch(1);
+  return commands;
+}
+
+void frmMain::OrderTabs() {
+  // Who, when, where, the zone, then the commands, so Tab after the last
+  // field lands on Calculate.
   QWidget* order[] = {nameEdit_, monthList_, dayList_, yearList_, hourList_, minuteList_, secondList_,
                       cityEdit_, stateEdit_, countryEdit_,
                       latitudeDegreesEdit_, latitudeMinutesEdit_, latitudeHemisphere_->button(0),
                       longitudeDegreesEdit_, longitudeMinutesEdit_, longitudeHemisphere_->button(0),
-                      zoneHourEdit_, zoneMinuteEdit_, zoneHelpLink, daylightSavingCheck_,
-                      calculateButton, openButton, lookUpButton};
+                      zoneHourEdit_, zoneMinuteEdit_, zoneHelpLink_, daylightSavingCheck_,
+                      calculateButton_, openButton_, lookUpButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  return central;
 }
 
 void frmMain::FillLists() {

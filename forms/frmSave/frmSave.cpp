@@ -127,7 +127,33 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   auto* visitLink = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
   connect(forumLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   connect(visitLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
+  BuildReportBox();
+  QHBoxLayout* buttons = BuildCommands();
+  auto* fullBrandLink = Named(new LinkLabel(widgets::FullBrandPromotion(), this), "Label12");
+  fullBrandLink->setWordWrap(true);
+  fullBrandLink->setAlignment(Qt::AlignCenter);
+  connect(fullBrandLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(9, 8, 9, 8);
+  layout->setSpacing(4);
+  layout->addWidget(forumLink, 0, Qt::AlignHCenter);
+  layout->addWidget(visitLink, 0, Qt::AlignHCenter);
+  layout->addSpacing(2);
+  layout->addWidget(reportBox_, 1);
+  layout->addSpacing(2);
+  layout->addLayout(buttons);
+  layout->addSpacing(4);
+  layout->addWidget(fullBrandLink);
+
+  setTabOrder(reportBox_, saveButton_);
+  setTabOrder(saveButton_, printButton_);
+  widgets::FitToScreen(this, kWindowSize);
+
+  BuildReport();
+}
+
+void frmSave::BuildReportBox() {
   // Read-only, but with a caret and selectable text, so a part of the
   // report can be copied.
   reportBox_ = Named(new QTextEdit(this), "RTB");
@@ -148,7 +174,9 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
     paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
   }
   reportBox_->setPalette(paper);
+}
 
+QHBoxLayout* frmSave::BuildCommands() {
   saveButton_ = Named(new QPushButton(tr("&Save"), this), "cmdSave");
   printButton_ = Named(new QPushButton(tr("&Print"), this), "cmdPrint");
   printButton_->setToolTip(tr("Prints on the default printer; Shift-click to choose the printer and see a preview"));
@@ -160,7 +188,7 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   }
   connect(saveButton_, &QPushButton::clicked, this, &frmSave::SaveReading);
   connect(printButton_, &QPushButton::clicked, this, [this] {
-    // The described Print goes straight to the default printer; with Shift
+    // Print goes straight to the default printer; with Shift
     // held, the user asks for the dialog.
     if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
       PreviewReport();
@@ -170,35 +198,13 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   connect(previewButton, &QPushButton::clicked, this, &frmSave::PreviewReport);
   connect(exportButton, &QPushButton::clicked, this, &frmSave::ExportReport);
 
-  auto* fullBrandLink = Named(new LinkLabel(widgets::FullBrandPromotion(), this), "Label12");
-  fullBrandLink->setWordWrap(true);
-  fullBrandLink->setAlignment(Qt::AlignCenter);
-  connect(fullBrandLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
-
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(exportButton);
   buttons->addWidget(previewButton);
   buttons->addStretch(1);
   buttons->addWidget(saveButton_);
   buttons->addWidget(printButton_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(9, 8, 9, 8);
-  layout->setSpacing(4);
-  layout->addWidget(forumLink, 0, Qt::AlignHCenter);
-  layout->addWidget(visitLink, 0, Qt::AlignHCenter);
-  layout->addSpacing(2);
-  layout->addWidget(reportBox_, 1);
-  layout->addSpacing(2);
-  layout->addLayout(buttons);
-  layout->addSpacing(4);
-  layout->addWidget(fullBrandLink);
-
-  setTabOrder(reportBox_, saveButton_);
-  setTabOrder(saveButton_, printButton_);
-  widgets::FitToScreen(this, kWindowSize);
-
-  BuildReport();
+  return buttons;
 }
 
 void frmSave::BuildReport() {

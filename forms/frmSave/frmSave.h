@@ -11,6 +11,7 @@
 #include "chart/Chart.h"
 #include "platform/Platform.h"
 
+class QHBoxLayout;
 class QPushButton;
 class QTextCursor;
 class QTextDocument;
@@ -44,6 +45,8 @@ class frmSave : public QDialog {
   static constexpr char kUnableToSave[] = "Unable To Save The File.";
 
  private:
+  void BuildReportBox();
+  QHBoxLayout* BuildCommands();
   void WriteReport();
   const QTextDocument& WholeReport();
   void Tell(const platform::PrintOutcome& outcome);
