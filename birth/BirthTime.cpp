@@ -22,8 +22,8 @@ namespace {
 using i18n::Arg;
 using i18n::Tr;
 
-using modEphemeris::CivilDate;
-using modEphemeris::EngineState;
+using engine::CivilDate;
+using engine::EngineState;
 
 constexpr int kSignCount = 12;
 constexpr std::size_t kAbbreviationLength = 3;
@@ -36,22 +36,22 @@ static_assert(-kDaysAround * kMinutesPerDay <= kAscendantSearchFirst);
 static_assert((kDaysAround + 1) * kMinutesPerDay > kAscendantSearchLast);
 
 CivilDate NextDay(CivilDate d) {
-  if (modEphemeris::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
+  if (engine::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
   return d.month == 12 ? CivilDate{d.year + 1, 1, 1} : CivilDate{d.year, d.month + 1, 1};
 }
 
 CivilDate PreviousDay(CivilDate d) {
   if (d.day > 1) return {d.year, d.month, d.day - 1};
   CivilDate last = d.month == 1 ? CivilDate{d.year - 1, 12, 31} : CivilDate{d.year, d.month - 1, 31};
-  while (!modEphemeris::IsRealDate(last)) --last.day;
+  while (!engine::IsRealDate(last)) --last.day;
   return last;
 }
 
 // The sign whose abbreviation ends an engine text, as Calculate takes the
 // ascendant's sign: -1 for a text that ends in none.
 int SignOfText(std::string_view text) {
-  const std::string_view abbreviation = modEphemeris::LastCharsView(text, kAbbreviationLength);
-  const std::string_view signs = modEphemeris::kSignAbbrevs;
+  const std::string_view abbreviation = engine::LastCharsView(text, kAbbreviationLength);
+  const std::string_view signs = engine::kSignAbbrevs;
   for (int k = 0; k < kSignCount; ++k)
     if (abbreviation == signs.substr(kAbbreviationLength * k, kAbbreviationLength)) return k;
   return -1;
@@ -66,7 +66,7 @@ class Minutes {
     const CivilDate date{birth.BirthYear, birth.BirthMonth, birth.BirthDay};
     // The days around must fit the record's 16-bit year.
     using Year = std::numeric_limits<std::int16_t>;
-    if (!modEphemeris::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max()) return std::nullopt;
+    if (!engine::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max()) return std::nullopt;
     if (birth.BirthHour < 0 || birth.BirthHour > 23 || birth.BirthMinute < 0 || birth.BirthMinute > 59)
       return std::nullopt;
     return Minutes(birth, date);
@@ -156,7 +156,7 @@ class AscendantMinutes {
   int Compute(int minute) {
     EngineState& record = minutes_.Set(minute);
     try {
-      modEphemeris::CalcAscendant(record);
+      engine::CalcAscendant(record);
     } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
       return -1;
     }
@@ -225,16 +225,16 @@ class MoonMinutes {
   MoonPlace Compute(int minute) {
     EngineState& record = minutes_.Set(minute);
     try {
-      modEphemeris::CalcMoon(record, clock_);
+      engine::CalcMoon(record, clock_);
     } catch (const std::exception&) {
       return {};
     }
-    const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(record.MoonLongitude);
+    const engine::NakshatraPlace n = engine::NakshatraOf(record.MoonLongitude);
     return {SignOfText(record.MoonLongitudeText), n.index, n.pada};
   }
 
   Minutes& minutes_;
-  modEphemeris::FixedClock clock_;  // the periods today are not looked at
+  engine::FixedClock clock_;  // the periods today are not looked at
   std::vector<std::pair<int, MoonPlace>> seen_;
 };
 
@@ -277,7 +277,7 @@ std::string Margins(const AscendantWindow& w) {
 std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
   const std::string text = HoursAndMinutes(m);
   if (m.date == birthDate) return text;
-  return Arg(Tr("BirthTime", "%1 on %2"), {text, vimshottari::ReadableDate(m.date)});
+  return Arg(Tr("BirthTime", "%1 on %2"), {text, engine::ReadableDate(m.date)});
 }
 
 std::string OrEarlier(const std::string& time, bool open) {
@@ -289,7 +289,7 @@ std::string OrLater(const std::string& time, bool open) {
 }
 
 std::string IsoText(const ClockMinute& m) {
-  return vimshottari::IsoDate(m.date) + "T" + HoursAndMinutes(m);
+  return engine::IsoDate(m.date) + "T" + HoursAndMinutes(m);
 }
 
 std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth) {
@@ -328,7 +328,7 @@ std::string AscendantWindowSentence(const AscendantWindow& w) {
   const std::string to = OrLater(ClockText(r.to, date), r.openTo);
   if (r.value < 0 || r.value >= kSignCount)
     return Arg(Tr("BirthTime", "The engine gives no ascendant here from %1 to %2."), {from, to});
-  const std::string sign = Tr("Sign", modLagnaInformation::SignTable[static_cast<std::size_t>(r.value)].EnglishName);
+  const std::string sign = Tr("Sign", signs::SignTable[static_cast<std::size_t>(r.value)].EnglishName);
   if (r.first == r.last)  // a search's bound is never reached by a one-minute run
     return Arg(Tr("BirthTime", "%1 rises here only at %2; born a minute earlier or later, the ascendant changes."),
                {sign, from});

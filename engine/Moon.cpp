@@ -16,7 +16,7 @@
 #include "engine/Text.h"
 #include "i18n/Translate.h"
 
-namespace modEphemeris {
+namespace engine {
 
 using detail::Div;
 using detail::Finite;
@@ -550,4 +550,4 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   if (geo.sign < 12) s.MoonSign.assign(kMoonSigns[static_cast<int>(geo.sign)]);
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

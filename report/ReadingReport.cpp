@@ -47,7 +47,7 @@ std::string Cells(std::initializer_list<std::string_view> cells) {
 }
 
 // Every major period of the cycle with its sub-periods, one line each.
-void Periods(std::vector<ReportRun>& runs, const vimshottari::Table& t) {
+void Periods(std::vector<ReportRun>& runs, const engine::Table& t) {
   Heading(runs, Tr("Report", kPeriodsHeading));
   runs.push_back({RunStyle::Label, Cells({Tr("Report", "Period"), Tr("Report", "From"), Tr("Report", "To"),
                                           Tr("Report", "Age at start"), Tr("Report", "Running")})});
@@ -121,7 +121,7 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
       // On paper "today" needs its date.
       const Fact& fact = moon.periods[i];
       const bool today = moon.todayFact == i;
-      Row(runs, fact.label, today ? fact.value + " (" + vimshottari::ReadableDate(reading.today) + ")" : fact.value);
+      Row(runs, fact.label, today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value);
     }
     Paragraph(runs, moon.topocentric);
     Paragraph(runs, moon.todayNote);

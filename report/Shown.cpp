@@ -33,14 +33,14 @@ std::string SignName(int sign) {
 }
 
 std::string LordName(int lord) {
-  const std::string_view name = vimshottari::LordName(lord);
+  const std::string_view name = engine::LordName(lord);
   return name.empty() ? std::string() : i18n::Tr("Graha", name);
 }
 
 std::string ShownLongitude(std::string_view text) {
   if (text.size() < kSignAbbrevLength) return std::string(text);
   const std::string_view abbrev = text.substr(text.size() - kSignAbbrevLength);
-  const std::string_view abbrevs = modEphemeris::kSignAbbrevs;
+  const std::string_view abbrevs = engine::kSignAbbrevs;
   for (std::size_t at = 0; at < abbrevs.size(); at += kSignAbbrevLength)
     if (abbrevs.substr(at, kSignAbbrevLength) == abbrev)
       return std::string(text.substr(0, text.size() - kSignAbbrevLength)) + i18n::Tr("SignAbbrev", abbrev);
@@ -52,7 +52,7 @@ std::string ShownLords(std::string_view periods) {
   while (true) {
     const auto slash = periods.find('/');
     const std::string_view part = periods.substr(0, slash);
-    shown += vimshottari::LordOfAbbrev(part) < 0 ? std::string(part) : i18n::Tr("GrahaAbbrev", part);
+    shown += engine::LordOfAbbrev(part) < 0 ? std::string(part) : i18n::Tr("GrahaAbbrev", part);
     if (slash == std::string_view::npos) return shown;
     shown += '/';
     periods.remove_prefix(slash + 1);
@@ -63,11 +63,11 @@ std::string ShownNextDasha(std::string_view text) {
   // the lords, two blanks, then the date
   const auto gap = text.find("  ");
   if (gap == std::string_view::npos) return std::string(text);
-  return ShownLords(text.substr(0, gap)) + WithWords(text.substr(gap), {modEphemeris::kDateOrderWords});
+  return ShownLords(text.substr(0, gap)) + WithWords(text.substr(gap), {engine::kDateOrderWords});
 }
 
 std::string ShownBalanceDifference(std::string_view text) {
-  return WithWords(text, {modEphemeris::kYearWord, modEphemeris::kMonthsWord, modEphemeris::kDaysWord});
+  return WithWords(text, {engine::kYearWord, engine::kMonthsWord, engine::kDaysWord});
 }
 
 }  // namespace report

@@ -13,7 +13,7 @@ namespace report {
 
 namespace {
 
-using modEphemeris::EngineState;
+using engine::EngineState;
 
 using i18n::Arg;
 using i18n::Tr;
@@ -40,13 +40,13 @@ bool MoonStepFailed(const birth::Reading& reading) {
                      [](const birth::StepFault& f) { return f.step == birth::Step::CalcMoon; });
 }
 
-std::string Dated(const modEphemeris::CivilDate& date) { return vimshottari::ReadableDate(date); }
+std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(date); }
 
-std::string DateOf(double day) { return Dated(vimshottari::DateOfDayNumber(day)); }
+std::string DateOf(double day) { return Dated(engine::DateOfDayNumber(day)); }
 
 std::string NakshatraText(const std::string& name, double longitude) {
   return Arg(Tr("Report", "%1, pada %2"),
-             {Tr("Nakshatra", name), std::to_string(vimshottari::NakshatraOf(longitude).pada)});
+             {Tr("Nakshatra", name), std::to_string(engine::NakshatraOf(longitude).pada)});
 }
 
 // Where the Moon seen from the birthplace tells another story than the
@@ -60,8 +60,8 @@ std::string Topocentric(const EngineState& s) {
   const auto part = [&parts](const std::string& text) { parts += (parts.empty() ? "" : ", ") + text; };
   if (nakshatra)
     part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude)}));
-  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {vimshottari::FullLordNames(s.TopoMoonPeriodsAtBirth)}));
-  if (now) part(Arg(Tr("Report", "today %1"), {vimshottari::FullLordNames(s.TopoMoonPeriodsNow)}));
+  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {engine::FullLordNames(s.TopoMoonPeriodsAtBirth)}));
+  if (now) part(Arg(Tr("Report", "today %1"), {engine::FullLordNames(s.TopoMoonPeriodsNow)}));
   return Arg(Tr("Report", "%1: %2. %3"),
              {Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitudeText)}),
               parts,
@@ -80,7 +80,7 @@ std::string Ordinal(int n) {
 
 // Where today lies, outside the table's cycle: in which repetition of it,
 // and which rows run today, when the cycle can be counted that far.
-std::string TodayOutside(const vimshottari::Table& t, const modEphemeris::CivilDate& today) {
+std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today) {
   const bool after = t.todayDay >= t.CycleEnd();
   const std::string note =
       after ? Arg(Tr("Report", "Today (%1) lies after this cycle, which ended on %2"), {Dated(today), DateOf(t.CycleEnd())})
@@ -89,7 +89,7 @@ std::string TodayOutside(const vimshottari::Table& t, const modEphemeris::CivilD
   if (!t.todayRepeating || t.todayRepeating->cycle == 0)
     return Arg(Tr("Report", "%1: no period in the table is running today."), {note});
   const int cycle = t.todayRepeating->cycle;
-  const double shift = cycle * modEphemeris::kDashaCycleDays;
+  const double shift = cycle * engine::kDashaCycleDays;
   const std::string which = cycle > 0    ? Arg(Tr("Report", "its %1 repetition"), {Ordinal(cycle)})
                             : cycle == -1 ? Tr("Report", "the cycle before it")
                                           : Arg(Tr("Report", "%1 cycles before it"), {std::to_string(-cycle)});
@@ -114,7 +114,7 @@ std::string ZoneText(const EngineState& s) {
   probe.ZoneAheadFlag = s.ZoneAheadFlag;
   probe.Longitude = s.LongDeg + s.LongMin / 60.0;
   if (s.EastFlag) probe.Longitude = -probe.Longitude;
-  const bool ahead = modEphemeris::ZoneIsAhead(probe);
+  const bool ahead = engine::ZoneIsAhead(probe);
   const std::string offset = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
   if (!s.DSTFlag) return Arg(Tr("Report", "%1, no daylight saving"), {offset});
   // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
@@ -123,8 +123,8 @@ std::string ZoneText(const EngineState& s) {
              {offset, SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60)});
 }
 
-std::string DayAndMonth(const modEphemeris::CivilDate& date) {
-  const std::string_view month = vimshottari::MonthAbbrev(date.month);
+std::string DayAndMonth(const engine::CivilDate& date) {
+  const std::string_view month = engine::MonthAbbrev(date.month);
   return std::to_string(date.day) + " " + (month.empty() ? std::string() : Tr("MonthAbbrev", month));
 }
 
@@ -144,7 +144,7 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   facts.push_back({Tr("Report", "Time"), TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
-    const std::string_view trimmed = modEphemeris::TrimBlanks(*part);
+    const std::string_view trimmed = engine::TrimBlanks(*part);
     if (trimmed.empty()) continue;
     if (!place.empty()) place += ", ";
     place += trimmed;
@@ -162,47 +162,47 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   return facts;
 }
 
-std::string PeriodDates(const vimshottari::Period& period) {
+std::string PeriodDates(const engine::Period& period) {
   return DateOf(period.start) + " - " + DateOf(period.end);
 }
 
-std::string AgeText(const vimshottari::Age& age) {
+std::string AgeText(const engine::Age& age) {
   if (age.beforeBirth) return Tr("Report", "before birth");
   return Arg(Tr("Report", "%1 y %2 m"), {std::to_string(age.years), std::to_string(age.months)});
 }
 
-std::string TodayMark(const vimshottari::CyclePosition& today) {
+std::string TodayMark(const engine::CyclePosition& today) {
   if (today.cycle == 0) return Tr("Report", "today");
   return Arg(Tr("Report", "today, %1 y"),
              {(today.cycle > 0 ? "+" : "\u2212") + std::to_string(std::abs(today.cycle) * kCycleYears)});
 }
 
-std::vector<PeriodRow> PeriodRows(const vimshottari::Table& t) {
+std::vector<PeriodRow> PeriodRows(const engine::Table& t) {
   std::vector<PeriodRow> rows;
-  rows.reserve(vimshottari::kLordCount * (1 + vimshottari::kLordCount));
+  rows.reserve(engine::kLordCount * (1 + engine::kLordCount));
   // AgeAtStart's dates, the birth's read once
-  const modEphemeris::CivilDate born = vimshottari::DateOfDayNumber(t.birthDay);
-  const auto row = [&t, &born](const vimshottari::Position& at, const vimshottari::Period& period, int majorLord) {
+  const engine::CivilDate born = engine::DateOfDayNumber(t.birthDay);
+  const auto row = [&t, &born](const engine::Position& at, const engine::Period& period, int majorLord) {
     PeriodRow r;
     r.at = at;
     r.majorLord = LordName(majorLord);
     if (at.sub >= 0) r.subLord = LordName(period.lord);
-    const modEphemeris::CivilDate from = vimshottari::DateOfDayNumber(period.start);
-    const modEphemeris::CivilDate to = vimshottari::DateOfDayNumber(period.end);
+    const engine::CivilDate from = engine::DateOfDayNumber(period.start);
+    const engine::CivilDate to = engine::DateOfDayNumber(period.end);
     r.from = Dated(from);
     r.to = Dated(to);
-    r.isoFrom = vimshottari::IsoDate(from);
-    r.isoTo = vimshottari::IsoDate(to);
-    r.age = AgeText(vimshottari::AgeOn(born, from));
-    const auto here = [&at](const vimshottari::Position& p) { return at.sub < 0 ? p.major == at.major : p == at; };
+    r.isoFrom = engine::IsoDate(from);
+    r.isoTo = engine::IsoDate(to);
+    r.age = AgeText(engine::AgeOn(born, from));
+    const auto here = [&at](const engine::Position& p) { return at.sub < 0 ? p.major == at.major : p == at; };
     r.birth = here(t.atBirth);
     if (t.todayRepeating && here(t.todayRepeating->row)) r.today = TodayMark(*t.todayRepeating);
     return r;
   };
-  for (int m = 0; m < vimshottari::kLordCount; ++m) {
-    const vimshottari::MajorPeriod& major = t.majors[m];
+  for (int m = 0; m < engine::kLordCount; ++m) {
+    const engine::MajorPeriod& major = t.majors[m];
     rows.push_back(row({m, -1}, major.period, major.period.lord));
-    for (int s = 0; s < vimshottari::kLordCount; ++s) rows.push_back(row({m, s}, major.sub[s], major.period.lord));
+    for (int s = 0; s < engine::kLordCount; ++s) rows.push_back(row({m, s}, major.sub[s], major.period.lord));
   }
   return rows;
 }
@@ -232,7 +232,7 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
             {Tr("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
   const bool knowsToday = reading.today.year != 0;
   try {
-    m.table = vimshottari::Build(s, s.MoonLongitude, reading.today);
+    m.table = engine::Build(s, s.MoonLongitude, reading.today);
     if (!knowsToday) {
       m.table->today.reset();
       m.table->todayRepeating.reset();
@@ -240,16 +240,16 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   } catch (const std::exception&) {
     // The engine's texts still stand; only the table is missing.
   }
-  const vimshottari::Table* t = m.table ? &*m.table : nullptr;
+  const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back({Tr("Report", "Periods at birth"), vimshottari::FullLordNames(s.MoonPeriodsAtBirth)});
+  m.periods.push_back({Tr("Report", "Periods at birth"), engine::FullLordNames(s.MoonPeriodsAtBirth)});
   if (t)
     m.periods.push_back({Tr("Report", "Balance at birth"),
                          Arg(Tr("Report", "%1 of %2"),
-                             {vimshottari::SpanText(vimshottari::BalanceAtBirth(*t)), LordName(t->birthLord)})});
+                             {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})});
   if (knowsToday) {
     m.todayFact = m.periods.size();
-    m.periods.push_back({Tr("Report", "Periods today"), vimshottari::FullLordNames(s.MoonPeriodsNow)});
+    m.periods.push_back({Tr("Report", "Periods today"), engine::FullLordNames(s.MoonPeriodsNow)});
   }
   const std::string next = Tr("Report", "Next major period");
   if (t) {

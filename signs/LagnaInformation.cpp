@@ -3,7 +3,7 @@
 #include "i18n/Translate.h"
 #include "signs/SignTexts.h"
 
-namespace modLagnaInformation {
+namespace signs {
 
 namespace {
 
@@ -252,4 +252,4 @@ void LoadLagnaInformation(std::string_view abbreviation, SignRecord& currentSign
   if (const SignRecord* row = FindSign(abbreviation)) currentSign = *row;
 }
 
-}  // namespace modLagnaInformation
+}  // namespace signs

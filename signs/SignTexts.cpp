@@ -9,7 +9,7 @@
 
 #include "i18n/Translate.h"
 
-namespace modLagnaInformation::detail {
+namespace signs::detail {
 
 constexpr std::array<SignTexts, kSignCount> kSignTexts = {{
     // ---- Aries, Mesha: Mars, the head ---------------------------------------
@@ -456,4 +456,4 @@ constexpr std::array<SignTexts, kSignCount> kSignTexts = {{
     },
 }};
 
-}  // namespace modLagnaInformation::detail
+}  // namespace signs::detail

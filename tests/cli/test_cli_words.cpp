@@ -13,20 +13,19 @@
 
 namespace {
 
-using namespace cliTesting;
-using testing_i18n::MarkingTranslator;
+using namespace support;
 
 const std::string kDevanagariName = "\u0906\u0936\u093E";  // no Latin letters of ours
 
 TEST(CliWords, TheTextOutputSaysEveryWordThroughTheTranslator) {
-  std::vector<std::string> args = With(kExample1, "--name", kDevanagariName);
+  std::vector<std::string> args = With(kExample1Args, "--name", kDevanagariName);
   for (const char* flag : {"--reading", "--windows", "--periods"}) args = With(args, flag, "");
   MarkingTranslator translator;
   const Result r = RunCli(args);
   ASSERT_EQ(r.status, 0) << r.err;
   // The sign's English name stays English in every language, and the
   // windows' times are ISO's ("2000-01-01T11:23").
-  EXPECT_EQ(testing_i18n::UnmarkedWords(r.out), (std::set<std::string>{"Pisces", "T"})) << r.out;
+  EXPECT_EQ(UnmarkedWords(r.out), (std::set<std::string>{"Pisces", "T"})) << r.out;
   EXPECT_NE(r.out.find("\n{Cli:Moon}{Cli: nakshatra}: {Nakshatra:Swati}\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\n{Cli:Moon}{Cli: periods at birth}: {GrahaAbbrev:Ra}/{GrahaAbbrev:Ve}/{GrahaAbbrev:Sa}\n"),
             std::string::npos);
@@ -36,10 +35,10 @@ TEST(CliWords, WhatScriptsReadStaysEnglish) {
   const std::string batch = kHeader + "Asha,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n" +
                             "Ravi,2000,2,30,12,0,5,30,0,77,13,1,28,37,1\n";  // no 30 February
   const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
-      {With(With(With(kExample1, "--json", ""), "--windows", ""), "--periods", ""), ""},
+      {With(With(With(kExample1Args, "--json", ""), "--windows", ""), "--periods", ""), ""},
       {{"--batch", "-", "--today", "2026-12-12", "--windows"}, batch},
       {{"--batch", "-", "--json", "--planets", "--periods", "--today", "2026-12-12"}, batch},
-      {With(kExample1, "--lat", "95:00N"), ""},  // refused: standard error
+      {With(kExample1Args, "--lat", "95:00N"), ""},  // refused: standard error
       {{"--name", "Asha"}, ""},                  // a usage error, and the help after it
   };
   for (const auto& [args, input] : runs) {
@@ -76,7 +75,7 @@ TEST(CliWords, ThePeriodsTableLinesUpWithNamesInDevanagari) {
   i18n::SetTranslator([&ketu](const char* context, const char* source) {
     return std::string(context) == "Graha" && std::string(source) == "Ketu" ? ketu : std::string(source);
   });
-  const Result r = RunCli(With(kExample1, "--periods", ""));
+  const Result r = RunCli(With(kExample1Args, "--periods", ""));
   i18n::SetTranslator(nullptr);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string table = r.out.substr(r.out.find("Vimshottari periods"));

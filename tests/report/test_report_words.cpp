@@ -20,8 +20,8 @@
 
 namespace {
 
-using testing_i18n::MarkingTranslator;
-using testing_i18n::UnmarkedWords;
+using support::MarkingTranslator;
+using support::UnmarkedWords;
 
 // Everything the result window, the report and the band show of a reading
 // beyond its sign's eight sections, one text after another.
@@ -77,7 +77,7 @@ TEST(ReportWords, EveryWordShownComesThroughTheTranslator) {
   struct Case {
     const char* name;
     const char* year;
-    modEphemeris::CivilDate today;
+    engine::CivilDate today;
     bool dst;
   };
   const Case cases[] = {{"Example 1", "2000", {2026, 12, 13}, false},

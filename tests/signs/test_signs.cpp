@@ -14,7 +14,7 @@
 #include "MarkingTranslator.h"
 #include "signs/LagnaInformation.h"
 
-using namespace modLagnaInformation;
+using namespace signs;
 
 namespace {
 
@@ -323,7 +323,7 @@ TEST(LoadLagnaInformation, AtStartEveryFieldIsEmptyAndAMissKeepsIt) {
 // Shown, every field and label is looked up, the paragraphs as readings and
 // the rest as the table's words; the English name is shown as it is.
 TEST(ShownFields, EachInItsContextButTheEnglishName) {
-  testing_i18n::MarkingTranslator translator;
+  support::MarkingTranslator translator;
   for (const SignRecord& sign : SignTable) {
     for (const SignField& f : kSignFields) {
       const std::string& value = sign.*f.member;

@@ -12,7 +12,7 @@
 
 #include "i18n/Translate.h"
 
-namespace testing_i18n {
+namespace support {
 
 class MarkingTranslator {
  public:
@@ -71,4 +71,4 @@ inline std::set<std::string> UnmarkedWords(std::string_view text) {
   return words;
 }
 
-}  // namespace testing_i18n
+}  // namespace support
