@@ -26,7 +26,7 @@ void Row(std::vector<ReportRun>& runs, const std::string& label, const std::stri
 }
 
 void Rows(std::vector<ReportRun>& runs, const std::vector<Fact>& facts) {
-  for (const Fact& fact : facts) Row(runs, fact.label, fact.value);
+  for (const Fact& fact : facts) Row(runs, Tr("Report", fact.label), fact.value);
 }
 
 void Paragraph(std::vector<ReportRun>& runs, const std::string& text) {
@@ -117,11 +117,11 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
     Paragraph(runs, Tr("Report", "The Moon and its periods could not be computed for this birth."));
   } else {
     Rows(runs, moon.moon);
-    for (std::size_t i = 0; i < moon.periods.size(); ++i) {
+    for (const Fact& fact : moon.periods) {
       // On paper "today" needs its date.
-      const Fact& fact = moon.periods[i];
-      const bool today = moon.todayFact == i;
-      Row(runs, fact.label, today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value);
+      const bool today = fact.label == "Periods today" && reading.today.year != 0;
+      const std::string value = today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value;
+      Row(runs, Tr("Report", fact.label), value);
     }
     Paragraph(runs, moon.topocentric);
     Paragraph(runs, moon.todayNote);

@@ -136,12 +136,12 @@ std::string CoordinatesText(const EngineState& s) {
 std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   const EngineState& s = reading.engine;
   std::vector<Fact> facts;
-  facts.push_back({Tr("Report", "Name"), s.BirthName});
+  facts.push_back({TAROVEL_TR("Report", "Name"), s.BirthName});
   const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
-  facts.push_back({Tr("Report", "Date"), std::to_string(s.BirthDay) + " " +
+  facts.push_back({TAROVEL_TR("Report", "Date"), std::to_string(s.BirthDay) + " " +
                                              (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
                                              std::to_string(s.BirthYear)});
-  facts.push_back({Tr("Report", "Time"), TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
+  facts.push_back({TAROVEL_TR("Report", "Time"), TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
     const std::string_view trimmed = engine::TrimBlanks(*part);
@@ -149,16 +149,16 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
     if (!place.empty()) place += ", ";
     place += trimmed;
   }
-  if (!place.empty()) facts.push_back({Tr("Report", "Place"), place});
-  facts.push_back({Tr("Report", "Coordinates"), CoordinatesText(s)});
-  facts.push_back({Tr("Report", "Zone"), ZoneText(s)});
+  if (!place.empty()) facts.push_back({TAROVEL_TR("Report", "Place"), place});
+  facts.push_back({TAROVEL_TR("Report", "Coordinates"), CoordinatesText(s)});
+  facts.push_back({TAROVEL_TR("Report", "Zone"), ZoneText(s)});
   std::string ascendant = ShownLongitude(s.AscendantText);
   if (!reading.sign.EnglishName.empty()) {
     // The sign's English name stays English: it is there to give it.
     ascendant = Arg(Tr("Report", "%1, %2 (%3)"),
                     {ascendant, reading.sign.EnglishName, Tr("SignTable", reading.sign.VedicName)});
   }
-  facts.push_back({Tr("Report", "Ascendant"), ascendant});
+  facts.push_back({TAROVEL_TR("Report", "Ascendant"), ascendant});
   return facts;
 }
 
@@ -227,9 +227,9 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   if (!reading.verdict.ok || MoonStepFailed(reading) || s.MoonLongitudeText.empty() || s.DashaLords.empty())
     return m;
   m.available = true;
-  m.moon = {{Tr("Report", "Moon longitude"), ShownLongitude(s.MoonLongitudeText)},
-            {Tr("Report", "Moon sign"), Tr("MoonSign", s.MoonSign)},
-            {Tr("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
+  m.moon = {{TAROVEL_TR("Report", "Moon longitude"), ShownLongitude(s.MoonLongitudeText)},
+            {TAROVEL_TR("Report", "Moon sign"), Tr("MoonSign", s.MoonSign)},
+            {TAROVEL_TR("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
   const bool knowsToday = reading.today.year != 0;
   try {
     m.table = engine::Build(s, s.MoonLongitude, reading.today);
@@ -242,16 +242,14 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back({Tr("Report", "Periods at birth"), engine::FullLordNames(s.MoonPeriodsAtBirth)});
+  m.periods.push_back({TAROVEL_TR("Report", "Periods at birth"), engine::FullLordNames(s.MoonPeriodsAtBirth)});
   if (t)
-    m.periods.push_back({Tr("Report", "Balance at birth"),
+    m.periods.push_back({TAROVEL_TR("Report", "Balance at birth"),
                          Arg(Tr("Report", "%1 of %2"),
                              {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})});
-  if (knowsToday) {
-    m.todayFact = m.periods.size();
-    m.periods.push_back({Tr("Report", "Periods today"), engine::FullLordNames(s.MoonPeriodsNow)});
-  }
-  const std::string next = Tr("Report", "Next major period");
+  if (knowsToday)
+    m.periods.push_back({TAROVEL_TR("Report", "Periods today"), engine::FullLordNames(s.MoonPeriodsNow)});
+  const char* const next = TAROVEL_TR("Report", "Next major period");
   if (t) {
     m.periods.push_back({next, Arg(Tr("Report", "%1 from %2"), {LordName(t->majors[1].period.lord),
                                                                DateOf(t->majors[1].period.start)})});

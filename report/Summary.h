@@ -14,8 +14,9 @@
 namespace report {
 
 struct Fact {
-  std::string label;  // "Place"
-  std::string value;  // "New Delhi, Delhi, India"
+  std::string label;  // "Place": in English, the key a window names its labels by;
+                      // shown as i18n::Tr("Report", label)
+  std::string value;  // "New Delhi, Delhi, India", as shown
   friend bool operator==(const Fact&, const Fact&) = default;
 };
 
@@ -37,7 +38,6 @@ struct MoonSummary {
   bool available = false;  // the Moon was computed for this birth
   std::vector<Fact> moon;     // longitude, sign, nakshatra and pada
   std::vector<Fact> periods;  // at birth, balance, today, next major period
-  std::optional<std::size_t> todayFact;  // the one of `periods` running today, where today is known
   std::string topocentric;    // where the topocentric Moon gives other lords or another nakshatra
   std::string todayNote;      // where today lies outside the cycle
   std::optional<engine::Table> table;  // says nothing of today when today is not known

@@ -248,6 +248,12 @@ std::string ShownValue(const SignRecord& sign, const SignField& field) {
   return i18n::Tr(field.descriptive ? "Reading" : "SignTable", value);
 }
 
+std::string ShownValue(const SignRecord& sign, std::string SignRecord::*member) {
+  for (const SignField& field : kSignFields)
+    if (field.member == member) return ShownValue(sign, field);
+  return sign.*member;
+}
+
 void LoadLagnaInformation(std::string_view abbreviation, SignRecord& currentSign) {
   if (const SignRecord* row = FindSign(abbreviation)) currentSign = *row;
 }

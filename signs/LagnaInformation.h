@@ -72,6 +72,7 @@ extern const std::array<SignField, kFieldCount> kSignFields;
 // English: it is what a saved reading and the JSON carry.
 std::string ShownLabel(const SignField& field);
 std::string ShownValue(const SignRecord& sign, const SignField& field);
+std::string ShownValue(const SignRecord& sign, std::string SignRecord::*member);
 
 // The table row whose key (the first three characters of EnglishName) equals
 // the whole abbreviation, case-sensitively; nullptr when none does.

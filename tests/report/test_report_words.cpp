@@ -4,7 +4,6 @@
 // reorder. Without one they are the English the other tests pin down.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,15 +22,17 @@ namespace {
 using support::MarkingTranslator;
 using support::UnmarkedWords;
 
-// Everything the result window, the report and the band show of a reading
-// beyond its sign's eight sections, one text after another.
+// Everything the result window, the report and the band show of a reading,
+// one text after another.
 std::string EverythingShown(const birth::Reading& r) {
   std::string all;
   const auto add = [&all](const std::string& text) { all += text + "\n"; };
-  for (const report::Fact& f : report::BirthFacts(r)) add(f.label + ": " + f.value);
+  // a fact's label is its key, shown as it is looked up
+  const auto fact = [&add](const report::Fact& f) { add(i18n::Tr("Report", f.label) + ": " + f.value); };
+  for (const report::Fact& f : report::BirthFacts(r)) fact(f);
   const report::MoonSummary moon = report::DescribeMoon(r);
   for (const auto* facts : {&moon.moon, &moon.periods})
-    for (const report::Fact& f : *facts) add(f.label + ": " + f.value);
+    for (const report::Fact& f : *facts) fact(f);
   add(moon.topocentric);
   add(moon.todayNote);
   if (moon.table) {
@@ -50,16 +51,10 @@ std::string EverythingShown(const birth::Reading& r) {
     for (const report::PlanetRow& row : report::PlanetRows(*positions)) add(row.body + ": " + report::PlanetLine(row));
     add(report::NodeText(node));
   }
-  // the report's own runs, but for the sign's sections
+  // the whole report, the sign's eight sections with it
   const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
-  for (const chart::Layout layout : {chart::Layout::SouthIndian, chart::Layout::NorthIndian}) {
-    const std::vector<report::ReportRun> sign = report::BuildReportRuns(r.sign, "");
-    std::vector<report::ReportRun> runs = report::BuildReadingReport(r, "", layout, positions);
-    const auto at = std::search(runs.begin(), runs.end(), sign.begin(), sign.end(),
-                                [](const auto& a, const auto& b) { return a.text == b.text; });
-    if (at != runs.end()) runs.erase(at, at + static_cast<std::ptrdiff_t>(sign.size()));
-    add(report::PlainText(runs));
-  }
+  for (const chart::Layout layout : {chart::Layout::SouthIndian, chart::Layout::NorthIndian})
+    add(report::PlainText(report::BuildReadingReport(r, "", layout, positions)));
   return all;
 }
 
@@ -109,11 +104,13 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   EXPECT_EQ(moon.periods[1].value,
             "4{Vimshottari: years} 5{Vimshottari: months} 13{Vimshottari: days}{Report: of }{Graha:Rahu}");
   EXPECT_EQ(moon.periods.back().value, "{Graha:Jupiter}{Report: from }14 {MonthAbbrev:Jun} 2004");
-  ASSERT_TRUE(moon.todayFact);
-  EXPECT_EQ(moon.periods[*moon.todayFact].label, "{Report:Periods today}");
-  // The report still dates today's periods once their label is translated.
+  // The labels stay English, the keys the windows name their labels by; the
+  // report shows them looked up, and still dates today's periods.
+  EXPECT_EQ(facts[1].label, "Date");
+  EXPECT_EQ(moon.periods[2].label, "Periods today");
   const std::string report = report::PlainText(report::BuildReadingReport(r, "", chart::Layout::SouthIndian));
-  EXPECT_NE(report.find(moon.periods[*moon.todayFact].value + " (13 {MonthAbbrev:Dec} 2026)"), std::string::npos);
+  EXPECT_NE(report.find("{Report:Periods today}: " + moon.periods[2].value + " (13 {MonthAbbrev:Dec} 2026)"),
+            std::string::npos);
 }
 
 TEST(ReportWords, TheEnginesTextsShown) {
