@@ -1,38 +1,41 @@
 #include "forms/frmMain/OpenReading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <system_error>
 
 #include "forms/frmMain/frmMain.h"
+#include "i18n/Translate.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
 
 namespace {
 
-const char kOpenTitle[] = "Select the source file";
-const char kOpenFilter[] = "Tarovel Free Rorud Uvovaravi (*.ved)";
 const char kSuffix[] = "ved";
 
 void CheckTheFile(frmMain& window) {
-  platform::ShowMessage(&window, QString::fromLatin1(reading::kCheckTheFileMessage.data(),
-                                                     qsizetype(reading::kCheckTheFileMessage.size())),
+  platform::ShowMessage(&window, QString::fromStdString(i18n::Tr("SavedReading", reading::kCheckTheFileMessage)),
                         platform::MessageIcon::Stop);
 }
 
 // Names the file as it was given and says why, in the system's words.
 void CannotOpen(frmMain& window, const QByteArray& path, int error) {
   const QString reason = error != 0 ? QString::fromStdString(std::generic_category().message(error))
-                                    : QStringLiteral("Not a regular file");
-  platform::ShowMessage(&window, QStringLiteral("Unable to open \"%1\": %2.").arg(QFile::decodeName(path), reason),
-                        platform::MessageIcon::Stop);
+                                    : QCoreApplication::translate("OpenReading", "Not a regular file");
+  platform::ShowMessage(
+      &window,
+      QCoreApplication::translate("OpenReading", "Unable to open \"%1\": %2.").arg(QFile::decodeName(path), reason),
+      platform::MessageIcon::Stop);
 }
 
 }  // namespace
 
 void OpenPreviouslySavedReading(frmMain& window) {
-  const platform::FileDialogRequest request{QString::fromLatin1(kOpenTitle), QString::fromLatin1(kOpenFilter),
-                                            QString::fromLatin1(kSuffix), {}};
+  const platform::FileDialogRequest request{
+      QCoreApplication::translate("OpenReading", "Select the source file"),
+      QCoreApplication::translate("OpenReading", "Tarovel Free Rorud Uvovaravi (*.ved)"), QString::fromLatin1(kSuffix),
+      {}};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
   if (path) OpenReadingFile(window, QFile::encodeName(*path));
 }
