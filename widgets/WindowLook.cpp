@@ -164,7 +164,7 @@ QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {
   product.setDevicePixelRatio(ratio);
   picture->setPixmap(product);
   picture->setFixedSize(side, side);
-  picture->setAccessibleName(QObject::tr("Product picture"));
+  picture->setAccessibleName(QCoreApplication::translate("WindowLook", "Product picture"));
   return picture;
 }
 
