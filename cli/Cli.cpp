@@ -252,8 +252,9 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
   line(Tr("Cli", "Name"), s.BirthName);
   if (place) {
     // the flags that give the same place by hand
-    out += Arg(Tr("Cli", "Place: %1 (--lat %2 --lon %3)\n"), {place->label, LatitudeText(*place), LongitudeText(*place)});
-    out += place->note + '\n';
+    out += Arg(Tr("Cli", "Place: %1 (--lat %2 --lon %3)\n"),
+               {place->label, LatitudeText(*place), LongitudeText(*place)});
+    out += (place->shownNote.empty() ? place->note : place->shownNote) + '\n';
   }
   line(Tr("Cli", "Ascendant"), report::ShownLongitude(s.AscendantText));
   line(Tr("Cli", "Ascendant sign"), Tr("SignAbbrev", r.ascendantSign));
@@ -264,7 +265,8 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
     const bool geo = moon == Moon::Geocentric;
     const std::string who = geo ? Tr("Cli", "Moon") : Tr("Cli", "Topocentric Moon");
     const auto labelled = [&who](const std::string& pattern) { return Arg(pattern, {who}); };
-    line(labelled(Tr("Cli", "%1 longitude")), report::ShownLongitude(geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText));
+    line(labelled(Tr("Cli", "%1 longitude")),
+         report::ShownLongitude(geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText));
     line(labelled(Tr("Cli", "%1 nakshatra")), Tr("Nakshatra", geo ? s.MoonNakshatra : s.TopoMoonNakshatra));
     line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(s, moon)));
     const std::string& atBirth = geo ? s.MoonPeriodsAtBirth : s.TopoMoonPeriodsAtBirth;
