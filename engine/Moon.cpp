@@ -129,9 +129,8 @@ struct Walk {
 // one that never stops comes round to lord, at the end of all nine.
 Walk WalkFrom(const std::array<Ends, kEntries>& ends, double elapsed, int lord) {
   const Ends& end = ends[detail::Index(lord, ends.size())];
-  int steps = kLordCount;
-  for (int step = kLordCount - 1; step >= 0; --step)
-    if (end[step] > elapsed) steps = step;
+  int steps = 0;
+  while (steps < kLordCount && !(end[steps] > elapsed)) ++steps;
   if (steps == kLordCount) {
     if (lord >= kLordCount) detail::Fail("Subscript out of range");  // no lord follows the tenth entry
     return {lord, end[kLordCount - 1]};
