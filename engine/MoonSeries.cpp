@@ -415,7 +415,10 @@ Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
     // Turn by the rounding: sin(x + e) = sin x + e cos x, with e below 1e-10
     // within the centuries below (its square is far below the last place).
     const double e = RoundingError<k>(el);
-    return {z.c - e * z.s, z.s + e * z.c};
+    Phasor turned = z;
+    if constexpr (needs.cosine) turned.c = z.c - e * z.s;
+    if constexpr (needs.sine) turned.s = z.s + e * z.c;
+    return turned;
   }
 }
 
