@@ -139,6 +139,13 @@ Walk WalkFrom(const std::array<Ends, kEntries>& ends, double elapsed, int lord) 
   return {steps > 0 && reached >= kLordCount ? reached - kLordCount : reached, end[steps]};
 }
 
+// The end of all nine periods from lord's, where a walk that never stops
+// comes round (no lord follows the tenth entry).
+double CycleEnd(const std::array<Ends, kEntries>& ends, int lord) {
+  if (lord < 0 || lord >= kLordCount) detail::Fail("Subscript out of range");
+  return ends[static_cast<std::size_t>(lord)][kLordCount - 1];
+}
+
 // The sub-period and sub-sub-period lords where the fraction `remaining` of
 // lord's major period is still to run (BhuktiLord and AntaraLord together).
 struct SubLords {
@@ -156,7 +163,7 @@ PeriodLords LordsAt(const Periods& p, double elapsed, int lord) {
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
   // Past the cycle's end the periods come round again (a walk past it would
   // stop on the first lord); fmod takes the whole cycles off exactly.
-  const double cycle = WalkFrom(p.dayEnds, std::numeric_limits<double>::infinity(), lord).end;
+  const double cycle = CycleEnd(p.dayEnds, lord);
   if (elapsed >= cycle && cycle > 0) elapsed = std::fmod(elapsed, cycle);
   const Walk major = WalkFrom(p.dayEnds, elapsed, lord);
   const double remaining = Div(major.end - elapsed, LengthOf(p.days, major.lord));
