@@ -64,8 +64,6 @@ constexpr double kDaysPerMonth = 30;
 
 constexpr int NextLord(int lord) { return lord + 1 == kLordCount ? 0 : lord + 1; }
 
-std::string_view Abbrev(const EngineState& s, int lord) { return detail::Group(s.DashaLords, lord, 2); }
-
 using Years = decltype(EngineState::DashaYears);  // the nine lords' and a tenth entry, 0 as loaded
 constexpr std::size_t kEntries = std::tuple_size_v<Years>;
 
@@ -242,20 +240,33 @@ void AppendDate(Text& text, double x) {
 
 // ---- Texts ------------------------------------------------------------------
 
+// The lords' abbreviations, two letters each from the table of lords (fewer,
+// or none, where a caller has cut the record's table short): the record's,
+// or, for CalcMoon, which has just loaded it, the table as loaded, whose
+// letters are known when the program is compiled (so each abbreviation is
+// two bytes to copy).
+struct RecordAbbrevs {
+  std::string_view lords;
+  std::string_view operator()(int lord) const { return detail::Group(lords, lord, 2); }
+};
+struct LoadedAbbrevs {
+  std::string_view operator()(int lord) const { return RecordAbbrevs{kDashaLords}(lord); }
+};
+
 // "Ma/Ju/Ve"
-void AppendLords(Text& text, const EngineState& s, const PeriodLords& lords) {
-  text << Abbrev(s, lords.major) << "/" << Abbrev(s, lords.sub) << "/" << Abbrev(s, lords.subSub);
+void AppendLords(Text& text, const auto& abbrev, const PeriodLords& lords) {
+  text << abbrev(lords.major) << "/" << abbrev(lords.sub) << "/" << abbrev(lords.subSub);
 }
 
-void WriteLords(std::string& field, const EngineState& s, const PeriodLords& lords) {
+void WriteLords(std::string& field, const auto& abbrev, const PeriodLords& lords) {
   Text text;
-  AppendLords(text, s, lords);
+  AppendLords(text, abbrev, lords);
   text.CopyTo(field);
 }
 
 // "Ma/Ma  (M/D/Y) 4/2/2006": the next major period and the day it starts.
-void AppendNextDasha(Text& text, const EngineState& s, int lord, double start) {
-  text << Abbrev(s, lord) << "/" << Abbrev(s, lord) << "  ";
+void AppendNextDasha(Text& text, const auto& abbrev, int lord, double start) {
+  text << abbrev(lord) << "/" << abbrev(lord) << "  ";
   AppendDate(text, start);
 }
 
@@ -287,8 +298,9 @@ struct LongitudeOutputs {
   PeriodEnd end;
   double sign;
 };
-LongitudeOutputs WriteOutputs(EngineState& s, const Periods& p, double lambda, std::string& longitudeText,
-                              std::string& nakshatra, std::string& atBirth, std::string& nextDasha) {
+LongitudeOutputs WriteOutputs(EngineState& s, const Periods& p, const auto& abbrev, double lambda,
+                              std::string& longitudeText, std::string& nakshatra, std::string& atBirth,
+                              std::string& nextDasha) {
   LongitudeOutputs out;
   {
     Text text;
@@ -298,11 +310,11 @@ LongitudeOutputs WriteOutputs(EngineState& s, const Periods& p, double lambda, s
   const double n = NakshatraCount(s, lambda);
   nakshatra.assign(s.NakshatraNames[static_cast<std::size_t>(n)]);
   const BirthPeriods periods = PeriodsOfNakshatra(s, p, n);
-  WriteLords(atBirth, s, periods.lords);
+  WriteLords(atBirth, abbrev, periods.lords);
   const int major = periods.lords.major;
   {
     Text text;
-    AppendNextDasha(text, s, NextLord(major), periods.end);
+    AppendNextDasha(text, abbrev, NextLord(major), periods.end);
     text.CopyTo(nextDasha);
   }
   out.end = {major, periods.end};
@@ -384,7 +396,8 @@ CivilDate DateOfDayNumber(double x) {
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
-  return WriteOutputs(s, PeriodsOf(s.DashaYears), lambda, text, nakshatra, atBirth, nextDasha).end;
+  const RecordAbbrevs abbrev{s.DashaLords};
+  return WriteOutputs(s, PeriodsOf(s.DashaYears), abbrev, lambda, text, nakshatra, atBirth, nextDasha).end;
 }
 
 std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const PeriodEnd& topo) {
@@ -452,7 +465,8 @@ std::string DayNumberToDate(double x) {
 }
 
 std::string PeriodLordsAt(const EngineState& s, double elapsed, int lord) {
-  return Written([&](Text& text) { AppendLords(text, s, LordsAt(PeriodsOf(s.DashaYears), elapsed, lord)); });
+  const PeriodLords lords = LordsAt(PeriodsOf(s.DashaYears), elapsed, lord);
+  return Written([&](Text& text) { AppendLords(text, RecordAbbrevs{s.DashaLords}, lords); });
 }
 
 void CalcMoon(EngineState& s, const Clock& clock) {
@@ -523,11 +537,12 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   // loaded in step 1.
   s.MoonLongitude += s.MoonAyanamsa;
   if (s.MoonLongitude < 0) s.MoonLongitude += 360;
-  const LongitudeOutputs geo = WriteOutputs(s, kLoadedPeriods, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
-                                            s.MoonPeriodsAtBirth, s.MoonNextDasha);
+  const LoadedAbbrevs abbrev{};
+  const LongitudeOutputs geo = WriteOutputs(s, kLoadedPeriods, abbrev, s.MoonLongitude, s.MoonLongitudeText,
+                                            s.MoonNakshatra, s.MoonPeriodsAtBirth, s.MoonNextDasha);
   s.TopoMoonLongitude += s.MoonAyanamsa;
   if (s.TopoMoonLongitude < 0) s.TopoMoonLongitude += 360;
-  const LongitudeOutputs topo = WriteOutputs(s, kLoadedPeriods, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
+  const LongitudeOutputs topo = WriteOutputs(s, kLoadedPeriods, abbrev, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
                                              s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
   {
     Text text;
@@ -537,8 +552,10 @@ void CalcMoon(EngineState& s, const Clock& clock) {
 
   const CivilDate today = clock.Today();
   const double todayNumber = detail::JulianDayNumber(today.month, today.day, today.year);
-  WriteLords(s.MoonPeriodsNow, s, LordsAt(kLoadedPeriods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
-  WriteLords(s.TopoMoonPeriodsNow, s, LordsAt(kLoadedPeriods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
+  WriteLords(s.MoonPeriodsNow, abbrev,
+             LordsAt(kLoadedPeriods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
+  WriteLords(s.TopoMoonPeriodsNow, abbrev,
+             LordsAt(kLoadedPeriods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
 
   // The sign is the one whose abbreviation ends the longitude's text (the
   // abbreviations hold no blanks); past Pisces the text ends in a quote
