@@ -37,7 +37,7 @@ class Text {
   Text& Whole(double x) {
     Reserve(kWholeTextSize);
     if (x >= 0 && x < 100) {  // degrees, minutes, seconds, days, months
-      const int n = static_cast<int>(x);
+      const unsigned n = static_cast<unsigned>(x);  // unsigned, whose n / 10 needs no correction for a sign
       const bool tens = n >= 10;
       char* out = end_;
       out[0] = static_cast<char>('0' + n / 10);  // overwritten by the units when there are no tens
