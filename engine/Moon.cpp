@@ -253,6 +253,20 @@ struct LoadedAbbrevs {
   std::string_view operator()(int lord) const { return RecordAbbrevs{kDashaLords}(lord); }
 };
 
+// The tables the outputs of a longitude are written from: the periods of
+// the years and the signs' and lords' abbreviations. The record's, or, for
+// CalcMoon, which has just loaded them, the tables as loaded.
+struct RecordTables {
+  Periods periods;
+  detail::RecordSigns sign;
+  RecordAbbrevs abbrev;
+};
+struct LoadedTables {
+  const Periods& periods = kLoadedPeriods;
+  detail::LoadedSigns sign;
+  LoadedAbbrevs abbrev;
+};
+
 // "Ma/Ju/Ve"
 void AppendLords(Text& text, const auto& abbrev, const PeriodLords& lords) {
   text << abbrev(lords.major) << "/" << abbrev(lords.sub) << "/" << abbrev(lords.subSub);
@@ -298,23 +312,22 @@ struct LongitudeOutputs {
   PeriodEnd end;
   double sign;
 };
-LongitudeOutputs WriteOutputs(EngineState& s, const Periods& p, const auto& abbrev, double lambda,
-                              std::string& longitudeText, std::string& nakshatra, std::string& atBirth,
-                              std::string& nextDasha) {
+LongitudeOutputs WriteOutputs(EngineState& s, const auto& tables, double lambda, std::string& longitudeText,
+                              std::string& nakshatra, std::string& atBirth, std::string& nextDasha) {
   LongitudeOutputs out;
   {
     Text text;
-    out.sign = detail::AppendLongitude(text, s.SignAbbrevs, lambda);
+    out.sign = detail::AppendLongitude(text, tables.sign, lambda);
     text.CopyTo(longitudeText);
   }
   const double n = NakshatraCount(s, lambda);
   nakshatra.assign(s.NakshatraNames[static_cast<std::size_t>(n)]);
-  const BirthPeriods periods = PeriodsOfNakshatra(s, p, n);
-  WriteLords(atBirth, abbrev, periods.lords);
+  const BirthPeriods periods = PeriodsOfNakshatra(s, tables.periods, n);
+  WriteLords(atBirth, tables.abbrev, periods.lords);
   const int major = periods.lords.major;
   {
     Text text;
-    AppendNextDasha(text, abbrev, NextLord(major), periods.end);
+    AppendNextDasha(text, tables.abbrev, NextLord(major), periods.end);
     text.CopyTo(nextDasha);
   }
   out.end = {major, periods.end};
@@ -396,8 +409,8 @@ CivilDate DateOfDayNumber(double x) {
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
-  const RecordAbbrevs abbrev{s.DashaLords};
-  return WriteOutputs(s, PeriodsOf(s.DashaYears), abbrev, lambda, text, nakshatra, atBirth, nextDasha).end;
+  const RecordTables tables{PeriodsOf(s.DashaYears), {s.SignAbbrevs}, {s.DashaLords}};
+  return WriteOutputs(s, tables, lambda, text, nakshatra, atBirth, nextDasha).end;
 }
 
 std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const PeriodEnd& topo) {
@@ -537,25 +550,25 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   // loaded in step 1.
   s.MoonLongitude += s.MoonAyanamsa;
   if (s.MoonLongitude < 0) s.MoonLongitude += 360;
-  const LoadedAbbrevs abbrev{};
-  const LongitudeOutputs geo = WriteOutputs(s, kLoadedPeriods, abbrev, s.MoonLongitude, s.MoonLongitudeText,
-                                            s.MoonNakshatra, s.MoonPeriodsAtBirth, s.MoonNextDasha);
+  const LoadedTables tables{};
+  const LongitudeOutputs geo = WriteOutputs(s, tables, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
+                                            s.MoonPeriodsAtBirth, s.MoonNextDasha);
   s.TopoMoonLongitude += s.MoonAyanamsa;
   if (s.TopoMoonLongitude < 0) s.TopoMoonLongitude += 360;
-  const LongitudeOutputs topo = WriteOutputs(s, kLoadedPeriods, abbrev, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
+  const LongitudeOutputs topo = WriteOutputs(s, tables, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
                                              s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
   {
     Text text;
-    AppendBalanceDifference(text, kLoadedPeriods, geo.end, topo.end);
+    AppendBalanceDifference(text, tables.periods, geo.end, topo.end);
     text.CopyTo(s.DashaBalanceDifference);
   }
 
   const CivilDate today = clock.Today();
   const double todayNumber = detail::JulianDayNumber(today.month, today.day, today.year);
-  WriteLords(s.MoonPeriodsNow, abbrev,
-             LordsAt(kLoadedPeriods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
-  WriteLords(s.TopoMoonPeriodsNow, abbrev,
-             LordsAt(kLoadedPeriods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
+  WriteLords(s.MoonPeriodsNow, tables.abbrev,
+             LordsAt(tables.periods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
+  WriteLords(s.TopoMoonPeriodsNow, tables.abbrev,
+             LordsAt(tables.periods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
 
   // The sign is the one whose abbreviation ends the longitude's text (the
   // abbreviations hold no blanks); past Pisces the text ends in a quote
