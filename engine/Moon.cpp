@@ -124,11 +124,16 @@ struct Walk {
 
 // The walk through the nine periods from lord's: it stops in the first whose
 // end lies past `elapsed` (an end equal to it belongs to the next period);
-// one that never stops comes round to lord, at the end of all nine.
+// one that never stops comes round to lord, at the end of all nine. All
+// nine ends are read, from the last back, keeping the earliest past
+// `elapsed`: where the walk stops changes from birth to birth, and a loop
+// that left there was mispredicted about once a walk, which cost more time
+// than the ends it skipped.
 Walk WalkFrom(const std::array<Ends, kEntries>& ends, double elapsed, int lord) {
   const Ends& end = ends[detail::Index(lord, ends.size())];
-  int steps = 0;
-  while (steps < kLordCount && !(end[steps] > elapsed)) ++steps;
+  int steps = kLordCount;
+  for (int step = kLordCount - 1; step >= 0; --step)
+    if (end[step] > elapsed) steps = step;
   if (steps == kLordCount) {
     if (lord >= kLordCount) detail::Fail("Subscript out of range");  // no lord follows the tenth entry
     return {lord, end[kLordCount - 1]};
