@@ -118,10 +118,14 @@ struct SummedTerm {
   bool e;
 };
 
+// E to the power 0 and 1: a term takes the one its flag indexes, where a
+// branch on the flag was mispredicted often enough to cost more time.
+using PowersOfE = std::array<double, 2>;
+
 // A term's value from its wave w: coefficient x w, times E where the term
 // says (times 1 elsewhere, which changes nothing), rounded as the sums have
 // always rounded it.
-double TermValue(const SummedTerm& t, double w, double E) { return t.coefficient * w * (t.e ? E : 1); }
+double TermValue(const SummedTerm& t, double w, const PowersOfE& E) { return t.coefficient * w * E[t.e]; }
 
 // The sums below are each one loop over a table, summing the terms from the
 // first on. Every step of a term and of the sum rounds monotonically, so a
@@ -135,7 +139,7 @@ struct Bounds {
 
 // A term's bracket, for E > 0 (as it is wherever the waves are not the
 // library's).
-Bounds TermBracket(const SummedTerm& t, double w, double E) {
+Bounds TermBracket(const SummedTerm& t, double w, const PowersOfE& E) {
   return {TermValue(t, w - t.spread, E), TermValue(t, w + t.spread, E)};
 }
 
@@ -145,7 +149,7 @@ Bounds TermBracket(const SummedTerm& t, double w, double E) {
 // with the term, whatever the term within the bracket; else the term is
 // taken again with the library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
-double SumSeries(const std::array<SummedTerm, N>& terms, const Fast& wave, const Library& library, double E) {
+double SumSeries(const std::array<SummedTerm, N>& terms, const Fast& wave, const Library& library, const PowersOfE& E) {
   double sum = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const Bounds b = TermBracket(terms[i], wave(i), E);
@@ -159,7 +163,7 @@ double SumSeries(const std::array<SummedTerm, N>& terms, const Fast& wave, const
 // again afterwards: where both bounds round to the same double there, so
 // does the sum, with no library call.
 template <std::size_t N, class Fast>
-Bounds SumBounds(const std::array<SummedTerm, N>& terms, const Fast& wave, double E) {
+Bounds SumBounds(const std::array<SummedTerm, N>& terms, const Fast& wave, const PowersOfE& E) {
   Bounds sum{0, 0};
   for (std::size_t i = 0; i < N; ++i) {
     const Bounds b = TermBracket(terms[i], wave(i), E);
@@ -171,7 +175,7 @@ Bounds SumBounds(const std::array<SummedTerm, N>& terms, const Fast& wave, doubl
 
 // The sum from the library's sines alone.
 template <std::size_t N, class Library>
-double LibrarySum(const std::array<SummedTerm, N>& terms, const Library& library, double E) {
+double LibrarySum(const std::array<SummedTerm, N>& terms, const Library& library, const PowersOfE& E) {
   double sum = 0;
   for (std::size_t i = 0; i < N; ++i) sum += TermValue(terms[i], library(i), E);
   return sum;
@@ -504,6 +508,7 @@ GeocentricMoon MoonSeries(double T) {
   el.Mp = Finite(kMoonMeanAnomaly.At(T)) * kDegToRad;
   el.F = Finite(kArgumentOfLatitude.At(T)) * kDegToRad;
   el.E = kEccentricityFactor.At(T);
+  const PowersOfE powers{1, el.E};
 
   // The library's sine or cosine of each term's argument.
   const auto sine = [&el](const Term* terms) {
@@ -527,10 +532,10 @@ GeocentricMoon MoonSeries(double T) {
     // in 1901), the parallax's to 0.950724, and nothing else uses them: both
     // additions round away the last bits of the sums nearly always. Where the
     // bounds agree after the addition, a bound stands in for the sum.
-    const Bounds L = SumBounds(kLongitudeSeries, wavesL, el.E);
-    sumL = Lp + L.low == Lp + L.high ? L.low : SumSeries(kLongitudeSeries, wavesL, sineL, el.E);
-    sumB = SumSeries(kLatitudeSeries, wavesB, sineB, el.E);
-    const Bounds P = SumBounds(kParallaxSeries, wavesP, el.E);
+    const Bounds L = SumBounds(kLongitudeSeries, wavesL, powers);
+    sumL = Lp + L.low == Lp + L.high ? L.low : SumSeries(kLongitudeSeries, wavesL, sineL, powers);
+    sumB = SumSeries(kLatitudeSeries, wavesB, sineB, powers);
+    const Bounds P = SumBounds(kParallaxSeries, wavesP, powers);
     if (kParallaxConstant + P.low == kParallaxConstant + P.high) {
       sumP = P.low;
     } else {
@@ -538,15 +543,15 @@ GeocentricMoon MoonSeries(double T) {
       // brackets, and the bounds again.
       for (std::size_t i = 0; i < cosines.size(); ++i)
         if (kWidestParallaxTerms[i]) cosines[i] = cosineP(i);
-      const Bounds R = SumBounds(kRefinedParallaxSeries, wavesP, el.E);
+      const Bounds R = SumBounds(kRefinedParallaxSeries, wavesP, powers);
       sumP = kParallaxConstant + R.low == kParallaxConstant + R.high
                  ? R.low
-                 : SumSeries(kRefinedParallaxSeries, wavesP, cosineP, el.E);
+                 : SumSeries(kRefinedParallaxSeries, wavesP, cosineP, powers);
     }
   } else {
-    sumL = LibrarySum(kLongitudeSeries, sineL, el.E);
-    sumB = LibrarySum(kLatitudeSeries, sineB, el.E);
-    sumP = LibrarySum(kParallaxSeries, cosineP, el.E);
+    sumL = LibrarySum(kLongitudeSeries, sineL, powers);
+    sumB = LibrarySum(kLatitudeSeries, sineB, powers);
+    sumP = LibrarySum(kParallaxSeries, cosineP, powers);
   }
 
   GeocentricMoon moon;
