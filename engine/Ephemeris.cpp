@@ -104,6 +104,13 @@ double CalcAyanamsa(double T) {
 
 bool ZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || s.Longitude < 0; }
 
+double InputLongitude(const EngineState& s) {
+  // Multiplying by -1 or 1 is exact, and -0 stays -0.
+  return (s.LongDeg + s.LongMin / 60.0) * (s.EastFlag ? -1.0 : 1.0);
+}
+
+bool InputZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || InputLongitude(s) < 0; }
+
 BirthMoment BirthMomentOf(const EngineState& s) {
   // The flags choose signs; multiplying by -1 or 1 is exact (and -0 stays
   // -0), and the choice needs no branch.
@@ -111,9 +118,9 @@ BirthMoment BirthMomentOf(const EngineState& s) {
   BirthMoment m;
   m.localHours = s.BirthHour + s.BirthMinute / 60.0;
   m.zoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
-  m.longitude = (s.LongDeg + s.LongMin / 60.0) * sign(s.EastFlag);    // East is negative
+  m.longitude = InputLongitude(s);                                    // East is negative
   m.latitude = (s.LatDeg + s.LatMin / 60.0) * sign(!s.NorthFlag);     // South is negative
-  const bool ahead = s.ZoneAheadFlag || m.longitude < 0;              // ZoneIsAhead of the new longitude
+  const bool ahead = InputZoneIsAhead(s);
   // Daylight saving always makes universal time one hour earlier (the
   // offset is never -0, so adding 0 without it changes nothing).
   m.zoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
