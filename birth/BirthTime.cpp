@@ -1,7 +1,6 @@
 #include "birth/BirthTime.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <exception>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "engine/Vimshottari.h"
@@ -239,11 +239,7 @@ class MoonMinutes {
 };
 
 // "09:05"
-std::string HoursAndMinutes(const ClockMinute& m) {
-  char text[sizeof "-2147483648:-2147483648"];
-  std::snprintf(text, sizeof text, "%02d:%02d", m.hour, m.minute);
-  return text;
-}
+std::string HoursAndMinutes(const ClockMinute& m) { return engine::TwoDigits(m.hour) + ":" + engine::TwoDigits(m.minute); }
 
 std::string MinutesText(int n) {
   return Arg(n == 1 ? Tr("BirthTime", "%1 minute") : Tr("BirthTime", "%1 minutes"), {std::to_string(n)});

@@ -1,5 +1,6 @@
 #include "birth/Calculate.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -34,6 +35,10 @@ const char* StepName(Step step) {
     case Step::LoadLagnaInformation: return "LoadLagnaInformation";
   }
   return "";
+}
+
+bool Reading::Failed(Step step) const {
+  return std::any_of(faults.begin(), faults.end(), [step](const StepFault& f) { return f.step == step; });
 }
 
 Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous) {

@@ -40,6 +40,9 @@ struct Reading {
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }
+
+  // The step failed in this calculation.
+  bool Failed(Step step) const;
 };
 
 // Checks the texts; when they pass, copies them into the engine record of

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "i18n/Translate.h"
@@ -11,12 +12,6 @@
 namespace chart {
 
 namespace {
-
-constexpr std::string_view kNames[kSignCount] = {
-    TAROVEL_TR("Sign", "Aries"),       TAROVEL_TR("Sign", "Taurus"),    TAROVEL_TR("Sign", "Gemini"),
-    TAROVEL_TR("Sign", "Cancer"),      TAROVEL_TR("Sign", "Leo"),       TAROVEL_TR("Sign", "Virgo"),
-    TAROVEL_TR("Sign", "Libra"),       TAROVEL_TR("Sign", "Scorpio"),   TAROVEL_TR("Sign", "Sagittarius"),
-    TAROVEL_TR("Sign", "Capricorn"),   TAROVEL_TR("Sign", "Aquarius"),  TAROVEL_TR("Sign", "Pisces")};
 
 // The bodies' names beside the grahas' abbreviations, and the titles.
 constexpr char kAscendant[] = TAROVEL_TR("GrahaAbbrev", "Asc");
@@ -78,11 +73,6 @@ bool TakeNumber(std::string_view& text, int& value) {
   return true;
 }
 
-// "13°05'".
-std::string DegreesMinutes(int degrees, int minutes) {
-  return std::to_string(degrees) + "\u00B0" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "'";
-}
-
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
@@ -95,7 +85,13 @@ std::string_view LayoutKey(Layout layout) { return layout == Layout::NorthIndian
 
 Layout LayoutOfKey(std::string_view key) { return key == "North" ? Layout::NorthIndian : Layout::SouthIndian; }
 
-std::string_view SignName(int sign) { return sign < 0 || sign >= kSignCount ? std::string_view() : kNames[sign]; }
+std::string_view SignName(int sign) {
+  return sign < 0 || sign >= kSignCount ? std::string_view() : engine::kSignNames[sign];
+}
+
+std::string DegreesMinutes(int degrees, int minutes) {
+  return std::to_string(degrees) + "\u00B0" + engine::TwoDigits(minutes) + "'";
+}
 
 std::string_view SignAbbrev(int sign) {
   if (sign < 0 || sign >= kSignCount) return {};
@@ -165,9 +161,9 @@ std::string Label(const Body& body) {
 }
 
 std::string DegreeText(double longitude) {
-  const double within = std::fmod(std::fabs(longitude), 30.0);
+  const double within = std::fmod(std::fabs(longitude), engine::kDegreesPerSign);
   const int degrees = static_cast<int>(std::floor(within));
-  const int minutes = std::min(59, static_cast<int>(std::floor(60 * (within - degrees))));
+  const int minutes = std::min(59, static_cast<int>(std::floor(engine::kArcMinutesPerDegree * (within - degrees))));
   return DegreesMinutes(degrees, minutes);
 }
 

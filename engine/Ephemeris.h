@@ -18,13 +18,18 @@ inline constexpr double kDegToRad = 0.0174532925199433;  // pi/180, 15 digits
 inline constexpr double kRadToDeg = 57.2957795130823;    // 180/pi, 15 digits
 inline constexpr double kPi = 3.14159265358979;          // 3.1e-15 below the double nearest pi
 inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has it
-// The sign abbreviations end the engine's longitude texts; they are shown in
-// the user's language where those texts are displayed.
+// The sign abbreviations end the engine's longitude texts, and the names
+// are the signs'; both are shown in the user's language where displayed.
 inline constexpr const char* kSignAbbrevs =
     TAROVEL_TR("SignAbbrev", "Ari") TAROVEL_TR("SignAbbrev", "Tau") TAROVEL_TR("SignAbbrev", "Gem")
     TAROVEL_TR("SignAbbrev", "Can") TAROVEL_TR("SignAbbrev", "Leo") TAROVEL_TR("SignAbbrev", "Vir")
     TAROVEL_TR("SignAbbrev", "Lib") TAROVEL_TR("SignAbbrev", "Sco") TAROVEL_TR("SignAbbrev", "Sag")
     TAROVEL_TR("SignAbbrev", "Cap") TAROVEL_TR("SignAbbrev", "Aqu") TAROVEL_TR("SignAbbrev", "Pis");
+inline constexpr const char* kSignNames[12] = {
+    TAROVEL_TR("Sign", "Aries"),     TAROVEL_TR("Sign", "Taurus"),   TAROVEL_TR("Sign", "Gemini"),
+    TAROVEL_TR("Sign", "Cancer"),    TAROVEL_TR("Sign", "Leo"),      TAROVEL_TR("Sign", "Virgo"),
+    TAROVEL_TR("Sign", "Libra"),     TAROVEL_TR("Sign", "Scorpio"),  TAROVEL_TR("Sign", "Sagittarius"),
+    TAROVEL_TR("Sign", "Capricorn"), TAROVEL_TR("Sign", "Aquarius"), TAROVEL_TR("Sign", "Pisces")};
 inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
 
 // The words of the engine's texts of dates and differences (DayNumberToDate,
@@ -93,6 +98,14 @@ std::string FormatLongitude(const EngineState& state, double longitude);
 // True when the zone offset is ahead of universal time: the zone's own flag
 // when set, else a place east of Greenwich (longitude below 0; -0 is West).
 bool ZoneIsAhead(const EngineState& state);
+
+// The longitude of the input fields in decimal degrees as the engine takes
+// it: positive West, East negative (0 degrees East is -0, which counts as
+// West). Unlike Longitude, it holds after CalcMoon has reused that field.
+double InputLongitude(const EngineState& state);
+
+// ZoneIsAhead for the input fields alone.
+bool InputZoneIsAhead(const EngineState& state);
 
 // The birth moment of the input fields, as the ascendant and the Moon take
 // it: local and zone hours (the zone after daylight saving, a magnitude),

@@ -19,7 +19,8 @@ std::string WithWords(std::string_view text, std::initializer_list<const char*> 
   for (const char* word : words) {
     const std::string_view english = word;
     const std::string translated = i18n::Tr("EngineText", word);
-    for (std::size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at + translated.size()))
+    for (std::size_t at = shown.find(english); at != std::string::npos;
+         at = shown.find(english, at + translated.size()))
       shown.replace(at, english.size(), translated);
   }
   return shown;

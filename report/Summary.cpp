@@ -1,9 +1,10 @@
 #include "report/Summary.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
+#include "chart/Chart.h"
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "i18n/Translate.h"
@@ -24,20 +25,9 @@ constexpr const char* kMonthNames[12] = {
     TAROVEL_TR("Month", "July"),    TAROVEL_TR("Month", "August"),   TAROVEL_TR("Month", "September"),
     TAROVEL_TR("Month", "October"), TAROVEL_TR("Month", "November"), TAROVEL_TR("Month", "December")};
 
-std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string SignedOffset(bool ahead, int hours, int minutes) {
   if (hours == 0 && minutes == 0) return "UTC";
-  return std::string("UTC") + (ahead ? "+" : "-") + std::to_string(hours) + ":" + TwoDigits(minutes);
-}
-
-std::string Angle(int degrees, int minutes) {
-  return std::to_string(degrees) + "\u00B0" + TwoDigits(minutes) + "'";
-}
-
-bool MoonStepFailed(const birth::Reading& reading) {
-  return std::any_of(reading.faults.begin(), reading.faults.end(),
-                     [](const birth::StepFault& f) { return f.step == birth::Step::CalcMoon; });
+  return std::string("UTC") + (ahead ? "+" : "-") + std::to_string(hours) + ":" + engine::TwoDigits(minutes);
 }
 
 std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(date); }
@@ -62,14 +52,14 @@ std::string Topocentric(const EngineState& s) {
     part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude)}));
   if (atBirth) part(Arg(Tr("Report", "at birth %1"), {engine::FullLordNames(s.TopoMoonPeriodsAtBirth)}));
   if (now) part(Arg(Tr("Report", "today %1"), {engine::FullLordNames(s.TopoMoonPeriodsNow)}));
-  return Arg(Tr("Report", "%1: %2. %3"),
-             {Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitudeText)}),
-              parts,
-              Arg(Tr("Report", "The balances at birth differ by %1."),
-                  {ShownBalanceDifference(s.DashaBalanceDifference)})});
+  const std::string seen =
+      Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitudeText)});
+  const std::string differ =
+      Arg(Tr("Report", "The balances at birth differ by %1."), {ShownBalanceDifference(s.DashaBalanceDifference)});
+  return Arg(Tr("Report", "%1: %2. %3"), {seen, parts, differ});
 }
 
-constexpr int kCycleYears = 120;
+constexpr int kCycleYears = static_cast<int>(engine::kDashaCycleYears);
 
 // "first", "second", "third", "4th" ...
 std::string Ordinal(int n) {
@@ -83,7 +73,8 @@ std::string Ordinal(int n) {
 std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today) {
   const bool after = t.todayDay >= t.CycleEnd();
   const std::string note =
-      after ? Arg(Tr("Report", "Today (%1) lies after this cycle, which ended on %2"), {Dated(today), DateOf(t.CycleEnd())})
+      after ? Arg(Tr("Report", "Today (%1) lies after this cycle, which ended on %2"),
+                  {Dated(today), DateOf(t.CycleEnd())})
             : Arg(Tr("Report", "Today (%1) lies before this cycle, which starts on %2"),
                   {Dated(today), DateOf(t.CycleStart())});
   if (!t.todayRepeating || t.todayRepeating->cycle == 0)
@@ -110,11 +101,7 @@ std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today)
 std::string ZoneText(const EngineState& s) {
   // The direction as the engine takes it, from the input fields alone (the
   // derived longitude holds sidereal time once the Moon is computed).
-  EngineState probe;
-  probe.ZoneAheadFlag = s.ZoneAheadFlag;
-  probe.Longitude = s.LongDeg + s.LongMin / 60.0;
-  if (s.EastFlag) probe.Longitude = -probe.Longitude;
-  const bool ahead = engine::ZoneIsAhead(probe);
+  const bool ahead = engine::InputZoneIsAhead(s);
   const std::string offset = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
   if (!s.DSTFlag) return Arg(Tr("Report", "%1, no daylight saving"), {offset});
   // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
@@ -129,8 +116,8 @@ std::string DayAndMonth(const engine::CivilDate& date) {
 }
 
 std::string CoordinatesText(const EngineState& s) {
-  return Angle(s.LatDeg, s.LatMin) + (s.NorthFlag ? Tr("Report", " N, ") : Tr("Report", " S, ")) +
-         Angle(s.LongDeg, s.LongMin) + (s.EastFlag ? Tr("Report", " E") : Tr("Report", " W"));
+  return chart::DegreesMinutes(s.LatDeg, s.LatMin) + (s.NorthFlag ? Tr("Report", " N, ") : Tr("Report", " S, ")) +
+         chart::DegreesMinutes(s.LongDeg, s.LongMin) + (s.EastFlag ? Tr("Report", " E") : Tr("Report", " W"));
 }
 
 std::vector<Fact> BirthFacts(const birth::Reading& reading) {
@@ -141,7 +128,8 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   facts.push_back({TAROVEL_TR("Report", "Date"), std::to_string(s.BirthDay) + " " +
                                              (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
                                              std::to_string(s.BirthYear)});
-  facts.push_back({TAROVEL_TR("Report", "Time"), TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
+  facts.push_back(
+      {TAROVEL_TR("Report", "Time"), engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)});
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
     const std::string_view trimmed = engine::TrimBlanks(*part);
@@ -224,7 +212,8 @@ std::string TabSeparated(const std::vector<PeriodRow>& rows) {
 MoonSummary DescribeMoon(const birth::Reading& reading) {
   MoonSummary m;
   const EngineState& s = reading.engine;
-  if (!reading.verdict.ok || MoonStepFailed(reading) || s.MoonLongitudeText.empty() || s.DashaLords.empty())
+  if (!reading.verdict.ok || reading.Failed(birth::Step::CalcMoon) || s.MoonLongitudeText.empty() ||
+      s.DashaLords.empty())
     return m;
   m.available = true;
   m.moon = {{TAROVEL_TR("Report", "Moon longitude"), ShownLongitude(s.MoonLongitudeText)},

@@ -326,6 +326,31 @@ TEST(CommandLine, LostOutputHasAStatusOfItsOwn) {
   }
 }
 
+// A string is valid JSON whatever its bytes: controls escaped, characters
+// kept whole, each byte that starts no character replaced on its own.
+TEST(Json, StringsEscapeControlsAndReplaceBrokenUtf8) {
+  const std::string kReplaced = "\uFFFD";
+  struct Case {
+    const char* name;
+    std::string text, json;
+  };
+  const Case cases[] = {
+      {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"controls", "\n\r\t\x1b\x7f", "\"\\n\\r\\t\\u001b\x7f\""},
+      {"two, three and four bytes", "\u00e9\u20ac\U0001F600", "\"\u00e9\u20ac\U0001F600\""},
+      {"a lone continuation byte", "a\x80" "b", "\"a" + kReplaced + "b\""},
+      {"a sequence cut short", "\xE2\x82z", "\"" + kReplaced + kReplaced + "z\""},
+      {"overlong", "\xC0\xAF", "\"" + kReplaced + kReplaced + "\""},
+      {"a surrogate", "\xED\xA0\x80", "\"" + kReplaced + kReplaced + kReplaced + "\""},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\"" + kReplaced + kReplaced + kReplaced + kReplaced + "\""},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    cli::AppendJsonString(out, c.text);
+    EXPECT_EQ(out, c.json) << c.name;
+  }
+}
+
 // Every number reads back to the same double.
 TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
   const Result r = RunCli(With(kExample1Args, "--json", ""));
