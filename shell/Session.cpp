@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QWidget>
 
@@ -180,9 +181,8 @@ void Session::Calculate() {
 void Session::CloseForTheNext(QWidget* window) {
   // Closed only to open the other: no exit window for this close.
   SkipAndContinue([&] {
-    swapping_ = true;
+    const QScopedValueRollback<bool> swapping(swapping_, true);
     if (window) window->close();
-    swapping_ = false;
   });
   SkipAndContinue([&] {
     if (farewell_) farewell_->hide();
