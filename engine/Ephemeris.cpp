@@ -86,28 +86,9 @@ double Normalize360(double& angle) {
   return angle;
 }
 
-double detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
-  const double a = std::fabs(Finite(longitude));
-  double D = std::floor(a);
-  // Minutes and seconds lie in [0, 60): their floors are truncations.
-  const double f = a - D;
-  const int M = static_cast<int>(60 * f);
-  const double r = 60 * f - M;
-  const int S = static_cast<int>(60 * r);
-  // The sign, floor(D / 30); in integers for an ordinary D (see FloorDiv).
-  const double k = D <= 1e9 ? static_cast<double>(detail::FloorDiv(static_cast<std::int64_t>(D), 30))
-                            : std::floor(D / kDegreesPerSign);
-  D -= kDegreesPerSign * k;  // what subtracting 30 while D >= 30 leaves (D is whole)
-  const std::string_view sign = Group(signAbbrevs, k, 3);
-  text.Whole(D) << "\u00B0 ";
-  text.Whole(M) << "' ";
-  text.Whole(S) << "\" " << sign;
-  return k;
-}
-
 std::string FormatLongitude(const EngineState& state, double longitude) {
   detail::Text text;
-  detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  detail::AppendLongitude(text, detail::RecordSigns{state.SignAbbrevs}, longitude);
   return std::string(text.view());
 }
 
@@ -201,7 +182,7 @@ void CalcAscendant(EngineState& s) {
   s.Ascendant = s.Ascendant + s.Ayanamsa;
   Normalize360(s.Ascendant);  // sidereal
   detail::Text text;
-  detail::AppendLongitude(text, s.SignAbbrevs, s.Ascendant);
+  detail::AppendLongitude(text, detail::LoadedSigns{}, s.Ascendant);
   text.CopyTo(s.AscendantText);
 }
 
