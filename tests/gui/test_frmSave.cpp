@@ -177,7 +177,7 @@ void TestFrmSave::cleanup() {
 
 void TestFrmSave::windowLayout() {
   QCOMPARE(window_->objectName(), QStringLiteral("frmSave"));
-  QCOMPARE(window_->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(window_->windowTitle(), kCaption);
   QVERIFY(window_->isModal());
   CHILD(saveButton, QPushButton, window_, "cmdSave");
   CHILD(printButton, QPushButton, window_, "cmdPrint");

@@ -59,7 +59,7 @@ void TestShell::aboutBoxContents() {
   platform::RecordingPlatform doubles;
   frmAbout about;
   QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
-  QCOMPARE(about.windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(about.windowTitle(), kCaption);
   QVERIFY(about.isModal());
   QCOMPARE(about.font().family(), QStringLiteral("Verdana"));  // the request; the face may fall back
 
@@ -72,7 +72,7 @@ void TestShell::aboutBoxContents() {
   CHILD(homePageLink, QLabel, &about, "lblHomePage");
   CHILD(okButton, QPushButton, &about, "cmdOK");
   QVERIFY(!productPicture->pixmap().isNull());
-  QCOMPARE(title->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(title->text(), kCaption);
   QCOMPARE(Line1->frameShape(), QFrame::HLine);
   QVERIFY2(description->text().size() >= 400 && description->text().size() <= 480, qPrintable(description->text()));
   for (const char* word : {"Vedic ascendant", "Vedic astrology", "characteristics", "Rashi", "positive", "negative"})
