@@ -20,8 +20,8 @@
 #include "shell/frmFarewell.h"
 #include "shell/rules/StartUpRules.h"
 #include "widgets/SkipAndContinue.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 namespace {
 

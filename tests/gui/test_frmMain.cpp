@@ -20,7 +20,7 @@
 
 #include "forms/frmMain/frmMain.h"
 #include "platform/RecordingPlatform.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "GuiSupport.h"
 
 using platform::MessageIcon;

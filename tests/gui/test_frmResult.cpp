@@ -40,7 +40,7 @@
 #include "report/Planets.h"
 #include "report/Summary.h"
 #include "platform/RecordingPlatform.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
 #include "GuiSupport.h"
 #include "Golden.h"

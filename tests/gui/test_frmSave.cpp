@@ -27,7 +27,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "reading/SavedReading.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"

@@ -7,7 +7,7 @@
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
 #include "widgets/SkipAndContinue.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "GuiSupport.h"
 
 #include <stdexcept>
