@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -157,6 +158,8 @@ class AscendantMinutes {
     EngineState& record = minutes_.Set(minute);
     try {
       engine::CalcAscendant(record);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
       return -1;
     }
@@ -226,7 +229,9 @@ class MoonMinutes {
     EngineState& record = minutes_.Set(minute);
     try {
       engine::CalcMoon(record, clock_);
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {  // likewise
       return {};
     }
     const engine::NakshatraPlace n = engine::NakshatraOf(record.MoonLongitude);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "birth/Parsed.h"
@@ -14,12 +15,15 @@ namespace {
 
 constexpr std::size_t kSignAbbreviationLength = 3;
 
-// Runs one step; a failure is written down and the caller goes on.
+// Runs one step; a failure is written down and the caller goes on. Memory
+// running out is no failure of a step: the calculation ends there.
 template <class Body>
 void RunStep(Reading& reading, Step step, Body&& body) {
   try {
     body();
-  } catch (const std::exception& failure) {  // EngineFault, and whatever the library throws (bad_alloc)
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& failure) {  // EngineFault, and what a step throws of its own
     reading.faults.push_back({step, failure.what()});
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
 #include "chart/Chart.h"
 #include "engine/Digits.h"
@@ -226,8 +227,11 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
       m.table->today.reset();
       m.table->todayRepeating.reset();
     }
-  } catch (const std::exception&) {
+  } catch (const engine::EngineFault&) {
     // The engine's texts still stand; only the table is missing.
+  } catch (const std::exception& failure) {
+    // The same, but no fault the engine knows of: a fault of the program.
+    std::cerr << "tarovel: the period table is left out: " << failure.what() << '\n';
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 

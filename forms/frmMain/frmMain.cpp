@@ -30,7 +30,7 @@
 #include "platform/Platform.h"
 #include "platform/SearchPageLauncher.h"
 #include "widgets/LinkLabel.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
 
 using birth::Field;

@@ -35,8 +35,8 @@
 #include "widgets/PromotionPanel.h"
 #include "widgets/ReadOnlyBox.h"
 #include "widgets/SkipAndContinue.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 using signs::SignRecord;
 

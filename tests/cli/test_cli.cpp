@@ -302,7 +302,6 @@ TEST(CommandLine, HelpAndVersion) {
   const Result version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("tarovel-cli ") + TAROVEL_VERSION + "\n");
-  EXPECT_EQ(version.out, "tarovel-cli 2.05\n");
 }
 
 // A stream that takes nothing, as a full disk does.
