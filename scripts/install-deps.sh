@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-l10n-tools
   libgeonames-dev tzdata
   libswe-dev swe-basic-data
   libgtest-dev libgmock-dev libbenchmark-dev
