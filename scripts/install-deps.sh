@@ -10,7 +10,7 @@ packages=(
   libswe-dev swe-basic-data
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core fonts-noto-core poppler-utils
   xvfb xauth imagemagick time python3
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian
   at-spi2-core python3-pyatspi dbus
