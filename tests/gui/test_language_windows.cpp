@@ -1,6 +1,7 @@
 // Every window in another language (TAROVEL_TEST_LANGUAGE, "hi" unless set):
-// no text a user reads holds an English word, and no label or button is
-// narrower than its text. Run at 100 % and at 200 %. A failure lists every
+// no text a user reads holds an English word, no object name is made of a
+// translated text, and no label or button is narrower than its text. Run at
+// 100 % and at 200 %. A failure lists every
 // offending text with its window and object name: the to-do list of the
 // translations.
 #include <QAbstractButton>
@@ -300,6 +301,16 @@ void TestLanguageWindows::everyTextInTheLanguage() {
     for (QAction* action : bar->actions())
       if (action->menu()) widgets << action->menu();
   for (QWidget* widget : widgets) {
+    // Object names are the same in every language: one built from a
+    // translated text (a caption's letters) would not be.
+    QObjectList named{widget};
+    for (QAction* action : widget->actions()) named << action;
+    for (const QObject* object : named)
+      for (const QChar c : object->objectName())
+        if (c.unicode() > 0x7f) {
+          found << QStringLiteral("%1: the object name is made of a translated text").arg(Where(object));
+          break;
+        }
     const bool englishNameField = widget->objectName() == QLatin1String("txtEnglishName");
     for (const auto& [what, text] : ReadableTexts(widget)) {
       const QStringList english = EnglishWords(text, englishNameField, zoneTable);

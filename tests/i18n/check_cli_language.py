@@ -17,10 +17,11 @@ BATCH = ("name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_
 SIGNS = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
          "Capricorn", "Aquarius", "Pisces"}
 KEPT = {"Tarovel", "Rorud", "Uvovaravi", "Asha", "D1", "D9", "UTC", "ISO"}
-SET_ASIDE = re.compile(r"https?://\S+|www\.\S+")
+SET_ASIDE = re.compile(r"https?://\S+|www\.\S+|\d{4}-\d\d-\d\dT\d\d:\d\d")  # ISO times: 2000-01-01T12:00
 # In the help the options, the program's names, the metavariables (NAME,
 # YYYY-MM-DD), the choices (mean|true) and the CSV columns stay as typed.
-HELP_SET_ASIDE = re.compile(r"-{1,2}[a-z][\w-]*|\btarovel(?:-cli)?\b|\b[A-Z][A-Z0-9_:+|-]*\b|\w+(?:\|\w+)+|\S*_\S*")
+COLUMNS = set(BATCH.splitlines()[0].split(",")) | {"zone_ahead", "place", "error", "place_name", "place_lat", "place_lon"}
+HELP_SET_ASIDE = re.compile(r"\b(?:" + "|".join(sorted(COLUMNS, key=len, reverse=True)) + r")\b|" r"-{1,2}[a-z][\w-]*|\btarovel(?:-cli)?\b|\b[A-Z][A-Z0-9_:+|-]*\b|\w+(?:\|\w+)+|\S*_\S*")
 WORD = re.compile(r"[A-Za-z][A-Za-z0-9]*")
 
 
