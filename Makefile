@@ -36,7 +36,8 @@ bench: deps
 	@./scripts/bench.sh build-bench
 
 # Everything, the desktop program and its window tests included (offscreen),
-# under ASan and UBSan; every test but the slow ones. Qt itself is not
+# built with clang++ under ASan and UBSan; every test but the slow ones. With
+# `make test` (g++) this builds the whole tree with both compilers. Qt itself is not
 # instrumented; leaks inside Qt, fontconfig and GLib that are not ours are
 # suppressed by scripts/lsan-suppressions.txt.
 SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
@@ -45,7 +46,7 @@ SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
-	@$(call configure,build-asan,Debug,-DTAROVEL_SANITIZE=ON -DTAROVEL_GUI=ON) >/dev/null
+	@$(call configure,build-asan,Debug,-DCMAKE_CXX_COMPILER=clang++ -DTAROVEL_SANITIZE=ON -DTAROVEL_GUI=ON) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE slow
 

@@ -11,7 +11,7 @@ endforeach()
 execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only ${flags} ${WORK}/probe.cpp
   RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
 if(EXPECT STREQUAL "refused")
-  if(status EQUAL 0 OR NOT errors MATCHES "${HEADER}: No such file")
+  if(status EQUAL 0 OR NOT errors MATCHES "${HEADER}(: No such file|' file not found)")
     message(FATAL_ERROR "${LIBRARY} can include ${HEADER}, a layer above it:\n${errors}")
   endif()
 elseif(NOT status EQUAL 0)
