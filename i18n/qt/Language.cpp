@@ -19,6 +19,11 @@ bool IsOffered(const QString& code) {
 // "hi" of "hi-IN", "hi_IN", "hi"
 QString LanguagePart(const QString& name) { return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0); }
 
+QString& InstalledCode() {
+  static QString code = QString::fromLatin1(kOffered[0].code);
+  return code;
+}
+
 bool LoadOurs(QTranslator& translator, const QString& code) {
   return translator.load(QStringLiteral(":/translations/tarovel_") + code + QStringLiteral(".qm"));
 }
@@ -58,8 +63,11 @@ bool Install(const QString& code, const QLocale& system) {
   i18n::SetTranslator([](const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
   });
+  InstalledCode() = code;
   return true;
 }
+
+QString Installed() { return InstalledCode(); }
 
 bool InstallForPlainLibraries(const QString& code) {
   if (!IsOffered(code)) return false;

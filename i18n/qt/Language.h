@@ -18,10 +18,11 @@ inline constexpr char kSettingKey[] = "Language";
 struct Offered {
   const char* code;        // "hi", as in the translation file's name
   const char* nativeName;  // the language's name in itself, for the menu
+  const char* name;        // in English, for object names ("mnuLanguageHindi")
 };
 
 // The languages the program speaks, English (the texts as written) first.
-inline constexpr Offered kOffered[] = {{"en", "English"}, {"hi", "हिन्दी"}};
+inline constexpr Offered kOffered[] = {{"en", "English", "English"}, {"hi", "हिन्दी", "Hindi"}};
 
 // The code of the language to speak: the stored choice when it is offered,
 // else the first of the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES,
@@ -38,6 +39,9 @@ QString Choose(const std::optional<QString>& setting, const QLocale& system);
 // false, leaving the program English, when the translations of `code` cannot
 // be loaded. Needs a QCoreApplication.
 bool Install(const QString& code, const QLocale& system = QLocale::system());
+
+// The language Install put in place: "en" until it has put another.
+QString Installed();
 
 // For a program without a QCoreApplication (the command-line tool): only the
 // plain libraries' lookup, straight from our translations of `code`; nothing

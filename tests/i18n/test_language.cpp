@@ -98,6 +98,7 @@ class LanguageTest : public QObject {
     LanguageChanges changes;
     QVERIFY(language::Install(QStringLiteral("en"), QLocale(system)));
     QCOMPARE(changes.count, 0);
+    QCOMPARE(language::Installed(), QStringLiteral("en"));
     QVERIFY(!i18n::Translating());
     QCOMPARE(QCoreApplication::translate(kDirectionContext, kDirection), QString::fromLatin1(kDirection));
     QCOMPARE(QLocale().name(), locale);
@@ -110,6 +111,7 @@ class LanguageTest : public QObject {
     QVERIFY(!language::Install(QStringLiteral("fr"), QLocale(QStringLiteral("fr_FR"))));
     QVERIFY(!language::InstallForPlainLibraries(QStringLiteral("fr")));
     QCOMPARE(changes.count, 0);
+    QCOMPARE(language::Installed(), QStringLiteral("en"));
     QVERIFY(!i18n::Translating());
     QCOMPARE(QLocale().name(), before);
   }
@@ -127,6 +129,7 @@ class LanguageTest : public QObject {
     LanguageChanges changes;
     QVERIFY(language::Install(QStringLiteral("hi"), QLocale(QStringLiteral("en_US"))));
     QVERIFY(changes.count > 0);
+    QCOMPARE(language::Installed(), QStringLiteral("hi"));
     QCOMPARE(QCoreApplication::translate(kDirectionContext, kDirection), QStringLiteral("LTR"));
     QVERIFY(i18n::Translating());
     QCOMPARE(i18n::Tr(kDirectionContext, kDirection), std::string("LTR"));
