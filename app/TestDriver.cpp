@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace testDriver {
+namespace app {
 
 namespace {
 
@@ -144,8 +144,8 @@ class Driver final : public QObject {
 
 }  // namespace
 
-void StartWhenAsked(QObject* owner) {
+void StartTestDriverWhenAsked(QObject* owner) {
   if (qgetenv("TAROVEL_UNATTENDED") == "hold") new Driver(owner);
 }
 
-}  // namespace testDriver
+}  // namespace app

@@ -13,9 +13,9 @@
 
 class QObject;
 
-namespace testDriver {
+namespace app {
 
 // Starts the driver, owned by `owner`, when TAROVEL_UNATTENDED is "hold".
-void StartWhenAsked(QObject* owner);
+void StartTestDriverWhenAsked(QObject* owner);
 
-}  // namespace testDriver
+}  // namespace app

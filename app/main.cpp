@@ -17,9 +17,9 @@
 namespace {
 
 // Prints the help or the version; false when the output was lost.
-bool AnsweredAtOnce(const startUp::CommandLine& line) {
-  const bool help = line.action == startUp::CommandLine::Action::Help;
-  std::fputs((help ? startUp::HelpText() : startUp::VersionText()).c_str(), stdout);
+bool AnsweredAtOnce(const shell::CommandLine& line) {
+  const bool help = line.action == shell::CommandLine::Action::Help;
+  std::fputs((help ? shell::HelpText() : shell::VersionText()).c_str(), stdout);
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
   std::fputs("tarovel: cannot write the output\n", stderr);
   return false;
@@ -41,15 +41,15 @@ int main(int argc, char* argv[]) {
 
   // --help and --version answer on the terminal before any window system is
   // needed; anything else waits until Qt has taken its own options.
-  const startUp::CommandLine early = startUp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (early.action == startUp::CommandLine::Action::Help || early.action == startUp::CommandLine::Action::Version)
+  const shell::CommandLine early = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (early.action == shell::CommandLine::Action::Help || early.action == shell::CommandLine::Action::Version)
     return AnsweredAtOnce(early) ? 0 : 1;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(platform::kApplicationTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(version::kVersion));
   QApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
-  QApplication::setWindowIcon(pictures::AppIcon());
+  QApplication::setWindowIcon(assets::AppIcon());
   // Only CloseApplication ends the program: the exit window is hidden, not
   // closed, so "last window closed" means nothing here.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -57,19 +57,19 @@ int main(int argc, char* argv[]) {
   // Qt has taken its options out of argv; what is left is read as bytes, not
   // through QCoreApplication::arguments(), which loses a name's bytes that
   // are not UTF-8.
-  const startUp::CommandLine line = startUp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const shell::CommandLine line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
-    case startUp::CommandLine::Action::Refuse:
+    case shell::CommandLine::Action::Refuse:
       std::fprintf(stderr, "tarovel: %s\nTry 'tarovel --help' for more information.\n", line.refusal.c_str());
       return 2;
-    case startUp::CommandLine::Action::Help:  // after a Qt option, "-platform xcb --help"
-    case startUp::CommandLine::Action::Version:
+    case shell::CommandLine::Action::Help:  // after a Qt option, "-platform xcb --help"
+    case shell::CommandLine::Action::Version:
       return AnsweredAtOnce(line) ? 0 : 1;
-    case startUp::CommandLine::Action::Run:
+    case shell::CommandLine::Action::Run:
       break;
   }
 
-  testDriver::StartWhenAsked(&app);
+  app::StartTestDriverWhenAsked(&app);
   Session session([] { QCoreApplication::exit(0); });
   QByteArrayList files;  // as bytes: a name need not be UTF-8, which Qt would assume
   for (const std::string& file : line.files) files << QByteArray::fromStdString(file);

@@ -11,7 +11,7 @@
 // The resources live in a static library: make sure the linker keeps them.
 static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
-namespace pictures {
+namespace assets {
 
 namespace {
 struct ResourceGuard {
@@ -134,4 +134,4 @@ QIcon AppIcon() {
 
 QPixmap RenderIconSvg(const QSize& size) { return Render(QStringLiteral(":/pictures/icon.svg"), size); }
 
-}  // namespace pictures
+}  // namespace assets

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pictures {
+namespace assets {
 
 // Side of a sign picture, in pixels.
 inline constexpr int kSignSize = 200;
@@ -50,4 +50,4 @@ QPixmap RenderIconSvg(const QSize& size);
 // null pixmap.
 QPixmap Render(const QString& resource, const QSize& size);
 
-}  // namespace pictures
+}  // namespace assets

@@ -25,15 +25,15 @@ const char* const kZodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Vi
 
 // the twelve signs and the default at 400 x 400, for the details
 bool SaveLarge(const char* path) {
-  constexpr int kSide = 2 * pictures::kSignSize;
+  constexpr int kSide = 2 * assets::kSignSize;
   QImage sheet(4 * kSide, 4 * kSide, QImage::Format_ARGB32_Premultiplied);
   sheet.fill(QColor(0xd8, 0xd8, 0xd8));
   QPainter p(&sheet);
   for (int i = 0; i < 12; ++i)
     p.drawPixmap((i % 4) * kSide, (i / 4) * kSide,
-                 pictures::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(kZodiac[i]), {kSide, kSide}));
-  p.drawPixmap(0, 3 * kSide, pictures::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
-  p.drawPixmap(kSide, 3 * kSide, pictures::Product(kSide));
+                 assets::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(kZodiac[i]), {kSide, kSide}));
+  p.drawPixmap(0, 3 * kSide, assets::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
+  p.drawPixmap(kSide, 3 * kSide, assets::Product(kSide));
   p.end();
   return sheet.save(QString::fromLocal8Bit(path));
 }
@@ -47,15 +47,15 @@ void WriteRaw(QFile& raw, const QPixmap& drawn) {
 // banner.argb and icon.argb (raw premultiplied ARGB32 pixels, read at every
 // start without decoding) and banner@2x.png, drawn from their SVGs
 bool SaveStartUpDrawings(const QString& folder) {
-  const QSize base(pictures::kBannerWidth, pictures::kBannerHeight);
+  const QSize base(assets::kBannerWidth, assets::kBannerHeight);
   QFile banner(folder + QStringLiteral("/banner.argb"));
   if (!banner.open(QIODevice::WriteOnly)) return false;
-  WriteRaw(banner, pictures::RenderBannerSvg(base));
+  WriteRaw(banner, assets::RenderBannerSvg(base));
   QFile icon(folder + QStringLiteral("/icon.argb"));
   if (!icon.open(QIODevice::WriteOnly)) return false;
-  for (int side : pictures::kIconSides) WriteRaw(icon, pictures::RenderIconSvg({side, side}));
+  for (int side : assets::kIconSides) WriteRaw(icon, assets::RenderIconSvg({side, side}));
   return banner.flush() && icon.flush() &&
-         pictures::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
+         assets::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
 }
 }  // namespace
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const int side = std::atoi(argv[2]);
     if (side <= 0) return 2;
-    return pictures::RenderIconSvg({side, side}).save(QString::fromLocal8Bit(argv[3]))
+    return assets::RenderIconSvg({side, side}).save(QString::fromLocal8Bit(argv[3]))
                ? 0
                : 1;
   }
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
   if (argc == 3) return SaveLarge(argv[1]) ? 0 : 1;
 
   constexpr int kGap = 12;
-  constexpr int kSide = pictures::kSignSize;
-  const QSize banner(pictures::kBannerWidth, pictures::kBannerHeight);
+  constexpr int kSide = assets::kSignSize;
+  const QSize banner(assets::kBannerWidth, assets::kBannerHeight);
   const int width = 6 * (kSide + kGap) + kGap;
   const int height = 2 * (kSide + kGap) + (kSide + kGap) + 2 * (banner.height() + kGap) + 110;
   QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -91,35 +91,35 @@ int main(int argc, char** argv) {
 
   // the signs in zodiac order, not in the image list's alphabetical order
   for (int i = 0; i < 12; ++i)
-    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), pictures::Sign(kZodiac[i]));
+    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), assets::Sign(kZodiac[i]));
 
   int y = kGap + 2 * (kSide + kGap);
   int x = kGap;
-  p.drawPixmap(x, y, pictures::Default());
+  p.drawPixmap(x, y, assets::Default());
   x += kSide + kGap;
-  p.drawPixmap(x, y, pictures::Product(kSide));
+  p.drawPixmap(x, y, assets::Product(kSide));
   x += kSide + kGap;
-  p.drawPixmap(x, y, pictures::Product(96));
-  p.drawPixmap(x + 100, y, pictures::Product(64));
-  p.drawPixmap(x + 100, y + 70, pictures::Product(48));
+  p.drawPixmap(x, y, assets::Product(96));
+  p.drawPixmap(x + 100, y, assets::Product(64));
+  p.drawPixmap(x + 100, y + 70, assets::Product(48));
   x += kSide + kGap;
   // the icon as a window title bar and a file list would show it
   for (int side : {16, 24, 32, 48, 64}) {
-    p.drawPixmap(x, y, pictures::AppIcon().pixmap(side, side));
+    p.drawPixmap(x, y, assets::AppIcon().pixmap(side, side));
     p.drawText(x, y + side + 12, QString::number(side));
     x += side + kGap;
   }
   x = kGap + 3 * (kSide + kGap);
-  p.drawPixmap(x + 100, y + 70, pictures::AppIcon().pixmap(128, 128));
+  p.drawPixmap(x + 100, y + 70, assets::AppIcon().pixmap(128, 128));
   // a few signs at half size
-  p.drawPixmap(x + 250, y, pictures::Render(":/pictures/signs/Capricorn.svg", {100, 100}));
-  p.drawPixmap(x + 250, y + 100, pictures::Render(":/pictures/signs/Virgo.svg", {100, 100}));
+  p.drawPixmap(x + 250, y, assets::Render(":/pictures/signs/Capricorn.svg", {100, 100}));
+  p.drawPixmap(x + 250, y + 100, assets::Render(":/pictures/signs/Virgo.svg", {100, 100}));
 
   y += kSide + kGap;
-  p.drawPixmap(kGap, y, pictures::Banner(banner));
-  p.drawPixmap(kGap + banner.width() + kGap, y, pictures::Banner(banner * 0.75));
+  p.drawPixmap(kGap, y, assets::Banner(banner));
+  p.drawPixmap(kGap + banner.width() + kGap, y, assets::Banner(banner * 0.75));
   y += banner.height() + kGap;
-  p.drawPixmap(kGap, y, pictures::Banner(QSize(960, 165)));
+  p.drawPixmap(kGap, y, assets::Banner(QSize(960, 165)));
   p.end();
 
   if (!sheet.save(QString::fromLocal8Bit(argv[1]))) {

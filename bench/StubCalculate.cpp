@@ -6,11 +6,11 @@
 namespace birth {
 
 void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
-                      const modEphemeris::CivilDate&, SignCopy) {
+                      const engine::CivilDate&, SignCopy) {
   reading.faults.clear();
   reading.verdict = Check(texts, numbers);
   if (!reading.verdict.ok) return;
-  modEphemeris::EngineState& s = reading.engine;
+  engine::EngineState& s = reading.engine;
   Copy(texts, numbers, s);
   s.AscendantText = "13\u00B0 12' 18\" Pis";
   s.MoonLongitudeText = "16\u00B0 42' 10\" Lib";

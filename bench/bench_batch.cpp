@@ -135,7 +135,7 @@ void BM_RawPlanetCalls(benchmark::State& state) {
   birth::Reading reading;
   for (const auto& [texts, numbers] : CalculatorInput()) {
     birth::CalculateInPlace(reading, texts, numbers, {2026, 12, 12}, birth::SignCopy::Skip);
-    moments.push_back(modEphemeris::BirthJulianDayUT(reading.engine));
+    moments.push_back(engine::BirthJulianDayUT(reading.engine));
   }
   planets::TropicalOf(planets::Graha::Sun, moments[0]);  // the same data folder as Compute's
   constexpr int kBodies[] = {SE_SUN, SE_MOON, SE_MARS, SE_MERCURY, SE_JUPITER, SE_VENUS, SE_SATURN, SE_MEAN_NODE};
@@ -158,7 +158,7 @@ BENCHMARK(BM_RawPlanetCalls)->Unit(benchmark::kMillisecond);
 void BM_CalculateOnly(benchmark::State& state) {
   const auto& births = CalculatorInput();
   birth::Reading reading;
-  const modEphemeris::CivilDate today{2026, 12, 12};
+  const engine::CivilDate today{2026, 12, 12};
   for (auto _ : state) {
     for (const auto& [texts, numbers] : births)
       birth::CalculateInPlace(reading, texts, numbers, today, birth::SignCopy::Skip);

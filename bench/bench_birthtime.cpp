@@ -12,7 +12,7 @@
 
 namespace {
 
-using modEphemeris::EngineState;
+using engine::EngineState;
 
 // New Delhi's longitude and zone on 1 June 2000 at noon, at a latitude North.
 EngineState BirthAt(int latitude) {

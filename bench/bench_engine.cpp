@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace modEphemeris;
+using namespace engine;
 
 void Fill(EngineState& s, int i) {
   s.BirthMonth = static_cast<std::int16_t>(1 + i % 12);

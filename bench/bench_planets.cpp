@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace modEphemeris;
+using namespace engine;
 
 constexpr int kBirths = 1024;
 

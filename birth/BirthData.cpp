@@ -9,9 +9,9 @@
 
 namespace birth {
 
-using modEphemeris::ParseNumber;
-using modEphemeris::ToInt16;
-using modEphemeris::TrimBlanks;
+using engine::ParseNumber;
+using engine::ToInt16;
+using engine::TrimBlanks;
 
 namespace {
 
@@ -112,7 +112,7 @@ Verdict Check(const BirthTexts& t, const ParsedBirth& n) {
   return {};
 }
 
-void Copy(const BirthTexts& t, const ParsedBirth& n, modEphemeris::EngineState& s) {
+void Copy(const BirthTexts& t, const ParsedBirth& n, engine::EngineState& s) {
   // Row by row; a failed conversion skips its row only.
   const auto copy = [](const std::optional<double>& number, std::int16_t& field) {
     if (number)
@@ -146,6 +146,6 @@ bool IsLeapYear(int year) { return year % 4 == 0; }
 
 Verdict ValidateBirthData(const BirthTexts& texts) { return Check(texts, Parse(texts)); }
 
-void CopyBirthData(const BirthTexts& texts, modEphemeris::EngineState& state) { Copy(texts, Parse(texts), state); }
+void CopyBirthData(const BirthTexts& texts, engine::EngineState& state) { Copy(texts, Parse(texts), state); }
 
 }  // namespace birth

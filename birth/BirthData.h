@@ -79,6 +79,6 @@ bool IsLeapYear(int year);
 // (halves to even), zone values as magnitudes, and the zone's direction into
 // ZoneAheadFlag. A text that does not convert leaves its field as the
 // previous calculation left it.
-void CopyBirthData(const BirthTexts& texts, modEphemeris::EngineState& state);
+void CopyBirthData(const BirthTexts& texts, engine::EngineState& state);
 
 }  // namespace birth

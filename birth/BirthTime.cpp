@@ -18,8 +18,8 @@ namespace birth {
 
 namespace {
 
-using modEphemeris::CivilDate;
-using modEphemeris::EngineState;
+using engine::CivilDate;
+using engine::EngineState;
 
 constexpr int kSignCount = 12;
 constexpr std::size_t kAbbreviationLength = 3;
@@ -32,22 +32,22 @@ static_assert(-kDaysAround * kMinutesPerDay <= kAscendantSearchFirst);
 static_assert((kDaysAround + 1) * kMinutesPerDay > kAscendantSearchLast);
 
 CivilDate NextDay(CivilDate d) {
-  if (modEphemeris::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
+  if (engine::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
   return d.month == 12 ? CivilDate{d.year + 1, 1, 1} : CivilDate{d.year, d.month + 1, 1};
 }
 
 CivilDate PreviousDay(CivilDate d) {
   if (d.day > 1) return {d.year, d.month, d.day - 1};
   CivilDate last = d.month == 1 ? CivilDate{d.year - 1, 12, 31} : CivilDate{d.year, d.month - 1, 31};
-  while (!modEphemeris::IsRealDate(last)) --last.day;
+  while (!engine::IsRealDate(last)) --last.day;
   return last;
 }
 
 // The sign whose abbreviation ends an engine text, as Calculate takes the
 // ascendant's sign: -1 for a text that ends in none.
 int SignOfText(std::string_view text) {
-  const std::string_view abbreviation = modEphemeris::LastCharsView(text, kAbbreviationLength);
-  const std::string_view signs = modEphemeris::kSignAbbrevs;
+  const std::string_view abbreviation = engine::LastCharsView(text, kAbbreviationLength);
+  const std::string_view signs = engine::kSignAbbrevs;
   for (int k = 0; k < kSignCount; ++k)
     if (abbreviation == signs.substr(kAbbreviationLength * k, kAbbreviationLength)) return k;
   return -1;
@@ -62,7 +62,7 @@ class Minutes {
     const CivilDate date{birth.BirthYear, birth.BirthMonth, birth.BirthDay};
     // The days around must fit the record's 16-bit year.
     using Year = std::numeric_limits<std::int16_t>;
-    if (!modEphemeris::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max()) return std::nullopt;
+    if (!engine::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max()) return std::nullopt;
     if (birth.BirthHour < 0 || birth.BirthHour > 23 || birth.BirthMinute < 0 || birth.BirthMinute > 59)
       return std::nullopt;
     return Minutes(birth, date);
@@ -152,7 +152,7 @@ class AscendantMinutes {
   int Compute(int minute) {
     EngineState& record = minutes_.Set(minute);
     try {
-      modEphemeris::CalcAscendant(record);
+      engine::CalcAscendant(record);
     } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
       return -1;
     }
@@ -221,16 +221,16 @@ class MoonMinutes {
   MoonPlace Compute(int minute) {
     EngineState& record = minutes_.Set(minute);
     try {
-      modEphemeris::CalcMoon(record, clock_);
+      engine::CalcMoon(record, clock_);
     } catch (const std::exception&) {
       return {};
     }
-    const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(record.MoonLongitude);
+    const engine::NakshatraPlace n = engine::NakshatraOf(record.MoonLongitude);
     return {SignOfText(record.MoonLongitudeText), n.index, n.pada};
   }
 
   Minutes& minutes_;
-  modEphemeris::FixedClock clock_;  // the periods today are not looked at
+  engine::FixedClock clock_;  // the periods today are not looked at
   std::vector<std::pair<int, MoonPlace>> seen_;
 };
 
@@ -261,12 +261,12 @@ std::string Margins(const AscendantWindow& w) {
 
 std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
   std::string text = HoursAndMinutes(m);
-  if (m.date != birthDate) text += " on " + vimshottari::ReadableDate(m.date);
+  if (m.date != birthDate) text += " on " + engine::ReadableDate(m.date);
   return text;
 }
 
 std::string IsoText(const ClockMinute& m) {
-  return vimshottari::IsoDate(m.date) + "T" + HoursAndMinutes(m);
+  return engine::IsoDate(m.date) + "T" + HoursAndMinutes(m);
 }
 
 std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth) {
@@ -304,7 +304,7 @@ std::string AscendantWindowSentence(const AscendantWindow& w) {
   const std::string from = ClockText(r.from, date) + (r.openFrom ? " or earlier" : "");
   const std::string to = ClockText(r.to, date) + (r.openTo ? " or later" : "");
   if (r.value < 0 || r.value >= kSignCount) return "The engine gives no ascendant here from " + from + " to " + to + ".";
-  const std::string& sign = modLagnaInformation::SignTable[static_cast<std::size_t>(r.value)].EnglishName;
+  const std::string& sign = signs::SignTable[static_cast<std::size_t>(r.value)].EnglishName;
   if (r.first == r.last)  // a search's bound is never reached by a one-minute run
     return sign + " rises here only at " + from + "; born a minute earlier or later, the ascendant changes.";
   return sign + " rises here from " + from + " to " + to + "; born " + Margins(w) + ", the ascendant stays " + sign +

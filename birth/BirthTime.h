@@ -28,7 +28,7 @@ inline constexpr int kMoonSearchMinutes = 4 * kMinutesPerDay;
 
 // A minute of local clock time, with the civil date it falls on.
 struct ClockMinute {
-  modEphemeris::CivilDate date;
+  engine::CivilDate date;
   int hour = 0;    // 0..23
   int minute = 0;  // 0..59
   friend bool operator==(const ClockMinute&, const ClockMinute&) = default;
@@ -79,26 +79,26 @@ struct TimeWindows {
 
 // The ascendant's window: the run of the birth minute's sign, from the
 // ascendant computed minute by minute.
-std::optional<AscendantWindow> FindAscendantWindow(const modEphemeris::EngineState& birth);
+std::optional<AscendantWindow> FindAscendantWindow(const engine::EngineState& birth);
 
 // The rising signs of the birth date: the runs of consecutive minutes from
 // 00:00 to 23:59 with one ascendant sign, in order, without gaps; the first
 // run begins and the last ends where the sign changes, on the date before
 // or after if need be. At high latitudes a sign may last a minute, or rise
 // twice in a day: each run is listed as the engine gives it.
-std::optional<std::vector<Run>> FindRisingSigns(const modEphemeris::EngineState& birth);
+std::optional<std::vector<Run>> FindRisingSigns(const engine::EngineState& birth);
 
 // The Moon's windows, found by halving the minutes: the Moon never moves
 // backward, so a place it leaves does not come back within the search.
-std::optional<MoonWindows> FindMoonWindows(const modEphemeris::EngineState& birth);
+std::optional<MoonWindows> FindMoonWindows(const engine::EngineState& birth);
 
 // All of them at once (the ascendant's window and the rising signs share
 // their minutes).
-std::optional<TimeWindows> FindTimeWindows(const modEphemeris::EngineState& birth);
+std::optional<TimeWindows> FindTimeWindows(const engine::EngineState& birth);
 
 // "11:02", or "23:10 on 31 Dec 1999" for a minute on another date than
 // `birthDate`.
-std::string ClockText(const ClockMinute& minute, const modEphemeris::CivilDate& birthDate);
+std::string ClockText(const ClockMinute& minute, const engine::CivilDate& birthDate);
 
 // "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
 // 48 minutes later, the ascendant stays Pisces." A time on another date than

@@ -36,14 +36,14 @@ const char* StepName(Step step) {
   return "";
 }
 
-Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today, Reading previous) {
+Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous) {
   Reading reading = std::move(previous);
   CalculateInPlace(reading, texts, Parse(texts), today);
   return reading;
 }
 
 void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
-                      const modEphemeris::CivilDate& today, SignCopy signCopy) {
+                      const engine::CivilDate& today, SignCopy signCopy) {
   reading.faults.clear();
   reading.verdict = Check(texts, numbers);
   if (!reading.verdict.ok) return;  // nothing changes; the caller says what is wrong
@@ -52,18 +52,18 @@ void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBir
   reading.state = texts.state;
   reading.country = texts.country;
   reading.today = today;
-  modEphemeris::EngineState& state = reading.engine;
+  engine::EngineState& state = reading.engine;
   RunStep(reading, Step::CopyBirthData, [&] { Copy(texts, numbers, state); });
-  RunStep(reading, Step::CalcAscendant, [&] { modEphemeris::CalcAscendant(state); });
-  RunStep(reading, Step::CalcMoon, [&] { modEphemeris::CalcMoon(state, modEphemeris::FixedClock(today)); });
+  RunStep(reading, Step::CalcAscendant, [&] { engine::CalcAscendant(state); });
+  RunStep(reading, Step::CalcMoon, [&] { engine::CalcMoon(state, engine::FixedClock(today)); });
   RunStep(reading, Step::AscendantSign, [&] {
     // A text shorter than a sign's abbreviation keeps the sign taken before.
     if (state.AscendantText.size() < kSignAbbreviationLength) throw std::out_of_range("Invalid procedure call");
-    reading.ascendantSign = modEphemeris::LastChars(state.AscendantText, kSignAbbreviationLength);
+    reading.ascendantSign = engine::LastChars(state.AscendantText, kSignAbbreviationLength);
   });
   if (signCopy == SignCopy::Copy)
     RunStep(reading, Step::LoadLagnaInformation,
-            [&] { modLagnaInformation::LoadLagnaInformation(reading.ascendantSign, reading.sign); });
+            [&] { signs::LoadLagnaInformation(reading.ascendantSign, reading.sign); });
 }
 
 }  // namespace birth

@@ -31,12 +31,12 @@ struct StepFault {
 // the value this one left.
 struct Reading {
   Verdict verdict;                        // the checks; refused: nothing else below changed
-  modEphemeris::EngineState engine;       // inputs, ascendant, Moon, nakshatra, periods
+  engine::EngineState engine;       // inputs, ascendant, Moon, nakshatra, periods
   std::string ascendantSign;              // the last three characters of AscendantText
-  modLagnaInformation::SignRecord sign;   // the current sign: the last row a lookup matched
+  signs::SignRecord sign;   // the current sign: the last row a lookup matched
   std::vector<StepFault> faults;          // the steps that failed, in order
   std::string city, state, country;       // the place by name, as given with the texts
-  modEphemeris::CivilDate today;          // the day the periods running "now" were computed for
+  engine::CivilDate today;          // the day the periods running "now" were computed for
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }
@@ -49,7 +49,7 @@ struct Reading {
 // next one still runs; the refused and the failed never throw. Give back the
 // reading of the previous calculation to carry its record over (a default
 // Reading is the record at program start: all zero and empty).
-Reading Calculate(const BirthTexts& texts, const modEphemeris::CivilDate& today, Reading previous = {});
+Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous = {});
 
 // Whether the in-place calculation copies the matched sign into `sign`.
 enum class SignCopy {
@@ -62,6 +62,6 @@ enum class SignCopy {
 // `numbers` are what birth::Parse gives for `texts`, for a caller that has
 // read them already. With SignCopy::Copy the result is Calculate's.
 void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
-                      const modEphemeris::CivilDate& today, SignCopy signCopy = SignCopy::Copy);
+                      const engine::CivilDate& today, SignCopy signCopy = SignCopy::Copy);
 
 }  // namespace birth

@@ -19,6 +19,6 @@ struct ParsedBirth {
 
 ParsedBirth Parse(const BirthTexts& texts);
 Verdict Check(const BirthTexts& texts, const ParsedBirth& numbers);
-void Copy(const BirthTexts& texts, const ParsedBirth& numbers, modEphemeris::EngineState& state);
+void Copy(const BirthTexts& texts, const ParsedBirth& numbers, engine::EngineState& state);
 
 }  // namespace birth

@@ -62,7 +62,7 @@ std::vector<Point> Square(double x, double y, double side) {
 
 // The whole number that starts `text` after blanks, and the rest after it.
 bool TakeNumber(std::string_view& text, int& value) {
-  text = modEphemeris::TrimBlanks(text);
+  text = engine::TrimBlanks(text);
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc()) return false;
   text.remove_prefix(static_cast<std::size_t>(end - text.data()));
@@ -90,13 +90,13 @@ std::string_view SignName(int sign) { return sign < 0 || sign >= kSignCount ? st
 
 std::string_view SignAbbrev(int sign) {
   if (sign < 0 || sign >= kSignCount) return {};
-  return std::string_view(modEphemeris::kSignAbbrevs).substr(3 * static_cast<std::size_t>(sign), 3);
+  return std::string_view(engine::kSignAbbrevs).substr(3 * static_cast<std::size_t>(sign), 3);
 }
 
 Placed PlaceOfText(std::string_view text) {
   Placed placed;
-  text = modEphemeris::TrimBlanks(text);
-  const std::string abbrev = modEphemeris::LastChars(text, 3);
+  text = engine::TrimBlanks(text);
+  const std::string abbrev = engine::LastChars(text, 3);
   for (int sign = 0; sign < kSignCount; ++sign)
     if (abbrev == SignAbbrev(sign)) placed.sign = sign;
   if (placed.sign < 0) return placed;
@@ -169,7 +169,7 @@ Chart Describe(Layout layout, std::string_view ascendantText, std::string_view m
   return Build(layout, ascendant.sign, {{ascendant.sign, {"Asc", ascendant.degree}}, {moon.sign, {"Moon", moon.degree}}});
 }
 
-Chart Describe(Layout layout, const modEphemeris::EngineState& state) {
+Chart Describe(Layout layout, const engine::EngineState& state) {
   return Describe(layout, state.AscendantText, state.MoonLongitudeText);
 }
 

@@ -80,7 +80,7 @@ Placed PlaceOfText(std::string_view longitudeText);
 Chart Describe(Layout layout, std::string_view ascendantText, std::string_view moonText);
 
 // The chart of a computed engine record: its ascendant and Moon.
-Chart Describe(Layout layout, const modEphemeris::EngineState& state);
+Chart Describe(Layout layout, const engine::EngineState& state);
 
 // The chart of a birth's grahas: the ascendant first, then Su Mo Ma Me Ju Ve
 // Sa Ra Ke, each in its sign with whole degrees and minutes. In the navamsa

@@ -264,9 +264,9 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 // With `reading`, the sign's fields follow (empty while no sign was found),
 // with `windows` the ascendant's window, with `place` the place taken
 // (empty cells for a row that took none).
-void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const modLagnaInformation::SignRecord* sign,
+void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const signs::SignRecord* sign,
                   const std::optional<birth::TimeWindows>* windows, const Row* place) {
-  const modEphemeris::EngineState& s = r.engine;
+  const engine::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
                                    &s.MoonPeriodsAtBirth, &s.MoonNextDasha, &s.MoonSign}) {
@@ -274,7 +274,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
     AppendCsvField(out, *field);
   }
   if (reading)
-    for (const auto& field : modLagnaInformation::kSignFields) {
+    for (const auto& field : signs::kSignFields) {
       out.push_back(',');
       if (sign) AppendCsvField(out, sign->*field.member);
     }
@@ -359,13 +359,13 @@ std::optional<Layout> ReadHeader(CsvReader& reader, std::vector<std::string_view
 std::string CsvHeader(const BatchOptions& options, const Layout& layout) {
   std::string text(kCsvOutputHeader);
   if (options.reading)
-    for (const auto& field : modLagnaInformation::kSignFields) (text += ',') += field.name;
+    for (const auto& field : signs::kSignFields) (text += ',') += field.name;
   if (options.windows) text += kWindowsCsvHeader;
   if (layout.Has(kPlace)) text += kCsvPlaceHeader;
   return text + ",error\n";
 }
 std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& layout) {
-  return kCsvOutputColumns - 1 + (options.reading ? modLagnaInformation::kFieldCount : 0) +
+  return kCsvOutputColumns - 1 + (options.reading ? signs::kFieldCount : 0) +
          (options.windows ? kWindowsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
@@ -373,7 +373,7 @@ std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& la
 // it, and the buffers each row reuses.
 struct RowState {
   birth::Reading reading;
-  const modLagnaInformation::SignRecord* sign = nullptr;  // the sign last looked up
+  const signs::SignRecord* sign = nullptr;  // the sign last looked up
   birth::BirthTexts texts;
   birth::ParsedBirth numbers;
   Row row;
@@ -385,7 +385,7 @@ struct RowState {
 // The planets and windows a computed row asks for, or why they failed.
 std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& st, std::ostream& err) {
   if (options.reading)
-    if (const auto* found = modLagnaInformation::FindSign(st.reading.ascendantSign)) st.sign = found;
+    if (const auto* found = signs::FindSign(st.reading.ascendantSign)) st.sign = found;
   if (options.planets) {
     st.grahas = planets::Compute(st.reading.engine, options.node);
     if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";

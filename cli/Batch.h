@@ -16,7 +16,7 @@ struct BatchOptions {
   bool json = false;
   bool reading = false;
   bool periods = false;  // JSON rows carry the sub-periods
-  modEphemeris::CivilDate today;
+  engine::CivilDate today;
   bool planets = false;  // JSON rows carry the nine grahas
   bool windows = false;  // the birth time's windows: all in JSON, the ascendant's in CSV
   planets::Node node = planets::Node::Mean;

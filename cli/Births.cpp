@@ -134,7 +134,7 @@ std::optional<Problem> PlaceFromAtlas(PlaceLookup& places, const char* source, c
 }
 
 std::optional<std::string> CalculateBirth(const birth::BirthTexts& texts, const birth::ParsedBirth& numbers,
-                                          const modEphemeris::CivilDate& today, birth::SignCopy signCopy,
+                                          const engine::CivilDate& today, birth::SignCopy signCopy,
                                           birth::Reading& reading, const std::function<Sources()>& sources) {
   birth::CalculateInPlace(reading, texts, numbers, today, signCopy);
   if (!reading.verdict.ok) return Describe(Refusal(reading.verdict, sources()));

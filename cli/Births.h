@@ -77,7 +77,7 @@ std::optional<Problem> PlaceFromAtlas(PlaceLookup& places, const char* source, c
 // then); a failed step ends this birth, and nothing half-computed carries
 // into the next.
 std::optional<std::string> CalculateBirth(const birth::BirthTexts& texts, const birth::ParsedBirth& numbers,
-                                          const modEphemeris::CivilDate& today, birth::SignCopy signCopy,
+                                          const engine::CivilDate& today, birth::SignCopy signCopy,
                                           birth::Reading& reading, const std::function<Sources()>& sources);
 
 }  // namespace cli

@@ -106,7 +106,7 @@ std::optional<Problem> Coordinate(const std::string& flag, const std::string& te
                                positive + " or " + negative + ", or signed decimal degrees";
   if (text.find(':') == std::string::npos) {
     const bool plain = !text.empty() && text.find_first_not_of("+-.0123456789") == std::string::npos;
-    const auto degrees = plain ? modEphemeris::ParseNumber(text) : std::nullopt;
+    const auto degrees = plain ? engine::ParseNumber(text) : std::nullopt;
     if (!degrees) return Problem{flag, text, expected};
     // beyond any place on Earth: the usual check refuses it, by these degrees
     const long minutes = std::lround(std::fmin(std::fabs(*degrees), 1000.0) * 60);
@@ -234,7 +234,7 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
 
 void AppendReading(std::string& out, const Reading& r) {
   out += "Reading of the ascendant sign:\n";
-  for (const auto& field : modLagnaInformation::kSignFields) {
+  for (const auto& field : signs::kSignFields) {
     out += "  ";
     out += field.label;
     out += ": ";
@@ -244,7 +244,7 @@ void AppendReading(std::string& out, const Reading& r) {
 }
 
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
-  const modEphemeris::EngineState& s = r.engine;
+  const engine::EngineState& s = r.engine;
   const auto line = [&out](const char* label, const std::string& value) {
     out += label;
     out += ": ";
@@ -269,19 +269,19 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
     line((who + " nakshatra pada").c_str(), std::to_string(NakshatraPada(s, moon)));
     const std::string& atBirth = geo ? s.MoonPeriodsAtBirth : s.TopoMoonPeriodsAtBirth;
     line((who + " periods at birth").c_str(), atBirth);
-    line((who + " periods at birth in full").c_str(), vimshottari::FullLordNames(atBirth));
+    line((who + " periods at birth in full").c_str(), engine::FullLordNames(atBirth));
     line((who + " next dasha").c_str(), geo ? s.MoonNextDasha : s.TopoMoonNextDasha);
     line((who + " next dasha in full").c_str(), NextDashaInFull(s, moon, r.today));
   }
   line("Dasha balance difference", s.DashaBalanceDifference);
   line("Moon periods today", s.MoonPeriodsNow);
-  line("Moon periods today in full", vimshottari::FullLordNames(s.MoonPeriodsNow));
+  line("Moon periods today in full", engine::FullLordNames(s.MoonPeriodsNow));
   line("Topocentric Moon periods today", s.TopoMoonPeriodsNow);
-  line("Topocentric Moon periods today in full", vimshottari::FullLordNames(s.TopoMoonPeriodsNow));
+  line("Topocentric Moon periods today in full", engine::FullLordNames(s.TopoMoonPeriodsNow));
   line("Moon sign", s.MoonSign);
 }
 
-int RunSingle(const Flags& f, PlaceLookup* places, const modEphemeris::CivilDate& today, std::ostream& out,
+int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& today, std::ostream& out,
               std::ostream& err) {
   Birth b;
   if (auto p = BirthFromFlags(f, places, b, err)) {
@@ -435,17 +435,17 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     return kUsage;
   }
 
-  std::optional<modEphemeris::FixedClock> fixed;
+  std::optional<engine::FixedClock> fixed;
   if (const auto it = flags.values.find("--today"); it != flags.values.end()) {
     const auto date = ParseDate(it->second);
-    if (!date || !modEphemeris::IsRealDate({date->year, date->month, date->day})) {
+    if (!date || !engine::IsRealDate({date->year, date->month, date->day})) {
       err << "tarovel-cli: " << Describe({"--today", it->second, "expected a real date as YYYY-MM-DD"}) << '\n';
       return kUsage;
     }
-    fixed.emplace(modEphemeris::CivilDate{date->year, date->month, date->day});
+    fixed.emplace(engine::CivilDate{date->year, date->month, date->day});
   }
   // Today is read once: a batch that runs past midnight keeps one "today".
-  const modEphemeris::CivilDate today = fixed ? fixed->Today() : modEphemeris::DefaultClock().Today();
+  const engine::CivilDate today = fixed ? fixed->Today() : engine::DefaultClock().Today();
 
   if (const auto it = flags.values.find("--batch"); it != flags.values.end()) {
     BatchOptions options{flags.json, flags.reading, flags.periods, today};

@@ -188,11 +188,11 @@ struct JsonObjectWriter {
 
 }  // namespace
 
-void AppendBirthFields(std::string& out, const modEphemeris::EngineState& s) {
+void AppendBirthFields(std::string& out, const engine::EngineState& s) {
   JsonObjectWriter w{out};
   // The engine reuses Longitude and UniversalHours as scratch in the Moon's
   // calculation: the birth's own values come from its input fields.
-  const modEphemeris::BirthMoment moment = modEphemeris::BirthMomentOf(s);
+  const engine::BirthMoment moment = engine::BirthMomentOf(s);
 #define TAROVEL_FIELD(name) w.Field("\"" #name "\":", s.name)
   TAROVEL_FIELD(BirthName);
   TAROVEL_FIELD(BirthMonth);
@@ -245,10 +245,10 @@ void AppendBirthFields(std::string& out, const modEphemeris::EngineState& s) {
 #undef TAROVEL_FIELD
 }
 
-void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign) {
+void AppendSignRecord(std::string& out, const signs::SignRecord& sign) {
   out += ",\"Sign\":{";
   bool first = true;
-  for (const auto& field : modLagnaInformation::kSignFields) {
+  for (const auto& field : signs::kSignFields) {
     if (!first) out.push_back(',');
     first = false;
     AppendJsonString(out, field.name);

@@ -42,10 +42,10 @@ void AppendJsonNumber(std::string& out, double value);
 // `"Name":value` pairs, in the order the record declares them, without the
 // surrounding braces: not the tables alike for every birth (SignAbbrevs,
 // DegToRad, RadToDeg, DashaLords, DashaYears, NakshatraNames).
-void AppendBirthFields(std::string& out, const modEphemeris::EngineState& state);
+void AppendBirthFields(std::string& out, const engine::EngineState& state);
 
 // Appends `,"Sign":{...}`: the sign's 27 fields by their own names.
-void AppendSignRecord(std::string& out, const modLagnaInformation::SignRecord& sign);
+void AppendSignRecord(std::string& out, const signs::SignRecord& sign);
 
 // Writes to a file descriptor (standard output), keeping the first error:
 // a full disk, a file-size limit or a closed descriptor. Writes after an

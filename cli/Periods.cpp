@@ -9,32 +9,32 @@ namespace cli {
 
 namespace {
 
-double LongitudeOf(const modEphemeris::EngineState& s, Moon moon) {
+double LongitudeOf(const engine::EngineState& s, Moon moon) {
   return moon == Moon::Geocentric ? s.MoonLongitude : s.TopoMoonLongitude;
 }
 
-std::string Iso(double dayNumber) { return vimshottari::IsoDate(vimshottari::DateOfDayNumber(dayNumber)); }
+std::string Iso(double dayNumber) { return engine::IsoDate(engine::DateOfDayNumber(dayNumber)); }
 
 // "age 4y 5m", or "before birth" for a period that began before it.
-std::string AgeText(const vimshottari::Age& age) {
+std::string AgeText(const engine::Age& age) {
   if (age.beforeBirth) return "before birth";
   return "age " + std::to_string(age.years) + "y " + std::to_string(age.months) + "m";
 }
 
 // One line of the table: the lord's name padded to a column, the dates, the
 // age at the start, a mark.
-void AppendRow(std::string& out, int indent, const vimshottari::Table& table, const vimshottari::Period& period,
+void AppendRow(std::string& out, int indent, const engine::Table& table, const engine::Period& period,
                const std::string& mark) {
   constexpr std::size_t kNameColumn = 10, kAgeColumn = 14;
   out.append(static_cast<std::size_t>(indent), ' ');
-  const std::string_view name = vimshottari::LordName(period.lord);
+  const std::string_view name = engine::LordName(period.lord);
   out += name;
   out.append(kNameColumn - std::min(kNameColumn - 1, name.size() + static_cast<std::size_t>(indent)), ' ');
   out += Iso(period.start);
   out += "  ";
   out += Iso(period.end);
   out += "  ";
-  const std::string age = AgeText(vimshottari::AgeAtStart(table, period));
+  const std::string age = AgeText(engine::AgeAtStart(table, period));
   out += age;
   if (!mark.empty()) out.append(kAgeColumn - std::min(kAgeColumn - 1, age.size()), ' ') += mark;
   out += '\n';
@@ -50,7 +50,7 @@ std::string CycleWords(int cycle) {
 
 // "at birth", "today", both, or nothing; today in another round of the
 // cycle says which.
-std::string Mark(const vimshottari::Table& table, const vimshottari::Position& here, bool major) {
+std::string Mark(const engine::Table& table, const engine::Position& here, bool major) {
   const bool birth = major ? table.atBirth.major == here.major : table.atBirth == here;
   const auto& today = table.todayRepeating;
   const bool now = today && (major ? today->row.major == here.major : today->row == here);
@@ -65,18 +65,18 @@ std::string Mark(const vimshottari::Table& table, const vimshottari::Position& h
 
 }  // namespace
 
-int NakshatraPada(const modEphemeris::EngineState& s, Moon moon) {
-  return vimshottari::NakshatraOf(LongitudeOf(s, moon)).pada;
+int NakshatraPada(const engine::EngineState& s, Moon moon) {
+  return engine::NakshatraOf(LongitudeOf(s, moon)).pada;
 }
 
-std::string NextDashaInFull(const modEphemeris::EngineState& s, Moon moon, const modEphemeris::CivilDate& today) {
-  const vimshottari::Table table = vimshottari::Build(s, LongitudeOf(s, moon), today);
-  const int next = (table.birthLord + 1) % vimshottari::kLordCount;
-  return std::string(vimshottari::LordName(next)) + " from " + Iso(table.nextStart);
+std::string NextDashaInFull(const engine::EngineState& s, Moon moon, const engine::CivilDate& today) {
+  const engine::Table table = engine::Build(s, LongitudeOf(s, moon), today);
+  const int next = (table.birthLord + 1) % engine::kLordCount;
+  return std::string(engine::LordName(next)) + " from " + Iso(table.nextStart);
 }
 
-void AppendPeriodsText(std::string& out, const modEphemeris::EngineState& s, const modEphemeris::CivilDate& today) {
-  const vimshottari::Table table = vimshottari::Build(s, s.MoonLongitude, today);
+void AppendPeriodsText(std::string& out, const engine::EngineState& s, const engine::CivilDate& today) {
+  const engine::Table table = engine::Build(s, s.MoonLongitude, today);
   out += "Vimshottari periods, the 120-year cycle from " + Iso(table.CycleStart()) + " to " + Iso(table.CycleEnd()) +
          ":\n";
   if (const auto& today = table.todayRepeating; !today)
@@ -84,24 +84,24 @@ void AppendPeriodsText(std::string& out, const modEphemeris::EngineState& s, con
   else if (today->cycle != 0)
     out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle: the periods repeat, and today falls " +
            CycleWords(today->cycle) + ", in the rows marked today)\n";
-  for (int m = 0; m < vimshottari::kLordCount; ++m) {
-    const vimshottari::MajorPeriod& major = table.majors[m];
+  for (int m = 0; m < engine::kLordCount; ++m) {
+    const engine::MajorPeriod& major = table.majors[m];
     AppendRow(out, 0, table, major.period, Mark(table, {m, 0}, true));
-    for (int k = 0; k < vimshottari::kLordCount; ++k) AppendRow(out, 2, table, major.sub[k], Mark(table, {m, k}, false));
+    for (int k = 0; k < engine::kLordCount; ++k) AppendRow(out, 2, table, major.sub[k], Mark(table, {m, k}, false));
   }
 }
 
-void AppendPeriodsJson(std::string& out, const modEphemeris::EngineState& s, const modEphemeris::CivilDate& today) {
-  const vimshottari::Table table = vimshottari::Build(s, s.MoonLongitude, today);
+void AppendPeriodsJson(std::string& out, const engine::EngineState& s, const engine::CivilDate& today) {
+  const engine::Table table = engine::Build(s, s.MoonLongitude, today);
   out += ",\"Periods\":[";
   bool first = true;
-  for (const vimshottari::SubPeriodRow& row : vimshottari::SubPeriodsFromBirth(table)) {
+  for (const engine::SubPeriodRow& row : engine::SubPeriodsFromBirth(table)) {
     if (!first) out += ',';
     first = false;
     out += "{\"Dasha\":";
-    AppendJsonString(out, vimshottari::LordAbbrev(row.dashaLord));
+    AppendJsonString(out, engine::LordAbbrev(row.dashaLord));
     out += ",\"Bhukti\":";
-    AppendJsonString(out, vimshottari::LordAbbrev(row.bhuktiLord));
+    AppendJsonString(out, engine::LordAbbrev(row.bhuktiLord));
     out += ",\"Start\":";
     AppendJsonString(out, Iso(row.start));
     out += ",\"End\":";
@@ -110,7 +110,7 @@ void AppendPeriodsJson(std::string& out, const modEphemeris::EngineState& s, con
     AppendJsonNumber(out, row.start);
     out += ",\"EndDayNumber\":";
     AppendJsonNumber(out, row.end);
-    const vimshottari::Age age = vimshottari::AgeAtStart(table, {row.bhuktiLord, row.start, row.end});
+    const engine::Age age = engine::AgeAtStart(table, {row.bhuktiLord, row.start, row.end});
     out += ",\"AgeAtStart\":[" + std::to_string(age.years) + ',' + std::to_string(age.months) + ']';
     if (age.beforeBirth) out += ",\"BeforeBirth\":true";
     out += '}';

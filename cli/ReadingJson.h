@@ -20,7 +20,7 @@ struct JsonParts {
   const planets::Positions* planets = nullptr;             // "AscendantNavamsa", "Planets", ...
   const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
   const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
-  const modLagnaInformation::SignRecord* sign = nullptr;   // "Sign"
+  const signs::SignRecord* sign = nullptr;   // "Sign"
 };
 
 // Appends the object and its line end.

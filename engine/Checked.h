@@ -9,7 +9,7 @@
 
 #include "engine/Ephemeris.h"
 
-namespace modEphemeris::detail {
+namespace engine::detail {
 
 [[noreturn]] void Fail(const char* what);
 
@@ -60,4 +60,4 @@ inline std::string_view Group(std::string_view text, int k, std::size_t width) {
   return text.substr(start, width);
 }
 
-}  // namespace modEphemeris::detail
+}  // namespace engine::detail

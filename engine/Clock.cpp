@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace modEphemeris {
+namespace engine {
 
 bool IsRealDate(const CivilDate& d) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -23,4 +23,4 @@ const Clock& DefaultClock() {
   return clock;
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

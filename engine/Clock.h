@@ -2,7 +2,7 @@
 // and the civil date it is given as.
 #pragma once
 
-namespace modEphemeris {
+namespace engine {
 
 struct CivilDate {
   int year = 0;
@@ -39,4 +39,4 @@ class FixedClock final : public Clock {
 // The system clock, for callers that do not bring their own.
 const Clock& DefaultClock();
 
-}  // namespace modEphemeris
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace modEphemeris {
+namespace engine {
 
 struct EngineState {
   // ---- Input fields, written only by the Calculate command --------------
@@ -77,4 +77,4 @@ struct EngineState {
   std::string MoonSign;
 };
 
-}  // namespace modEphemeris
+}  // namespace engine

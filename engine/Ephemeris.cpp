@@ -10,7 +10,7 @@
 #include "engine/Numeric.h"
 #include "engine/Text.h"
 
-namespace modEphemeris {
+namespace engine {
 
 using detail::Div;
 using detail::Finite;
@@ -198,4 +198,4 @@ void CalcAscendant(EngineState& s) {
   text.CopyTo(s.AscendantText);
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

@@ -1,4 +1,4 @@
-// modEphemeris: the sidereal ascendant, the Moon, its nakshatra and the
+// engine: the sidereal ascendant, the Moon, its nakshatra and the
 // Vimshottari dasha periods. Angles are degrees unless a name says radians;
 // times are decimal hours; longitudes are positive West inside the engine.
 #pragma once
@@ -9,7 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 
-namespace modEphemeris {
+namespace engine {
 
 // The decimal constants the engine has always used. They are deliberately
 // not the full-precision values: the worked examples depend on them.
@@ -220,4 +220,4 @@ PeriodEnd WriteLongitudeOutputs(EngineState& state, double lambda, std::string& 
 // the topocentric dasha balance.
 std::string BalanceDifference(const EngineState& state, const PeriodEnd& geocentric, const PeriodEnd& topocentric);
 
-}  // namespace modEphemeris
+}  // namespace engine

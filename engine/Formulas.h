@@ -7,7 +7,7 @@
 
 #include "engine/EngineState.h"
 
-namespace modEphemeris::detail {
+namespace engine::detail {
 
 // Time polynomials, evaluated in the one order the engine has always used,
 // c0 + c1 t + c2 t^2 from the left, so that a table of named coefficients
@@ -70,4 +70,4 @@ void SetBirthMoment(EngineState& state);
 // sums and products stay far inside 2^53, so the doubles would give the same.
 double JulianDayNumber(int month, int day, int year);
 
-}  // namespace modEphemeris::detail
+}  // namespace engine::detail

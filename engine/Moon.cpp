@@ -15,7 +15,7 @@
 #include "engine/Numeric.h"
 #include "engine/Text.h"
 
-namespace modEphemeris {
+namespace engine {
 
 using detail::Div;
 using detail::Finite;
@@ -540,4 +540,4 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   if (geo.sign < 12) s.MoonSign.assign(kMoonSigns[static_cast<int>(geo.sign)]);
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

@@ -27,7 +27,7 @@
 #include "engine/Formulas.h"
 #include "engine/Numeric.h"
 
-namespace modEphemeris {
+namespace engine {
 
 using detail::Finite;
 using detail::Linear;
@@ -527,4 +527,4 @@ GeocentricMoon MoonSeries(double T) {
   return moon;
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace modEphemeris {
+namespace engine {
 
 double RoundHalfEven(double x) {
   if (!std::isfinite(x)) return x;
@@ -104,4 +104,4 @@ std::string_view LastCharsView(std::string_view text, std::size_t n) {
   return text.substr(pos);
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace modEphemeris {
+namespace engine {
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double x);
@@ -107,4 +107,4 @@ inline double AddWhileNegative(double x, double m) {
   return x;
 }
 
-}  // namespace modEphemeris
+}  // namespace engine

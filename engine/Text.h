@@ -16,7 +16,7 @@
 
 #include "engine/Numeric.h"
 
-namespace modEphemeris::detail {
+namespace engine::detail {
 
 class Text {
  public:
@@ -103,4 +103,4 @@ inline bool Holds(const std::string& field, std::string_view value) {
 // abbreviations have none.
 double AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude);
 
-}  // namespace modEphemeris::detail
+}  // namespace engine::detail

@@ -9,15 +9,11 @@
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
 
-namespace vimshottari {
+namespace engine {
 
 namespace {
 
-using modEphemeris::CivilDate;
-using modEphemeris::EngineState;
-using modEphemeris::kDashaCycleDays;
-using modEphemeris::kDashaYears;
-using modEphemeris::detail::Finite;
+using detail::Finite;
 
 constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
                                                  "Rahu", "Jupiter", "Saturn", "Mercury"};
@@ -30,7 +26,7 @@ constexpr std::string_view kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Ju
 const EngineState& Tables() {
   static const EngineState tables = [] {
     EngineState s;
-    modEphemeris::LoadMoonTables(s);
+    LoadMoonTables(s);
     return s;
   }();
   return tables;
@@ -41,7 +37,7 @@ int Next(int lord, int steps = 1) { return (lord + steps) % kLordCount; }
 int Distance(int from, int to) { return (to - from + kLordCount) % kLordCount; }
 
 // A major period's length in days, as the engine counts it.
-double MajorDays(int lord) { return modEphemeris::kDaysPerYear * kDashaYears[lord]; }
+double MajorDays(int lord) { return kDaysPerYear * kDashaYears[lord]; }
 
 // Its nine sub-periods; the boundaries come from the same running sum of
 // years / 120 that BhuktiLord walks.
@@ -52,7 +48,7 @@ void FillSubPeriods(MajorPeriod& major) {
   double start = p.start;
   for (int j = 0; j < kLordCount; ++j) {
     const int lord = Next(p.lord, j);
-    sum += kDashaYears[lord] / modEphemeris::kDashaCycleYears;
+    sum += kDashaYears[lord] / kDashaCycleYears;
     const double end = j + 1 == kLordCount ? p.end : p.start + length * sum;
     major.sub[j] = {lord, start, end};
     start = end;
@@ -91,7 +87,7 @@ std::string TwoDigits(int n) {
 
 std::string_view LordAbbrev(int lord) {
   if (lord < 0 || lord >= kLordCount) return {};
-  return std::string_view(modEphemeris::kDashaLords).substr(2 * lord, 2);
+  return std::string_view(kDashaLords).substr(2 * lord, 2);
 }
 
 int LordOfAbbrev(std::string_view abbrev) {
@@ -127,7 +123,7 @@ std::string ReadableDate(const CivilDate& date) {
 }
 
 NakshatraPlace NakshatraOf(double lambda) {
-  const double n = Finite(lambda * modEphemeris::kArcMinutesPerDegree / modEphemeris::kArcMinutesPerNakshatra);
+  const double n = Finite(lambda * kArcMinutesPerDegree / kArcMinutesPerNakshatra);
   const double whole = std::floor(n);
   return {static_cast<int>(whole), static_cast<int>(std::floor((n - whole) * 4)) + 1};
 }
@@ -135,7 +131,7 @@ NakshatraPlace NakshatraOf(double lambda) {
 Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   // The engine's own periods at birth: the lords and the end of the major
   // period, not a copy of its sums.
-  const modEphemeris::BirthPeriods birth = modEphemeris::PeriodsAtBirth(state, lambda);
+  const BirthPeriods birth = PeriodsAtBirth(state, lambda);
   const int L = birth.lords.major;
   const double end = birth.end;
 
@@ -155,7 +151,7 @@ Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   for (MajorPeriod& major : t.majors) FillSubPeriods(major);
 
   t.atBirth = {0, Distance(L, birth.lords.sub)};
-  t.todayDay = modEphemeris::CalcJulianDay(today.month, today.day, today.year);
+  t.todayDay = CalcJulianDay(today.month, today.day, today.year);
   t.todayRepeating = LocateRepeating(t, t.todayDay);
   if (t.todayRepeating && t.todayRepeating->cycle == 0) t.today = t.todayRepeating->row;
   return t;
@@ -187,7 +183,7 @@ std::optional<CyclePosition> LocateRepeating(const Table& t, double day) {
     inCycle -= kDashaCycleDays;
   }
   // The engine's own answer for that day.
-  const modEphemeris::PeriodLords lords = modEphemeris::LordsAt(Tables(), inCycle, Next(t.birthLord));
+  const PeriodLords lords = LordsAt(Tables(), inCycle, Next(t.birthLord));
   return CyclePosition{{Distance(t.birthLord, lords.major), Distance(lords.major, lords.sub)},
                        static_cast<int>(cycles)};
 }
@@ -202,8 +198,8 @@ Span BalanceAtBirth(const Table& t) {
   const int monthIndex = from.month - 1 + months;
   const int year = from.year + monthIndex / 12, month = monthIndex % 12 + 1;
   const int day = std::min(from.day, DaysInMonth(year, month));
-  const double days = modEphemeris::CalcJulianDay(to.month, to.day, to.year) -
-                      modEphemeris::CalcJulianDay(month, day, year);
+  const double days = CalcJulianDay(to.month, to.day, to.year) -
+                      CalcJulianDay(month, day, year);
   return {months / 12, months % 12, static_cast<int>(days)};
 }
 
@@ -240,4 +236,4 @@ std::vector<SubPeriodRow> SubPeriodsFromBirth(const Table& t) {
   return rows;
 }
 
-}  // namespace vimshottari
+}  // namespace engine

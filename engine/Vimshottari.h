@@ -17,9 +17,7 @@
 #include "engine/EngineState.h"
 #include "engine/Ephemeris.h"
 
-namespace vimshottari {
-
-using modEphemeris::kLordCount;
+namespace engine {
 
 // Lord 0..8 in the engine's order: Ketu, Venus, Sun, Moon, Mars, Rahu,
 // Jupiter, Saturn, Mercury. Out-of-range lords give an empty text.
@@ -32,11 +30,8 @@ int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
 // abbreviation is kept as it stands.
 std::string FullLordNames(std::string_view periods);
 
-// The civil date of a (fractional) day number: the date DayNumberToDate
-// writes.
-using modEphemeris::DateOfDayNumber;
-std::string IsoDate(const modEphemeris::CivilDate& date);       // "2004-06-14"
-std::string ReadableDate(const modEphemeris::CivilDate& date);  // "14 Jun 2004"
+std::string IsoDate(const CivilDate& date);       // "2004-06-14"
+std::string ReadableDate(const CivilDate& date);  // "14 Jun 2004"
 
 // Where a sidereal longitude falls among the nakshatras, from the same
 // n = longitude * 60 / 800 the engine takes the nakshatra from: index
@@ -95,9 +90,9 @@ struct Table {
 // The table for one sidereal Moon longitude of a computed birth (the state
 // after CalcMoon: its tables and JulianDayNumber), with "today" marked. For
 // the engine's own Moon pass state.MoonLongitude, for the topocentric one
-// state.TopoMoonLongitude. Throws modEphemeris::EngineFault where the engine
+// state.TopoMoonLongitude. Throws EngineFault where the engine
 // would fail on the same numbers.
-Table Build(const modEphemeris::EngineState& state, double siderealLongitude, const modEphemeris::CivilDate& today);
+Table Build(const EngineState& state, double siderealLongitude, const CivilDate& today);
 
 // The sub-period running on a day, as PeriodLordsAt finds it; nothing
 // outside the cycle.
@@ -128,7 +123,7 @@ struct Age {
   bool beforeBirth = false;
   friend bool operator==(const Age&, const Age&) = default;
 };
-Age AgeOn(const modEphemeris::CivilDate& birth, const modEphemeris::CivilDate& date);
+Age AgeOn(const CivilDate& birth, const CivilDate& date);
 
 // The age at the start of a period of the table, on the date the table gives
 // for that start (DateOfDayNumber).
@@ -143,4 +138,4 @@ struct SubPeriodRow {
 };
 std::vector<SubPeriodRow> SubPeriodsFromBirth(const Table& table);
 
-}  // namespace vimshottari
+}  // namespace engine

@@ -12,7 +12,7 @@
 #include "reading/LineCodec.h"
 #include "reading/SavedReading.h"
 
-using namespace savedReading;
+using namespace reading;
 
 namespace {
 
@@ -94,7 +94,7 @@ void CheckCodec(std::string_view bytes) {
 // A reading made from the input, written and read back.
 void CheckWriter(std::string_view bytes) {
   if (bytes.size() < 24) return;
-  modEphemeris::EngineState s;
+  engine::EngineState s;
   std::int16_t* fields[] = {&s.BirthMonth, &s.BirthDay, &s.BirthYear, &s.BirthHour, &s.BirthMinute, &s.LongDeg,
                             &s.LongMin,    &s.LatDeg,   &s.LatMin,    &s.ZoneHour,  &s.ZoneMinute};
   for (std::size_t i = 0; i < std::size(fields); ++i) {

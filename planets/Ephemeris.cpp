@@ -75,10 +75,10 @@ Tropical TropicalOf(Graha graha, double julianDayUT, Node node) {
   return t;
 }
 
-Positions Compute(const modEphemeris::EngineState& state, Node node) {
+Positions Compute(const engine::EngineState& state, Node node) {
   Positions p;
   p.node = node;
-  p.julianDayUT = modEphemeris::BirthJulianDayUT(state);
+  p.julianDayUT = engine::BirthJulianDayUT(state);
   const double ascendant = Normalized(state.Ascendant);
   const int ascendantSign = SignOf(ascendant);
   p.ascendant = Place(state, ascendant, ascendantSign);

@@ -10,7 +10,7 @@ namespace planets {
 
 namespace {
 
-constexpr double kDegreesPerSign = modEphemeris::kDegreesPerSign;
+constexpr double kDegreesPerSign = engine::kDegreesPerSign;
 constexpr int kPartsPerSign = 9;
 constexpr double kDegreesPerPart = kDegreesPerSign / kPartsPerSign;  // 3°20', not exact in binary
 // Nearer than this to a part's boundary counts as on it (about 4 millionths
@@ -76,12 +76,12 @@ double NavamsaLongitude(double longitude) {
 
 int NavamsaOf(double longitude) { return NavamsaDivision(longitude).sign; }
 
-Placement Place(const modEphemeris::EngineState& state, double longitude, int ascendantSign) {
+Placement Place(const engine::EngineState& state, double longitude, int ascendantSign) {
   Placement p;
   p.longitude = longitude;
-  p.text = modEphemeris::FormatLongitude(state, longitude);
+  p.text = engine::FormatLongitude(state, longitude);
   p.sign = SignOf(longitude);
-  const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(longitude);
+  const engine::NakshatraPlace n = engine::NakshatraOf(longitude);
   p.nakshatra = std::clamp(n.index, 0, 26);
   p.nakshatraName = state.NakshatraNames[static_cast<std::size_t>(p.nakshatra)];
   p.pada = n.pada;

@@ -71,7 +71,7 @@ struct Placement {
 
 // The placement of a sidereal longitude for a computed engine record (its
 // sign abbreviations and nakshatra names) and the ascendant's sign.
-Placement Place(const modEphemeris::EngineState& state, double longitude, int ascendantSign);
+Placement Place(const engine::EngineState& state, double longitude, int ascendantSign);
 
 // ---- The grahas of a birth --------------------------------------------------
 
@@ -100,7 +100,7 @@ struct Positions {
 // The grahas of a birth whose ascendant and Moon the engine has computed
 // (CalcAscendant and CalcMoon on `state`). Not ok where the library refuses
 // the date (beyond its analytic ephemeris, some 3000 years from now).
-Positions Compute(const modEphemeris::EngineState& state, Node node = Node::Mean);
+Positions Compute(const engine::EngineState& state, Node node = Node::Mean);
 
 // One body as the library gives it: the tropical geocentric apparent
 // longitude (degrees, [0, 360)) and its speed (degrees a day) at a Julian day

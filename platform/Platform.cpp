@@ -20,7 +20,7 @@ Platform& Installed() {
   static QtFileDialogs files;
   static QtPrinter printer;
   static GeonamesAtlas atlas;  // reads its places on first use
-  static Platform current{&messages, &browser, &modEphemeris::DefaultClock(), &settings, &instance, &files, &printer,
+  static Platform current{&messages, &browser, &engine::DefaultClock(), &settings, &instance, &files, &printer,
                           &atlas};
   return current;
 }

@@ -47,7 +47,7 @@ class Browser {
   virtual bool Open(const QUrl& address) = 0;
 };
 
-using Clock = modEphemeris::Clock;
+using Clock = engine::Clock;
 
 // The per-user settings store: texts under keys ("Group/Name").
 class SettingsStore {

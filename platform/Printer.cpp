@@ -75,8 +75,8 @@ PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& 
     document.print(&writer);
   }
   const QByteArray& bytes = pages.data();
-  const safeFile::Outcome written =
-      safeFile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  const safefile::Outcome written =
+      safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (!written)
     return PrintOutcome::Failed(QStringLiteral("The report could not be saved as \"%1\": %2.")
                                     .arg(path, QString::fromLocal8Bit(written.error.message())));

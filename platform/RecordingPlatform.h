@@ -38,8 +38,8 @@ class RecordingBrowser final : public Browser {
 
 class SettableClock final : public Clock {
  public:
-  modEphemeris::CivilDate Today() const override { return today; }
-  modEphemeris::CivilDate today{2024, 1, 1};
+  engine::CivilDate Today() const override { return today; }
+  engine::CivilDate today{2024, 1, 1};
 };
 
 // Settings kept in memory for the test's lifetime.

@@ -103,13 +103,13 @@ bool OurSettingsFile(const QString& path) {
 std::unique_ptr<QSettings> OpenSettings() {
   const QString path = SettingsPath();
   if (path.isEmpty()) return nullptr;
-  switch (safeFile::KindOf(QFile::encodeName(path).toStdString())) {
-    case safeFile::PathKind::Absent:
+  switch (safefile::KindOf(QFile::encodeName(path).toStdString())) {
+    case safefile::PathKind::Absent:
       break;
-    case safeFile::PathKind::Regular:
+    case safefile::PathKind::Regular:
       if (OurSettingsFile(path)) break;
       [[fallthrough]];
-    case safeFile::PathKind::Other:
+    case safefile::PathKind::Other:
       return nullptr;
   }
   return std::make_unique<QSettings>(path, QSettings::IniFormat);

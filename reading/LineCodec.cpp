@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace savedReading {
+namespace reading {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string Latin1ToUtf8(std::string_view latin1) {
   return out;
 }
 
-}  // namespace savedReading
+}  // namespace reading

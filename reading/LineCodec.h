@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace savedReading {
+namespace reading {
 
 // Each byte plus 85; a byte above 170 has no code left and is dropped.
 std::string EncodeLine(std::string_view plain);
@@ -22,4 +22,4 @@ std::string Utf8ToLatin1(std::string_view utf8);
 // Latin-1 to UTF-8; every byte is a character, so this cannot fail.
 std::string Latin1ToUtf8(std::string_view latin1);
 
-}  // namespace savedReading
+}  // namespace reading

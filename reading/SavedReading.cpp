@@ -10,7 +10,7 @@
 #include "engine/Numeric.h"
 #include "reading/LineCodec.h"
 
-namespace savedReading {
+namespace reading {
 
 namespace {
 
@@ -37,9 +37,9 @@ std::optional<std::string> ListEntry(const std::string& text, int lo, int hi) {
 // The month line names the month by number; the list position is that
 // number less one, rounded halves to even as any whole-number property is.
 std::optional<int> MonthIndex(std::string_view text) {
-  const auto value = modEphemeris::ParseNumber(text);
+  const auto value = engine::ParseNumber(text);
   if (!value) return std::nullopt;
-  const double index = modEphemeris::RoundHalfEven(*value - 1.0);
+  const double index = engine::RoundHalfEven(*value - 1.0);
   if (index < 0.0 || index > 11.0) return std::nullopt;
   return static_cast<int>(index);
 }
@@ -48,7 +48,7 @@ std::optional<int> MonthIndex(std::string_view text) {
 // minus where the zone's own direction changes the result: ahead of
 // universal time at a place the hemisphere rule would put behind it (West,
 // or longitude 0). Such a file reads back to the same ascendant.
-std::string ZoneHourText(const modEphemeris::EngineState& s) {
+std::string ZoneHourText(const engine::EngineState& s) {
   const double longitude = (s.LongDeg + s.LongMin / 60.0) * (s.EastFlag ? -1 : 1);  // as the engine has it
   const bool hemisphereSaysAhead = longitude < 0;
   if (s.ZoneHour < 0) return std::to_string(s.ZoneHour);  // not a magnitude: written as it stands
@@ -59,7 +59,7 @@ std::string ZoneHourText(const modEphemeris::EngineState& s) {
 
 }  // namespace
 
-std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState& s) {
+std::array<std::string, kLineCount> ReadingTexts(const engine::EngineState& s) {
   return {
       Utf8ToLatin1(s.BirthName),
       std::to_string(s.BirthMonth),
@@ -79,7 +79,7 @@ std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState
   };
 }
 
-std::string WriteReading(const modEphemeris::EngineState& state) {
+std::string WriteReading(const engine::EngineState& state) {
   std::string file;
   for (const auto& text : ReadingTexts(state)) {
     file += EncodeLine(text);
@@ -233,6 +233,6 @@ void ApplyReading(const ReopenedReading& r, birth::BirthTexts& t) {
   t.dst = r.dst;
 }
 
-bool PathEndsInVed(std::string_view path) { return modEphemeris::LastChars(path, 3) == "ved"; }
+bool PathEndsInVed(std::string_view path) { return engine::LastChars(path, 3) == "ved"; }
 
-}  // namespace savedReading
+}  // namespace reading

@@ -15,7 +15,7 @@
 #include "birth/BirthData.h"
 #include "engine/EngineState.h"
 
-namespace savedReading {
+namespace reading {
 
 inline constexpr std::size_t kLineCount = 15;
 
@@ -34,12 +34,12 @@ inline constexpr std::string_view kCheckTheFileMessage = "Please Check The File.
 // The texts of the fifteen lines before encoding, in file order: the name
 // in Latin-1, the twelve numbers in decimal, then the East, North and DST
 // flags as "1" or "0".
-std::array<std::string, kLineCount> ReadingTexts(const modEphemeris::EngineState& state);
+std::array<std::string, kLineCount> ReadingTexts(const engine::EngineState& state);
 
 // The complete file: every line EncodeLine'd and ended by CR LF. The name is
 // converted from UTF-8 first, so characters beyond Latin-1 are saved as "?"
 // and those whose code is above 170 are not saved at all.
-std::string WriteReading(const modEphemeris::EngineState& state);
+std::string WriteReading(const engine::EngineState& state);
 
 // The first fifteen lines of a file, still encoded. Lines past `count` are
 // empty because the file ended early.
@@ -125,4 +125,4 @@ void ApplyReading(const ReopenedReading& reading, birth::BirthTexts& texts);
 // characters must be exactly "ved", in small letters.
 bool PathEndsInVed(std::string_view path);
 
-}  // namespace savedReading
+}  // namespace reading

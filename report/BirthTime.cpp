@@ -16,34 +16,34 @@ bool StepFailed(const birth::Reading& reading, birth::Step step) {
                      [step](const birth::StepFault& f) { return f.step == step; });
 }
 
-std::string From(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+std::string From(const birth::Run& run, const engine::CivilDate& birthDate) {
   return birth::ClockText(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
 }
 
-std::string To(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+std::string To(const birth::Run& run, const engine::CivilDate& birthDate) {
   return birth::ClockText(run.to, birthDate) + (run.openTo ? " or later" : "");
 }
 
 // "11:23"; "23:15, 31 Dec" on another date, a day away at most: short enough
 // for the band and for a table's column.
-std::string ShortClock(const birth::ClockMinute& m, const modEphemeris::CivilDate& birthDate) {
+std::string ShortClock(const birth::ClockMinute& m, const engine::CivilDate& birthDate) {
   std::string text = birth::ClockText(m, m.date);
   if (m.date != birthDate) text += ", " + DayAndMonth(m.date);
   return text;
 }
 
-std::string ShortFrom(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+std::string ShortFrom(const birth::Run& run, const engine::CivilDate& birthDate) {
   return ShortClock(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
 }
 
-std::string ShortTo(const birth::Run& run, const modEphemeris::CivilDate& birthDate) {
+std::string ShortTo(const birth::Run& run, const engine::CivilDate& birthDate) {
   return ShortClock(run.to, birthDate) + (run.openTo ? " or later" : "");
 }
 
 std::string BandText(const birth::AscendantWindow& w) {
   const birth::Run& r = w.run;
   if (r.value < 0) return {};
-  const modEphemeris::CivilDate& date = w.birth.date;
+  const engine::CivilDate& date = w.birth.date;
   if (r.first == r.last) return "rises only at " + ShortFrom(r, date);
   const bool plain = r.from.date == date && r.to.date == date && !r.openFrom && !r.openTo;
   return "rises " + ShortFrom(r, date) + (plain ? "\u2013" : " \u2013 ") + ShortTo(r, date);
@@ -64,16 +64,16 @@ std::string LengthText(int minutes, bool open) {
 
 BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   BirthTimeSummary summary;
-  const modEphemeris::EngineState& s = reading.engine;
+  const engine::EngineState& s = reading.engine;
   if (!reading.verdict.ok || s.BirthYear == 0 || StepFailed(reading, birth::Step::CalcAscendant)) return summary;
   const std::optional<birth::TimeWindows> windows = birth::FindTimeWindows(s);
   if (!windows) return summary;
   summary.available = true;
   const birth::AscendantWindow& ascendant = windows->ascendant;
-  const modEphemeris::CivilDate& date = ascendant.birth.date;
+  const engine::CivilDate& date = ascendant.birth.date;
   summary.sentence = birth::AscendantWindowSentence(ascendant);
   summary.bandText = BandText(ascendant);
-  summary.day = vimshottari::ReadableDate(date);
+  summary.day = engine::ReadableDate(date);
 
   for (const birth::Run& run : windows->risingSigns) {
     const int minutes = run.last - run.first + 1;

@@ -9,7 +9,7 @@ std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, plane
   const bool failed = std::any_of(reading.faults.begin(), reading.faults.end(), [](const birth::StepFault& f) {
     return f.step == birth::Step::CalcAscendant || f.step == birth::Step::CalcMoon;
   });
-  const modEphemeris::EngineState& s = reading.engine;
+  const engine::EngineState& s = reading.engine;
   if (!reading.verdict.ok || failed || s.AscendantText.empty() || s.MoonLongitudeText.empty()) return std::nullopt;
   return planets::Compute(s, node);
 }

@@ -44,7 +44,7 @@ std::string Cells(std::initializer_list<std::string_view> cells) {
 }
 
 // Every major period of the cycle with its sub-periods, one line each.
-void Periods(std::vector<ReportRun>& runs, const vimshottari::Table& t) {
+void Periods(std::vector<ReportRun>& runs, const engine::Table& t) {
   Heading(runs, kPeriodsHeading);
   runs.push_back({RunStyle::Label, Cells({"Period", "From", "To", "Age at start", "Running"})});
   for (const PeriodRow& row : PeriodRows(t)) {
@@ -111,7 +111,7 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
     for (const Fact& fact : moon.periods) {
       // On paper "today" needs its date.
       const bool today = fact.label == "Periods today" && reading.today.year != 0;
-      Row(runs, fact.label, today ? fact.value + " (" + vimshottari::ReadableDate(reading.today) + ")" : fact.value);
+      Row(runs, fact.label, today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value);
     }
     Paragraph(runs, moon.topocentric);
     Paragraph(runs, moon.todayNote);

@@ -1,5 +1,5 @@
 // The whole printable report of a reading as styled runs: the birth details,
-// the eight sections of the sign (signs/Report.h), then the Moon and its
+// the eight sections of the sign (report/SignReport.h), then the Moon and its
 // periods, the planets, how sure the ascendant is (the birth time's
 // windows), and the heading of the charts, which the report window draws
 // right after the last run. The rows of a table hold their cells between
@@ -13,7 +13,7 @@
 #include "birth/Calculate.h"
 #include "chart/Chart.h"
 #include "planets/Planets.h"
-#include "signs/Report.h"
+#include "report/SignReport.h"
 
 namespace report {
 

@@ -11,7 +11,7 @@ namespace report {
 
 namespace {
 
-using modEphemeris::EngineState;
+using engine::EngineState;
 
 constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
@@ -32,12 +32,12 @@ bool MoonStepFailed(const birth::Reading& reading) {
                      [](const birth::StepFault& f) { return f.step == birth::Step::CalcMoon; });
 }
 
-std::string Dated(const modEphemeris::CivilDate& date) { return vimshottari::ReadableDate(date); }
+std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(date); }
 
-std::string DateOf(double day) { return Dated(vimshottari::DateOfDayNumber(day)); }
+std::string DateOf(double day) { return Dated(engine::DateOfDayNumber(day)); }
 
 std::string NakshatraText(const std::string& name, double longitude) {
-  return name + ", pada " + std::to_string(vimshottari::NakshatraOf(longitude).pada);
+  return name + ", pada " + std::to_string(engine::NakshatraOf(longitude).pada);
 }
 
 // Where the Moon seen from the birthplace tells another story than the
@@ -50,8 +50,8 @@ std::string Topocentric(const EngineState& s) {
   std::string text = "Seen from the birthplace (topocentric Moon " + s.TopoMoonLongitudeText + ")";
   std::vector<std::string> parts;
   if (nakshatra) parts.push_back("nakshatra " + NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude));
-  if (atBirth) parts.push_back("at birth " + vimshottari::FullLordNames(s.TopoMoonPeriodsAtBirth));
-  if (now) parts.push_back("today " + vimshottari::FullLordNames(s.TopoMoonPeriodsNow));
+  if (atBirth) parts.push_back("at birth " + engine::FullLordNames(s.TopoMoonPeriodsAtBirth));
+  if (now) parts.push_back("today " + engine::FullLordNames(s.TopoMoonPeriodsNow));
   for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? ": " : ", ") + parts[i];
   return text + ". The balances at birth differ by " + s.DashaBalanceDifference + ".";
 }
@@ -66,14 +66,14 @@ std::string Ordinal(int n) {
 
 // Where today lies, outside the table's cycle: in which repetition of it,
 // and which rows run today, when the cycle can be counted that far.
-std::string TodayOutside(const vimshottari::Table& t, const modEphemeris::CivilDate& today) {
+std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today) {
   const bool after = t.todayDay >= t.CycleEnd();
   std::string note = "Today (" + Dated(today) + ") lies " +
                      (after ? "after this cycle, which ended on " + DateOf(t.CycleEnd())
                             : "before this cycle, which starts on " + DateOf(t.CycleStart()));
   if (!t.todayRepeating || t.todayRepeating->cycle == 0) return note + ": no period in the table is running today.";
   const int cycle = t.todayRepeating->cycle;
-  const double shift = cycle * modEphemeris::kDashaCycleDays;
+  const double shift = cycle * engine::kDashaCycleDays;
   const std::string which = cycle > 0 ? "its " + Ordinal(cycle) + " repetition"
                                       : (cycle == -1 ? "the cycle" : std::to_string(-cycle) + " cycles") + " before it";
   const std::string years = std::to_string(std::abs(cycle) * kCycleYears) + " years";
@@ -92,7 +92,7 @@ std::string ZoneText(const EngineState& s) {
   probe.ZoneAheadFlag = s.ZoneAheadFlag;
   probe.Longitude = s.LongDeg + s.LongMin / 60.0;
   if (s.EastFlag) probe.Longitude = -probe.Longitude;
-  const bool ahead = modEphemeris::ZoneIsAhead(probe);
+  const bool ahead = engine::ZoneIsAhead(probe);
   std::string text = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
   if (!s.DSTFlag) return text + ", no daylight saving";
   // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
@@ -101,7 +101,7 @@ std::string ZoneText(const EngineState& s) {
          ")";
 }
 
-std::string DayAndMonth(const modEphemeris::CivilDate& date) {
+std::string DayAndMonth(const engine::CivilDate& date) {
   const bool month = date.month >= 1 && date.month <= 12;
   return std::to_string(date.day) + " " + (month ? std::string(kMonthNames[date.month - 1], 3) : std::string());
 }
@@ -121,7 +121,7 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   facts.push_back({"Time", TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
-    const std::string_view trimmed = modEphemeris::TrimBlanks(*part);
+    const std::string_view trimmed = engine::TrimBlanks(*part);
     if (trimmed.empty()) continue;
     if (!place.empty()) place += ", ";
     place += trimmed;
@@ -136,47 +136,47 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   return facts;
 }
 
-std::string PeriodDates(const vimshottari::Period& period) {
+std::string PeriodDates(const engine::Period& period) {
   return DateOf(period.start) + " - " + DateOf(period.end);
 }
 
-std::string AgeText(const vimshottari::Age& age) {
+std::string AgeText(const engine::Age& age) {
   if (age.beforeBirth) return "before birth";
   return std::to_string(age.years) + " y " + std::to_string(age.months) + " m";
 }
 
-std::string TodayMark(const vimshottari::CyclePosition& today) {
+std::string TodayMark(const engine::CyclePosition& today) {
   if (today.cycle == 0) return "today";
   return std::string("today, ") + (today.cycle > 0 ? "+" : "\u2212") + std::to_string(std::abs(today.cycle) * kCycleYears) +
          " y";
 }
 
-std::vector<PeriodRow> PeriodRows(const vimshottari::Table& t) {
+std::vector<PeriodRow> PeriodRows(const engine::Table& t) {
   std::vector<PeriodRow> rows;
-  rows.reserve(vimshottari::kLordCount * (1 + vimshottari::kLordCount));
+  rows.reserve(engine::kLordCount * (1 + engine::kLordCount));
   // AgeAtStart's dates, the birth's read once
-  const modEphemeris::CivilDate born = vimshottari::DateOfDayNumber(t.birthDay);
-  const auto row = [&t, &born](const vimshottari::Position& at, const vimshottari::Period& period, int majorLord) {
+  const engine::CivilDate born = engine::DateOfDayNumber(t.birthDay);
+  const auto row = [&t, &born](const engine::Position& at, const engine::Period& period, int majorLord) {
     PeriodRow r;
     r.at = at;
-    r.majorLord = vimshottari::LordName(majorLord);
-    if (at.sub >= 0) r.subLord = vimshottari::LordName(period.lord);
-    const modEphemeris::CivilDate from = vimshottari::DateOfDayNumber(period.start);
-    const modEphemeris::CivilDate to = vimshottari::DateOfDayNumber(period.end);
+    r.majorLord = engine::LordName(majorLord);
+    if (at.sub >= 0) r.subLord = engine::LordName(period.lord);
+    const engine::CivilDate from = engine::DateOfDayNumber(period.start);
+    const engine::CivilDate to = engine::DateOfDayNumber(period.end);
     r.from = Dated(from);
     r.to = Dated(to);
-    r.isoFrom = vimshottari::IsoDate(from);
-    r.isoTo = vimshottari::IsoDate(to);
-    r.age = AgeText(vimshottari::AgeOn(born, from));
-    const auto here = [&at](const vimshottari::Position& p) { return at.sub < 0 ? p.major == at.major : p == at; };
+    r.isoFrom = engine::IsoDate(from);
+    r.isoTo = engine::IsoDate(to);
+    r.age = AgeText(engine::AgeOn(born, from));
+    const auto here = [&at](const engine::Position& p) { return at.sub < 0 ? p.major == at.major : p == at; };
     r.birth = here(t.atBirth);
     if (t.todayRepeating && here(t.todayRepeating->row)) r.today = TodayMark(*t.todayRepeating);
     return r;
   };
-  for (int m = 0; m < vimshottari::kLordCount; ++m) {
-    const vimshottari::MajorPeriod& major = t.majors[m];
+  for (int m = 0; m < engine::kLordCount; ++m) {
+    const engine::MajorPeriod& major = t.majors[m];
     rows.push_back(row({m, -1}, major.period, major.period.lord));
-    for (int s = 0; s < vimshottari::kLordCount; ++s) rows.push_back(row({m, s}, major.sub[s], major.period.lord));
+    for (int s = 0; s < engine::kLordCount; ++s) rows.push_back(row({m, s}, major.sub[s], major.period.lord));
   }
   return rows;
 }
@@ -206,7 +206,7 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
             {"Nakshatra", NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
   const bool knowsToday = reading.today.year != 0;
   try {
-    m.table = vimshottari::Build(s, s.MoonLongitude, reading.today);
+    m.table = engine::Build(s, s.MoonLongitude, reading.today);
     if (!knowsToday) {
       m.table->today.reset();
       m.table->todayRepeating.reset();
@@ -214,16 +214,16 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   } catch (const std::exception&) {
     // The engine's texts still stand; only the table is missing.
   }
-  const vimshottari::Table* t = m.table ? &*m.table : nullptr;
+  const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back({"Periods at birth", vimshottari::FullLordNames(s.MoonPeriodsAtBirth)});
+  m.periods.push_back({"Periods at birth", engine::FullLordNames(s.MoonPeriodsAtBirth)});
   if (t)
-    m.periods.push_back({"Balance at birth", vimshottari::SpanText(vimshottari::BalanceAtBirth(*t)) + " of " +
-                                                 std::string(vimshottari::LordName(t->birthLord))});
+    m.periods.push_back({"Balance at birth", engine::SpanText(engine::BalanceAtBirth(*t)) + " of " +
+                                                 std::string(engine::LordName(t->birthLord))});
   if (knowsToday)
-    m.periods.push_back({"Periods today", vimshottari::FullLordNames(s.MoonPeriodsNow)});
+    m.periods.push_back({"Periods today", engine::FullLordNames(s.MoonPeriodsNow)});
   if (t) {
-    m.periods.push_back({"Next major period", std::string(vimshottari::LordName(t->majors[1].period.lord)) +
+    m.periods.push_back({"Next major period", std::string(engine::LordName(t->majors[1].period.lord)) +
                                                   " from " + DateOf(t->majors[1].period.start)});
   } else {
     m.periods.push_back({"Next major period", s.MoonNextDasha});

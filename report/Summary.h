@@ -25,13 +25,13 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading);
 
 // "UTC+5:30, no daylight saving"; with daylight saving the offset in force
 // follows: "UTC-5:00, daylight saving (UTC-4:00)".
-std::string ZoneText(const modEphemeris::EngineState& state);
+std::string ZoneText(const engine::EngineState& state);
 
 // "31 Dec": a date near another, whose year goes without saying.
-std::string DayAndMonth(const modEphemeris::CivilDate& date);
+std::string DayAndMonth(const engine::CivilDate& date);
 
 // "28°37' N, 77°13' E".
-std::string CoordinatesText(const modEphemeris::EngineState& state);
+std::string CoordinatesText(const engine::EngineState& state);
 
 struct MoonSummary {
   bool available = false;  // the Moon was computed for this birth
@@ -39,7 +39,7 @@ struct MoonSummary {
   std::vector<Fact> periods;  // at birth, balance, today, next major period
   std::string topocentric;    // where the topocentric Moon gives other lords or another nakshatra
   std::string todayNote;      // where today lies outside the cycle
-  std::optional<vimshottari::Table> table;  // says nothing of today when today is not known
+  std::optional<engine::Table> table;  // says nothing of today when today is not known
 };
 
 // Nothing is available when the checks refused the birth or the Moon step
@@ -47,19 +47,19 @@ struct MoonSummary {
 MoonSummary DescribeMoon(const birth::Reading& reading);
 
 // "14 Jun 2004 - 14 Jun 2020".
-std::string PeriodDates(const vimshottari::Period& period);
+std::string PeriodDates(const engine::Period& period);
 
 // "34 y 5 m", the years and months completed; "before birth" for a period
 // that began before it.
-std::string AgeText(const vimshottari::Age& age);
+std::string AgeText(const engine::Age& age);
 
 // "today" in the table's own cycle; "today, +120 y" where today falls in a
 // repetition of it, the row's dates that many years on (or back).
-std::string TodayMark(const vimshottari::CyclePosition& today);
+std::string TodayMark(const engine::CyclePosition& today);
 
 // A row of the period table: a major period, or one of its sub-periods.
 struct PeriodRow {
-  vimshottari::Position at;  // the sub-period's rows; for a major period, sub is -1
+  engine::Position at;  // the sub-period's rows; for a major period, sub is -1
   std::string majorLord;     // "Rahu"
   std::string subLord;       // "Venus"; empty on a major period's row
   std::string from, to;      // "14 Jun 1986"
@@ -72,7 +72,7 @@ struct PeriodRow {
 };
 
 // Every major period of the cycle, each followed by its nine sub-periods.
-std::vector<PeriodRow> PeriodRows(const vimshottari::Table& table);
+std::vector<PeriodRow> PeriodRows(const engine::Table& table);
 
 // "at birth", "today", "at birth, today", "today, +120 y", or empty.
 std::string RunningText(const PeriodRow& row);

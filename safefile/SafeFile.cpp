@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace safeFile {
+namespace safefile {
 
 namespace {
 
@@ -369,4 +369,4 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
   return outcome;
 }
 
-}  // namespace safeFile
+}  // namespace safefile

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace safeFile {
+namespace safefile {
 
 enum class PathKind {
   Absent,   // nothing there (a dangling link counts)
@@ -45,4 +45,4 @@ struct Outcome {
 // user may not write.
 Outcome WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
-}  // namespace safeFile
+}  // namespace safefile

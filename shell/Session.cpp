@@ -24,7 +24,7 @@
 
 namespace {
 
-using skipAndContinue::Run;
+using widgets::SkipAndContinue;
 
 // How often a waiting reading looks whether the user has left the dialog.
 constexpr int kDialogCheckMs = 100;
@@ -75,14 +75,14 @@ bool Session::RunStartUp(const QByteArrayList& files) {
   if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
-  switch (startUp::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
-    case startUp::FrontLabel::Cobrand:
+  switch (shell::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
+    case shell::FrontLabel::Cobrand:
       window->BringToFront(frmMain::Promotion::CoBrand);
       break;
-    case startUp::FrontLabel::FullBrand:
+    case shell::FrontLabel::FullBrand:
       window->BringToFront(frmMain::Promotion::FullBrand);
       break;
-    case startUp::FrontLabel::Unchanged:
+    case shell::FrontLabel::Unchanged:
       break;
   }
   return true;
@@ -114,7 +114,7 @@ void Session::OpenReading(const QByteArray& path) {
     // From the result window or the exit window: a fresh form, where that window was.
     const QWidget* showing = result_ ? static_cast<const QWidget*>(result_.data()) : farewell_.data();
     frmResult* result = result_;
-    Run([&] { ShowMain(showing); });
+    SkipAndContinue([&] { ShowMain(showing); });
     CloseForTheNext(result);
   }
   frmMain* form = main_;
@@ -128,14 +128,14 @@ void Session::UpdateReminder() {
   platform::SettingsStore& settings = *platform::Current().settings;
   const QString key = QString::fromLatin1(kPreviousStartKey);
   const std::string stored = settings.Read(key).value_or(QString()).toStdString();
-  const modEphemeris::CivilDate today = platform::Current().clock->Today();
-  const startUp::ReminderDecision decision = startUp::DecideUpdateReminder(stored, today);
+  const engine::CivilDate today = platform::Current().clock->Today();
+  const shell::ReminderDecision decision = shell::DecideUpdateReminder(stored, today);
   if (decision.ask &&
       platform::AskYesNo(nullptr, QStringLiteral("There maybe an update to this software available\r"
                                                  "Do you want to check for an update?"))) {
-    modHelp::OpenDownloadWebPage();
+    widgets::OpenDownloadWebPage();
   }
-  if (decision.store) settings.Write(key, QString::fromStdString(startUp::FormatStoredDate(today)));
+  if (decision.store) settings.Write(key, QString::fromStdString(shell::FormatStoredDate(today)));
 }
 
 frmMain* Session::ShowMain(const QWidget* replacing) {
@@ -146,7 +146,7 @@ frmMain* Session::ShowMain(const QWidget* replacing) {
   connect(window, &frmMain::closed, this, [this, window] { OnWindowClosedByUser(window); });
   main_ = window;
   current_.ascendantSign.clear();  // the sign's text lives as long as the main window it comes from
-  if (replacing) windowLook::CentreOver(window, replacing);
+  if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;
 }
@@ -158,7 +158,7 @@ frmResult* Session::ShowResult(const QWidget* replacing) {
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
   connect(window, &frmResult::closed, this, [this, window] { OnWindowClosedByUser(window); });
   result_ = window;
-  if (replacing) windowLook::CentreOver(window, replacing);
+  if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;
 }
@@ -173,25 +173,25 @@ void Session::Calculate() {
   }
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
-  Run([&] { ShowResult(form); });
+  SkipAndContinue([&] { ShowResult(form); });
   CloseForTheNext(form);
 }
 
 void Session::CloseForTheNext(QWidget* window) {
   // Closed only to open the other: no exit window for this close.
-  Run([&] {
+  SkipAndContinue([&] {
     swapping_ = true;
     if (window) window->close();
     swapping_ = false;
   });
-  Run([&] {
+  SkipAndContinue([&] {
     if (farewell_) farewell_->hide();
   });
 }
 
 void Session::Back() {
   frmResult* window = result_;
-  Run([&] { ShowMain(window); });
+  SkipAndContinue([&] { ShowMain(window); });
   CloseForTheNext(window);
 }
 
@@ -217,7 +217,7 @@ void Session::ShowFarewell(const QWidget* over) {
     farewell_ = new frmFarewell;
     connect(farewell_, &frmFarewell::exitRequested, this, &Session::CloseApplication);
   }
-  if (over) windowLook::CentreOver(farewell_, over);
+  if (over) widgets::CentreOver(farewell_, over);
   farewell_->show();
   farewell_->raise();
   farewell_->activateWindow();

@@ -32,9 +32,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
-  windowLook::UseVerdana(this);
+  widgets::UseVerdana(this);
 
-  QLabel* productPicture = windowLook::ProductPicture(this, kPictureSide, "Picture1");
+  QLabel* productPicture = widgets::ProductPicture(this, kPictureSide, "Picture1");
 
   auto* title = new QLabel(QString::fromLatin1(platform::kWindowCaption), this);
   title->setObjectName(QStringLiteral("Label2"));
@@ -48,25 +48,25 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   separator->setFrameShape(QFrame::HLine);
   separator->setFrameShadow(QFrame::Sunken);
 
-  auto* description = Wrapped(productText::Description(), "Label1", this);
+  auto* description = Wrapped(widgets::ProductDescription(), "Label1", this);
 
-  auto* moreDetailsLink = new LinkLabel(productText::MoreDetailsLink(), this);
+  auto* moreDetailsLink = new LinkLabel(widgets::MoreDetailsLink(), this);
   moreDetailsLink->setObjectName(QStringLiteral("lblCoBrand"));
-  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
 
-  auto* business = Wrapped(productText::BusinessOpportunity(), "Label3", this);
+  auto* business = Wrapped(widgets::BusinessOpportunity(), "Label3", this);
 
-  auto* homePageLink = new LinkLabel(productText::HomePageLink(), this);
+  auto* homePageLink = new LinkLabel(widgets::HomePageLink(), this);
   homePageLink->setObjectName(QStringLiteral("lblHomePage"));
-  connect(homePageLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  connect(homePageLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
 
-  auto* licence = Wrapped(productText::LicenceAndCredits(), "lblLicence", this);
+  auto* licence = Wrapped(widgets::LicenceAndCredits(), "lblLicence", this);
   licence->setForegroundRole(QPalette::PlaceholderText);  // small print, quieter than the text
 
-  auto* cmdOK = new QPushButton(tr("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  auto* okButton = new QPushButton(tr("OK"), this);
+  okButton->setObjectName(QStringLiteral("cmdOK"));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   // Picture on the left, the text beside it, OK at the bottom right.
   auto* text = new QVBoxLayout;
@@ -89,7 +89,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdOK);
+  buttons->addWidget(okButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 18, 18, 14);

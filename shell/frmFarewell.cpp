@@ -64,85 +64,85 @@ const QStringList& frmFarewell::Appeals() {
 frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmFarewell"));
   setWindowTitle(Text(platform::kWindowCaption));
-  windowLook::UseVerdana(this);
+  widgets::UseVerdana(this);
 
-  QLabel* picIcon = windowLook::ProductPicture(this, kIconSide, "picIcon");
+  QLabel* iconPicture = widgets::ProductPicture(this, kIconSide, "picIcon");
 
-  auto* lblHeading = new QLabel(Text(platform::kWindowCaption), this);
-  lblHeading->setObjectName(QStringLiteral("lblHeading"));
-  QFont headingFont = lblHeading->font();
+  auto* headingLabel = new QLabel(Text(platform::kWindowCaption), this);
+  headingLabel->setObjectName(QStringLiteral("lblHeading"));
+  QFont headingFont = headingLabel->font();
   headingFont.setBold(true);
   headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-  lblHeading->setFont(headingFont);
+  headingLabel->setFont(headingFont);
 
   const QStringList& appeals = Appeals();
-  auto* lblAppeal = new QLabel(appeals.at(QRandomGenerator::global()->bounded(appeals.size())), this);
-  lblAppeal->setObjectName(QStringLiteral("lblAppeal"));
-  lblAppeal->setWordWrap(true);
+  auto* appealLabel = new QLabel(appeals.at(QRandomGenerator::global()->bounded(appeals.size())), this);
+  appealLabel->setObjectName(QStringLiteral("lblAppeal"));
+  appealLabel->setWordWrap(true);
 
-  auto* lblRecommend = new QLabel(Text(kRecommendation), this);
-  lblRecommend->setObjectName(QStringLiteral("lblRecommend"));
-  lblRecommend->setWordWrap(true);
+  auto* recommendationLabel = new QLabel(Text(kRecommendation), this);
+  recommendationLabel->setObjectName(QStringLiteral("lblRecommend"));
+  recommendationLabel->setWordWrap(true);
 
-  auto* fraDownload = new QGroupBox(tr("Download Corvane Softwares"), this);
-  fraDownload->setObjectName(QStringLiteral("fraDownload"));
-  auto* lblCorvane = new LinkLabel(tr("Click Here To Visit Corvane Softwares"), fraDownload);
-  lblCorvane->setObjectName(QStringLiteral("lblCorvane"));
-  connect(lblCorvane, &LinkLabel::clicked, this, [] { modHelp::OpenCorvaneSoftwaresPage(); });
-  auto* chkVisit = new QCheckBox(tr("Yes, take me to the community web site now"), fraDownload);
-  chkVisit->setObjectName(QStringLiteral("chkVisit"));
+  auto* downloadFrame = new QGroupBox(tr("Download Corvane Softwares"), this);
+  downloadFrame->setObjectName(QStringLiteral("fraDownload"));
+  auto* corvaneLink = new LinkLabel(tr("Click Here To Visit Corvane Softwares"), downloadFrame);
+  corvaneLink->setObjectName(QStringLiteral("lblCorvane"));
+  connect(corvaneLink, &LinkLabel::clicked, this, [] { widgets::OpenCorvaneSoftwaresPage(); });
+  auto* visitCheck = new QCheckBox(tr("Yes, take me to the community web site now"), downloadFrame);
+  visitCheck->setObjectName(QStringLiteral("chkVisit"));
   // The tick is an invitation, not a setting: it clears itself and opens the page.
-  connect(chkVisit, &QCheckBox::toggled, this, [chkVisit](bool on) {
+  connect(visitCheck, &QCheckBox::toggled, this, [visitCheck](bool on) {
     if (!on) return;
-    chkVisit->setChecked(false);
-    modHelp::OpenHomePage();
+    visitCheck->setChecked(false);
+    widgets::OpenHomePage();
   });
-  auto* downloadLayout = new QVBoxLayout(fraDownload);
-  downloadLayout->addWidget(lblCorvane);
-  downloadLayout->addWidget(chkVisit);
+  auto* downloadLayout = new QVBoxLayout(downloadFrame);
+  downloadLayout->addWidget(corvaneLink);
+  downloadLayout->addWidget(visitCheck);
 
-  auto* fraRefer = new QGroupBox(tr("Refer A Friend"), this);
-  fraRefer->setObjectName(QStringLiteral("fraRefer"));
-  auto* referLayout = new QGridLayout(fraRefer);
-  txtYourName_ = AddReferralBox("txtYourName", referral::kYourNamePlaceholder);
-  txtYourEmail_ = AddReferralBox("txtYourEmail", referral::kYourEmailPlaceholder);
-  txtMessage_ = AddReferralBox("txtMessage", referral::kMessagePlaceholder);
-  txtFriendName_ = AddReferralBox("txtFriendName", referral::kFriendNamePlaceholder);
-  txtFriendEmail_ = AddReferralBox("txtFriendEmail", referral::kFriendEmailPlaceholder);
-  referLayout->addWidget(txtYourName_, 0, 0);
-  referLayout->addWidget(txtYourEmail_, 0, 1);
-  referLayout->addWidget(txtMessage_, 1, 0, 1, 2);
-  referLayout->addWidget(txtFriendName_, 2, 0);
-  referLayout->addWidget(txtFriendEmail_, 2, 1);
-  auto* cmdRefer = new QPushButton(tr("Refer A Friend &Now"), fraRefer);
-  cmdRefer->setObjectName(QStringLiteral("cmdRefer"));
-  connect(cmdRefer, &QPushButton::clicked, this, &frmFarewell::ReferAFriend);
-  referLayout->addWidget(cmdRefer, 3, 1, Qt::AlignRight);
+  auto* referFrame = new QGroupBox(tr("Refer A Friend"), this);
+  referFrame->setObjectName(QStringLiteral("fraRefer"));
+  auto* referLayout = new QGridLayout(referFrame);
+  yourNameEdit_ = AddReferralBox("txtYourName", shell::kYourNamePlaceholder);
+  yourEmailEdit_ = AddReferralBox("txtYourEmail", shell::kYourEmailPlaceholder);
+  messageEdit_ = AddReferralBox("txtMessage", shell::kMessagePlaceholder);
+  friendNameEdit_ = AddReferralBox("txtFriendName", shell::kFriendNamePlaceholder);
+  friendEmailEdit_ = AddReferralBox("txtFriendEmail", shell::kFriendEmailPlaceholder);
+  referLayout->addWidget(yourNameEdit_, 0, 0);
+  referLayout->addWidget(yourEmailEdit_, 0, 1);
+  referLayout->addWidget(messageEdit_, 1, 0, 1, 2);
+  referLayout->addWidget(friendNameEdit_, 2, 0);
+  referLayout->addWidget(friendEmailEdit_, 2, 1);
+  auto* referButton = new QPushButton(tr("Refer A Friend &Now"), referFrame);
+  referButton->setObjectName(QStringLiteral("cmdRefer"));
+  connect(referButton, &QPushButton::clicked, this, &frmFarewell::ReferAFriend);
+  referLayout->addWidget(referButton, 3, 1, Qt::AlignRight);
 
-  auto* cmdExit = new QPushButton(tr("E&xit"), this);
-  cmdExit->setObjectName(QStringLiteral("cmdExit"));
-  connect(cmdExit, &QPushButton::clicked, this, &frmFarewell::exitRequested);
+  auto* exitButton = new QPushButton(tr("E&xit"), this);
+  exitButton->setObjectName(QStringLiteral("cmdExit"));
+  connect(exitButton, &QPushButton::clicked, this, &frmFarewell::exitRequested);
 
   auto* header = new QHBoxLayout;
-  header->addWidget(picIcon, 0, Qt::AlignTop);
+  header->addWidget(iconPicture, 0, Qt::AlignTop);
   auto* headerText = new QVBoxLayout;
-  headerText->addWidget(lblHeading);
-  headerText->addWidget(lblAppeal);
+  headerText->addWidget(headingLabel);
+  headerText->addWidget(appealLabel);
   header->addLayout(headerText, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdExit);
+  buttons->addWidget(exitButton);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
-  layout->addWidget(lblRecommend);
-  layout->addWidget(fraDownload);
-  layout->addWidget(fraRefer);
+  layout->addWidget(recommendationLabel);
+  layout->addWidget(downloadFrame);
+  layout->addWidget(referFrame);
   layout->addLayout(buttons);
   setMinimumWidth(480);
   resize(540, sizeHint().height());
-  setTabOrder(lblCorvane, chkVisit);
+  setTabOrder(corvaneLink, visitCheck);
 }
 
 QLineEdit* frmFarewell::AddReferralBox(const char* name, const char* placeholder) {
@@ -200,15 +200,15 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFarewell::ReferAFriend() {
-  const referral::ReferralTexts texts{
-      txtYourName_->text().toStdString(), txtYourEmail_->text().toStdString(), txtMessage_->text().toStdString(),
-      txtFriendName_->text().toStdString(), txtFriendEmail_->text().toStdString()};
-  const referral::ReferralVerdict verdict = referral::CheckReferral(texts);
+  const shell::ReferralTexts texts{
+      yourNameEdit_->text().toStdString(), yourEmailEdit_->text().toStdString(), messageEdit_->text().toStdString(),
+      friendNameEdit_->text().toStdString(), friendEmailEdit_->text().toStdString()};
+  const shell::ReferralVerdict verdict = shell::CheckReferral(texts);
   if (!verdict.ok) {
     platform::ShowMessage(this, QString::fromStdString(verdict.message), platform::MessageIcon::Stop);
     return;
   }
-  platform::OpenWebPage(QUrl(QString::fromStdString(referral::ReferralAddress(modHelp::kSiteAddress, texts)),
+  platform::OpenWebPage(QUrl(QString::fromStdString(shell::ReferralAddress(widgets::kSiteAddress, texts)),
                              QUrl::StrictMode));
 }
 

@@ -30,9 +30,9 @@ class frmFarewell : public QWidget {
  private:
   QLineEdit* AddReferralBox(const char* name, const char* placeholder);
 
-  QLineEdit* txtYourName_ = nullptr;
-  QLineEdit* txtYourEmail_ = nullptr;
-  QLineEdit* txtMessage_ = nullptr;
-  QLineEdit* txtFriendName_ = nullptr;
-  QLineEdit* txtFriendEmail_ = nullptr;
+  QLineEdit* yourNameEdit_ = nullptr;
+  QLineEdit* yourEmailEdit_ = nullptr;
+  QLineEdit* messageEdit_ = nullptr;
+  QLineEdit* friendNameEdit_ = nullptr;
+  QLineEdit* friendEmailEdit_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "signs/SignTexts.h"
 
-namespace modLagnaInformation {
+namespace signs {
 
 namespace {
 
@@ -168,4 +168,4 @@ void LoadLagnaInformation(std::string_view abbreviation, SignRecord& currentSign
   if (const SignRecord* row = FindSign(abbreviation)) currentSign = *row;
 }
 
-}  // namespace modLagnaInformation
+}  // namespace signs

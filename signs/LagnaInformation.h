@@ -1,4 +1,4 @@
-// modLagnaInformation: what the program knows about the twelve ascendant
+// signs: what the program knows about the twelve ascendant
 // signs, and the lookup that copies one of them into the current sign record.
 // Plain C++; no Qt below signs/.
 #pragma once
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace modLagnaInformation {
+namespace signs {
 
 // The attribute set of one sign: 27 texts, in this order. Lists are single
 // texts whose items are separated by a comma and one space; the lucky numbers
@@ -75,4 +75,4 @@ const SignRecord* FindSign(std::string_view abbreviation);
 // until a lookup matches), and the result and report windows show it.
 void LoadLagnaInformation(std::string_view abbreviation, SignRecord& currentSign);
 
-}  // namespace modLagnaInformation
+}  // namespace signs

@@ -5,7 +5,7 @@
 // sentence. US spelling throughout.
 #include "signs/SignTexts.h"
 
-namespace modLagnaInformation::detail {
+namespace signs::detail {
 
 constexpr std::array<SignTexts, kSignCount> kSignTexts = {{
     // ---- Aries, Mesha: Mars, the head ---------------------------------------
@@ -392,4 +392,4 @@ constexpr std::array<SignTexts, kSignCount> kSignTexts = {{
     },
 }};
 
-}  // namespace modLagnaInformation::detail
+}  // namespace signs::detail

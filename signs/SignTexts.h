@@ -6,7 +6,7 @@
 
 #include "signs/LagnaInformation.h"
 
-namespace modLagnaInformation::detail {
+namespace signs::detail {
 
 struct SignTexts {
   const char* Looks;
@@ -20,4 +20,4 @@ struct SignTexts {
 // safe to read while SignTable itself is being built.
 extern const std::array<SignTexts, kSignCount> kSignTexts;
 
-}  // namespace modLagnaInformation::detail
+}  // namespace signs::detail

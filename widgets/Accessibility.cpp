@@ -9,7 +9,7 @@
 #include "widgets/PromotionPanel.h"
 #include "widgets/ReadOnlyBox.h"
 
-namespace accessibility {
+namespace widgets {
 
 namespace {
 
@@ -117,7 +117,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void InstallInterfaces() {
+void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(&Factory);
     return true;
@@ -125,4 +125,4 @@ void InstallInterfaces() {
   (void)installed;
 }
 
-}  // namespace accessibility
+}  // namespace widgets

@@ -3,10 +3,10 @@
 // a window, and a read-only box read-only text, not an editable field.
 #pragma once
 
-namespace accessibility {
+namespace widgets {
 
 // Registers the program's accessible interfaces with Qt; once is enough,
 // more calls do nothing.
-void InstallInterfaces();
+void InstallAccessibleInterfaces();
 
-}  // namespace accessibility
+}  // namespace widgets

@@ -8,7 +8,7 @@
 #include <QStylePainter>
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-  accessibility::InstallInterfaces();  // before anything below asks for this label's interface
+  widgets::InstallAccessibleInterfaces();  // before anything below asks for this label's interface
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
   setForegroundRole(QPalette::Link);

@@ -1,6 +1,6 @@
 #include "widgets/ProductText.h"
 
-namespace productText {
+namespace widgets {
 
 namespace {
 
@@ -17,7 +17,7 @@ const char kBusiness[] =
 
 }  // namespace
 
-QString Description() { return QString::fromUtf8(kDescription); }
+QString ProductDescription() { return QString::fromUtf8(kDescription); }
 
 QString BusinessOpportunity() { return QString::fromLatin1(kBusiness); }
 
@@ -36,4 +36,4 @@ QString LicenceAndCredits() {
       "which combines with this program's licence.");
 }
 
-}  // namespace productText
+}  // namespace widgets

@@ -3,11 +3,11 @@
 
 #include <QString>
 
-namespace productText {
+namespace widgets {
 
 // The product's description: the about box's paragraph and the result
 // window's about tab.
-QString Description();
+QString ProductDescription();
 
 // "Home Business Opportunity. ... fully branded for your website." (plain).
 QString BusinessOpportunity();
@@ -26,4 +26,4 @@ QString MoreDetailsLink();
 // ephemeris library's licence.
 QString LicenceAndCredits();
 
-}  // namespace productText
+}  // namespace widgets

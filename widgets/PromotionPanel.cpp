@@ -10,20 +10,20 @@
 
 PromotionPanel::PromotionPanel(const char* coBrandName, const QString& coBrandText, QWidget* parent)
     : QFrame(parent) {
-  accessibility::InstallInterfaces();
-  using windowLook::Named;
+  widgets::InstallAccessibleInterfaces();
+  using widgets::Named;
   setObjectName(QStringLiteral("fraFullBrand"));
   setFrameShape(QFrame::StyledPanel);
   setAccessibleName(tr("Offers"));
   coBrandLink_ = Named(new LinkLabel(coBrandText, this), coBrandName);
-  fullBrandLink_ = Named(new LinkLabel(productText::FullBrandPromotion(), this), "lblFullBrand");
+  fullBrandLink_ = Named(new LinkLabel(widgets::FullBrandPromotion(), this), "lblFullBrand");
   for (LinkLabel* link : {coBrandLink_, fullBrandLink_}) {
     link->setWordWrap(true);
     link->setAlignment(Qt::AlignCenter);
     link->setMargin(6);  // the stacked layout leaves no room inside the frame
   }
-  connect(fullBrandLink_, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
-  connect(coBrandLink_, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+  connect(fullBrandLink_, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
+  connect(coBrandLink_, &LinkLabel::clicked, this, [] { widgets::OpenCoBrandPage(); });
   stack_ = new QStackedLayout(this);
   stack_->addWidget(coBrandLink_);
   stack_->addWidget(fullBrandLink_);

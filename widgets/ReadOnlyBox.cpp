@@ -3,6 +3,6 @@
 #include "widgets/Accessibility.h"
 
 ReadOnlyBox::ReadOnlyBox(QWidget* parent) : QLineEdit(parent) {
-  accessibility::InstallInterfaces();
+  widgets::InstallAccessibleInterfaces();
   setReadOnly(true);
 }

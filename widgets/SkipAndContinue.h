@@ -4,17 +4,17 @@
 
 #include <exception>
 
-namespace skipAndContinue {
+namespace widgets {
 
 // Runs `step`; a failure it throws (an engine fault or any other standard
 // exception) ends the step and nothing more. Anything else is a bug and is
 // left to end the program where it can be seen.
 template <class Step>
-void Run(Step&& step) {
+void SkipAndContinue(Step&& step) {
   try {
     step();
-  } catch (const std::exception&) {  // modEphemeris::EngineFault is one
+  } catch (const std::exception&) {  // engine::EngineFault is one
   }
 }
 
-}  // namespace skipAndContinue
+}  // namespace widgets

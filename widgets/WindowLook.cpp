@@ -12,7 +12,7 @@
 
 #include "assets/Pictures.h"
 
-namespace windowLook {
+namespace widgets {
 
 void UseVerdana(QWidget* window) {
   QFont verdana(QStringLiteral("Verdana"));
@@ -160,7 +160,7 @@ QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(QString::fromLatin1(objectName));
   const qreal ratio = picture->devicePixelRatioF();
-  QPixmap product = pictures::Product(qRound(side * ratio));
+  QPixmap product = assets::Product(qRound(side * ratio));
   product.setDevicePixelRatio(ratio);
   picture->setPixmap(product);
   picture->setFixedSize(side, side);
@@ -168,4 +168,4 @@ QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {
   return picture;
 }
 
-}  // namespace windowLook
+}  // namespace widgets

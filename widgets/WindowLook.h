@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 
-namespace windowLook {
+namespace widgets {
 
 // Gives a control its object name (the name tests and tools find it by).
 template <class W>
@@ -39,4 +39,4 @@ void FitToScreen(QWidget* window, QSize preferred = {});
 // at any scaling.
 QLabel* ProductPicture(QWidget* parent, int side, const char* objectName);
 
-}  // namespace windowLook
+}  // namespace widgets

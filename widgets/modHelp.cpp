@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "widgets/WindowLook.h"
 
-namespace modHelp {
+namespace widgets {
 
 QString PageAddress(const QString& key) {
   return QString::fromLatin1(kSiteAddress) + QStringLiteral("/tarovel-free-vedic-ascendant/ssd.php?page=") + key;
@@ -25,25 +25,24 @@ void OpenCoBrandPage() { OpenPage(QString::fromLatin1(kCoBrand)); }
 void OpenCorvaneSoftwaresPage() { OpenPage(QString::fromLatin1(kCorvaneSoftwares)); }
 
 void AddHelpMenus(QMenuBar* bar, QObject* context, std::function<void()> about) {
-  using windowLook::Named;
   const auto open = [context](QMenu* menu, const char* caption, const char* name, void (*page)()) {
     QObject::connect(Named(menu->addAction(QObject::tr(caption)), name), &QAction::triggered, context, page);
   };
-  QMenu* mnuHelp = Named(bar->addMenu(QObject::tr("&Help")), "mnuHelp");
-  open(mnuHelp, "&Online Help", "mnuOnline", &OpenHelpWebPage);
-  open(mnuHelp, "&Visit Us Online", "mnuVisit", &OpenHomePage);
-  Named(mnuHelp->addSeparator(), "mnuHelp1");
-  open(mnuHelp, "Check for Software &Update", "mnuUpdate", &OpenDownloadWebPage);
-  Named(mnuHelp->addSeparator(), "mnuHelp2");
-  QObject::connect(Named(mnuHelp->addAction(QObject::tr("&About Software")), "mnuAbout"), &QAction::triggered, context,
+  QMenu* helpMenu = Named(bar->addMenu(QObject::tr("&Help")), "mnuHelp");
+  open(helpMenu, "&Online Help", "mnuOnline", &OpenHelpWebPage);
+  open(helpMenu, "&Visit Us Online", "mnuVisit", &OpenHomePage);
+  Named(helpMenu->addSeparator(), "mnuHelp1");
+  open(helpMenu, "Check for Software &Update", "mnuUpdate", &OpenDownloadWebPage);
+  Named(helpMenu->addSeparator(), "mnuHelp2");
+  QObject::connect(Named(helpMenu->addAction(QObject::tr("&About Software")), "mnuAbout"), &QAction::triggered, context,
                    std::move(about));
 
   QObject::connect(Named(bar->addAction(QObject::tr("&Donate")), "mnuDonate"), &QAction::triggered, context,
                    &OpenDonatePage);
   // Laid out switched off: shown greyed and never chosen.
-  QAction* mnuMakeMoney = Named(bar->addAction(QObject::tr("Make Money &Online")), "mnuMakeMoney");
-  mnuMakeMoney->setEnabled(false);
-  QObject::connect(mnuMakeMoney, &QAction::triggered, context, &OpenFullyBrandedPage);
+  QAction* makeMoneyAction = Named(bar->addAction(QObject::tr("Make Money &Online")), "mnuMakeMoney");
+  makeMoneyAction->setEnabled(false);
+  QObject::connect(makeMoneyAction, &QAction::triggered, context, &OpenFullyBrandedPage);
 }
 
-}  // namespace modHelp
+}  // namespace widgets

@@ -9,7 +9,7 @@
 class QMenuBar;
 class QObject;
 
-namespace modHelp {
+namespace widgets {
 
 // The product's web site; every page address starts with it.
 inline constexpr char kSiteAddress[] = "https://www.tarovel-uvovaravi.com";
@@ -41,4 +41,4 @@ void OpenCorvaneSoftwaresPage();
 // and result windows both have them; `about` runs for About Software.
 void AddHelpMenus(QMenuBar* bar, QObject* context, std::function<void()> about);
 
-}  // namespace modHelp
+}  // namespace widgets

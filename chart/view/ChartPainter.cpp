@@ -11,17 +11,17 @@
 #include <QPolygonF>
 #include <QStringList>
 
-namespace chartView {
+namespace chart {
 
 namespace {
 
-QPointF At(const QRectF& square, const chart::Point& p) {
+QPointF At(const QRectF& square, const Point& p) {
   return {square.left() + p.x * square.width(), square.top() + p.y * square.height()};
 }
 
-QPolygonF Outline(const QRectF& square, const std::vector<chart::Point>& points) {
+QPolygonF Outline(const QRectF& square, const std::vector<Point>& points) {
   QPolygonF polygon;
-  for (const chart::Point& p : points) polygon << At(square, p);
+  for (const Point& p : points) polygon << At(square, p);
   return polygon;
 }
 
@@ -67,7 +67,7 @@ struct Room {
   }
 };
 
-Room RoomOf(const chart::Chart& chart, const chart::Place& place, const QRectF& square) {
+Room RoomOf(const Chart& chart, const Place& place, const QRectF& square) {
   const QPolygonF outline = Outline(square, place.outline);
   Room room;
   room.centre = At(square, place.centre);
@@ -75,7 +75,7 @@ Room RoomOf(const chart::Chart& chart, const chart::Place& place, const QRectF& 
   room.margin = std::max<qreal>(2, square.width() / 150);
   for (qsizetype i = 0; i < outline.size(); ++i)
     room.sides.push_back(Towards(outline[i], outline[(i + 1) % outline.size()], room.centre));
-  if (chart.layout == chart::Layout::SouthIndian && place.house == 1) {
+  if (chart.layout == Layout::SouthIndian && place.house == 1) {
     const QPointF corner = outline[0];
     const qreal reach = kMarkReach * square.width();
     room.sides.push_back(Towards(corner + QPointF(reach, 0), corner + QPointF(0, reach), room.centre));
@@ -224,21 +224,21 @@ Colours ForPaper() {
   return {QColor(Qt::white), QColor(Qt::black), QColor(96, 96, 96), QColor(Qt::black), QColor(128, 0, 128)};
 }
 
-std::vector<LaidText> LayOutTexts(const chart::Chart& chart, const QRectF& area, const Colours& colours,
+std::vector<LaidText> LayOutTexts(const Chart& chart, const QRectF& area, const Colours& colours,
                                   const QFont& font) {
   const QRectF square = SquareIn(area);
   const qreal side = square.width();
   std::vector<LaidText> all;
   if (side <= 0) return all;
-  const bool south = chart.layout == chart::Layout::SouthIndian;
+  const bool south = chart.layout == Layout::SouthIndian;
   const int largest = std::max(6, static_cast<int>(side / (south ? 22 : 24)));
   const int smallest = std::min(largest, std::max(6, static_cast<int>(largest * 0.5)));
-  for (int index = 0; index < chart::kSignCount; ++index) {
-    const chart::Place& place = chart.places[static_cast<std::size_t>(index)];
+  for (int index = 0; index < kSignCount; ++index) {
+    const Place& place = chart.places[static_cast<std::size_t>(index)];
     std::vector<Item> items{
-        {south ? Text(chart::SignName(place.sign)) : QString::number(place.signNumber), colours.signs, false}};
-    for (const chart::Body& body : place.bodies)
-      items.push_back({Text(chart::Label(body)), body.name == "Asc" ? colours.ascendant : colours.bodies, true});
+        {south ? Text(SignName(place.sign)) : QString::number(place.signNumber), colours.signs, false}};
+    for (const Body& body : place.bodies)
+      items.push_back({Text(Label(body)), body.name == "Asc" ? colours.ascendant : colours.bodies, true});
     const Room room = RoomOf(chart, place, square);
     std::vector<LaidText> laid = Fit(index, room, items, true, font, largest, smallest);
     if (!south) {
@@ -261,7 +261,7 @@ std::vector<LaidText> LayOutTexts(const chart::Chart& chart, const QRectF& area,
   return all;
 }
 
-void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, const Colours& colours,
+void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colours& colours,
            const QFont& baseFont) {
   const QRectF square = SquareIn(area);
   const qreal side = square.width();
@@ -276,15 +276,15 @@ void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, con
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  for (const chart::Place& place : chart.places) painter.drawPolygon(Outline(square, place.outline));
+  for (const Place& place : chart.places) painter.drawPolygon(Outline(square, place.outline));
 
-  const bool south = chart.layout == chart::Layout::SouthIndian;
+  const bool south = chart.layout == Layout::SouthIndian;
   for (const LaidText& text : LayOutTexts(chart, area, colours, baseFont)) {
     painter.setFont(text.font);
     painter.setPen(text.colour);
     painter.drawText(text.rect, Qt::AlignCenter | Qt::TextDontClip, text.text);
   }
-  for (const chart::Place& place : chart.places) {
+  for (const Place& place : chart.places) {
     if (south && place.house == 1) {
       // The South Indian mark of the ascendant's cell: a stroke across its corner.
       const QPointF corner = At(square, place.outline[0]);
@@ -306,7 +306,7 @@ void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, con
   painter.restore();
 }
 
-QImage Render(const chart::Chart& chart, int side, int dotsPerInch, const Colours& colours, const QFont& font) {
+QImage Render(const Chart& chart, int side, int dotsPerInch, const Colours& colours, const QFont& font) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   const int dotsPerMetre = static_cast<int>(dotsPerInch / 0.0254 + 0.5);
   image.setDotsPerMeterX(dotsPerMetre);
@@ -317,4 +317,4 @@ QImage Render(const chart::Chart& chart, int side, int dotsPerInch, const Colour
   return image;
 }
 
-}  // namespace chartView
+}  // namespace chart

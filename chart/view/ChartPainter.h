@@ -16,7 +16,7 @@
 class QPainter;
 class QPalette;
 
-namespace chartView {
+namespace chart {
 
 struct Colours {
   QColor background;  // transparent: leave what is under the chart
@@ -45,14 +45,14 @@ struct LaidText {
 // (or number) on top, the bodies under it in rows, in two or three columns
 // when many share a place; as large as fits inside the place's outline (and
 // clear of the ascendant's corner mark), never overlapping one another.
-std::vector<LaidText> LayOutTexts(const chart::Chart& chart, const QRectF& area, const Colours& colours,
+std::vector<LaidText> LayOutTexts(const Chart& chart, const QRectF& area, const Colours& colours,
                                   const QFont& font);
 
 // The chart in the largest square that fits `area`, centred in it.
-void Paint(QPainter& painter, const QRectF& area, const chart::Chart& chart, const Colours& colours,
+void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colours& colours,
            const QFont& font);
 
 // The chart as an image `side` pixels square, marked as `dotsPerInch`.
-QImage Render(const chart::Chart& chart, int side, int dotsPerInch, const Colours& colours, const QFont& font);
+QImage Render(const Chart& chart, int side, int dotsPerInch, const Colours& colours, const QFont& font);
 
-}  // namespace chartView
+}  // namespace chart

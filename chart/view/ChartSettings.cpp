@@ -5,7 +5,7 @@
 
 #include "platform/Platform.h"
 
-namespace chartView {
+namespace chart {
 
 namespace {
 
@@ -20,12 +20,12 @@ void Store(const char* key, std::string_view value) {
 
 }  // namespace
 
-chart::Layout RememberedLayout() { return chart::LayoutOfKey(Stored(kLayoutKey)); }
+Layout RememberedLayout() { return LayoutOfKey(Stored(kLayoutKey)); }
 
-void RememberLayout(chart::Layout layout) { Store(kLayoutKey, chart::LayoutKey(layout)); }
+void RememberLayout(Layout layout) { Store(kLayoutKey, LayoutKey(layout)); }
 
 planets::Node RememberedNode() { return planets::NodeOfKey(Stored(kNodeKey)); }
 
 void RememberNode(planets::Node node) { Store(kNodeKey, planets::NodeKey(node)); }
 
-}  // namespace chartView
+}  // namespace chart

@@ -4,17 +4,17 @@
 
 #include "chart/Chart.h"
 
-namespace chartView {
+namespace chart {
 
 inline constexpr char kLayoutKey[] = "Chart/Layout";
 inline constexpr char kNodeKey[] = "Chart/Node";
 
 // South Indian until the user has chosen.
-chart::Layout RememberedLayout();
-void RememberLayout(chart::Layout layout);
+Layout RememberedLayout();
+void RememberLayout(Layout layout);
 
 // Rahu as the Moon's mean node until the user has chosen the true one.
 planets::Node RememberedNode();
 void RememberNode(planets::Node node);
 
-}  // namespace chartView
+}  // namespace chart

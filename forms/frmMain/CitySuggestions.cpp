@@ -180,7 +180,7 @@ void CitySuggestions::LetGo(const QString& why) {
 void CitySuggestions::ShowNote(const QString& text) {
   // A note of two lines (a skipped hour) grows the window where the screen
   // has room, rather than squeezing the form: the form's scroll area sees to
-  // that (windowLook::Scrolling).
+  // that (widgets::Scrolling).
   boxes_.note->setText(text);
   boxes_.note->show();
 }

@@ -15,8 +15,8 @@ const char kOpenFilter[] = "Tarovel Free Rorud Uvovaravi (*.ved)";
 const char kSuffix[] = "ved";
 
 void CheckTheFile(frmMain& window) {
-  platform::ShowMessage(&window, QString::fromLatin1(savedReading::kCheckTheFileMessage.data(),
-                                                     qsizetype(savedReading::kCheckTheFileMessage.size())),
+  platform::ShowMessage(&window, QString::fromLatin1(reading::kCheckTheFileMessage.data(),
+                                                     qsizetype(reading::kCheckTheFileMessage.size())),
                         platform::MessageIcon::Stop);
 }
 
@@ -38,13 +38,13 @@ void OpenPreviouslySavedReading(frmMain& window) {
 }
 
 void OpenReadingFile(frmMain& window, const QByteArray& path) {
-  if (!savedReading::PathEndsInVed(path.toStdString())) return CheckTheFile(window);
+  if (!reading::PathEndsInVed(path.toStdString())) return CheckTheFile(window);
 
-  const savedReading::SavedLines saved = savedReading::ReadSavedFile(path.toStdString());
+  const reading::SavedLines saved = reading::ReadSavedFile(path.toStdString());
   if (!saved.opened) return CannotOpen(window, path, saved.openError);  // the form stays as it was
-  const savedReading::ReopenedReading reading = savedReading::ReopenReading(saved);
+  const reading::ReopenedReading reading = reading::ReopenReading(saved);
   birth::BirthTexts texts = window.ReadBirthTexts();
-  savedReading::ApplyReading(reading, texts);
+  reading::ApplyReading(reading, texts);
   window.WriteBirthTexts(texts);
   // A damaged date or time would leave its list as it was, and the reading
   // would be calculated from that as if it were right.

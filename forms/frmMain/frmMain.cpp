@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -47,7 +48,7 @@ const char kCobrandText[] =
     "Co-brand this software: put your own web site's name and link on it and give it to your visitors. "
     "Click here to learn more about co-branding.";
 
-using windowLook::Named;
+using widgets::Named;
 
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = Named(new QLineEdit(parent), name);
@@ -86,18 +87,26 @@ void AddNumbers(QComboBox* list, int from, int to) {
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
+// Gives the captions of both frames one width, so that their fields start on
+// one line.
+void AlignCaptions(const std::vector<QLabel*>& captions) {
+  int width = 0;
+  for (const QLabel* caption : captions) width = std::max(width, caption->sizeHint().width());
+  for (QLabel* caption : captions) caption->setMinimumWidth(width);
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
-  setWindowIcon(pictures::AppIcon());
+  setWindowIcon(assets::AppIcon());
   digitsOnly_ = new DigitsOnlyFilter(this);
   BuildMenus();
   setCentralWidget(BuildForm());
   FillLists();
-  windowLook::FitToScreen(this);
-  txtName_->setFocus();
+  widgets::FitToScreen(this);
+  nameEdit_->setFocus();
   // Open fills this window and ends in calculateRequested, like a click on Calculate.
   connect(this, &frmMain::openRequested, this, [this] { OpenPreviouslySavedReading(*this); });
   // The menu bar claims the mnemonic of every item, the switched-off one too,
@@ -108,195 +117,31 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 void frmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
 
-  QMenu* mnuFile = Named(bar->addMenu(tr("&File")), "mnuFile");
-  QAction* mnuCalculate = Named(mnuFile->addAction(tr("&Calculate")), "mnuCalculate");
-  connect(mnuCalculate, &QAction::triggered, this, &frmMain::calculateRequested);
+  QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
+  QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
+  connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
 
-  modHelp::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
+  widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
 }
 
 QWidget* frmMain::BuildForm() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralWidget"));
 
-  // Banner
-  auto* picMain = Named(new QLabel(central), "picMain");
-  const qreal ratio = devicePixelRatioF();
-  QPixmap banner = pictures::Banner(kBannerSize * ratio);
-  banner.setDevicePixelRatio(ratio);
-  picMain->setPixmap(banner);
-  picMain->setAlignment(Qt::AlignCenter);
-  picMain->setAccessibleName(tr("Tarovel Rorud Uvovaravi"));
+  QLabel* banner = BuildBanner(central);
+  std::vector<QLabel*> captions;
+  QGroupBox* birthFrame = BuildBirthFrame(central, captions);
+  QGroupBox* placeFrame = BuildPlaceFrame(central, captions);
+  AlignCaptions(captions);
+  QGroupBox* zoneFrame = BuildZoneFrame(central);
 
-  // Who and when
-  auto* fraBirth = Named(new QGroupBox(tr("Birth Details"), central), "fraBirth");
-  txtName_ = TextBox(fraBirth, "txtName", tr("Name"));
-  cboMonth_ = List(fraBirth, "cboMonth", tr("Month of birth"));
-  cboDate_ = List(fraBirth, "cboDate", tr("Day of birth"));
-  cboYear_ = List(fraBirth, "cboYear", tr("Year of birth"));
-  cboHH_ = List(fraBirth, "cboHH", tr("Hour of birth"));
-  cboMM_ = List(fraBirth, "cboMM", tr("Minute of birth"));
-  cboSS_ = List(fraBirth, "cboSS", tr("Second of birth"));
+  citySuggestions_ = new CitySuggestions(
+      {cityEdit_, stateEdit_, countryEdit_, latitudeDegreesEdit_, latitudeMinutesEdit_, latitudeHemisphere_,
+       longitudeDegreesEdit_, longitudeMinutesEdit_, longitudeHemisphere_, monthList_, dayList_, yearList_, hourList_,
+       minuteList_, zoneHourEdit_, zoneMinuteEdit_, daylightSavingCheck_, zoneNote_},
+      this);
 
-  auto* date = new QHBoxLayout;
-  date->addWidget(cboMonth_);
-  date->addWidget(cboDate_);
-  date->addWidget(cboYear_);
-  date->addStretch(1);
-
-  auto* time = new QHBoxLayout;
-  time->addWidget(cboHH_);
-  time->addWidget(Named(new QLabel(QStringLiteral(":"), fraBirth), "lblColon1"));
-  time->addWidget(cboMM_);
-  time->addWidget(Named(new QLabel(QStringLiteral(":"), fraBirth), "lblColon2"));
-  time->addWidget(cboSS_);
-  time->addSpacing(6);
-  auto* lblHHMMSS = Named(new QLabel(tr("HH:MM:SS"), fraBirth), "lblHHMMSS");
-  lblHHMMSS->setForegroundRole(QPalette::PlaceholderText);
-  time->addWidget(lblHHMMSS);
-  time->addStretch(1);
-
-  // The day, year, minute and second lists share a caption with the month
-  // and the hour; screen readers take a list's name from a label, so each
-  // gets one of its own, unseen.
-  for (const auto& [list, caption, name] : {std::tuple{cboDate_, tr("Day of birth"), "lblDate"},
-                                            std::tuple{cboYear_, tr("Year of birth"), "lblYear"},
-                                            std::tuple{cboMM_, tr("Minute of birth"), "lblMM"},
-                                            std::tuple{cboSS_, tr("Second of birth"), "lblSS"}})
-    Caption(caption, list, fraBirth, name)->hide();
-
-  QLabel* lblName = Caption(tr("Name"), txtName_, fraBirth, "lblName");
-  QLabel* lblDateOfBirth = Caption(tr("Date of Birth"), cboMonth_, fraBirth, "lblDateOfBirth");
-  QLabel* lblTimeOfBirth = Caption(tr("Time of Birth"), cboHH_, fraBirth, "lblTimeOfBirth");
-  auto* birthRows = new QFormLayout(fraBirth);
-  birthRows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  birthRows->addRow(lblName, txtName_);
-  birthRows->addRow(lblDateOfBirth, date);
-  birthRows->addRow(lblTimeOfBirth, time);
-
-  // Where: the place by name for the lookup, then its coordinates
-  auto* fraPlace = Named(new QGroupBox(tr("Place of Birth"), central), "fraPlace");
-  txtMCity_ = TextBox(fraPlace, "txtMCity", tr("City"));
-  txtMState_ = TextBox(fraPlace, "txtMState", tr("State"));
-  txtMCountry_ = TextBox(fraPlace, "txtMCountry", tr("Country"));
-  auto* cmdBrowser = Named(new QPushButton(tr("Click Here To Find Latitude && Longitude"), fraPlace), "cmdBrowser");
-  cmdBrowser->setAutoDefault(false);
-  connect(cmdBrowser, &QPushButton::clicked, this, &frmMain::LookUpLatLong);
-
-  QLabel* lblCity = Caption(tr("City"), txtMCity_, fraPlace, "lblCity");
-  QLabel* lblState = Caption(tr("State"), txtMState_, fraPlace, "lblState");
-  QLabel* lblCountry = Caption(tr("Country"), txtMCountry_, fraPlace, "lblCountry");
-  // Both frames' fields start on one line.
-  int captionWidth = 0;
-  for (QLabel* caption : {lblName, lblDateOfBirth, lblTimeOfBirth, lblCity, lblState, lblCountry})
-    captionWidth = std::max(captionWidth, caption->sizeHint().width());
-  for (QLabel* caption : {lblName, lblDateOfBirth, lblTimeOfBirth, lblCity, lblState, lblCountry})
-    caption->setMinimumWidth(captionWidth);
-  auto* place = new QFormLayout;
-  place->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  place->addRow(lblCity, txtMCity_);
-  place->addRow(lblState, txtMState_);
-  place->addRow(lblCountry, txtMCountry_);
-  place->addRow(QString(), cmdBrowser);
-
-  // One frame per coordinate: degrees and minutes, then the hemisphere.
-  const auto coordinate = [&](const char* frameName, const QString& title, const char* degName, const char* minName,
-                              const char* groupName, const QString& first, const QString& second,
-                              QLineEdit*& deg, QLineEdit*& min, QButtonGroup*& group) {
-    auto* frame = Named(new QGroupBox(title, fraPlace), frameName);
-    frame->setAccessibleName(title);
-    deg = NumberBox(frame, degName, title + tr(" degrees"), 3);
-    min = NumberBox(frame, minName, title + tr(" minutes"), 2);
-    digitsOnly_->Watch(deg);
-    digitsOnly_->Watch(min);
-    group = Named(new QButtonGroup(frame), groupName);
-    auto* upper = new QRadioButton(first, frame);
-    auto* lower = new QRadioButton(second, frame);
-    upper->setObjectName(QString::fromLatin1(groupName) + QLatin1Char('0'));
-    lower->setObjectName(QString::fromLatin1(groupName) + QLatin1Char('1'));
-    group->addButton(upper, 0);
-    group->addButton(lower, 1);
-    upper->setChecked(true);
-
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(Caption(tr("Deg"), deg, frame, ("lbl" + QByteArray(degName).mid(3)).constData()), 0, 0);
-    grid->addWidget(deg, 0, 1);
-    grid->addWidget(Caption(tr("Min"), min, frame, ("lbl" + QByteArray(minName).mid(3)).constData()), 0, 2);
-    grid->addWidget(min, 0, 3);
-    grid->addWidget(upper, 1, 0, 1, 4);
-    grid->addWidget(lower, 2, 0, 1, 4);
-    grid->setColumnStretch(4, 1);
-    return frame;
-  };
-  QGroupBox* fraLatitude = coordinate("fraLatitude", tr("Latitude"), "txtLatD", "txtLatM", "optLat", tr("North"),
-                                      tr("South"), txtLatD_, txtLatM_, optLat_);
-  QGroupBox* fraLongitude = coordinate("fraLongitude", tr("Longitude"), "txtLonD", "txtLonM", "optLong", tr("East"),
-                                       tr("West"), txtLonD_, txtLonM_, optLong_);
-
-  auto* placeRow = new QHBoxLayout(fraPlace);
-  placeRow->addLayout(place, 1);
-  placeRow->addSpacing(8);
-  placeRow->addWidget(fraLatitude, 0, Qt::AlignTop);
-  placeRow->addWidget(fraLongitude, 0, Qt::AlignTop);
-
-  // The zone: hours and minutes, the picker and daylight saving
-  auto* fraTimeZone = Named(new QGroupBox(tr("Time Zone"), central), "fraTimeZone");
-  txtZoneHour_ = NumberBox(fraTimeZone, "txtZoneHour", tr("Time zone hours"), kZoneHourTyped);
-  txtZoneMinute_ = NumberBox(fraTimeZone, "txtZoneMinute", tr("Time zone minutes"), kZoneMinuteTyped + 1);
-  digitsOnly_->Watch(txtZoneHour_, kZoneHourTyped);
-  digitsOnly_->Watch(txtZoneMinute_, kZoneMinuteTyped);
-  auto* lblTZHelp = Named(new LinkLabel(tr("TZ Help"), fraTimeZone), "lblTZHelp");
-  lblTZHelp->setToolTip(tr("Pick your time zone from a list"));
-  lblTZHelp->setAccessibleName(tr("Time zone help"));
-  connect(lblTZHelp, &LinkLabel::clicked, this, &frmMain::ShowTimeZonePicker);
-  chkDST_ = Named(new QCheckBox(tr("DST"), fraTimeZone), "chkDST");
-  chkDST_->setToolTip(tr("Daylight saving time was in force"));
-  chkDST_->setAccessibleName(tr("Daylight saving time"));
-
-  // Where the zone came from, when the atlas filled it; hidden (and taking
-  // no room) until then.
-  auto* lblZoneNote = Named(new QLabel(fraTimeZone), "lblZoneNote");
-  lblZoneNote->setWordWrap(true);  // a skipped or repeated hour takes more than one line to explain
-  lblZoneNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lblZoneNote->hide();
-
-  auto* zone = new QHBoxLayout;
-  zone->addWidget(Caption(tr("Hour"), txtZoneHour_, fraTimeZone, "lblZoneHour"));
-  zone->addWidget(txtZoneHour_);
-  zone->addSpacing(8);
-  zone->addWidget(Caption(tr("Min"), txtZoneMinute_, fraTimeZone, "lblZoneMinute"));
-  zone->addWidget(txtZoneMinute_);
-  zone->addSpacing(8);
-  zone->addWidget(lblTZHelp);
-  zone->addSpacing(24);
-  zone->addWidget(chkDST_);
-  zone->addStretch(1);
-  auto* zoneAndNote = new QVBoxLayout(fraTimeZone);
-  zoneAndNote->addLayout(zone);
-  zoneAndNote->addWidget(lblZoneNote);
-
-  citySuggestions_ = new CitySuggestions({txtMCity_, txtMState_, txtMCountry_, txtLatD_, txtLatM_, optLat_, txtLonD_,
-                                          txtLonM_, optLong_, cboMonth_, cboDate_, cboYear_, cboHH_, cboMM_,
-                                          txtZoneHour_, txtZoneMinute_, chkDST_, lblZoneNote},
-                                         this);
-
-  // Commands
-  auto* cmdCalculate = Named(new QPushButton(tr("Find My Rorud Uvovaravi"), central), "cmdCalculate");
-  auto* cmdOpen = Named(new QPushButton(tr("&Open Previously Saved Reading"), central), "cmdOpen");
-  cmdOpen_ = cmdOpen;
-  QFont strong = cmdCalculate->font();
-  strong.setBold(true);
-  cmdCalculate->setFont(strong);
-  cmdCalculate->setMinimumHeight(cmdCalculate->sizeHint().height() * 5 / 4);
-  cmdOpen->setMinimumHeight(cmdCalculate->minimumHeight());
-  connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::calculateRequested);
-  connect(cmdOpen, &QPushButton::clicked, this, &frmMain::openRequested);
-
-  auto* commands = new QHBoxLayout;
-  commands->addStretch(1);
-  commands->addWidget(cmdCalculate);
-  commands->addWidget(cmdOpen);
-  commands->addStretch(1);
+  QHBoxLayout* commands = BuildCommands(central);
 
   // Promotions: two links in one place, one in front of the other
   promotions_ = new PromotionPanel("lblCobrand", QString::fromLatin1(kCobrandText), central);
@@ -306,61 +151,272 @@ QWidget* frmMain::BuildForm() {
   auto* form = Named(new QWidget, "fraForm");
   auto* formLayout = new QVBoxLayout(form);
   formLayout->setContentsMargins(0, 0, 0, 0);
-  formLayout->addWidget(picMain);
-  formLayout->addWidget(fraBirth);
-  formLayout->addWidget(fraPlace);
-  formLayout->addWidget(fraTimeZone);
+  formLayout->addWidget(banner);
+  formLayout->addWidget(birthFrame);
+  formLayout->addWidget(placeFrame);
+  formLayout->addWidget(zoneFrame);
   formLayout->addStretch(1);
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(windowLook::Scrolling(form, central), 1);
+  layout->addWidget(widgets::Scrolling(form, central), 1);
   layout->addSpacing(4);
   layout->addLayout(commands);
   layout->addSpacing(4);
   layout->addWidget(promotions_);
 
-  // Keyboard order: who, when, where, the zone, then the commands, so Tab
-  // after the last field lands on Calculate.
-  QWidget* order[] = {txtName_,  cboMonth_, cboDate_,     cboYear_,      cboHH_,       cboMM_,
-                      cboSS_,    txtMCity_, txtMState_,   txtMCountry_,  txtLatD_,     txtLatM_,
-                      optLat_->button(0),   txtLonD_,     txtLonM_,      optLong_->button(0),
-                      txtZoneHour_, txtZoneMinute_,       lblTZHelp,     chkDST_,      cmdCalculate,
-                      cmdOpen,   cmdBrowser};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  OrderTabs();
   return central;
+}
+
+QLabel* frmMain::BuildBanner(QWidget* parent) {
+  auto* banner = Named(new QLabel(parent), "picMain");
+  const qreal ratio = devicePixelRatioF();
+  QPixmap picture = assets::Banner(kBannerSize * ratio);
+  picture.setDevicePixelRatio(ratio);
+  banner->setPixmap(picture);
+  banner->setAlignment(Qt::AlignCenter);
+  banner->setAccessibleName(tr("Tarovel Rorud Uvovaravi"));
+  return banner;
+}
+
+QGroupBox* frmMain::BuildBirthFrame(QWidget* parent, std::vector<QLabel*>& captions) {
+  auto* frame = Named(new QGroupBox(tr("Birth Details"), parent), "fraBirth");
+  nameEdit_ = TextBox(frame, "txtName", tr("Name"));
+  monthList_ = List(frame, "cboMonth", tr("Month of birth"));
+  dayList_ = List(frame, "cboDate", tr("Day of birth"));
+  yearList_ = List(frame, "cboYear", tr("Year of birth"));
+  hourList_ = List(frame, "cboHH", tr("Hour of birth"));
+  minuteList_ = List(frame, "cboMM", tr("Minute of birth"));
+  secondList_ = List(frame, "cboSS", tr("Second of birth"));
+  QHBoxLayout* date = DateRow();
+  QHBoxLayout* time = TimeRow(frame);
+  NameListsForScreenReaders(frame);
+
+  QLabel* nameCaption = Caption(tr("Name"), nameEdit_, frame, "lblName");
+  QLabel* dateCaption = Caption(tr("Date of Birth"), monthList_, frame, "lblDateOfBirth");
+  QLabel* timeCaption = Caption(tr("Time of Birth"), hourList_, frame, "lblTimeOfBirth");
+  auto* rows = new QFormLayout(frame);
+  rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  rows->addRow(nameCaption, nameEdit_);
+  rows->addRow(dateCaption, date);
+  rows->addRow(timeCaption, time);
+  captions.insert(captions.end(), {nameCaption, dateCaption, timeCaption});
+  return frame;
+}
+
+QHBoxLayout* frmMain::DateRow() {
+  auto* date = new QHBoxLayout;
+  date->addWidget(monthList_);
+  date->addWidget(dayList_);
+  date->addWidget(yearList_);
+  date->addStretch(1);
+  return date;
+}
+
+QHBoxLayout* frmMain::TimeRow(QWidget* frame) {
+  auto* time = new QHBoxLayout;
+  time->addWidget(hourList_);
+  time->addWidget(Named(new QLabel(QStringLiteral(":"), frame), "lblColon1"));
+  time->addWidget(minuteList_);
+  time->addWidget(Named(new QLabel(QStringLiteral(":"), frame), "lblColon2"));
+  time->addWidget(secondList_);
+  time->addSpacing(6);
+  auto* hint = Named(new QLabel(tr("HH:MM:SS"), frame), "lblHHMMSS");
+  hint->setForegroundRole(QPalette::PlaceholderText);
+  time->addWidget(hint);
+  time->addStretch(1);
+  return time;
+}
+
+void frmMain::NameListsForScreenReaders(QWidget* frame) {
+  // The day, year, minute and second lists share a caption with the month
+  // and the hour; screen readers take a list's name from a label, so each
+  // gets one of its own, unseen.
+  for (const auto& [list, caption, name] : {std::tuple{dayList_, tr("Day of birth"), "lblDate"},
+                                            std::tuple{yearList_, tr("Year of birth"), "lblYear"},
+                                            std::tuple{minuteList_, tr("Minute of birth"), "lblMM"},
+                                            std::tuple{secondList_, tr("Second of birth"), "lblSS"}})
+    Caption(caption, list, frame, name)->hide();
+}
+
+QGroupBox* frmMain::BuildPlaceFrame(QWidget* parent, std::vector<QLabel*>& captions) {
+  // Where: the place by name for the lookup, then its coordinates
+  auto* frame = Named(new QGroupBox(tr("Place of Birth"), parent), "fraPlace");
+  QFormLayout* byName = PlaceRows(frame, captions);
+  const Coordinate latitude = BuildCoordinate(frame, {"fraLatitude", "txtLatD", "txtLatM", "optLat"},
+                                              tr("Latitude"), tr("North"), tr("South"));
+  latitudeDegreesEdit_ = latitude.degrees;
+  latitudeMinutesEdit_ = latitude.minutes;
+  latitudeHemisphere_ = latitude.hemisphere;
+  const Coordinate longitude = BuildCoordinate(frame, {"fraLongitude", "txtLonD", "txtLonM", "optLong"},
+                                               tr("Longitude"), tr("East"), tr("West"));
+  longitudeDegreesEdit_ = longitude.degrees;
+  longitudeMinutesEdit_ = longitude.minutes;
+  longitudeHemisphere_ = longitude.hemisphere;
+
+  auto* row = new QHBoxLayout(frame);
+  row->addLayout(byName, 1);
+  row->addSpacing(8);
+  row->addWidget(latitude.frame, 0, Qt::AlignTop);
+  row->addWidget(longitude.frame, 0, Qt::AlignTop);
+  return frame;
+}
+
+QFormLayout* frmMain::PlaceRows(QWidget* frame, std::vector<QLabel*>& captions) {
+  cityEdit_ = TextBox(frame, "txtMCity", tr("City"));
+  stateEdit_ = TextBox(frame, "txtMState", tr("State"));
+  countryEdit_ = TextBox(frame, "txtMCountry", tr("Country"));
+  lookUpButton_ = Named(new QPushButton(tr("Click Here To Find Latitude && Longitude"), frame), "cmdBrowser");
+  lookUpButton_->setAutoDefault(false);
+  connect(lookUpButton_, &QPushButton::clicked, this, &frmMain::LookUpLatLong);
+
+  QLabel* cityCaption = Caption(tr("City"), cityEdit_, frame, "lblCity");
+  QLabel* stateCaption = Caption(tr("State"), stateEdit_, frame, "lblState");
+  QLabel* countryCaption = Caption(tr("Country"), countryEdit_, frame, "lblCountry");
+  auto* rows = new QFormLayout;
+  rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  rows->addRow(cityCaption, cityEdit_);
+  rows->addRow(stateCaption, stateEdit_);
+  rows->addRow(countryCaption, countryEdit_);
+  rows->addRow(QString(), lookUpButton_);
+  captions.insert(captions.end(), {cityCaption, stateCaption, countryCaption});
+  return rows;
+}
+
+frmMain::Coordinate frmMain::BuildCoordinate(QWidget* parent, const CoordinateNames& names, const QString& title,
+                                             const QString& first, const QString& second) {
+  // One frame per coordinate: degrees and minutes, then the hemisphere.
+  Coordinate c;
+  c.frame = Named(new QGroupBox(title, parent), names.frame);
+  c.frame->setAccessibleName(title);
+  c.degrees = NumberBox(c.frame, names.degrees, title + tr(" degrees"), 3);
+  c.minutes = NumberBox(c.frame, names.minutes, title + tr(" minutes"), 2);
+  digitsOnly_->Watch(c.degrees);
+  digitsOnly_->Watch(c.minutes);
+  c.hemisphere = Named(new QButtonGroup(c.frame), names.hemisphere);
+  auto* upper = new QRadioButton(first, c.frame);
+  auto* lower = new QRadioButton(second, c.frame);
+  upper->setObjectName(QString::fromLatin1(names.hemisphere) + QLatin1Char('0'));
+  lower->setObjectName(QString::fromLatin1(names.hemisphere) + QLatin1Char('1'));
+  c.hemisphere->addButton(upper, 0);
+  c.hemisphere->addButton(lower, 1);
+  upper->setChecked(true);
+
+  // "txtLatD" is captioned by "lblLatD"
+  const auto captionName = [](const char* box) { return "lbl" + QByteArray(box).mid(3); };
+  auto* grid = new QGridLayout(c.frame);
+  grid->addWidget(Caption(tr("Deg"), c.degrees, c.frame, captionName(names.degrees).constData()), 0, 0);
+  grid->addWidget(c.degrees, 0, 1);
+  grid->addWidget(Caption(tr("Min"), c.minutes, c.frame, captionName(names.minutes).constData()), 0, 2);
+  grid->addWidget(c.minutes, 0, 3);
+  grid->addWidget(upper, 1, 0, 1, 4);
+  grid->addWidget(lower, 2, 0, 1, 4);
+  grid->setColumnStretch(4, 1);
+  return c;
+}
+
+QGroupBox* frmMain::BuildZoneFrame(QWidget* parent) {
+  // The zone: hours and minutes, the picker and daylight saving
+  auto* frame = Named(new QGroupBox(tr("Time Zone"), parent), "fraTimeZone");
+  zoneHourEdit_ = NumberBox(frame, "txtZoneHour", tr("Time zone hours"), kZoneHourTyped);
+  zoneMinuteEdit_ = NumberBox(frame, "txtZoneMinute", tr("Time zone minutes"), kZoneMinuteTyped + 1);
+  digitsOnly_->Watch(zoneHourEdit_, kZoneHourTyped);
+  digitsOnly_->Watch(zoneMinuteEdit_, kZoneMinuteTyped);
+  zoneHelpLink_ = Named(new LinkLabel(tr("TZ Help"), frame), "lblTZHelp");
+  zoneHelpLink_->setToolTip(tr("Pick your time zone from a list"));
+  zoneHelpLink_->setAccessibleName(tr("Time zone help"));
+  connect(zoneHelpLink_, &LinkLabel::clicked, this, &frmMain::ShowTimeZonePicker);
+  daylightSavingCheck_ = Named(new QCheckBox(tr("DST"), frame), "chkDST");
+  daylightSavingCheck_->setToolTip(tr("Daylight saving time was in force"));
+  daylightSavingCheck_->setAccessibleName(tr("Daylight saving time"));
+
+  // Where the zone came from, when the atlas filled it; hidden (and taking
+  // no room) until then.
+  zoneNote_ = Named(new QLabel(frame), "lblZoneNote");
+  zoneNote_->setWordWrap(true);  // a skipped or repeated hour takes more than one line to explain
+  zoneNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  zoneNote_->hide();
+
+  auto* zone = new QHBoxLayout;
+  zone->addWidget(Caption(tr("Hour"), zoneHourEdit_, frame, "lblZoneHour"));
+  zone->addWidget(zoneHourEdit_);
+  zone->addSpacing(8);
+  zone->addWidget(Caption(tr("Min"), zoneMinuteEdit_, frame, "lblZoneMinute"));
+  zone->addWidget(zoneMinuteEdit_);
+  zone->addSpacing(8);
+  zone->addWidget(zoneHelpLink_);
+  zone->addSpacing(24);
+  zone->addWidget(daylightSavingCheck_);
+  zone->addStretch(1);
+  auto* zoneAndNote = new QVBoxLayout(frame);
+  zoneAndNote->addLayout(zone);
+  zoneAndNote->addWidget(zoneNote_);
+  return frame;
+}
+
+QHBoxLayout* frmMain::BuildCommands(QWidget* parent) {
+  calculateButton_ = Named(new QPushButton(tr("Find My Rorud Uvovaravi"), parent), "cmdCalculate");
+  openButton_ = Named(new QPushButton(tr("&Open Previously Saved Reading"), parent), "cmdOpen");
+  QFont strong = calculateButton_->font();
+  strong.setBold(true);
+  calculateButton_->setFont(strong);
+  calculateButton_->setMinimumHeight(calculateButton_->sizeHint().height() * 5 / 4);
+  openButton_->setMinimumHeight(calculateButton_->minimumHeight());
+  connect(calculateButton_, &QPushButton::clicked, this, &frmMain::calculateRequested);
+  connect(openButton_, &QPushButton::clicked, this, &frmMain::openRequested);
+
+  auto* commands = new QHBoxLayout;
+  commands->addStretch(1);
+  commands->addWidget(calculateButton_);
+  commands->addWidget(openButton_);
+  commands->addStretch(1);
+  return commands;
+}
+
+void frmMain::OrderTabs() {
+  // Who, when, where, the zone, then the commands, so Tab after the last
+  // field lands on Calculate.
+  QWidget* order[] = {nameEdit_, monthList_, dayList_, yearList_, hourList_, minuteList_, secondList_,
+                      cityEdit_, stateEdit_, countryEdit_,
+                      latitudeDegreesEdit_, latitudeMinutesEdit_, latitudeHemisphere_->button(0),
+                      longitudeDegreesEdit_, longitudeMinutesEdit_, longitudeHemisphere_->button(0),
+                      zoneHourEdit_, zoneMinuteEdit_, zoneHelpLink_, daylightSavingCheck_,
+                      calculateButton_, openButton_, lookUpButton_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void frmMain::FillLists() {
   const QLocale locale;
-  for (int month = 1; month <= 12; ++month) cboMonth_->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
-  AddNumbers(cboDate_, 1, 31);
-  AddNumbers(cboYear_, 1901, 2050);
-  AddNumbers(cboHH_, 0, 23);
-  AddNumbers(cboMM_, 0, 59);
-  AddNumbers(cboSS_, 0, 59);
-  for (QComboBox* list : {cboMonth_, cboDate_, cboYear_, cboHH_, cboMM_, cboSS_}) list->setCurrentIndex(0);
+  for (int month = 1; month <= 12; ++month) monthList_->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
+  AddNumbers(dayList_, 1, 31);
+  AddNumbers(yearList_, 1901, 2050);
+  AddNumbers(hourList_, 0, 23);
+  AddNumbers(minuteList_, 0, 59);
+  AddNumbers(secondList_, 0, 59);
+  for (QComboBox* list : {monthList_, dayList_, yearList_, hourList_, minuteList_, secondList_})
+    list->setCurrentIndex(0);
 }
 
 birth::BirthTexts frmMain::ReadBirthTexts() const {
   birth::BirthTexts t;
-  t.name = txtName_->text().toStdString();
-  t.monthIndex = cboMonth_->currentIndex();
-  t.day = cboDate_->currentText().toStdString();
-  t.year = cboYear_->currentText().toStdString();
-  t.hour = cboHH_->currentText().toStdString();
-  t.minute = cboMM_->currentText().toStdString();
-  t.latDeg = txtLatD_->text().toStdString();
-  t.latMin = txtLatM_->text().toStdString();
-  t.lonDeg = txtLonD_->text().toStdString();
-  t.lonMin = txtLonM_->text().toStdString();
-  t.zoneHour = txtZoneHour_->text().toStdString();
-  t.zoneMinute = txtZoneMinute_->text().toStdString();
+  t.name = nameEdit_->text().toStdString();
+  t.monthIndex = monthList_->currentIndex();
+  t.day = dayList_->currentText().toStdString();
+  t.year = yearList_->currentText().toStdString();
+  t.hour = hourList_->currentText().toStdString();
+  t.minute = minuteList_->currentText().toStdString();
+  t.latDeg = latitudeDegreesEdit_->text().toStdString();
+  t.latMin = latitudeMinutesEdit_->text().toStdString();
+  t.lonDeg = longitudeDegreesEdit_->text().toStdString();
+  t.lonMin = longitudeMinutesEdit_->text().toStdString();
+  t.zoneHour = zoneHourEdit_->text().toStdString();
+  t.zoneMinute = zoneMinuteEdit_->text().toStdString();
   t.zoneDirection = birth::ZoneDirectionOfText(t.zoneHour);
-  t.north = optLat_->checkedId() == 0;
-  t.east = optLong_->checkedId() == 0;
-  t.dst = chkDST_->isChecked();
-  t.city = txtMCity_->text().toStdString();
-  t.state = txtMState_->text().toStdString();
-  t.country = txtMCountry_->text().toStdString();
+  t.north = latitudeHemisphere_->checkedId() == 0;
+  t.east = longitudeHemisphere_->checkedId() == 0;
+  t.dst = daylightSavingCheck_->isChecked();
+  t.city = cityEdit_->text().toStdString();
+  t.state = stateEdit_->text().toStdString();
+  t.country = countryEdit_->text().toStdString();
   return t;
 }
 
@@ -369,34 +425,34 @@ void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
     const int at = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0) list->setCurrentIndex(at);
   };
-  txtName_->setText(QString::fromStdString(t.name));
-  if (t.monthIndex >= 0 && t.monthIndex < cboMonth_->count()) cboMonth_->setCurrentIndex(t.monthIndex);
-  select(cboDate_, t.day);
-  select(cboYear_, t.year);
-  select(cboHH_, t.hour);
-  select(cboMM_, t.minute);
-  txtLonD_->setText(QString::fromStdString(t.lonDeg));
-  txtLonM_->setText(QString::fromStdString(t.lonMin));
-  txtLatD_->setText(QString::fromStdString(t.latDeg));
-  txtLatM_->setText(QString::fromStdString(t.latMin));
-  txtZoneHour_->setText(QString::fromStdString(t.zoneHour));
-  txtZoneMinute_->setText(QString::fromStdString(t.zoneMinute));
-  optLong_->button(t.east ? 0 : 1)->setChecked(true);
-  optLat_->button(t.north ? 0 : 1)->setChecked(true);
-  chkDST_->setChecked(t.dst);
-  txtMCity_->setText(QString::fromStdString(t.city));
-  txtMState_->setText(QString::fromStdString(t.state));
-  txtMCountry_->setText(QString::fromStdString(t.country));
+  nameEdit_->setText(QString::fromStdString(t.name));
+  if (t.monthIndex >= 0 && t.monthIndex < monthList_->count()) monthList_->setCurrentIndex(t.monthIndex);
+  select(dayList_, t.day);
+  select(yearList_, t.year);
+  select(hourList_, t.hour);
+  select(minuteList_, t.minute);
+  longitudeDegreesEdit_->setText(QString::fromStdString(t.lonDeg));
+  longitudeMinutesEdit_->setText(QString::fromStdString(t.lonMin));
+  latitudeDegreesEdit_->setText(QString::fromStdString(t.latDeg));
+  latitudeMinutesEdit_->setText(QString::fromStdString(t.latMin));
+  zoneHourEdit_->setText(QString::fromStdString(t.zoneHour));
+  zoneMinuteEdit_->setText(QString::fromStdString(t.zoneMinute));
+  longitudeHemisphere_->button(t.east ? 0 : 1)->setChecked(true);
+  latitudeHemisphere_->button(t.north ? 0 : 1)->setChecked(true);
+  daylightSavingCheck_->setChecked(t.dst);
+  cityEdit_->setText(QString::fromStdString(t.city));
+  stateEdit_->setText(QString::fromStdString(t.state));
+  countryEdit_->setText(QString::fromStdString(t.country));
 }
 
 QLineEdit* frmMain::Box(Field field) const {
   switch (field) {
-    case Field::Name: return txtName_;
-    case Field::ZoneHour: return txtZoneHour_;
-    case Field::LonDeg: return txtLonD_;
-    case Field::LonMin: return txtLonM_;
-    case Field::LatDeg: return txtLatD_;
-    case Field::LatMin: return txtLatM_;
+    case Field::Name: return nameEdit_;
+    case Field::ZoneHour: return zoneHourEdit_;
+    case Field::LonDeg: return longitudeDegreesEdit_;
+    case Field::LonMin: return longitudeMinutesEdit_;
+    case Field::LatDeg: return latitudeDegreesEdit_;
+    case Field::LatMin: return latitudeMinutesEdit_;
     case Field::None:
     case Field::Date: return nullptr;
   }
@@ -422,9 +478,9 @@ void frmMain::LookUpLatLong() {
   const struct {
     QLineEdit* box;
     const char* message;
-  } required[] = {{txtMCity_, "Please Enter City"},
-                  {txtMState_, "Please Enter State"},
-                  {txtMCountry_, "Please Enter Country"}};
+  } required[] = {{cityEdit_, "Please Enter City"},
+                  {stateEdit_, "Please Enter State"},
+                  {countryEdit_, "Please Enter Country"}};
   for (const auto& field : required) {
     if (field.box->text().isEmpty()) {
       platform::ShowMessage(this, QString::fromLatin1(field.message), platform::MessageIcon::Information);
@@ -432,10 +488,10 @@ void frmMain::LookUpLatLong() {
       return;
     }
   }
-  const QString phrase = txtMCity_->text() + QLatin1Char(' ') + txtMState_->text() + QLatin1Char(' ') +
-                         txtMCountry_->text() + QStringLiteral(" Latitude Longitude");
+  const QString phrase = cityEdit_->text() + QLatin1Char(' ') + stateEdit_->text() + QLatin1Char(' ') +
+                         countryEdit_->text() + QStringLiteral(" Latitude Longitude");
   platform::SearchPageLauncher launcher;
-  launcher.OpenSearchPage(phrase, modHelp::PageAddress(QString::fromLatin1(modHelp::kHomePage)));
+  launcher.OpenSearchPage(phrase, widgets::PageAddress(QString::fromLatin1(widgets::kHomePage)));
 }
 
 void frmMain::BringToFront(Promotion promotion) { promotions_->BringToFront(promotion); }
@@ -443,7 +499,7 @@ void frmMain::BringToFront(Promotion promotion) { promotions_->BringToFront(prom
 frmMain::Promotion frmMain::FrontPromotion() const { return promotions_->Front(); }
 
 void frmMain::ShowTimeZonePicker() {
-  frmTimeZone picker(txtZoneHour_, txtZoneMinute_, this);
+  frmTimeZone picker(zoneHourEdit_, zoneMinuteEdit_, this);
   picker.exec();
 }
 
@@ -452,12 +508,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    const QKeySequence mnemonic = QKeySequence::mnemonic(cmdOpen_->text());
-    if (!mnemonic.isEmpty() && QKeySequence(key->keyCombination()) == mnemonic && cmdOpen_->isEnabled()) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(openButton_->text());
+    if (!mnemonic.isEmpty() && QKeySequence(key->keyCombination()) == mnemonic && openButton_->isEnabled()) {
       if (type == QEvent::ShortcutOverride)
         event->accept();  // then it arrives as a key press, below
       else
-        cmdOpen_->animateClick();
+        openButton_->animateClick();
       return true;
     }
   }

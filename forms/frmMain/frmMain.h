@@ -1,6 +1,8 @@
 // The main window: the birth-data form, its menus and links.
 #pragma once
 
+#include <vector>
+
 #include <QMainWindow>
 
 #include "birth/BirthData.h"
@@ -8,9 +10,14 @@
 
 class CitySuggestions;
 class DigitsOnlyFilter;
+class LinkLabel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -61,32 +68,62 @@ class frmMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window's content, built a part at a time in the order the user
+  // meets it (which is also the order screen readers present it in).
   void BuildMenus();
   QWidget* BuildForm();
+  QLabel* BuildBanner(QWidget* parent);
+  QGroupBox* BuildBirthFrame(QWidget* parent, std::vector<QLabel*>& captions);
+  QHBoxLayout* DateRow();
+  QHBoxLayout* TimeRow(QWidget* frame);
+  void NameListsForScreenReaders(QWidget* frame);
+  QGroupBox* BuildPlaceFrame(QWidget* parent, std::vector<QLabel*>& captions);
+  QFormLayout* PlaceRows(QWidget* frame, std::vector<QLabel*>& captions);
+  struct CoordinateNames {
+    const char* frame;
+    const char* degrees;
+    const char* minutes;
+    const char* hemisphere;
+  };
+  struct Coordinate {
+    QGroupBox* frame = nullptr;
+    QLineEdit* degrees = nullptr;
+    QLineEdit* minutes = nullptr;
+    QButtonGroup* hemisphere = nullptr;  // 0 the first (North, East), 1 the second
+  };
+  Coordinate BuildCoordinate(QWidget* parent, const CoordinateNames& names, const QString& title,
+                             const QString& first, const QString& second);
+  QGroupBox* BuildZoneFrame(QWidget* parent);
+  QHBoxLayout* BuildCommands(QWidget* parent);
+  void OrderTabs();
   void FillLists();
   QLineEdit* Box(birth::Field field) const;
 
-  QLineEdit* txtName_ = nullptr;
-  QComboBox* cboMonth_ = nullptr;
-  QComboBox* cboDate_ = nullptr;
-  QComboBox* cboYear_ = nullptr;
-  QComboBox* cboHH_ = nullptr;
-  QComboBox* cboMM_ = nullptr;
-  QComboBox* cboSS_ = nullptr;
-  QLineEdit* txtMCity_ = nullptr;
-  QLineEdit* txtMState_ = nullptr;
-  QLineEdit* txtMCountry_ = nullptr;
-  QLineEdit* txtLatD_ = nullptr;
-  QLineEdit* txtLatM_ = nullptr;
-  QButtonGroup* optLat_ = nullptr;
-  QLineEdit* txtLonD_ = nullptr;
-  QLineEdit* txtLonM_ = nullptr;
-  QButtonGroup* optLong_ = nullptr;
-  QLineEdit* txtZoneHour_ = nullptr;
-  QLineEdit* txtZoneMinute_ = nullptr;
-  QCheckBox* chkDST_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;
+  QComboBox* monthList_ = nullptr;
+  QComboBox* dayList_ = nullptr;
+  QComboBox* yearList_ = nullptr;
+  QComboBox* hourList_ = nullptr;
+  QComboBox* minuteList_ = nullptr;
+  QComboBox* secondList_ = nullptr;
+  QLineEdit* cityEdit_ = nullptr;
+  QLineEdit* stateEdit_ = nullptr;
+  QLineEdit* countryEdit_ = nullptr;
+  QLineEdit* latitudeDegreesEdit_ = nullptr;
+  QLineEdit* latitudeMinutesEdit_ = nullptr;
+  QButtonGroup* latitudeHemisphere_ = nullptr;
+  QLineEdit* longitudeDegreesEdit_ = nullptr;
+  QLineEdit* longitudeMinutesEdit_ = nullptr;
+  QButtonGroup* longitudeHemisphere_ = nullptr;
+  QLineEdit* zoneHourEdit_ = nullptr;
+  QLineEdit* zoneMinuteEdit_ = nullptr;
+  QCheckBox* daylightSavingCheck_ = nullptr;
+  LinkLabel* zoneHelpLink_ = nullptr;
+  QLabel* zoneNote_ = nullptr;  // where the zone came from, when the atlas filled it
+  QPushButton* lookUpButton_ = nullptr;
+  QPushButton* calculateButton_ = nullptr;
   PromotionPanel* promotions_ = nullptr;
   DigitsOnlyFilter* digitsOnly_ = nullptr;
   CitySuggestions* citySuggestions_ = nullptr;  // the atlas's places under the City box
-  QPushButton* cmdOpen_ = nullptr;
+  QPushButton* openButton_ = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "forms/frmResult/MoonPage.h"
 #include "widgets/WindowLook.h"
 
-using windowLook::Named;
+using widgets::Named;
 
 namespace {
 
@@ -27,9 +27,9 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-namespace resultTables {
+namespace forms {
 
-QTableWidget* ReadOnly(const QStringList& headers, int rows, const char* name, const QString& accessibleName,
+QTableWidget* ReadOnlyTable(const QStringList& headers, int rows, const char* name, const QString& accessibleName,
                        QWidget* parent) {
   auto* table = Named(new QTableWidget(rows, int(headers.size()), parent), name);
   table->setAccessibleName(accessibleName);
@@ -48,7 +48,7 @@ QTableWidget* ReadOnly(const QStringList& headers, int rows, const char* name, c
   return table;
 }
 
-void SetRow(QTableWidget* table, int row, const QStringList& cells, bool marked) {
+void SetTableRow(QTableWidget* table, int row, const QStringList& cells, bool marked) {
   for (int c = 0; c < cells.size(); ++c) {
     auto* item = new QTableWidgetItem(cells[c]);
     if (marked) {
@@ -60,7 +60,7 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells, bool marked)
   }
 }
 
-void ShowWhole(QTableWidget* table) {
+void ShowWholeTable(QTableWidget* table) {
   table->resizeColumnsToContents();
   table->resizeRowsToContents();
   const int frame = 2 * table->frameWidth();
@@ -71,7 +71,7 @@ void ShowWhole(QTableWidget* table) {
   table->setFixedSize(width, height);
 }
 
-}  // namespace resultTables
+}  // namespace forms
 
 BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent)
     : QWidget(parent), summary_(summary) {
@@ -96,12 +96,12 @@ void BirthTimePage::Build() {
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(6);
   if (!summary_.available) {
-    layout->addWidget(factLabels::Note(report::kBirthTimeUnavailable, "lblBirthTimeUnavailable",
+    layout->addWidget(forms::NoteLabel(report::kBirthTimeUnavailable, "lblBirthTimeUnavailable",
                                        tr("Birth time not worked out"), this));
     layout->addStretch(1);
     return;
   }
-  QLabel* sentence = factLabels::Note(summary_.sentence, "lblAscendantWindow", tr("The ascendant's window"), this);
+  QLabel* sentence = forms::NoteLabel(summary_.sentence, "lblAscendantWindow", tr("The ascendant's window"), this);
   QFont larger = sentence->font();
   larger.setPointSizeF(larger.pointSizeF() * 1.15);
   sentence->setFont(larger);
@@ -115,7 +115,7 @@ void BirthTimePage::Build() {
   }
   layout->addWidget(Heading(tr("Rising signs on %1").arg(Text(summary_.day)), "lblRisingSignsCaption", this));
   layout->addWidget(BuildRisingTable(), 0, Qt::AlignLeft);
-  layout->addWidget(factLabels::Note(tr("Times are the birthplace's clock time in the zone entered; each sign "
+  layout->addWidget(forms::NoteLabel(tr("Times are the birthplace's clock time in the zone entered; each sign "
                                         "rises from the first minute shown to the end of the last.")
                                          .toStdString(),
                                      "lblBirthTimeNote", tr("About the times"), this));
@@ -123,28 +123,28 @@ void BirthTimePage::Build() {
 }
 
 QTableWidget* BirthTimePage::BuildMoonTable() {
-  QTableWidget* table = resultTables::ReadOnly({tr("Moon"), tr("At birth"), tr("From"), tr("To")},
+  QTableWidget* table = forms::ReadOnlyTable({tr("Moon"), tr("At birth"), tr("From"), tr("To")},
                                                int(summary_.moon.size()), "tblMoonWindows", tr("The Moon's windows"),
                                                this);
   for (int r = 0; r < table->rowCount(); ++r) {
     const report::WindowRow& row = summary_.moon[std::size_t(r)];
-    resultTables::SetRow(table, r, {Text(row.what), Text(row.value), Text(row.from), Text(row.to)});
+    forms::SetTableRow(table, r, {Text(row.what), Text(row.value), Text(row.from), Text(row.to)});
   }
-  resultTables::ShowWhole(table);
+  forms::ShowWholeTable(table);
   return table;
 }
 
 QTableWidget* BirthTimePage::BuildRisingTable() {
   QTableWidget* table =
-      resultTables::ReadOnly({tr("Sign"), tr("From"), tr("To"), tr("Length")}, int(summary_.rising.size()),
+      forms::ReadOnlyTable({tr("Sign"), tr("From"), tr("To"), tr("Length")}, int(summary_.rising.size()),
                              "tblRisingSigns", tr("Rising signs on %1").arg(Text(summary_.day)), this);
   for (int r = 0; r < table->rowCount(); ++r) {
     const report::RisingSignRow& row = summary_.rising[std::size_t(r)];
     // The birth's run in bold and said in words, as the period table marks its rows.
     const QString sign = Text(row.sign) + (row.birth ? QStringLiteral("  (") + tr("birth") + QLatin1Char(')') : QString());
-    resultTables::SetRow(table, r, {sign, Text(row.from), Text(row.to), Text(row.length)}, row.birth);
+    forms::SetTableRow(table, r, {sign, Text(row.from), Text(row.to), Text(row.length)}, row.birth);
     if (row.birth) table->setCurrentCell(r, 0);
   }
-  resultTables::ShowWhole(table);
+  forms::ShowWholeTable(table);
   return table;
 }

@@ -31,19 +31,19 @@ class BirthTimePage : public QWidget {
   bool built_ = false;
 };
 
-namespace resultTables {
+namespace forms {
 
 // A table that reads as a list: whole rows selected, nothing edited, no row
 // numbers, and Tab leaving it as elsewhere in the window.
-QTableWidget* ReadOnly(const QStringList& headers, int rows, const char* name, const QString& accessibleName,
+QTableWidget* ReadOnlyTable(const QStringList& headers, int rows, const char* name, const QString& accessibleName,
                        QWidget* parent);
 
 // One row's texts; a marked row stands out in bold.
-void SetRow(QTableWidget* table, int row, const QStringList& cells, bool marked = false);
+void SetTableRow(QTableWidget* table, int row, const QStringList& cells, bool marked = false);
 
 // Every column as wide as its widest text and every row in view: the table
 // never scrolls or cuts a text on its own; where the page has less room, the
 // page scrolls.
-void ShowWhole(QTableWidget* table);
+void ShowWholeTable(QTableWidget* table);
 
-}  // namespace resultTables
+}  // namespace forms

@@ -14,7 +14,7 @@
 #include "report/Planets.h"
 #include "widgets/WindowLook.h"
 
-using windowLook::Named;
+using widgets::Named;
 
 namespace {
 
@@ -68,8 +68,9 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-  analytic_ = factLabels::Note(report::kAnalyticNote, "lblAnalyticEphemeris", tr("Analytic ephemeris"), this);
-  unavailable_ = factLabels::Note(report::kPlanetsUnavailable, "lblPlanetsUnavailable", tr("Planets not computed"), this);
+  analytic_ = forms::NoteLabel(report::kAnalyticNote, "lblAnalyticEphemeris", tr("Analytic ephemeris"), this);
+  unavailable_ =
+      forms::NoteLabel(report::kPlanetsUnavailable, "lblPlanetsUnavailable", tr("Planets not computed"), this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -80,9 +81,9 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
   layout->addWidget(analytic_);
   layout->addWidget(unavailable_);
 
-  layout_ = chartView::RememberedLayout();
+  layout_ = chart::RememberedLayout();
   (layout_ == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
-  ShowNode(chartView::RememberedNode());
+  ShowNode(chart::RememberedNode());
 }
 
 QWidget* ChartPage::BuildSwitches() {
@@ -128,7 +129,7 @@ void ChartPage::ShowLayout(chart::Layout layout) {
   (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
   rasi_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Rasi));
   navamsa_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Navamsa));
-  if (chartView::RememberedLayout() != layout) chartView::RememberLayout(layout);
+  if (chart::RememberedLayout() != layout) chart::RememberLayout(layout);
 }
 
 void ChartPage::ShowNode(planets::Node node) {
@@ -136,7 +137,7 @@ void ChartPage::ShowNode(planets::Node node) {
   positions_ = report::PlanetsOf(reading_, node);
   FillTable();
   ShowLayout(layout_);
-  if (chartView::RememberedNode() != node) chartView::RememberNode(node);
+  if (chart::RememberedNode() != node) chart::RememberNode(node);
 }
 
 void ChartPage::FillTable() {

@@ -45,5 +45,5 @@ void ChartView::paintEvent(QPaintEvent*) {
   const int side = std::min(width(), height()) - 2;
   const QRectF square((width() - side) / 2.0, 1, side, side);
   QPainter painter(this);
-  chartView::Paint(painter, square, chart_, chartView::FromPalette(palette()), font());
+  chart::Paint(painter, square, chart_, chart::FromPalette(palette()), font());
 }

@@ -20,7 +20,7 @@
 
 #include "widgets/WindowLook.h"
 
-using windowLook::Named;
+using widgets::Named;
 
 namespace {
 
@@ -115,9 +115,9 @@ class PeriodTree final : public QTreeWidget {
 
 }  // namespace
 
-namespace factLabels {
+namespace forms {
 
-QString ObjectName(const QString& prefix, const std::string& label) {
+QString FactObjectName(const QString& prefix, const std::string& label) {
   QString name = prefix;
   bool upper = true;
   for (const QChar c : QString::fromStdString(label)) {
@@ -131,16 +131,16 @@ QString ObjectName(const QString& prefix, const std::string& label) {
   return name;
 }
 
-QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
+QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
   auto* caption = new QLabel(QString::fromStdString(fact.label), parent);
-  caption->setObjectName(ObjectName(prefix, fact.label) + QStringLiteral("Caption"));
+  caption->setObjectName(FactObjectName(prefix, fact.label) + QStringLiteral("Caption"));
   QPalette quiet = caption->palette();
   quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
   caption->setPalette(quiet);
   return caption;
 }
 
-QLabel* Note(const std::string& text, const char* name, const QString& about, QWidget* parent) {
+QLabel* NoteLabel(const std::string& text, const char* name, const QString& about, QWidget* parent) {
   auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
   label->setTextFormat(Qt::PlainText);
   WrapAtWords(label);
@@ -162,9 +162,9 @@ void WrapAtWords(QLabel* label) {
   label->setMinimumWidth(widest + margins.left() + margins.right() + 2 * label->margin() + 1);
 }
 
-QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) {
+QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* parent) {
   auto* value = new QLabel(QString::fromStdString(fact.value), parent);
-  value->setObjectName(ObjectName(prefix, fact.label));
+  value->setObjectName(FactObjectName(prefix, fact.label));
   value->setTextFormat(Qt::PlainText);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // What a screen reader says: the caption and the value, as the eye reads them.
@@ -172,16 +172,16 @@ QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent) 
   return value;
 }
 
-}  // namespace factLabels
+}  // namespace forms
 
 MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fraMoon"));
   const report::MoonSummary summary = report::DescribeMoon(reading);
-  using factLabels::Note;
+  using forms::NoteLabel;
 
   auto* details = new QVBoxLayout;
   if (!summary.available) {
-    details->addWidget(Note("The Moon and its periods could not be computed for this birth.", "lblMoonUnavailable",
+    details->addWidget(NoteLabel("The Moon and its periods could not be computed for this birth.", "lblMoonUnavailable",
                               tr("Moon not computed"), this));
   } else {
     auto* form = new QFormLayout;
@@ -189,13 +189,13 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const auto* facts : {&summary.moon, &summary.periods})
       for (const report::Fact& fact : *facts) {
-        QLabel* value = factLabels::Value(fact, QStringLiteral("lbl"), this);
-        factLabels::WrapAtWords(value);
-        form->addRow(factLabels::Caption(fact, QStringLiteral("lbl"), this), value);
+        QLabel* value = forms::FactValue(fact, QStringLiteral("lbl"), this);
+        forms::WrapAtWords(value);
+        form->addRow(forms::FactCaption(fact, QStringLiteral("lbl"), this), value);
       }
     details->addLayout(form);
-    details->addWidget(Note(summary.topocentric, "lblTopocentric", tr("Topocentric Moon"), this));
-    details->addWidget(Note(summary.todayNote, "lblTodayOutside", tr("Today outside the cycle"), this));
+    details->addWidget(NoteLabel(summary.topocentric, "lblTopocentric", tr("Topocentric Moon"), this));
+    details->addWidget(NoteLabel(summary.todayNote, "lblTodayOutside", tr("Today outside the cycle"), this));
   }
   periods_ = Named(new PeriodTree(this), "tvwPeriods");
   periods_->setAccessibleName(tr("Vimshottari periods"));
@@ -229,7 +229,7 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
   layout->addLayout(details, 1);
 }
 
-void MoonPage::FillPeriods(const vimshottari::Table& t) {
+void MoonPage::FillPeriods(const engine::Table& t) {
   const auto mark = [&](QTreeWidgetItem* item, const QString& note) {
     item->setText(kPeriod, item->text(kPeriod) + QStringLiteral("  (") + note + QLatin1Char(')'));
   };

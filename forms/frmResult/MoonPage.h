@@ -17,26 +17,26 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace factLabels {
+namespace forms {
 
 // "Moon longitude" -> "lblMoonLongitude" (with the prefix "lbl").
-QString ObjectName(const QString& prefix, const std::string& label);
+QString FactObjectName(const QString& prefix, const std::string& label);
 
 // A fact's caption and its value, selectable, named prefix + the caption in
 // camel case (the caption adds "Caption"); the value's accessible name is
 // "caption: value", what a screen reader should say.
-QLabel* Caption(const report::Fact& fact, const QString& prefix, QWidget* parent);
-QLabel* Value(const report::Fact& fact, const QString& prefix, QWidget* parent);
+QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent);
+QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* parent);
 
 // A note that wraps, named `name`, hidden while its text is empty; read out
 // whole, with what it is about as its description.
-QLabel* Note(const std::string& text, const char* name, const QString& about, QWidget* parent);
+QLabel* NoteLabel(const std::string& text, const char* name, const QString& about, QWidget* parent);
 
 // Lets a label wrap between words and never within one: it is never made
 // narrower than its longest word.
 void WrapAtWords(QLabel* label);
 
-}  // namespace factLabels
+}  // namespace forms
 
 class MoonPage : public QWidget {
   Q_OBJECT
@@ -55,7 +55,7 @@ class MoonPage : public QWidget {
   void CopyAllPeriods();
 
  private:
-  void FillPeriods(const vimshottari::Table& table);
+  void FillPeriods(const engine::Table& table);
 
   QTreeWidget* periods_ = nullptr;
   QTreeWidgetItem* current_ = nullptr;  // today's sub-period, else the birth's

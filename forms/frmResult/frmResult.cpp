@@ -37,7 +37,7 @@
 #include "widgets/WindowLook.h"
 #include "widgets/modHelp.h"
 
-using modLagnaInformation::SignRecord;
+using signs::SignRecord;
 
 namespace {
 
@@ -201,7 +201,7 @@ const char kCoBrandText[] =
 // Side of the product picture on the about tab, in logical pixels.
 constexpr int kProductSide = 72;
 
-using windowLook::Named;
+using widgets::Named;
 
 // Tabs down the left side with their captions written across: eight long
 // captions would not fit along the top beside the picture column.
@@ -324,15 +324,15 @@ void SetBoxText(QWidget* box, const QString& text) {
 
 // A load step that fails leaves its controls as they were, silently; the
 // next step still runs.
-using skipAndContinue::Run;
+using widgets::SkipAndContinue;
 
 }  // namespace
 
 frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmResult"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
-  setWindowIcon(pictures::AppIcon());
-  windowLook::UseVerdana(this);
+  setWindowIcon(assets::AppIcon());
+  widgets::UseVerdana(this);
 
   BuildMenus();
 
@@ -351,26 +351,26 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   setCentralWidget(central);
 
   LoadReading(reading);
-  SST_->setFocus();  // the arrow keys page through the reading
+  tabs_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column, and
   // for the two charts side by side; less where the screen has less.
-  windowLook::FitToScreen(this, kPreferredSize);
+  widgets::FitToScreen(this, kPreferredSize);
 }
 
 void frmResult::BuildMenus() {
   QMenuBar* bar = menuBar();
 
-  QMenu* mnuFile = Named(bar->addMenu(tr("&File")), "mnuFile");
-  connect(Named(mnuFile->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
+  QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
+  connect(Named(fileMenu->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
           &frmResult::backRequested);
-  Named(mnuFile->addSeparator(), "mnuFile1");
-  connect(Named(mnuFile->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
+  Named(fileMenu->addSeparator(), "mnuFile1");
+  connect(Named(fileMenu->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
           &frmResult::saveRequested);
 
   // The about page is one of this window's tabs: no separate box from here.
   // No button of this window uses Alt+O, so the menu bar may keep that
   // mnemonic for the switched-off Make Money item.
-  modHelp::AddHelpMenus(bar, this, [this] { SST_->setCurrentIndex(kAboutTab); });
+  widgets::AddHelpMenus(bar, this, [this] { tabs_->setCurrentIndex(kAboutTab); });
 }
 
 bool frmResult::RoomyScreen(const QWidget* widget) {
@@ -381,25 +381,25 @@ bool frmResult::RoomyScreen(const QWidget* widget) {
 QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   auto* column = Named(new QWidget(parent), "fraSign");
 
-  picLagna_ = Named(new QLabel(column), "picLagna");
-  picLagna_->setFrameShape(QFrame::StyledPanel);
+  signPicture_ = Named(new QLabel(column), "picLagna");
+  signPicture_->setFrameShape(QFrame::StyledPanel);
   // The sign's picture at its own size where the screen has room, smaller
   // where it has not (a large scale on a small screen); always drawn at the
   // screen's pixel ratio, so it stays sharp.
-  pictureSide_ = RoomyScreen(column) ? pictures::kSignSize : kCompactPictureSide;
-  const int frame = picLagna_->frameWidth();
-  picLagna_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
-  picLagna_->setAlignment(Qt::AlignCenter);
-  picLagna_->setPixmap(pictures::Default(pictureSide_, devicePixelRatioF()));
-  picLagna_->setAccessibleName(tr("Sign picture"));
+  pictureSide_ = RoomyScreen(column) ? assets::kSignSize : kCompactPictureSide;
+  const int frame = signPicture_->frameWidth();
+  signPicture_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
+  signPicture_->setAlignment(Qt::AlignCenter);
+  signPicture_->setPixmap(assets::Default(pictureSide_, devicePixelRatioF()));
+  signPicture_->setAccessibleName(tr("Sign picture"));
 
-  lblVedicName_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
-  QFont heading = lblVedicName_->font();
+  vedicNameLabel_ = Named(new QLabel(tr("Vedic Name"), column), "lblVedicName");
+  QFont heading = vedicNameLabel_->font();
   heading.setBold(true);
   heading.setPointSizeF(heading.pointSizeF() * 1.5);
-  lblVedicName_->setFont(heading);
-  lblVedicName_->setAlignment(Qt::AlignCenter);
-  lblVedicName_->setMinimumHeight(QFontMetrics(heading).height());  // keeps its line when empty
+  vedicNameLabel_->setFont(heading);
+  vedicNameLabel_->setAlignment(Qt::AlignCenter);
+  vedicNameLabel_->setMinimumHeight(QFontMetrics(heading).height());  // keeps its line when empty
 
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -409,25 +409,25 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
     form->addRow(Caption(row, box, column), box);
   }
 
-  auto* cmdBack = Named(new QPushButton(tr("&Back"), column), "cmdBack");
-  auto* cmdSave = Named(new QPushButton(tr("&Save"), column), "cmdSave");
-  connect(cmdBack, &QPushButton::clicked, this, &frmResult::backRequested);
-  connect(cmdSave, &QPushButton::clicked, this, &frmResult::saveRequested);
+  auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
+  auto* saveButton = Named(new QPushButton(tr("&Save"), column), "cmdSave");
+  connect(backButton, &QPushButton::clicked, this, &frmResult::backRequested);
+  connect(saveButton, &QPushButton::clicked, this, &frmResult::saveRequested);
   auto* commands = new QHBoxLayout;
-  commands->addWidget(cmdBack, 1);
-  commands->addWidget(cmdSave, 1);
+  commands->addWidget(backButton, 1);
+  commands->addWidget(saveButton, 1);
 
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(picLagna_, 0, Qt::AlignHCenter);
+  layout->addWidget(signPicture_, 0, Qt::AlignHCenter);
   layout->addSpacing(4);
-  layout->addWidget(lblVedicName_);
+  layout->addWidget(vedicNameLabel_);
   layout->addSpacing(6);
   layout->addLayout(form);
   layout->addStretch(1);
   layout->addLayout(commands);
   // Wide enough for the picture and for the longest value ("The Water Carrier").
-  column->setMinimumWidth(std::max(picLagna_->width(), form->sizeHint().width()));
+  column->setMinimumWidth(std::max(signPicture_->width(), form->sizeHint().width()));
   return column;
 }
 
@@ -450,7 +450,7 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::
   grid->setVerticalSpacing(2);
   const QString prefix = QStringLiteral("lblBirth");
   for (const report::Fact& fact : report::BirthFacts(reading)) {
-    QLabel* value = factLabels::Value(fact, prefix, band);
+    QLabel* value = forms::FactValue(fact, prefix, band);
     if (fact.label == "Name") {
       QFont name = value->font();
       name.setBold(true);
@@ -461,7 +461,7 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::
     }
     for (const auto& place : places) {
       if (fact.label != place.label) continue;
-      grid->addWidget(factLabels::Caption(fact, prefix, band), place.row, 1 + 2 * place.column);
+      grid->addWidget(forms::FactCaption(fact, prefix, band), place.row, 1 + 2 * place.column);
       if (fact.label == "Ascendant" && !birthTime.bandText.empty()) {
         // The ascendant's window follows it, short; the whole sentence is
         // the tip, and what a screen reader adds.
@@ -494,22 +494,22 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   discussionFrame->setFrameShape(QFrame::StyledPanel);
   LinkLabel* discussionLink = Link(QString::fromLatin1(kDiscussionText), "Label61", discussionFrame);
   discussionLink->setAlignment(Qt::AlignCenter);
-  connect(discussionLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+  connect(discussionLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   auto* discussion = new QHBoxLayout(discussionFrame);
   discussion->setContentsMargins(6, 6, 6, 6);
   discussion->addWidget(discussionLink);
 
   // A little air between the captions where the screen has room; on a small
   // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
-  SST_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
-  for (const Tab& tab : kTabs) SST_->addTab(Page(tab.rows, SST_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
-  moonPage_ = new MoonPage(reading, SST_);
-  SST_->addTab(windowLook::Scrolling(moonPage_, SST_), tr("Moon and Periods"));
-  chartPage_ = new ChartPage(reading, SST_);
-  SST_->addTab(windowLook::Scrolling(chartPage_, SST_), tr("Chart"));
-  SST_->addTab(windowLook::Scrolling(new BirthTimePage(birthTime, SST_), SST_), tr("Birth Time"));
-  SST_->addTab(BuildAboutPage(SST_), tr("About Software"));
-  connect(SST_, &QTabWidget::currentChanged, this, [this](int index) {
+  tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
+  for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
+  moonPage_ = new MoonPage(reading, tabs_);
+  tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
+  chartPage_ = new ChartPage(reading, tabs_);
+  tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
+  tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
+  tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == kMoonTab) moonPage_->RevealToday();
   });
 
@@ -520,7 +520,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   auto* layout = new QVBoxLayout(side);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(discussionFrame);
-  layout->addWidget(SST_, 1);
+  layout->addWidget(tabs_, 1);
   layout->addWidget(promotions);
   return side;
 }
@@ -535,7 +535,7 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   auto* page = Named(new QWidget(scroller->viewport()), "fraAbout");
   page->setAutoFillBackground(false);
 
-  QLabel* productPicture = windowLook::ProductPicture(page, kProductSide, "Picture1");
+  QLabel* productPicture = widgets::ProductPicture(page, kProductSide, "Picture1");
 
   auto* title = Named(new QLabel(QString::fromLatin1(platform::kApplicationTitle), page), "Label24");
   QFont titleFont = title->font();
@@ -543,12 +543,12 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
   title->setFont(titleFont);
 
-  QLabel* description = Paragraph(productText::Description(), "Label23", page);
-  LinkLabel* homePageLink = Link(productText::HomePageLink(), "lblHomePage", page, false);
-  connect(homePageLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  QLabel* business = Paragraph(productText::BusinessOpportunity(), "Label25", page);
-  LinkLabel* moreDetailsLink = Link(productText::MoreDetailsLink(), "lblCoBrand", page, false);
-  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
+  QLabel* description = Paragraph(widgets::ProductDescription(), "Label23", page);
+  LinkLabel* homePageLink = Link(widgets::HomePageLink(), "lblHomePage", page, false);
+  connect(homePageLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
+  QLabel* business = Paragraph(widgets::BusinessOpportunity(), "Label25", page);
+  LinkLabel* moreDetailsLink = Link(widgets::MoreDetailsLink(), "lblCoBrand", page, false);
+  connect(moreDetailsLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
 
   auto* heading = new QHBoxLayout;
   heading->setSpacing(12);
@@ -576,15 +576,16 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   const SignRecord& sign = reading.sign;
   const QString vedicName = QString::fromStdString(sign.VedicName);
   const auto fill = [this, &sign](const Fill& f) {
-    Run([&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
+    SkipAndContinue(
+        [&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
   };
 
-  Run([&] { SST_->setCurrentIndex(kFirstTab); });
-  Run([&] { lblVedicName_->setText(vedicName); });
+  SkipAndContinue([&] { tabs_->setCurrentIndex(kFirstTab); });
+  SkipAndContinue([&] { vedicNameLabel_->setText(vedicName); });
   for (const Fill& f : kFirstFills) fill(f);
-  Run([&] { SST_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
+  SkipAndContinue([&] { tabs_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
   for (const auto& lucky : kLuckyCaptions) {
-    Run([&] {
+    SkipAndContinue([&] {
       if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
         label->setText(QString::fromLatin1(lucky.prefix) + vedicName);
     });
@@ -592,12 +593,12 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   for (const Fill& f : kRemainingFills) fill(f);
   // The image list is walked in its own order; the first exact key wins and
   // no match keeps the default picture.
-  Run([&] {
+  SkipAndContinue([&] {
     const QString englishName = QString::fromStdString(sign.EnglishName);
-    for (const QString& key : pictures::SignKeys()) {
+    for (const QString& key : assets::SignKeys()) {
       if (key != englishName) continue;
-      const QPixmap picture = pictures::Sign(key, pictureSide_, devicePixelRatioF());
-      if (!picture.isNull()) picLagna_->setPixmap(picture);
+      const QPixmap picture = assets::Sign(key, pictureSide_, devicePixelRatioF());
+      if (!picture.isNull()) signPicture_->setPixmap(picture);
       break;
     }
   });

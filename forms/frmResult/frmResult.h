@@ -60,10 +60,10 @@ class frmResult : public QMainWindow {
   static constexpr int kTabAir = 6;
   static bool RoomyScreen(const QWidget* widget);
 
-  QLabel* picLagna_ = nullptr;
+  QLabel* signPicture_ = nullptr;
   int pictureSide_ = 0;
-  QLabel* lblVedicName_ = nullptr;
-  QTabWidget* SST_ = nullptr;
+  QLabel* vedicNameLabel_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   MoonPage* moonPage_ = nullptr;
   ChartPage* chartPage_ = nullptr;
 };

@@ -54,7 +54,7 @@ const char kSaveTitle[] = "Save Your Rorud Uvovaravi Details";
 const char kSaveFilter[] = "Rich Text Format (*.ved)";
 const char kSuffix[] = "ved";
 
-using windowLook::Named;
+using widgets::Named;
 
 QColor StyleColour(report::RunStyle style) {
   switch (style) {
@@ -112,7 +112,7 @@ void AlignTables(QTextDocument* document, const QFont& font) {
 // The whole content or nothing: the old file stays as it was unless the new
 // one reached the disk complete.
 bool WriteWhole(const QString& path, const std::string& bytes) {
-  return bool(safeFile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
+  return bool(safefile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
 }
 
 }  // namespace
@@ -121,66 +121,18 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
-  windowLook::UseVerdana(this);
+  widgets::UseVerdana(this);
 
   auto* forumLink = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
   auto* visitLink = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
-  connect(forumLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-  connect(visitLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
-
-  // Read-only, but with a caret and selectable text, so a part of the
-  // report can be copied.
-  RTB_ = Named(new QTextEdit(this), "RTB");
-  QFont report(QStringLiteral("Verdana"));
-  report.setPointSizeF(kReportPointSize);
-  RTB_->setFont(report);
-  RTB_->setReadOnly(true);
-  RTB_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  RTB_->setTabChangesFocus(true);
-  RTB_->setAccessibleName(tr("Report"));
-  RTB_->document()->setDocumentMargin(8);
-  // The report keeps its own colours, so it is printed paper whatever the
-  // desktop's theme: black and magenta on white.
-  QPalette paper = RTB_->palette();
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    paper.setColor(group, QPalette::Base, Qt::white);
-    paper.setColor(group, QPalette::Text, Qt::black);
-    paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
-  }
-  RTB_->setPalette(paper);
-
-  cmdSave_ = Named(new QPushButton(tr("&Save"), this), "cmdSave");
-  cmdPrint_ = Named(new QPushButton(tr("&Print"), this), "cmdPrint");
-  cmdPrint_->setToolTip(tr("Prints on the default printer; Shift-click to choose the printer and see a preview"));
-  auto* cmdPreview = Named(new QPushButton(tr("Print Pre&view..."), this), "cmdPreview");
-  auto* cmdExport = Named(new QPushButton(tr("E&xport to PDF..."), this), "cmdExport");
-  for (QPushButton* button : {cmdSave_, cmdPrint_, cmdPreview, cmdExport}) {
-    button->setAutoDefault(false);  // Enter in the report must not open a dialog
-    button->setMinimumWidth(button->sizeHint().width() * 5 / 4);
-  }
-  connect(cmdSave_, &QPushButton::clicked, this, &frmSave::SaveReading);
-  connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-    // The described Print goes straight to the default printer; with Shift
-    // held, the user asks for the dialog.
-    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
-      PreviewReport();
-    else
-      PrintReport();
-  });
-  connect(cmdPreview, &QPushButton::clicked, this, &frmSave::PreviewReport);
-  connect(cmdExport, &QPushButton::clicked, this, &frmSave::ExportReport);
-
-  auto* fullBrandLink = Named(new LinkLabel(productText::FullBrandPromotion(), this), "Label12");
+  connect(forumLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
+  connect(visitLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
+  BuildReportBox();
+  QHBoxLayout* buttons = BuildCommands();
+  auto* fullBrandLink = Named(new LinkLabel(widgets::FullBrandPromotion(), this), "Label12");
   fullBrandLink->setWordWrap(true);
   fullBrandLink->setAlignment(Qt::AlignCenter);
-  connect(fullBrandLink, &LinkLabel::clicked, this, [] { modHelp::OpenFullyBrandedPage(); });
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdExport);
-  buttons->addWidget(cmdPreview);
-  buttons->addStretch(1);
-  buttons->addWidget(cmdSave_);
-  buttons->addWidget(cmdPrint_);
+  connect(fullBrandLink, &LinkLabel::clicked, this, [] { widgets::OpenFullyBrandedPage(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(9, 8, 9, 8);
@@ -188,32 +140,86 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   layout->addWidget(forumLink, 0, Qt::AlignHCenter);
   layout->addWidget(visitLink, 0, Qt::AlignHCenter);
   layout->addSpacing(2);
-  layout->addWidget(RTB_, 1);
+  layout->addWidget(reportBox_, 1);
   layout->addSpacing(2);
   layout->addLayout(buttons);
   layout->addSpacing(4);
   layout->addWidget(fullBrandLink);
 
-  setTabOrder(RTB_, cmdSave_);
-  setTabOrder(cmdSave_, cmdPrint_);
-  windowLook::FitToScreen(this, kWindowSize);
+  setTabOrder(reportBox_, saveButton_);
+  setTabOrder(saveButton_, printButton_);
+  widgets::FitToScreen(this, kWindowSize);
 
   BuildReport();
 }
 
+void frmSave::BuildReportBox() {
+  // Read-only, but with a caret and selectable text, so a part of the
+  // report can be copied.
+  reportBox_ = Named(new QTextEdit(this), "RTB");
+  QFont report(QStringLiteral("Verdana"));
+  report.setPointSizeF(kReportPointSize);
+  reportBox_->setFont(report);
+  reportBox_->setReadOnly(true);
+  reportBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  reportBox_->setTabChangesFocus(true);
+  reportBox_->setAccessibleName(tr("Report"));
+  reportBox_->document()->setDocumentMargin(8);
+  // The report keeps its own colours, so it is printed paper whatever the
+  // desktop's theme: black and magenta on white.
+  QPalette paper = reportBox_->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    paper.setColor(group, QPalette::Base, Qt::white);
+    paper.setColor(group, QPalette::Text, Qt::black);
+    paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
+  }
+  reportBox_->setPalette(paper);
+}
+
+QHBoxLayout* frmSave::BuildCommands() {
+  saveButton_ = Named(new QPushButton(tr("&Save"), this), "cmdSave");
+  printButton_ = Named(new QPushButton(tr("&Print"), this), "cmdPrint");
+  printButton_->setToolTip(tr("Prints on the default printer; Shift-click to choose the printer and see a preview"));
+  auto* previewButton = Named(new QPushButton(tr("Print Pre&view..."), this), "cmdPreview");
+  auto* exportButton = Named(new QPushButton(tr("E&xport to PDF..."), this), "cmdExport");
+  for (QPushButton* button : {saveButton_, printButton_, previewButton, exportButton}) {
+    button->setAutoDefault(false);  // Enter in the report must not open a dialog
+    button->setMinimumWidth(button->sizeHint().width() * 5 / 4);
+  }
+  connect(saveButton_, &QPushButton::clicked, this, &frmSave::SaveReading);
+  connect(printButton_, &QPushButton::clicked, this, [this] {
+    // Print goes straight to the default printer; with Shift
+    // held, the user asks for the dialog.
+    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+      PreviewReport();
+    else
+      PrintReport();
+  });
+  connect(previewButton, &QPushButton::clicked, this, &frmSave::PreviewReport);
+  connect(exportButton, &QPushButton::clicked, this, &frmSave::ExportReport);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(exportButton);
+  buttons->addWidget(previewButton);
+  buttons->addStretch(1);
+  buttons->addWidget(saveButton_);
+  buttons->addWidget(printButton_);
+  return buttons;
+}
+
 void frmSave::BuildReport() {
   // Each step on its own: a report without links is still worth showing.
-  skipAndContinue::Run([this] { modRTB::EnableLinkClicks(RTB_, this); });
-  skipAndContinue::Run([this] { WriteReport(); });
+  widgets::SkipAndContinue([this] { forms::EnableLinkClicks(reportBox_, this); });
+  widgets::SkipAndContinue([this] { WriteReport(); });
 }
 
 void frmSave::WriteReport() {
-  const chart::Layout layout = chartView::RememberedLayout();
-  const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chartView::RememberedNode());
-  const auto runs = report::BuildReadingReport(reading_, modHelp::kSiteAddress, layout, positions);
-  RTB_->clear();
-  QTextCursor cursor(RTB_->document());
-  const QFont font = RTB_->document()->defaultFont();
+  const chart::Layout layout = chart::RememberedLayout();
+  const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chart::RememberedNode());
+  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions);
+  reportBox_->clear();
+  QTextCursor cursor(reportBox_->document());
+  const QFont font = reportBox_->document()->defaultFont();
   for (const report::ReportRun& run : runs) {
     QTextCharFormat format;
     format.setFont(font);
@@ -221,16 +227,16 @@ void frmSave::WriteReport() {
     format.setForeground(StyleColour(run.style));
     cursor.insertText(Paragraphs(run.text), format);
   }
-  AlignTables(RTB_->document(), font);
+  AlignTables(reportBox_->document(), font);
   InsertCharts(cursor, report::ChartOf(reading_, positions, layout, chart::Division::Rasi),
                report::ChartOf(reading_, positions, layout, chart::Division::Navamsa));
   cursor.movePosition(QTextCursor::Start);
-  RTB_->setTextCursor(cursor);  // the reader starts at the top
+  reportBox_->setTextCursor(cursor);  // the reader starts at the top
 }
 
 void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa) {
   // The two side by side in one picture, each under its caption.
-  const QFont font = RTB_->document()->defaultFont();
+  const QFont font = reportBox_->document()->defaultFont();
   const int caption = kChartCaptionDots;
   QImage image(2 * kChartDots + kChartGapDots, caption + kChartDots, QImage::Format_ARGB32_Premultiplied);
   const int dotsPerMetre = static_cast<int>(kPrinterDpi / 0.0254 + 0.5);
@@ -243,17 +249,17 @@ void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const 
     captionFont.setPixelSize(caption * 2 / 3);
     captionFont.setBold(true);
     painter.setFont(captionFont);
-    const chartView::Colours paper = chartView::ForPaper();
+    const chart::Colours paper = chart::ForPaper();
     painter.setPen(paper.signs);
     int left = 0;
     for (const auto& [chart, title] : {std::pair{&rasi, tr("Rasi (D1)")}, std::pair{&navamsa, tr("Navamsa (D9)")}}) {
       painter.drawText(QRect(left, 0, kChartDots, caption), Qt::AlignCenter, title);
-      chartView::Paint(painter, QRectF(left, caption, kChartDots, kChartDots), *chart, paper, font);
+      chart::Paint(painter, QRectF(left, caption, kChartDots, kChartDots), *chart, paper, font);
       left += kChartDots + kChartGapDots;
     }
   }
   const QUrl name(QString::fromLatin1(kChartResource));
-  RTB_->document()->addResource(QTextDocument::ImageResource, name, image);
+  reportBox_->document()->addResource(QTextDocument::ImageResource, name, image);
   // On paper the chart's heading starts a page, so the two stay together.
   QTextCursor heading(cursor.block().previous());
   QTextBlockFormat headingFormat = heading.blockFormat();
@@ -275,15 +281,15 @@ void frmSave::SaveReading() {
                                             QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
-  if (!WriteWhole(*path, savedReading::WriteReading(reading_.engine)))
+  if (!WriteWhole(*path, reading::WriteReading(reading_.engine)))
     platform::ShowMessage(this, QString::fromLatin1(kUnableToSave), platform::MessageIcon::Stop);
 }
 
 const QTextDocument& frmSave::WholeReport() {
-  QTextCursor cursor = RTB_->textCursor();
+  QTextCursor cursor = reportBox_->textCursor();
   cursor.clearSelection();  // the whole report prints, whatever was selected
-  RTB_->setTextCursor(cursor);
-  return *RTB_->document();
+  reportBox_->setTextCursor(cursor);
+  return *reportBox_->document();
 }
 
 void frmSave::Tell(const platform::PrintOutcome& outcome) {

@@ -11,6 +11,7 @@
 #include "chart/Chart.h"
 #include "platform/Platform.h"
 
+class QHBoxLayout;
 class QPushButton;
 class QTextCursor;
 class QTextDocument;
@@ -44,6 +45,8 @@ class frmSave : public QDialog {
   static constexpr char kUnableToSave[] = "Unable To Save The File.";
 
  private:
+  void BuildReportBox();
+  QHBoxLayout* BuildCommands();
   void WriteReport();
   const QTextDocument& WholeReport();
   void Tell(const platform::PrintOutcome& outcome);
@@ -51,7 +54,7 @@ class frmSave : public QDialog {
 
   const birth::Reading reading_;
 
-  QTextEdit* RTB_ = nullptr;
-  QPushButton* cmdSave_ = nullptr;
-  QPushButton* cmdPrint_ = nullptr;
+  QTextEdit* reportBox_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
 };

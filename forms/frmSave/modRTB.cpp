@@ -11,7 +11,7 @@
 
 #include "platform/Platform.h"
 
-namespace modRTB {
+namespace forms {
 
 namespace {
 
@@ -160,4 +160,4 @@ void EnableLinkClicks(QTextEdit* box, QWidget* window) {
   new LinkClicks(box, window);
 }
 
-}  // namespace modRTB
+}  // namespace forms

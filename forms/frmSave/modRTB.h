@@ -15,7 +15,7 @@
 class QTextEdit;
 class QWidget;
 
-namespace modRTB {
+namespace forms {
 
 // Longer addresses are refused rather than cut: a cut address is another page.
 inline constexpr qsizetype kMaxAddressLength = 1024;
@@ -45,4 +45,4 @@ void EnableLinkClicks(QTextEdit* box, QWidget* window);
 // The address under a point of the box's viewport, or an empty text.
 QString AddressAt(const QTextEdit* box, const QPoint& viewportPos);
 
-}  // namespace modRTB
+}  // namespace forms

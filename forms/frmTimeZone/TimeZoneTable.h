@@ -11,7 +11,7 @@
 #include <array>
 #include <cstddef>
 
-namespace timeZones {
+namespace forms {
 
 struct TimeZoneRow {
   const char* listText;  // shown verbatim
@@ -95,4 +95,4 @@ inline constexpr std::array<TimeZoneRow, kTimeZoneCount> TimeZoneTable{{
     {"Yukon War Time,YWT,-8.0", "8", "0"},
 }};
 
-}  // namespace timeZones
+}  // namespace forms

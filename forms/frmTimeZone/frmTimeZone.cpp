@@ -23,48 +23,48 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
   hint->setObjectName(QStringLiteral("lblHint"));
   hint->setWordWrap(true);
 
-  lstTimeZone_ = new QListWidget(this);
-  lstTimeZone_->setObjectName(QStringLiteral("lstTimeZone"));
-  lstTimeZone_->setAccessibleName(tr("Time zones"));
-  lstTimeZone_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstTimeZone_->setUniformItemSizes(true);
-  for (const auto& row : timeZones::TimeZoneTable) lstTimeZone_->addItem(QString::fromLatin1(row.listText));
+  zoneList_ = new QListWidget(this);
+  zoneList_->setObjectName(QStringLiteral("lstTimeZone"));
+  zoneList_->setAccessibleName(tr("Time zones"));
+  zoneList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  zoneList_->setUniformItemSizes(true);
+  for (const auto& row : forms::TimeZoneTable) zoneList_->addItem(QString::fromLatin1(row.listText));
   // Only a double-click applies a zone, wherever it lands in the list; Enter
   // belongs to the Quit button.
-  lstTimeZone_->viewport()->installEventFilter(this);
-  hint->setBuddy(lstTimeZone_);
+  zoneList_->viewport()->installEventFilter(this);
+  hint->setBuddy(zoneList_);
 
-  auto* cmdQuit = new QPushButton(tr("&Quit"), this);
-  cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
-  cmdQuit->setDefault(true);
-  cmdQuit->setAutoDefault(true);
-  connect(cmdQuit, &QPushButton::clicked, this, &QDialog::reject);
+  auto* quitButton = new QPushButton(tr("&Quit"), this);
+  quitButton->setObjectName(QStringLiteral("cmdQuit"));
+  quitButton->setDefault(true);
+  quitButton->setAutoDefault(true);
+  connect(quitButton, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdQuit);
+  buttons->addWidget(quitButton);
   buttons->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(hint);
-  layout->addWidget(lstTimeZone_, 1);
+  layout->addWidget(zoneList_, 1);
   layout->addLayout(buttons);
 
   // Wide enough for the longest zone name, tall enough for a good part of the list.
-  const QFontMetrics metrics(lstTimeZone_->font());
+  const QFontMetrics metrics(zoneList_->font());
   int widest = 0;
-  for (const auto& row : timeZones::TimeZoneTable)
+  for (const auto& row : forms::TimeZoneTable)
     widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row.listText)));
-  lstTimeZone_->setMinimumSize(widest + 2 * lstTimeZone_->frameWidth() + 40, metrics.height() * 18);
-  lstTimeZone_->setFocus();
+  zoneList_->setMinimumSize(widest + 2 * zoneList_->frameWidth() + 40, metrics.height() * 18);
+  zoneList_->setFocus();
 }
 
 void frmTimeZone::ApplyTimeZone() {
-  const QList<QListWidgetItem*> selected = lstTimeZone_->selectedItems();
-  const int position = selected.isEmpty() ? -1 : lstTimeZone_->row(selected.first());
-  if (position >= 0 && position < static_cast<int>(timeZones::TimeZoneTable.size())) {
+  const QList<QListWidgetItem*> selected = zoneList_->selectedItems();
+  const int position = selected.isEmpty() ? -1 : zoneList_->row(selected.first());
+  if (position >= 0 && position < static_cast<int>(forms::TimeZoneTable.size())) {
     // Written whole: the typing limits and the key filter are for the keyboard.
-    const auto& row = timeZones::TimeZoneTable[static_cast<std::size_t>(position)];
+    const auto& row = forms::TimeZoneTable[static_cast<std::size_t>(position)];
     zoneHour_->setText(QString::fromLatin1(row.hour));
     zoneMinute_->setText(QString::fromLatin1(row.minute));
   }
@@ -72,7 +72,7 @@ void frmTimeZone::ApplyTimeZone() {
 }
 
 bool frmTimeZone::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lstTimeZone_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+  if (watched == zoneList_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     ApplyTimeZone();
     return true;

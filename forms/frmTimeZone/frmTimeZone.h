@@ -24,5 +24,5 @@ class frmTimeZone : public QDialog {
  private:
   QLineEdit* zoneHour_;
   QLineEdit* zoneMinute_;
-  QListWidget* lstTimeZone_;
+  QListWidget* zoneList_;
 };

@@ -2,7 +2,7 @@
 
 #include "version/Version.h"
 
-namespace startUp {
+namespace shell {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -47,4 +47,4 @@ std::string HelpText() {
 
 std::string VersionText() { return std::string("tarovel ") + version::kVersion + "\n"; }
 
-}  // namespace startUp
+}  // namespace shell

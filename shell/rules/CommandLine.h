@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace startUp {
+namespace shell {
 
 struct CommandLine {
   enum class Action { Run, Help, Version, Refuse };
@@ -24,4 +24,4 @@ std::string HelpText();
 // "tarovel 2.05", for --version.
 std::string VersionText();
 
-}  // namespace startUp
+}  // namespace shell

@@ -2,11 +2,11 @@
 
 #include "engine/Numeric.h"
 
-namespace referral {
+namespace shell {
 
 namespace {
 
-std::string Trimmed(std::string_view text) { return std::string(modEphemeris::TrimBlanks(text)); }
+std::string Trimmed(std::string_view text) { return std::string(engine::TrimBlanks(text)); }
 
 bool LooksLikeAddress(std::string_view text) {
   return text.find('@') != std::string_view::npos && text.find('.') != std::string_view::npos;
@@ -21,16 +21,19 @@ bool BlankOrUnchanged(const std::string& text, const char* placeholder) {
 
 ReferralVerdict CheckReferral(const ReferralTexts& t) {
   if (Trimmed(t.yourEmail) == Trimmed(t.friendEmail))
-    return {false, "Please Enter Distinct Email Addresses", Box::YourEmail};
-  if (!LooksLikeAddress(t.yourEmail)) return {false, "Please Enter Proper Email Address", Box::YourEmail};
-  if (!LooksLikeAddress(t.friendEmail)) return {false, "Please Enter Proper Email Address", Box::FriendEmail};
-  if (BlankOrUnchanged(t.yourName, kYourNamePlaceholder)) return {false, "Please Enter Your Name", Box::YourName};
-  if (BlankOrUnchanged(t.yourEmail, kYourEmailPlaceholder)) return {false, "Please Enter Your Email", Box::YourEmail};
-  if (BlankOrUnchanged(t.message, kMessagePlaceholder)) return {false, "Please Enter Your Message", Box::Message};
+    return {false, "Please Enter Distinct Email Addresses", ReferralBox::YourEmail};
+  if (!LooksLikeAddress(t.yourEmail)) return {false, "Please Enter Proper Email Address", ReferralBox::YourEmail};
+  if (!LooksLikeAddress(t.friendEmail)) return {false, "Please Enter Proper Email Address", ReferralBox::FriendEmail};
+  if (BlankOrUnchanged(t.yourName, kYourNamePlaceholder))
+    return {false, "Please Enter Your Name", ReferralBox::YourName};
+  if (BlankOrUnchanged(t.yourEmail, kYourEmailPlaceholder))
+    return {false, "Please Enter Your Email", ReferralBox::YourEmail};
+  if (BlankOrUnchanged(t.message, kMessagePlaceholder))
+    return {false, "Please Enter Your Message", ReferralBox::Message};
   if (BlankOrUnchanged(t.friendName, kFriendNamePlaceholder))
-    return {false, "Please Enter Your Friend's Name", Box::FriendName};
+    return {false, "Please Enter Your Friend's Name", ReferralBox::FriendName};
   if (BlankOrUnchanged(t.friendEmail, kFriendEmailPlaceholder))
-    return {false, "Please Enter Your Friend's Email", Box::FriendEmail};
+    return {false, "Please Enter Your Friend's Email", ReferralBox::FriendEmail};
   return {};
 }
 
@@ -68,4 +71,4 @@ std::string ReferralAddress(std::string_view site, const ReferralTexts& t) {
   return address;
 }
 
-}  // namespace referral
+}  // namespace shell

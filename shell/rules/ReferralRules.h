@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace referral {
+namespace shell {
 
 // What the five boxes hold (placeholders included, as typed).
 struct ReferralTexts {
@@ -21,12 +21,12 @@ inline constexpr char kFriendNamePlaceholder[] = "Friend's Name";
 inline constexpr char kFriendEmailPlaceholder[] = "Friend's Email Address";
 
 // Which box a refusal concerns.
-enum class Box { None, YourName, YourEmail, Message, FriendName, FriendEmail };
+enum class ReferralBox { None, YourName, YourEmail, Message, FriendName, FriendEmail };
 
 struct ReferralVerdict {
   bool ok = true;
   std::string message;
-  Box box = Box::None;
+  ReferralBox box = ReferralBox::None;
 };
 
 // The same address twice, then an address without "@" or ".", then a box
@@ -41,4 +41,4 @@ std::string PercentEncode(std::string_view value);
 // the query values taf1 to taf6, each percent-encoded.
 std::string ReferralAddress(std::string_view siteAddress, const ReferralTexts& texts);
 
-}  // namespace referral
+}  // namespace shell

@@ -7,11 +7,11 @@
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 
-namespace startUp {
+namespace shell {
 
 namespace {
 
-std::optional<modEphemeris::CivilDate> ParseStoredDate(std::string_view text) {
+std::optional<engine::CivilDate> ParseStoredDate(std::string_view text) {
   // exactly YYYY-MM-DD, and a day that exists
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   const auto number = [&](std::size_t at, std::size_t len) -> std::optional<int> {
@@ -23,25 +23,25 @@ std::optional<modEphemeris::CivilDate> ParseStoredDate(std::string_view text) {
   };
   const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
   if (!y || !m || !d) return std::nullopt;
-  const modEphemeris::CivilDate date{*y, *m, *d};
-  if (!modEphemeris::IsRealDate(date)) return std::nullopt;
+  const engine::CivilDate date{*y, *m, *d};
+  if (!engine::IsRealDate(date)) return std::nullopt;
   return date;
 }
 
 }  // namespace
 
-std::string FormatStoredDate(const modEphemeris::CivilDate& date) {
+std::string FormatStoredDate(const engine::CivilDate& date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 
-long DaysBetween(const modEphemeris::CivilDate& from, const modEphemeris::CivilDate& to) {
-  return static_cast<long>(modEphemeris::CalcJulianDay(to.month, to.day, to.year) -
-                           modEphemeris::CalcJulianDay(from.month, from.day, from.year));
+long DaysBetween(const engine::CivilDate& from, const engine::CivilDate& to) {
+  return static_cast<long>(engine::CalcJulianDay(to.month, to.day, to.year) -
+                           engine::CalcJulianDay(from.month, from.day, from.year));
 }
 
-ReminderDecision DecideUpdateReminder(std::string_view stored, const modEphemeris::CivilDate& today) {
+ReminderDecision DecideUpdateReminder(std::string_view stored, const engine::CivilDate& today) {
   const auto previous = ParseStoredDate(stored);
   if (!previous) return {false, true};  // first run, or a value no one can read
   const long days = DaysBetween(today, *previous);
@@ -49,9 +49,9 @@ ReminderDecision DecideUpdateReminder(std::string_view stored, const modEphemeri
 }
 
 FrontLabel ChooseFrontLabel(double x) {
-  const double n = modEphemeris::RoundHalfEven(6 * x + 1);
+  const double n = engine::RoundHalfEven(6 * x + 1);
   if (n == 7) return FrontLabel::Unchanged;
   return static_cast<long>(n) % 2 == 1 ? FrontLabel::Cobrand : FrontLabel::FullBrand;
 }
 
-}  // namespace startUp
+}  // namespace shell

@@ -7,10 +7,10 @@
 
 #include "engine/Clock.h"
 
-namespace startUp {
+namespace shell {
 
 // The stored previous-start date is written as YYYY-MM-DD.
-std::string FormatStoredDate(const modEphemeris::CivilDate& date);
+std::string FormatStoredDate(const engine::CivilDate& date);
 
 struct ReminderDecision {
   bool ask = false;    // ask whether to check for an update
@@ -21,10 +21,10 @@ struct ReminderDecision {
 // run). The question comes when the stored date lies more than 14 days
 // before or after today. A text that is no date counts as a first run, so
 // the reminder is never silenced for good.
-ReminderDecision DecideUpdateReminder(std::string_view stored, const modEphemeris::CivilDate& today);
+ReminderDecision DecideUpdateReminder(std::string_view stored, const engine::CivilDate& today);
 
 // Calendar days from `from` to `to` (negative when `to` is earlier).
-long DaysBetween(const modEphemeris::CivilDate& from, const modEphemeris::CivilDate& to);
+long DaysBetween(const engine::CivilDate& from, const engine::CivilDate& to);
 
 // Which of the main window's two promotional labels comes to the front.
 enum class FrontLabel { Cobrand, FullBrand, Unchanged };
@@ -34,4 +34,4 @@ enum class FrontLabel { Cobrand, FullBrand, Unchanged };
 // changes nothing.
 FrontLabel ChooseFrontLabel(double x);
 
-}  // namespace startUp
+}  // namespace shell

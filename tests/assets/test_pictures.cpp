@@ -69,7 +69,7 @@ class TestPictures : public QObject {
   }
   void everyResourceLoads() {
     QFETCH(QString, resource);
-    pictures::Render(resource, {8, 8});  // makes sure the resources are registered
+    assets::Render(resource, {8, 8});  // makes sure the resources are registered
     QFile file(resource);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource + " is not in the resources"));
     const QByteArray text = file.readAll();
@@ -81,7 +81,7 @@ class TestPictures : public QObject {
     QSvgRenderer renderer(resource);
     QVERIFY(renderer.isValid());
     QVERIFY(!renderer.defaultSize().isEmpty());
-    const QPixmap pixmap = pictures::Render(resource, renderer.defaultSize());
+    const QPixmap pixmap = assets::Render(resource, renderer.defaultSize());
     QVERIFY(!pixmap.isNull());
     QVERIFY2(InkShare(pixmap) > 0.02, "renders blank");
   }
@@ -92,10 +92,10 @@ class TestPictures : public QObject {
   }
   void signPicturesAre200Square() {
     QFETCH(QString, key);
-    const QPixmap pixmap = pictures::Sign(key);
+    const QPixmap pixmap = assets::Sign(key);
     QVERIFY2(!pixmap.isNull(), qPrintable(key));
     QCOMPARE(pixmap.size(), QSize(200, 200));
-    QCOMPARE(pictures::kSignSize, 200);
+    QCOMPARE(assets::kSignSize, 200);
     QVERIFY2(InkShare(pixmap) > 0.3, "mostly one colour");
     QVERIFY2(DistinctColours(pixmap) > 200, "too few colours for a drawing");
     // opaque to its corners' frame: the picture fills its box
@@ -105,32 +105,32 @@ class TestPictures : public QObject {
   }
 
   void signPicturesDifferFromEachOtherAndTheDefault() {
-    QSet<QByteArray> seen{Digest(pictures::Default())};
+    QSet<QByteArray> seen{Digest(assets::Default())};
     for (const char* sign : kZodiac) {
-      const QByteArray digest = Digest(pictures::Sign(sign));
+      const QByteArray digest = Digest(assets::Sign(sign));
       QVERIFY2(!seen.contains(digest), sign);
       seen.insert(digest);
     }
   }
 
   void defaultPictureIs200Square() {
-    const QPixmap pixmap = pictures::Default();
+    const QPixmap pixmap = assets::Default();
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(200, 200));
     QVERIFY2(InkShare(pixmap) > 0.3, "mostly one colour");
   }
 
   void keysAreTheEnglishNamesInAlphabeticalOrder() {
-    const QStringList keys = pictures::SignKeys();
+    const QStringList keys = assets::SignKeys();
     QCOMPARE(keys.size(), 12);
     QStringList sorted = keys;
     sorted.sort(Qt::CaseSensitive);
     QCOMPARE(keys, sorted);
     // every sign of the table has its picture under its EnglishName
-    for (const auto& row : modLagnaInformation::SignTable) {
+    for (const auto& row : signs::SignTable) {
       const QString name = QString::fromStdString(row.EnglishName);
       QVERIFY2(keys.contains(name), qPrintable(name));
-      QVERIFY2(!pictures::Sign(name).isNull(), qPrintable(name));
+      QVERIFY2(!assets::Sign(name).isNull(), qPrintable(name));
     }
   }
 
@@ -142,23 +142,23 @@ class TestPictures : public QObject {
   }
   void onlyAnExactKeyFindsAPicture() {
     QFETCH(QString, key);
-    QVERIFY(pictures::Sign(key).isNull());
+    QVERIFY(assets::Sign(key).isNull());
   }
 
   void productBannerAndIcon() {
-    QCOMPARE(pictures::Product().size(), QSize(96, 96));
-    QCOMPARE(pictures::Product(200).size(), QSize(200, 200));
-    QVERIFY(InkShare(pictures::Product(200)) > 0.3);
+    QCOMPARE(assets::Product().size(), QSize(96, 96));
+    QCOMPARE(assets::Product(200).size(), QSize(200, 200));
+    QVERIFY(InkShare(assets::Product(200)) > 0.3);
 
-    const QSize banner(pictures::kBannerWidth, pictures::kBannerHeight);
-    QCOMPARE(pictures::Banner(banner).size(), banner);
-    QVERIFY(InkShare(pictures::Banner(banner)) > 0.3);
+    const QSize banner(assets::kBannerWidth, assets::kBannerHeight);
+    QCOMPARE(assets::Banner(banner).size(), banner);
+    QVERIFY(InkShare(assets::Banner(banner)) > 0.3);
     // another shape keeps the banner's proportions, centred, transparent around it
-    const QImage wide = pictures::Banner(QSize(1280, 400)).toImage();
+    const QImage wide = assets::Banner(QSize(1280, 400)).toImage();
     QCOMPARE(qAlpha(wide.pixel(640, 5)), 0);
     QCOMPARE(qAlpha(wide.pixel(640, 200)), 255);
 
-    const QIcon icon = pictures::AppIcon();
+    const QIcon icon = assets::AppIcon();
     QVERIFY(!icon.isNull());
     for (int side : {16, 32, 256}) {
       const QPixmap pixmap = icon.pixmap(side, side);
@@ -173,12 +173,12 @@ class TestPictures : public QObject {
     QTest::addColumn<QPixmap>("shipped");
     QTest::addColumn<QPixmap>("source");
     for (int scale : {1, 2}) {
-      const QSize size = QSize(pictures::kBannerWidth, pictures::kBannerHeight) * scale;
-      QTest::addRow("banner x%d", scale) << pictures::Banner(size) << pictures::RenderBannerSvg(size);
+      const QSize size = QSize(assets::kBannerWidth, assets::kBannerHeight) * scale;
+      QTest::addRow("banner x%d", scale) << assets::Banner(size) << assets::RenderBannerSvg(size);
     }
-    const QIcon icon = pictures::AppIcon();
-    for (int side : pictures::kIconSides)
-      QTest::addRow("icon %d", side) << icon.pixmap(side, side) << pictures::RenderIconSvg({side, side});
+    const QIcon icon = assets::AppIcon();
+    for (int side : assets::kIconSides)
+      QTest::addRow("icon %d", side) << icon.pixmap(side, side) << assets::RenderIconSvg({side, side});
   }
   void shippedDrawingsMatchTheirSources() {
     QFETCH(QPixmap, shipped);
@@ -203,14 +203,14 @@ class TestPictures : public QObject {
   // those must be the shipped ones, or each window shown renders the SVG.
   void theIconOffersItsShippedSizes() {
     QList<QSize> sides;
-    for (int side : pictures::kIconSides) sides.append(QSize(side, side));
-    QCOMPARE(pictures::AppIcon().availableSizes(), sides);
+    for (int side : assets::kIconSides) sides.append(QSize(side, side));
+    QCOMPARE(assets::AppIcon().availableSizes(), sides);
   }
 
   void aMissingResourceGivesNoPicture() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
-    QVERIFY(pictures::Render(QStringLiteral(":/pictures/none.svg"), {200, 200}).isNull());
-    QVERIFY(pictures::Render(QStringLiteral(":/pictures/default.svg"), {0, 0}).isNull());
+    QVERIFY(assets::Render(QStringLiteral(":/pictures/none.svg"), {200, 200}).isNull());
+    QVERIFY(assets::Render(QStringLiteral(":/pictures/default.svg"), {0, 0}).isNull());
   }
 };
 

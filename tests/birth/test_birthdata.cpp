@@ -154,7 +154,7 @@ TEST(CopyBirthData, MapsTrimsAndRounds) {
   t.east = false;
   t.north = false;
   t.dst = true;
-  modEphemeris::EngineState s;
+  engine::EngineState s;
   CopyBirthData(t, s);
   EXPECT_EQ(s.BirthName, "Asha Rao");
   EXPECT_EQ(s.BirthMonth, 7);
@@ -174,7 +174,7 @@ TEST(CopyBirthData, MapsTrimsAndRounds) {
 }
 
 TEST(CopyBirthData, AFailedConversionKeepsThePreviousValue) {
-  modEphemeris::EngineState s;
+  engine::EngineState s;
   s.LatDeg = 28;
   BirthTexts t = Complete();
   t.latDeg = "99999";
@@ -256,13 +256,13 @@ TEST(ZoneDirection, UniversalTimeFromThePickersTexts) {
     t.east = c.east;
     t.zoneDirection = ZoneDirectionOfText(t.zoneHour);  // as the main window reads its boxes
     ASSERT_TRUE(ValidateBirthData(t).ok) << c.name;
-    modEphemeris::EngineState s;
+    engine::EngineState s;
     CopyBirthData(t, s);
     EXPECT_EQ(s.ZoneAheadFlag, std::string(c.zoneHour).front() == '-') << c.name;
-    modEphemeris::CalcAscendant(s);
+    engine::CalcAscendant(s);
     EXPECT_DOUBLE_EQ(s.UniversalHours, c.universalHours) << c.name;
     // The Moon takes the same direction: its time argument holds the same instant.
-    modEphemeris::CalcMoon(s, modEphemeris::FixedClock({2026, 12, 12}));
+    engine::CalcMoon(s, engine::FixedClock({2026, 12, 12}));
     const double moonUniversalHours = (s.MoonCenturies * 36525 + 0.5 - (s.JulianDayNumber - 2451545)) * 24;
     EXPECT_NEAR(moonUniversalHours, c.universalHours, 1e-6) << c.name << " (Moon)";
   }

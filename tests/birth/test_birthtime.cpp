@@ -17,8 +17,8 @@
 #include "engine/Vimshottari.h"
 
 using birth::ClockMinute;
-using modEphemeris::CivilDate;
-using modEphemeris::EngineState;
+using engine::CivilDate;
+using engine::EngineState;
 
 namespace {
 
@@ -63,8 +63,8 @@ ClockMinute Step(const ClockMinute& m, int minutes) {
   const int total = m.hour * 60 + m.minute + minutes;
   const int days = static_cast<int>(std::floor(total / 1440.0));
   const int ofDay = total - days * 1440;
-  const double day = modEphemeris::CalcJulianDay(m.date.month, m.date.day, m.date.year) + days;
-  return {vimshottari::DateOfDayNumber(day), ofDay / 60, ofDay % 60};
+  const double day = engine::CalcJulianDay(m.date.month, m.date.day, m.date.year) + days;
+  return {engine::DateOfDayNumber(day), ofDay / 60, ofDay % 60};
 }
 
 // What the engine gives at a clock minute of the birth, as texts: the
@@ -82,13 +82,13 @@ Engine EngineAt(const EngineState& birth, const ClockMinute& m) {
   s.BirthDay = static_cast<std::int16_t>(m.date.day);
   s.BirthHour = static_cast<std::int16_t>(m.hour);
   s.BirthMinute = static_cast<std::int16_t>(m.minute);
-  modEphemeris::CalcAscendant(s);
-  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(kToday));
-  return {modEphemeris::LastChars(s.AscendantText, 3), modEphemeris::LastChars(s.MoonLongitudeText, 3),
-          s.MoonNakshatra, vimshottari::NakshatraOf(s.MoonLongitude).pada};
+  engine::CalcAscendant(s);
+  engine::CalcMoon(s, engine::FixedClock(kToday));
+  return {engine::LastChars(s.AscendantText, 3), engine::LastChars(s.MoonLongitudeText, 3),
+          s.MoonNakshatra, engine::NakshatraOf(s.MoonLongitude).pada};
 }
 
-std::string SignText(int sign) { return std::string(modEphemeris::kSignAbbrevs).substr(3 * sign, 3); }
+std::string SignText(int sign) { return std::string(engine::kSignAbbrevs).substr(3 * sign, 3); }
 
 // One thing the engine gives, read from what it gives at a minute.
 using Reading = std::string (*)(const Engine&);
@@ -135,7 +135,7 @@ std::vector<Birth> SeededBirths(int count) {
   for (int i = 0; i < count; ++i) {
     Birth b{"seeded", pick(1901, 2050), pick(1, 12), pick(1, 31), pick(0, 23), pick(0, 59), pick(0, 90), pick(0, 59),
             pick(0, 1) == 1, pick(0, 180), pick(0, 59), pick(0, 1) == 1, pick(0, 12), 15 * pick(0, 3), pick(0, 3) == 0};
-    while (!modEphemeris::IsRealDate({b.year, b.month, b.day})) --b.day;
+    while (!engine::IsRealDate({b.year, b.month, b.day})) --b.day;
     if (b.latDeg == 90) b.latMin = 0;
     if (b.lonDeg == 180) b.lonMin = 0;
     births.push_back(b);
@@ -158,7 +158,7 @@ TEST(BirthTime, TheAscendantsWindowEndsWhereTheEngineChangesSign) {
     const EngineState birth = RecordOf(b);
     const auto w = birth::FindAscendantWindow(birth);
     ASSERT_TRUE(w);
-    const std::string sign = modEphemeris::LastChars(birth.AscendantText, 3);
+    const std::string sign = engine::LastChars(birth.AscendantText, 3);
     ASSERT_EQ(SignText(w->run.value), sign);
     ExpectEnds(birth, w->run, sign, AscendantSign);
     EXPECT_EQ(w->birth, (ClockMinute{{b.year, b.month, b.day}, b.hour, b.minute}));
@@ -238,7 +238,7 @@ TEST(BirthTime, TheMoonsWindowsEndWhereTheEngineChanges) {
     const EngineState birth = RecordOf(b);
     const auto moon = birth::FindMoonWindows(birth);
     ASSERT_TRUE(moon);
-    ASSERT_EQ(SignText(moon->sign.value), modEphemeris::LastChars(birth.MoonLongitudeText, 3));
+    ASSERT_EQ(SignText(moon->sign.value), engine::LastChars(birth.MoonLongitudeText, 3));
     ASSERT_EQ(birth.NakshatraNames[moon->nakshatra.value], birth.MoonNakshatra);
     ExpectEnds(birth, moon->sign, SignText(moon->sign.value), MoonSign);
     ExpectEnds(birth, moon->nakshatra, birth.MoonNakshatra, Nakshatra);
@@ -273,12 +273,12 @@ TEST(BirthTime, TheMoonNeverMovesBackwardSoEachPlaceHoldsOnce) {
       s.BirthDay = static_cast<std::int16_t>(m.date.day);
       s.BirthHour = static_cast<std::int16_t>(m.hour);
       s.BirthMinute = static_cast<std::int16_t>(m.minute);
-      modEphemeris::CalcMoon(s, modEphemeris::FixedClock(kToday));
+      engine::CalcMoon(s, engine::FixedClock(kToday));
       const double lambda = s.MoonLongitude;
       ASSERT_TRUE(previous < 0 || lambda > previous || previous - lambda > 300) << minute;
       previous = lambda;
-      const vimshottari::NakshatraPlace n = vimshottari::NakshatraOf(lambda);
-      const bool inSign = modEphemeris::LastChars(s.MoonLongitudeText, 3) == SignText(moon->sign.value);
+      const engine::NakshatraPlace n = engine::NakshatraOf(lambda);
+      const bool inSign = engine::LastChars(s.MoonLongitudeText, 3) == SignText(moon->sign.value);
       ASSERT_EQ(inSign, moon->sign.first <= minute && minute <= moon->sign.last) << minute;
       const bool inNakshatra = n.index == moon->nakshatra.value;
       ASSERT_EQ(inNakshatra, moon->nakshatra.first <= minute && minute <= moon->nakshatra.last) << minute;

@@ -9,7 +9,7 @@ using namespace birth;
 
 namespace {
 
-const modEphemeris::CivilDate kToday{2026, 12, 12};
+const engine::CivilDate kToday{2026, 12, 12};
 
 // New Delhi, 1 January 2000, 12:00, zone 5:30 (the first worked example).
 BirthTexts Example1() {

@@ -164,7 +164,7 @@ TEST(Chart, RasiAndNavamsaOfTheGrahas) {
   // Ascendant 13°12' Pisces; Su Mo Ma Me Ju Ve Sa Ra Ke.
   // Saturn and the nodes retrograde.
   const planets::Positions p =
-      testing_positions::Made(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
+      support::MadePositions(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
                               {planets::Graha::Saturn, planets::Graha::Rahu, planets::Graha::Ketu});
   for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian}) {
     SCOPED_TRACE(std::string(chart::LayoutKey(layout)));

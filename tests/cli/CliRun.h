@@ -11,7 +11,7 @@
 #include "cli/CsvReader.h"
 #include "cli/PlaceLookup.h"
 
-namespace cliTesting {
+namespace support {
 
 struct Result {
   int status;
@@ -29,7 +29,7 @@ inline Result RunCli(std::vector<std::string> args, const std::string& input = "
   return {status, out.str(), err.str()};
 }
 
-inline const std::vector<std::string> kExample1 = {"--name", "Example", "--date", "2000-01-01", "--time", "12:00",
+inline const std::vector<std::string> kExample1Args = {"--name", "Example", "--date", "2000-01-01", "--time", "12:00",
                                                    "--zone", "5:30", "--lon", "77:13E", "--lat", "28:37N",
                                                    "--today", "2026-12-12"};
 
@@ -64,4 +64,4 @@ inline std::vector<std::vector<std::string>> CsvRows(const std::string& out) {
   return rows;
 }
 
-}  // namespace cliTesting
+}  // namespace support

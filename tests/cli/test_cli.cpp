@@ -23,10 +23,10 @@
 
 namespace {
 
-using namespace cliTesting;
+using namespace support;
 
 TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
-  const Result r = RunCli(kExample1);
+  const Result r = RunCli(kExample1Args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Ascendant: 13\u00B0 12' 18\" Pis\nAscendant sign: Pis\n"), std::string::npos) << r.out;
   for (const char* label : {"Moon longitude: ", "Moon nakshatra: ", "Moon periods at birth: ", "Moon next dasha: ",
@@ -38,7 +38,7 @@ TEST(SingleBirth, PrintsTheAscendantAndTheMoon) {
 
 // The Moon's pada and its periods written out beside the engine's own texts.
 TEST(SingleBirth, PadaAndPeriodsWrittenOut) {
-  const Result r = RunCli(kExample1);
+  const Result r = RunCli(kExample1Args);
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* line : {"\nMoon nakshatra: Swati\nMoon nakshatra pada: 4\n",
                            "\nMoon periods at birth: Ra/Ve/Sa\nMoon periods at birth in full: Rahu / Venus / Saturn\n",
@@ -51,13 +51,13 @@ TEST(SingleBirth, PadaAndPeriodsWrittenOut) {
 // --json: the sub-periods from the one at birth to the end of the cycle,
 // joined end to start, opening with the periods at birth, and the pada.
 TEST(SingleBirth, ThePeriodsTable) {
-  const Result text = RunCli(With(kExample1, "--periods", ""));
+  const Result text = RunCli(With(kExample1Args, "--periods", ""));
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* line : {"Vimshottari periods, the 120-year cycle from 1986-06-14 to 2106-06-15:\n",
                            "\n  Ketu    2026-02-25  2027-04-06  age 26y 1m    today\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
-  const Result json = RunCli(With(kExample1, "--json", ""));
+  const Result json = RunCli(With(kExample1Args, "--json", ""));
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_NE(json.out.find(",\"NakshatraPada\":4,"), std::string::npos);
   const std::string& out = json.out;
@@ -82,23 +82,23 @@ TEST(SingleBirth, ThePeriodsTable) {
 // The manual page names every option of --help, and this version.
 TEST(CommandLine, TheManualPageFollowsTheHelp) {
   const Result help = RunCli({"--help"});
-  const std::string page = manualPage::Text(TAROVEL_MAN_PAGE);
+  const std::string page = support::ManualPageText(TAROVEL_MAN_PAGE);
   ASSERT_FALSE(page.empty()) << TAROVEL_MAN_PAGE;
   EXPECT_NE(page.find(std::string("\"tarovel-cli ") + version::kVersion + "\""), std::string::npos);
-  const std::vector<std::string> named = manualPage::NamedIn(help.out);
+  const std::vector<std::string> named = support::OptionsNamedIn(help.out);
   EXPECT_GE(named.size(), 14u);
   for (const std::string& word : named) EXPECT_NE(page.find(word), std::string::npos) << word << " is not in the page";
   for (const char* status : {".B 0", ".B 1", ".B 2", ".B 3"}) EXPECT_NE(page.find(status), std::string::npos) << status;
 }
 
 TEST(SingleBirth, ReadingFollowsTheAscendant) {
-  const Result r = RunCli(With(kExample1, "--reading", ""));
+  const Result r = RunCli(With(kExample1Args, "--reading", ""));
   ASSERT_EQ(r.status, 0) << r.err;
   const auto sign = r.out.find("Ascendant sign: Pis\nReading of the ascendant sign:\n  Vedic name: Meena\n");
   ASSERT_NE(sign, std::string::npos) << r.out;
   const auto last = r.out.find("  Not compatible with: Aries, Leo, Sagittarius\nMoon longitude: ");
   EXPECT_NE(last, std::string::npos) << r.out;
-  EXPECT_EQ(RunCli(kExample1).out.find("Reading of"), std::string::npos);
+  EXPECT_EQ(RunCli(kExample1Args).out.find("Reading of"), std::string::npos);
 }
 
 // Universal time of the birth, from the ascendant's centuries in the JSON.
@@ -128,13 +128,13 @@ TEST(SingleBirth, ASignedZoneGivesItsOwnDirection) {
       {"+0:00", "0:00E", true, 11},     // Greenwich: DST still makes it earlier
   };
   for (const auto& c : cases) {
-    auto args = With(With(With(kExample1, "--zone", c.zone), "--lon", c.lon), "--json", "");
+    auto args = With(With(With(kExample1Args, "--zone", c.zone), "--lon", c.lon), "--json", "");
     if (c.dst) args.push_back("--dst");
     const Result r = RunCli(args);
     ASSERT_EQ(r.status, 0) << c.zone << " " << c.lon << ": " << r.err;
     EXPECT_NEAR(UniversalHoursOf(r.out), c.universalHours, 1e-6) << c.zone << " " << c.lon;
   }
-  const Result east = RunCli(With(kExample1, "--zone", "-5:30"));
+  const Result east = RunCli(With(kExample1Args, "--zone", "-5:30"));
   EXPECT_EQ(east.status, 1);
   EXPECT_NE(east.err.find("--zone \"-5:30\": a zone behind universal time needs a longitude West"), std::string::npos)
       << east.err;
@@ -146,18 +146,18 @@ TEST(SingleBirth, RefusedValuesNameTheValue) {
     const char* expected;  // in the message
   };
   const Case cases[] = {
-      {With(kExample1, "--lat", "95:00N"), "--lat \"95:00N\": Please Enter Correct Degree of Latitude"},
-      {With(kExample1, "--lat", "28:60N"), "Please Enter Correct Minute of Latitude"},
-      {With(kExample1, "--lon", "180:01E"), "Please Enter Correct Degree of Longitude"},
-      {With(kExample1, "--lon", "77:13X"), "--lon \"77:13X\""},
-      {With(kExample1, "--zone", "15:00"), "Please Enter Correct Hour and Minute of Time Zone"},
-      {With(kExample1, "--zone", "5"), "--zone \"5\": expected H:MM"},
-      {With(kExample1, "--date", "2001-02-29"), "Please Enter Correct Date Or Month!"},
-      {With(kExample1, "--date", "2001-04-31"), "Please Enter Correct Date Or Month !"},
-      {With(kExample1, "--date", "1850-01-01"), "1901 to 2050"},
-      {With(kExample1, "--date", "2000/01/01"), "YYYY-MM-DD"},
-      {With(kExample1, "--time", "24:00"), "hour"},
-      {With(kExample1, "--name", "   "), "Please Enter Name"},
+      {With(kExample1Args, "--lat", "95:00N"), "--lat \"95:00N\": Please Enter Correct Degree of Latitude"},
+      {With(kExample1Args, "--lat", "28:60N"), "Please Enter Correct Minute of Latitude"},
+      {With(kExample1Args, "--lon", "180:01E"), "Please Enter Correct Degree of Longitude"},
+      {With(kExample1Args, "--lon", "77:13X"), "--lon \"77:13X\""},
+      {With(kExample1Args, "--zone", "15:00"), "Please Enter Correct Hour and Minute of Time Zone"},
+      {With(kExample1Args, "--zone", "5"), "--zone \"5\": expected H:MM"},
+      {With(kExample1Args, "--date", "2001-02-29"), "Please Enter Correct Date Or Month!"},
+      {With(kExample1Args, "--date", "2001-04-31"), "Please Enter Correct Date Or Month !"},
+      {With(kExample1Args, "--date", "1850-01-01"), "1901 to 2050"},
+      {With(kExample1Args, "--date", "2000/01/01"), "YYYY-MM-DD"},
+      {With(kExample1Args, "--time", "24:00"), "hour"},
+      {With(kExample1Args, "--name", "   "), "Please Enter Name"},
   };
   for (const auto& c : cases) {
     const Result r = RunCli(c.args);
@@ -178,17 +178,17 @@ TEST(SingleBirth, ControlCharactersInANameAreRefused) {
       {"Next\xC2\x85Line", "a name cannot hold control characters"},  // U+0085, NEL
   };
   for (const auto& [name, message] : cases) {
-    const Result r = RunCli(With(kExample1, "--name", name));
+    const Result r = RunCli(With(kExample1Args, "--name", name));
     EXPECT_EQ(r.status, 1) << message;
     EXPECT_TRUE(r.out.empty()) << message;
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
-  EXPECT_EQ(RunCli(With(kExample1, "--name", "Zo\xC3\xAB O'Neill-Smith")).status, 0);  // letters of any script pass
+  EXPECT_EQ(RunCli(With(kExample1Args, "--name", "Zo\xC3\xAB O'Neill-Smith")).status, 0);  // letters of any script pass
 }
 
 TEST(SingleBirth, DecimalDegrees) {
-  const std::string typed = RunCli(kExample1).out;  // 28:37N, 77:13E
+  const std::string typed = RunCli(kExample1Args).out;  // 28:37N, 77:13E
   struct Case {
     const char *lat, *lon;
     const char* note;  // on standard error, or nullptr
@@ -198,26 +198,27 @@ TEST(SingleBirth, DecimalDegrees) {
       {"+28.61666", "77.21667", "note: --lon 77.21667 is taken as 77:13E, to the nearest minute\n"},
   };
   for (const Case& c : same) {
-    const Result r = RunCli(With(With(kExample1, "--lat", c.lat), "--lon", c.lon));
+    const Result r = RunCli(With(With(kExample1Args, "--lat", c.lat), "--lon", c.lon));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, typed) << c.lat;
     EXPECT_NE(r.err.find(c.note), std::string::npos) << r.err;
   }
   // exact to the minute: no note; South and West are negative
-  const Result exact = RunCli(With(With(kExample1, "--lat", "-33.5"), "--lon", "-70.75"));
+  const Result exact = RunCli(With(With(kExample1Args, "--lat", "-33.5"), "--lon", "-70.75"));
   EXPECT_EQ(exact.status, 0);
   EXPECT_TRUE(exact.err.empty()) << exact.err;
-  EXPECT_EQ(exact.out, RunCli(With(With(kExample1, "--lat", "33:30S"), "--lon", "70:45W")).out);
+  EXPECT_EQ(exact.out, RunCli(With(With(kExample1Args, "--lat", "33:30S"), "--lon", "70:45W")).out);
   // rounded to nothing: 0:00, North and East as the form takes zero
-  EXPECT_EQ(RunCli(With(With(kExample1, "--lat", "-0.001"), "--lon", "-0.004")).out,
-            RunCli(With(With(kExample1, "--lat", "0:00N"), "--lon", "0:00E")).out);
+  EXPECT_EQ(RunCli(With(With(kExample1Args, "--lat", "-0.001"), "--lon", "-0.004")).out,
+            RunCli(With(With(kExample1Args, "--lat", "0:00N"), "--lon", "0:00E")).out);
 
   const std::pair<std::vector<std::string>, const char*> refused[] = {
-      {With(kExample1, "--lat", "95.5"), "--lat \"95.5\": Please Enter Correct Degree of Latitude"},
-      {With(kExample1, "--lon", "180.01"), "--lon \"180.01\": Please Enter Correct Degree of Longitude"},
-      {With(kExample1, "--lat", "1e9"), "--lat \"1e9\": expected DD:MM followed by N or S, or signed decimal degrees"},
-      {With(kExample1, "--lon", "12.3.4"), "--lon \"12.3.4\": expected DDD:MM followed by E or W"},
-      {With(kExample1, "--lat", "99999999999999999999"), "Please Enter Correct Degree of Latitude"},
+      {With(kExample1Args, "--lat", "95.5"), "--lat \"95.5\": Please Enter Correct Degree of Latitude"},
+      {With(kExample1Args, "--lon", "180.01"), "--lon \"180.01\": Please Enter Correct Degree of Longitude"},
+      {With(kExample1Args, "--lat", "1e9"),
+       "--lat \"1e9\": expected DD:MM followed by N or S, or signed decimal degrees"},
+      {With(kExample1Args, "--lon", "12.3.4"), "--lon \"12.3.4\": expected DDD:MM followed by E or W"},
+      {With(kExample1Args, "--lat", "99999999999999999999"), "Please Enter Correct Degree of Latitude"},
   };
   for (const auto& [args, message] : refused) {
     const Result r = RunCli(args);
@@ -240,7 +241,7 @@ TEST(CommandLine, MissingOptions) {
       {"--lat", "tarovel-cli: --lat is missing (give --zone, --lon and --lat, or --place"},
   };
   for (const auto& [flag, message] : cases) {
-    const Result r = RunCli(Without(kExample1, flag));
+    const Result r = RunCli(Without(kExample1Args, flag));
     EXPECT_EQ(r.status, 2) << flag;
     EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
     EXPECT_NE(r.err.find("\nUsage: tarovel-cli"), std::string::npos) << flag;
@@ -253,7 +254,7 @@ TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({"--bogus"}).status, 2);
   EXPECT_EQ(RunCli({"--name"}).status, 2);
   EXPECT_EQ(RunCli({"--batch", "-", "--date", "2000-01-01"}).status, 2);
-  EXPECT_EQ(RunCli(With(kExample1, "--today", "2026-02-30")).status, 2);
+  EXPECT_EQ(RunCli(With(kExample1Args, "--today", "2026-02-30")).status, 2);
   EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
 }
 
@@ -336,7 +337,7 @@ TEST(CommandLine, ABatchFromAFolder) {
 TEST(CommandLine, EchoedValuesShowTheirControlCharacters) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--batch", "/nonexistent/\x1b]0;owned\a.csv"}, "--batch \"/nonexistent/\\x1b]0;owned\\x07.csv\": cannot open"},
-      {With(kExample1, "--today", "\x1b[2J"), "--today \"\\x1b[2J\": expected a real date"},
+      {With(kExample1Args, "--today", "\x1b[2J"), "--today \"\\x1b[2J\": expected a real date"},
       {{"--\x1b[2Jx"}, "unknown option --\\x1b[2Jx\n"},
   };
   for (const auto& [args, message] : cases) {
@@ -390,9 +391,9 @@ TEST(CommandLine, LostOutputHasAStatusOfItsOwn) {
 
 // Every number reads back to the same double.
 TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
-  const Result r = RunCli(With(kExample1, "--json", ""));
+  const Result r = RunCli(With(kExample1Args, "--json", ""));
   ASSERT_EQ(r.status, 0) << r.err;
-  modEphemeris::EngineState s;
+  engine::EngineState s;
   s.BirthMonth = 1;
   s.BirthDay = 1;
   s.BirthYear = 2000;
@@ -405,8 +406,8 @@ TEST(Json, EveryFieldByNameAndNumbersRoundTrip) {
   s.LatDeg = 28;
   s.LatMin = 37;
   s.NorthFlag = true;
-  modEphemeris::CalcAscendant(s);
-  modEphemeris::CalcMoon(s, modEphemeris::FixedClock({2026, 12, 12}));
+  engine::CalcAscendant(s);
+  engine::CalcMoon(s, engine::FixedClock({2026, 12, 12}));
   const auto number = [&](const std::string& name) {
     const auto at = r.out.find("\"" + name + "\":");
     EXPECT_NE(at, std::string::npos) << name;
@@ -802,8 +803,8 @@ TEST(Json, ThePlaceAndTheMomentAreTheBirths) {
       {"0:00E", "0:00N", "+0:00", false, 0, 0, 12, 0},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = With(With(With(With(kExample1, "--lon", c.lon), "--lat", c.lat), "--zone", c.zone),
-                                         "--json", "");
+    std::vector<std::string> args =
+        With(With(With(With(kExample1Args, "--lon", c.lon), "--lat", c.lat), "--zone", c.zone), "--json", "");
     if (c.dst) args.push_back("--dst");
     const Result r = RunCli(args);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -859,7 +860,7 @@ TEST(Json, OneShapeForOneBirthAndABatchRow) {
   EXPECT_NE(row.out.find(",\"AscendantSign\":\"Pis\",\"NakshatraPada\":4}\n"), std::string::npos) << row.out;
   const Result full =
       RunCli({"--batch", "-", "--json", "--periods", "--planets", "--reading", "--today", "2026-12-12"}, input);
-  const Result single = RunCli(With(kExample1, "--json", ""));
+  const Result single = RunCli(With(kExample1Args, "--json", ""));
   ASSERT_EQ(single.status, 0) << single.err;
   EXPECT_EQ(TopLevelKeys(single.out), TopLevelKeys(full.out));
   EXPECT_EQ(single.out, full.out);

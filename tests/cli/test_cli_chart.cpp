@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace cliTesting;
+using namespace support;
 
 // The text of `key`'s value in a JSON line: up to the next key or the end
 // of its object (enough for strings and numbers without commas).
@@ -29,7 +29,7 @@ std::string JsonValue(const std::string& json, const std::string& key, std::size
 // The planets of Example 1 (New Delhi, 1 January 2000, noon), the Sun's as
 // the report shows it; Saturn was retrograde.
 TEST(Planets, OneLineAGraha) {
-  const Result r = RunCli(kExample1);
+  const Result r = RunCli(kExample1Args);
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* lines :
        {"\nAscendant navamsa: Libra\nPlanets: Rahu is the Moon's mean node.\n"
@@ -46,7 +46,7 @@ TEST(Planets, OneLineAGraha) {
 // Nine objects in the chart's order; the Moon is the engine's; Ketu stands
 // opposite Rahu; the nodes count as retrograde.
 TEST(Planets, JsonForOneBirthAndBatchRows) {
-  const Result r = RunCli(With(kExample1, "--json", ""));
+  const Result r = RunCli(With(kExample1Args, "--json", ""));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string& json = r.out;
   EXPECT_EQ(JsonValue(json, "AscendantNavamsa"), "\"Lib\"");
@@ -90,9 +90,9 @@ TEST(Planets, JsonForOneBirthAndBatchRows) {
 }
 
 TEST(Planets, TheNodeChosen) {
-  const Result mean = RunCli(With(kExample1, "--node", "mean"));
-  EXPECT_EQ(mean.out, RunCli(kExample1).out);
-  const Result r = RunCli(With(kExample1, "--node", "true"));
+  const Result mean = RunCli(With(kExample1Args, "--node", "mean"));
+  EXPECT_EQ(mean.out, RunCli(kExample1Args).out);
+  const Result r = RunCli(With(kExample1Args, "--node", "true"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nPlanets: Rahu is the Moon's true node.\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nRahu: 10\u00B0 6' 44\" Can,"), std::string::npos) << r.out;
@@ -104,8 +104,8 @@ TEST(Planets, TheNodeChosen) {
 
 TEST(Planets, UsageErrors) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
-      {With(kExample1, "--node", "osculating"), "--node \"osculating\": expected mean or true"},
-      {With(kExample1, "--node", "True"), "expected mean or true"},
+      {With(kExample1Args, "--node", "osculating"), "--node \"osculating\": expected mean or true"},
+      {With(kExample1Args, "--node", "True"), "expected mean or true"},
       {{"--batch", "-", "--planets"}, "--planets in a batch needs --json"},
   };
   for (const auto& [args, message] : cases) {
@@ -124,8 +124,8 @@ TEST(Planets, TheAnalyticEphemerisIsTold) {
   std::filesystem::create_directories(empty);
   ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
   planets::UseEphemerisFolder(empty.string());
-  const Result text = RunCli(kExample1);
-  const Result json = RunCli(With(kExample1, "--json", ""));
+  const Result text = RunCli(kExample1Args);
+  const Result json = RunCli(With(kExample1Args, "--json", ""));
   const Result batch = RunCli({"--batch", "-", "--json", "--planets"},
                               kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
@@ -146,7 +146,7 @@ TEST(Planets, TheAnalyticEphemerisIsTold) {
 
 // Example 1's windows: the sentence, the Moon's three, the day's signs.
 TEST(Windows, TextLines) {
-  const Result r = RunCli(With(kExample1, "--windows", ""));
+  const Result r = RunCli(With(kExample1Args, "--windows", ""));
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* lines :
        {"\nAscendant window: Pisces rises here from 11:24 to 12:47; born up to 36 minutes earlier or 47 minutes "
@@ -158,7 +158,7 @@ TEST(Windows, TextLines) {
         "\n  Pisces       2000-01-01T11:24 to 2000-01-01T12:47\n",
         "\n  Virgo        2000-01-01T23:11 to 2000-01-02T01:26\n"})
     EXPECT_NE(r.out.find(lines), std::string::npos) << lines << r.out;
-  EXPECT_EQ(RunCli(kExample1).out.find("window"), std::string::npos);
+  EXPECT_EQ(RunCli(kExample1Args).out.find("window"), std::string::npos);
 }
 
 // The same windows in JSON, for one birth and a batch row; at the pole the
@@ -178,22 +178,23 @@ TEST(Windows, JsonAndOpenEnds) {
        R"([{"Sign":"Pis","From":"2000-05-31T00:00","To":"2000-06-02T23:59","OpenFrom":true,"OpenTo":true}])"},
   };
   for (const Case& c : cases) {
-    const Result r = RunCli(With(With(With(With(kExample1, "--lat", c.lat), "--date", c.date), "--windows", ""),
-                                 "--json", ""));
+    const Result r =
+        RunCli(With(With(With(With(kExample1Args, "--lat", c.lat), "--date", c.date), "--windows", ""), "--json", ""));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(std::string(",\"AscendantWindow\":") + c.ascendant + ",\"RisingSigns\":" + c.rising),
               std::string::npos)
         << c.lat << "\n" << r.out;
     EXPECT_NE(r.out.find(",\"MoonSignWindow\":{\"From\":"), std::string::npos);
   }
-  const Result pole = RunCli(With(With(With(kExample1, "--lat", "90:00N"), "--date", "2000-06-01"), "--windows", ""));
+  const Result pole =
+      RunCli(With(With(With(kExample1Args, "--lat", "90:00N"), "--date", "2000-06-01"), "--windows", ""));
   EXPECT_NE(pole.out.find("\n  Pisces       2000-05-31T00:00 or earlier to 2000-06-02T23:59 or later\n"),
             std::string::npos)
       << pole.out;
 
   const std::string input = kHeader + "Example,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
   const Result row = RunCli({"--batch", "-", "--json", "--windows", "--today", "2026-12-12"}, input);
-  const Result single = RunCli(With(With(kExample1, "--json", ""), "--windows", ""));
+  const Result single = RunCli(With(With(kExample1Args, "--json", ""), "--windows", ""));
   const auto windowsOf = [](const std::string& out) {
     const auto from = out.find(",\"AscendantWindow\"");
     return from == std::string::npos ? std::string("(none)") : out.substr(from, out.find("}", out.find("PadaWindow")) - from);
@@ -225,7 +226,7 @@ TEST(Windows, CsvColumns) {
 // The age at the start of each period: completed years and months, before
 // birth for the periods that began before it.
 TEST(Periods, AgesAtTheStart) {
-  const Result text = RunCli(With(kExample1, "--periods", ""));
+  const Result text = RunCli(With(kExample1Args, "--periods", ""));
   ASSERT_EQ(text.status, 0) << text.err;
   for (const char* line : {"\nRahu      1986-06-14  2004-06-14  before birth  at birth\n",
                            "\n  Venus   1998-01-01  2001-01-01  before birth  at birth\n",
@@ -234,14 +235,14 @@ TEST(Periods, AgesAtTheStart) {
                            "\n  Ketu    2026-02-25  2027-04-06  age 26y 1m    today\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
-  const Result json = RunCli(With(kExample1, "--json", ""));
+  const Result json = RunCli(With(kExample1Args, "--json", ""));
   for (const char* period :
        {R"({"Dasha":"Ra","Bhukti":"Ve","Start":"1998-01-01","End":"2001-01-01",)",
         R"(,"AgeAtStart":[-2,0],"BeforeBirth":true},{"Dasha":"Ra","Bhukti":"Su","Start":"2001-01-01",)",
         R"(,"AgeAtStart":[1,0]},)", R"({"Dasha":"Ju","Bhukti":"Ju","Start":"2004-06-14",)", R"(,"AgeAtStart":[4,5]},)"})
     EXPECT_NE(json.out.find(period), std::string::npos) << period;
   // months before the birth, and no whole year
-  const Result close = RunCli(With(With(kExample1, "--json", ""), "--date", "2000-06-01"));
+  const Result close = RunCli(With(With(kExample1Args, "--json", ""), "--date", "2000-06-01"));
   EXPECT_NE(close.out.find(R"("Start":"2000-02-10",)"), std::string::npos);
   EXPECT_NE(close.out.find(R"(,"AgeAtStart":[0,-3],"BeforeBirth":true})"), std::string::npos) << close.out;
 }
@@ -250,7 +251,7 @@ TEST(Periods, AgesAtTheStart) {
 // next round: the table says where, where it used to say only that today
 // lay outside the cycle.
 TEST(Periods, TodayInTheNextRound) {
-  const Result r = RunCli(With(With(kExample1, "--date", "1903-07-15"), "--periods", ""));
+  const Result r = RunCli(With(With(kExample1Args, "--date", "1903-07-15"), "--periods", ""));
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* line :
        {"\nMoon periods today: Ju/Ra/Ve\n",

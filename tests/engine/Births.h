@@ -3,7 +3,7 @@
 
 #include "engine/EngineState.h"
 
-namespace testing_births {
+namespace support {
 
 struct Birth {
   int month, day, year, hour, minute, zoneHour, zoneMinute;
@@ -14,7 +14,7 @@ struct Birth {
   bool north;
 };
 
-inline void Fill(modEphemeris::EngineState& s, const Birth& b) {
+inline void Fill(engine::EngineState& s, const Birth& b) {
   s.BirthMonth = b.month;
   s.BirthDay = b.day;
   s.BirthYear = b.year;
@@ -40,4 +40,4 @@ inline constexpr Birth kExample3{3, 21, 1985, 0, 30, 5, 30, false, 72, 50, true,
 // The Moon example: 12 April 1992, 0:00 universal time at 0 N, 0 E/W.
 inline constexpr Birth kMoonExample{4, 12, 1992, 0, 0, 0, 0, false, 0, 0, false, 0, 0, true};
 
-}  // namespace testing_births
+}  // namespace support

@@ -19,7 +19,7 @@
 
 namespace oracle {
 
-using modEphemeris::EngineState;
+using engine::EngineState;
 
 // Every number the engine writes, each to be the same double as the
 // reference's, bit for bit (the command-line tool prints -0 and 0
@@ -139,7 +139,7 @@ inline Birth SupportedBirth(std::mt19937_64& rng) {
   b.year = pick(1901, 2050);
   b.month = pick(1, 12);
   do b.day = pick(1, 31);
-  while (!modEphemeris::IsRealDate({b.year, b.month, b.day}));
+  while (!engine::IsRealDate({b.year, b.month, b.day}));
   b.hour = pick(0, 23);
   b.minute = pick(0, 59);
   b.zoneHour = pick(0, 14);
@@ -175,23 +175,23 @@ inline Birth ExtremeBirth(std::mt19937_64& rng) {
 // runs them, for either engine.
 struct Engine {
   void (*ascendant)(EngineState&);
-  void (*moon)(EngineState&, const modEphemeris::Clock&);
+  void (*moon)(EngineState&, const engine::Clock&);
 };
-inline constexpr Engine kFast{modEphemeris::CalcAscendant, modEphemeris::CalcMoon};
+inline constexpr Engine kFast{engine::CalcAscendant, engine::CalcMoon};
 inline constexpr Engine kReference{reference::CalcAscendant, reference::CalcMoon};
 
-inline std::string Calculate(const Engine& engine, EngineState& s, const modEphemeris::Clock& clock) {
+inline std::string Calculate(const Engine& engine, EngineState& s, const engine::Clock& clock) {
   std::string outcome;
   try {
     engine.ascendant(s);
     outcome = "done";
-  } catch (const modEphemeris::EngineFault& fault) {
+  } catch (const engine::EngineFault& fault) {
     outcome = std::string("fault: ") + fault.what();
   }
   try {
     engine.moon(s, clock);
     outcome += ", done";
-  } catch (const modEphemeris::EngineFault& fault) {
+  } catch (const engine::EngineFault& fault) {
     outcome += std::string(", fault: ") + fault.what();
   }
   return outcome;
@@ -203,9 +203,9 @@ inline std::string Calculate(const Engine& engine, EngineState& s, const modEphe
 // end of the cycle and named its first lord three times. For such a today
 // the reference's answer is the one for the same day of the cycle. Keeps
 // what the reference wrote for every other today.
-inline void ExpectTheCycleRepeating(EngineState& ref, const modEphemeris::Clock& clock) {
+inline void ExpectTheCycleRepeating(EngineState& ref, const engine::Clock& clock) {
   constexpr double kCycleDays = 43830;
-  const modEphemeris::CivilDate today = clock.Today();
+  const engine::CivilDate today = clock.Today();
   const double todayNumber = reference::CalcJulianDay(today.month, today.day, today.year);
   const std::pair<double, std::string EngineState::*> moons[] = {
       {ref.MoonLongitude, &EngineState::MoonPeriodsNow},
@@ -224,7 +224,7 @@ inline void ExpectTheCycleRepeating(EngineState& ref, const modEphemeris::Clock&
 // after birth (and now and then a fresh one), and collects what differs.
 class Comparison {
  public:
-  explicit Comparison(const modEphemeris::Clock& clock) : clock_(clock) {}
+  explicit Comparison(const engine::Clock& clock) : clock_(clock) {}
 
   void Check(const Birth& b, bool freshRecord = false) {
     if (freshRecord) fast_ = ref_ = EngineState{};
@@ -248,7 +248,7 @@ class Comparison {
   }
 
  private:
-  const modEphemeris::Clock& clock_;
+  const engine::Clock& clock_;
   EngineState fast_, ref_;
   long births_ = 0;
   long failed_ = 0;

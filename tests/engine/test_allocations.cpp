@@ -23,7 +23,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using namespace modEphemeris;
+using namespace engine;
 
 // Births across the supported dates, places, zones and flags.
 void Births(EngineState& s, const Clock& clock, int count) {

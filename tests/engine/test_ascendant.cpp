@@ -5,9 +5,9 @@
 #include "Births.h"
 #include "engine/Ephemeris.h"
 
-using namespace modEphemeris;
-using testing_births::Birth;
-using testing_births::Fill;
+using namespace engine;
+using support::Birth;
+using support::Fill;
 
 namespace {
 
@@ -22,11 +22,11 @@ struct Expected {
 };
 
 const Expected kExamples[] = {
-    {"Example 1", testing_births::kExample1, 5.5, 6.5, 2451545, 0.9999937258, -23.853980, 274.951660, 23.439282,
+    {"Example 1", support::kExample1, 5.5, 6.5, 2451545, 0.9999937258, -23.853980, 274.951660, 23.439282,
      7.059137, 343.205157, "13\u00B0 12' 18\" Pis"},
-    {"Example 2", testing_births::kExample2, 2, 8.75, 2442609, 0.7553419462, -23.520425, 17.199169, 23.442465,
+    {"Example 2", support::kExample2, 2, 8.75, 2442609, 0.7553419462, -23.520425, 17.199169, 23.442465,
      95.851051, 72.330626, "12\u00B0 19' 50\" Gem"},
-    {"Example 3", testing_births::kExample3, 5.5, -5, 2446146, 0.8521640429, -23.647621, 176.085883, 23.441205,
+    {"Example 3", support::kExample3, 5.5, -5, 2446146, 0.8521640429, -23.647621, 176.085883, 23.441205,
      258.700486, 235.052865, "25\u00B0 3' 10\" Sco"},
     {"Example 2 north", {7, 15, 1975, 6, 45, 3, 0, true, 46, 38, false, 23, 33, true}, 2, 8.75, 2442609,
      0.7553419462, -23.520425, 17.199169, 23.442465, 114.961831, 91.441405, "1\u00B0 26' 29\" Can"},
@@ -57,7 +57,7 @@ TEST(CalcAscendant, WorkedExamplesEveryIntermediate) {
 TEST(CalcAscendant, DaylightSavingMakesUniversalTimeEarlierOnBothSides) {
   for (bool east : {true, false}) {
     EngineState plain, dst;
-    Birth b = testing_births::kExample1;
+    Birth b = support::kExample1;
     b.east = east;
     Fill(plain, b);
     b.dst = true;
@@ -70,7 +70,7 @@ TEST(CalcAscendant, DaylightSavingMakesUniversalTimeEarlierOnBothSides) {
 
 TEST(CalcAscendant, ZeroLongitudeCountsAsWestEvenWhenEastIsChosen) {
   EngineState s;
-  Birth b = testing_births::kExample1;
+  Birth b = support::kExample1;
   b.lonDeg = 0;
   b.lonMin = 0;
   b.east = true;
@@ -81,7 +81,7 @@ TEST(CalcAscendant, ZeroLongitudeCountsAsWestEvenWhenEastIsChosen) {
 
 TEST(CalcAscendant, LatitudeNinetyIsNoFault) {
   EngineState s;
-  Birth b = testing_births::kExample1;
+  Birth b = support::kExample1;
   b.latDeg = 90;
   b.latMin = 0;
   Fill(s, b);
@@ -94,9 +94,9 @@ TEST(CalcAscendant, LatitudeNinetyIsNoFault) {
 TEST(CalcAscendant, FieldsNotReachedKeepThePreviousCalculation) {
   // A second run overwrites every field it writes; nothing is cleared.
   EngineState s;
-  Fill(s, testing_births::kExample1);
+  Fill(s, support::kExample1);
   CalcAscendant(s);
-  Fill(s, testing_births::kExample3);
+  Fill(s, support::kExample3);
   CalcAscendant(s);
   EXPECT_EQ(s.AscendantText, "25\u00B0 3' 10\" Sco");
 }

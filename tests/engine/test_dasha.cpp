@@ -2,7 +2,7 @@
 
 #include "engine/Ephemeris.h"
 
-using namespace modEphemeris;
+using namespace engine;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "Births.h"
 #include "engine/Ephemeris.h"
 
-using namespace modEphemeris;
-using testing_births::Birth;
-using testing_births::Fill;
+using namespace engine;
+using support::Birth;
+using support::Fill;
 
 namespace {
 
@@ -16,7 +16,7 @@ const FixedClock kToday({2026, 12, 12});
 
 TEST(CalcMoon, WorkedExampleTwelfthOfApril1992) {
   EngineState s;
-  Fill(s, testing_births::kMoonExample);
+  Fill(s, support::kMoonExample);
   CalcMoon(s, kToday);
   EXPECT_EQ(s.JulianDayNumber, 2448725);
   EXPECT_NEAR(s.MoonCenturies, -0.0772211, 5e-8);
@@ -37,7 +37,7 @@ TEST(CalcMoon, WorkedExampleTwelfthOfApril1992) {
 
 TEST(CalcMoon, LeavesTheAscendantAlone) {
   EngineState s;
-  Fill(s, testing_births::kExample1);
+  Fill(s, support::kExample1);
   CalcAscendant(s);
   const std::string text = s.AscendantText;
   const double ayanamsa = s.Ayanamsa;
@@ -48,7 +48,7 @@ TEST(CalcMoon, LeavesTheAscendantAlone) {
 
 TEST(CalcMoon, EarlyMorningEastGivesNegativeUniversalTimeAndWrappedSiderealTime) {
   EngineState s;
-  Birth b = testing_births::kExample1;
+  Birth b = support::kExample1;
   b.hour = 1;
   Fill(s, b);
   CalcAscendant(s);
@@ -62,7 +62,7 @@ TEST(CalcMoon, EarlyMorningEastGivesNegativeUniversalTimeAndWrappedSiderealTime)
 TEST(CalcMoon, EpochValues) {
   // 2000 January 1, 12h universal time: T = 0, E = 1 and the obliquity is its constant.
   EngineState s;
-  Birth b = testing_births::kMoonExample;
+  Birth b = support::kMoonExample;
   b.month = 1;
   b.day = 1;
   b.year = 2000;

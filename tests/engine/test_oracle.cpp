@@ -18,9 +18,9 @@
 
 namespace {
 
-using modEphemeris::EngineFault;
-using modEphemeris::EngineState;
-using modEphemeris::FixedClock;
+using engine::EngineFault;
+using engine::EngineState;
+using engine::FixedClock;
 using oracle::Birth;
 
 const FixedClock kToday({2026, 12, 12});
@@ -44,7 +44,7 @@ void CompareSeries(std::uint64_t seed, long count) {
   long differ = 0;
   double first = 0;
   for (double t : centuries) {
-    const auto fast = modEphemeris::MoonSeries(t);
+    const auto fast = engine::MoonSeries(t);
     const auto ref = reference::MoonSeries(t);
     const bool same = oracle::SameBits(fast.F, ref.F) && oracle::SameBits(fast.longitude, ref.longitude) &&
                       oracle::SameBits(fast.latitude, ref.latitude) && oracle::SameBits(fast.parallax, ref.parallax);
@@ -178,7 +178,7 @@ std::vector<double> EdgeLongitudes() {
 
 struct LongitudeOutputs {
   std::string text = "before", nakshatra = "before", atBirth = "before", next = "before";
-  modEphemeris::PeriodEnd end{-1, -1};
+  engine::PeriodEnd end{-1, -1};
   std::string outcome = "done";
 };
 
@@ -210,7 +210,7 @@ TEST(Oracle, LongitudeOutputsAtEveryEdge) {
   for (double julianDay : {2451545.0, 2415385.5, 2470172.0, 0.0}) {
     for (const EngineState& s : LoadedAndChangedRecords(julianDay)) {
       for (double lambda : longitudes) {
-        const auto fast = Outputs(s, lambda, modEphemeris::WriteLongitudeOutputs);
+        const auto fast = Outputs(s, lambda, engine::WriteLongitudeOutputs);
         const auto ref = Outputs(s, lambda, reference::WriteLongitudeOutputs);
         ASSERT_EQ(fast.outcome, ref.outcome) << lambda;
         ASSERT_EQ(fast.text, ref.text) << lambda;
@@ -238,11 +238,11 @@ TEST(Oracle, FormatLongitudeAtEveryEdgeAndWithAnyAbbreviations) {
   EngineState s = LoadedRecord(0);
   // The abbreviations come from the record; a short or empty list leaves
   // the later signs without one.
-  for (const char* abbrevs : {modEphemeris::kSignAbbrevs, "AriTau", "", "AriTauGemCanLeoVirLibScoSagCapAquPisXy"}) {
+  for (const char* abbrevs : {engine::kSignAbbrevs, "AriTau", "", "AriTauGemCanLeoVirLibScoSagCapAquPisXy"}) {
     s.SignAbbrevs = abbrevs;
     for (double x : EdgeLongitudes()) {
       for (double lon : {x, -x, 3 * x}) {
-        ASSERT_EQ(Formatted(modEphemeris::FormatLongitude, s, lon), Formatted(reference::FormatLongitude, s, lon))
+        ASSERT_EQ(Formatted(engine::FormatLongitude, s, lon), Formatted(reference::FormatLongitude, s, lon))
             << lon << " with " << abbrevs;
       }
     }
@@ -269,7 +269,7 @@ TEST(Oracle, DayNumberToDateAtMidnightsAndCalendarEdges) {
     days.push_back(jd + static_cast<double>(rng() % 1000) / 1000);
   }
   for (double x : {1e15, 9e15, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN()}) days.push_back(x);
-  for (double x : days) ASSERT_EQ(DateText(modEphemeris::DayNumberToDate, x), DateText(reference::DayNumberToDate, x)) << x;
+  for (double x : days) ASSERT_EQ(DateText(engine::DayNumberToDate, x), DateText(reference::DayNumberToDate, x)) << x;
 }
 
 // The day number of a month, day and year, or nothing where it faults.
@@ -295,7 +295,7 @@ TEST(Oracle, CalcJulianDayForAnyNumbers) {
   dates.push_back({10, 4, 1582}), dates.push_back({10, 15, 1582}), dates.push_back({-0.0, -0.0, -0.0});
   for (const auto& date : dates) {
     const auto& [m, d, y] = date;
-    const auto fast = JulianDay(modEphemeris::CalcJulianDay, date), ref = JulianDay(reference::CalcJulianDay, date);
+    const auto fast = JulianDay(engine::CalcJulianDay, date), ref = JulianDay(reference::CalcJulianDay, date);
     ASSERT_EQ(fast.has_value(), ref.has_value()) << m << "/" << d << "/" << y;
     if (fast) {
       ASSERT_TRUE(oracle::SameBits(*fast, *ref)) << m << "/" << d << "/" << y << ": " << *fast << " " << *ref;
@@ -318,7 +318,7 @@ TEST(Oracle, JulianDayNumberOfAnyInts) {
   for (int i = 0; i < 20000; ++i)
     dates.push_back({static_cast<int>(rng()), static_cast<int>(rng()), static_cast<int>(rng() % 20001) - 10000});
   for (const auto& [m, d, y] : dates) {
-    const double fast = modEphemeris::detail::JulianDayNumber(m, d, y);
+    const double fast = engine::detail::JulianDayNumber(m, d, y);
     const double ref = reference::CalcJulianDay(m, d, y);
     ASSERT_TRUE(oracle::SameBits(fast, ref)) << m << "/" << d << "/" << y << ": " << fast << " " << ref;
   }
@@ -354,10 +354,10 @@ TEST(Oracle, SubPeriodLordsAtEveryEnd) {
   for (const EngineState* s : {&standard, &empty, &odd}) {
     for (int lord = -1; lord <= 10; ++lord) {
       for (double r : EdgeRemainders(standard, (lord + 9) % 9)) {
-        ASSERT_EQ(Lord([&] { return modEphemeris::BhuktiLord(*s, r, lord); }),
+        ASSERT_EQ(Lord([&] { return engine::BhuktiLord(*s, r, lord); }),
                   Lord([&] { return reference::BhuktiLord(*s, r, lord); }))
             << r << " lord " << lord;
-        ASSERT_EQ(Lord([&] { return modEphemeris::AntaraLord(*s, r, lord); }),
+        ASSERT_EQ(Lord([&] { return engine::AntaraLord(*s, r, lord); }),
                   Lord([&] { return reference::AntaraLord(*s, r, lord); }))
             << r << " lord " << lord;
       }
@@ -408,7 +408,7 @@ TEST(Oracle, PeriodLordsAtEveryEndAndPastTheCycle) {
                        std::numeric_limits<double>::quiet_NaN(), kInfinity})
         elapsed.push_back(x);
       for (double x : elapsed) {
-        ASSERT_EQ(Lords(modEphemeris::PeriodLordsAt, *s, x, lord),
+        ASSERT_EQ(Lords(engine::PeriodLordsAt, *s, x, lord),
                   Lords(reference::PeriodLordsAt, *s, WithinTheCycle(*s, x), lord))
             << x << " lord " << lord;
       }
@@ -426,11 +426,11 @@ TEST(Oracle, BalanceDifferenceAtHalvesAndAcrossLords) {
   for (double gap : gaps) {
     for (int geoLord = 0; geoLord < 9; ++geoLord) {
       for (int topoLord : {geoLord, (geoLord + 1) % 9, (geoLord + 8) % 9}) {
-        const modEphemeris::PeriodEnd geo{geoLord, 2451545.25}, topo{topoLord, 2451545.25 + gap};
+        const engine::PeriodEnd geo{geoLord, 2451545.25}, topo{topoLord, 2451545.25 + gap};
         const reference::PeriodEnd refGeo{geo.lord, geo.end}, refTopo{topo.lord, topo.end};
-        ASSERT_EQ(modEphemeris::BalanceDifference(s, geo, topo), reference::BalanceDifference(s, refGeo, refTopo))
+        ASSERT_EQ(engine::BalanceDifference(s, geo, topo), reference::BalanceDifference(s, refGeo, refTopo))
             << gap << " lords " << geoLord << " " << topoLord;
-        ASSERT_EQ(modEphemeris::BalanceDifference(s, topo, geo), reference::BalanceDifference(s, refTopo, refGeo))
+        ASSERT_EQ(engine::BalanceDifference(s, topo, geo), reference::BalanceDifference(s, refTopo, refGeo))
             << gap << " lords " << topoLord << " " << geoLord;
       }
     }
@@ -453,7 +453,7 @@ TEST(Oracle, TablesAreRestoredWhateverTheRecordHeld) {
   records[4].NakshatraNames[0].clear();
   for (const EngineState& before : records) {
     EngineState fast = before, ref = before;
-    modEphemeris::LoadMoonTables(fast);
+    engine::LoadMoonTables(fast);
     reference::LoadMoonTables(ref);
     EXPECT_EQ(oracle::Differences(fast, ref), "");
   }

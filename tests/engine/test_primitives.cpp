@@ -6,7 +6,7 @@
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 
-using namespace modEphemeris;
+using namespace engine;
 
 namespace {
 

@@ -11,19 +11,19 @@
 #include "engine/Ephemeris.h"
 #include "engine/Vimshottari.h"
 
-using modEphemeris::CivilDate;
-using modEphemeris::EngineState;
+using engine::CivilDate;
+using engine::EngineState;
 
 namespace {
 
 std::string FirstTwo(const std::string& lords) { return lords.substr(0, 5); }
 
-std::string Lords(const vimshottari::Table& t, const vimshottari::Position& p) {
-  return std::string(vimshottari::LordAbbrev(t.majors[p.major].period.lord)) + "/" +
-         std::string(vimshottari::LordAbbrev(t.SubPeriod(p).lord));
+std::string Lords(const engine::Table& t, const engine::Position& p) {
+  return std::string(engine::LordAbbrev(t.majors[p.major].period.lord)) + "/" +
+         std::string(engine::LordAbbrev(t.SubPeriod(p).lord));
 }
 
-double DayOf(const CivilDate& d) { return modEphemeris::CalcJulianDay(d.month, d.day, d.year); }
+double DayOf(const CivilDate& d) { return engine::CalcJulianDay(d.month, d.day, d.year); }
 
 // Day numbers compared as the dates they print as.
 double Printed(double day) { return std::floor(day + 0.5); }
@@ -35,22 +35,22 @@ struct Engine {
 
 // The three agreements, and the day ranges the table shows around the birth
 // and today.
-void ExpectAgreement(const vimshottari::Table& t, const Engine& e) {
+void ExpectAgreement(const engine::Table& t, const Engine& e) {
   SCOPED_TRACE(e.atBirth + " | " + e.next + " | " + e.now);
   EXPECT_EQ(Lords(t, t.atBirth), FirstTwo(e.atBirth));
   EXPECT_EQ(t.atBirth.major, 0);
-  const vimshottari::Period& birth = t.SubPeriod(t.atBirth);
+  const engine::Period& birth = t.SubPeriod(t.atBirth);
   EXPECT_LE(Printed(birth.start), t.birthDay);
   EXPECT_GE(Printed(birth.end), t.birthDay);
 
-  const vimshottari::Period& nextMajor = t.majors[1].period;
+  const engine::Period& nextMajor = t.majors[1].period;
   EXPECT_EQ(t.majors[1].sub[0].start, nextMajor.start);
-  const std::string lord(vimshottari::LordAbbrev(nextMajor.lord));
-  EXPECT_EQ(lord + "/" + lord + "  " + modEphemeris::DayNumberToDate(nextMajor.start), e.next);
+  const std::string lord(engine::LordAbbrev(nextMajor.lord));
+  EXPECT_EQ(lord + "/" + lord + "  " + engine::DayNumberToDate(nextMajor.start), e.next);
 
   if (t.today) {
     EXPECT_EQ(Lords(t, *t.today), FirstTwo(e.now));
-    const vimshottari::Period& now = t.SubPeriod(*t.today);
+    const engine::Period& now = t.SubPeriod(*t.today);
     EXPECT_LE(Printed(now.start), t.todayDay);
     EXPECT_GE(Printed(now.end), t.todayDay);
   } else {
@@ -60,14 +60,14 @@ void ExpectAgreement(const vimshottari::Table& t, const Engine& e) {
   // With the cycle repeating, today is always somewhere, a whole number of
   // cycles from the table's rows.
   ASSERT_TRUE(t.todayRepeating);
-  const vimshottari::CyclePosition& repeating = *t.todayRepeating;
+  const engine::CyclePosition& repeating = *t.todayRepeating;
   EXPECT_EQ(Lords(t, repeating.row), FirstTwo(e.now));
   EXPECT_EQ(repeating.cycle == 0, t.today.has_value());
   if (t.today) {
     EXPECT_EQ(repeating.row, *t.today);
   }
-  const vimshottari::Period& now = t.SubPeriod(repeating.row);
-  const double shift = repeating.cycle * modEphemeris::kDashaCycleDays;
+  const engine::Period& now = t.SubPeriod(repeating.row);
+  const double shift = repeating.cycle * engine::kDashaCycleDays;
   EXPECT_LE(Printed(now.start + shift), t.todayDay);
   EXPECT_GE(Printed(now.end + shift), t.todayDay);
 }
@@ -78,19 +78,19 @@ Engine FromState(const EngineState& s) { return {s.MoonPeriodsAtBirth, s.MoonNex
 Engine ForLongitude(EngineState& s, double lambda, double todayDay) {
   Engine e;
   std::string text, nakshatra;
-  const modEphemeris::PeriodEnd end = modEphemeris::WriteLongitudeOutputs(s, lambda, text, nakshatra, e.atBirth, e.next);
-  e.now = modEphemeris::PeriodLordsAt(s, todayDay - end.end, (end.lord + 1) % 9);
+  const engine::PeriodEnd end = engine::WriteLongitudeOutputs(s, lambda, text, nakshatra, e.atBirth, e.next);
+  e.now = engine::PeriodLordsAt(s, todayDay - end.end, (end.lord + 1) % 9);
   return e;
 }
 
 CivilDate RandomDate(std::mt19937& rng, int fromYear, int toYear) {
   std::uniform_int_distribution<int> year(fromYear, toYear), month(1, 12), day(1, 31);
   CivilDate d{year(rng), month(rng), day(rng)};
-  while (!modEphemeris::IsRealDate(d)) --d.day;
+  while (!engine::IsRealDate(d)) --d.day;
   return d;
 }
 
-CivilDate DateOf(double day) { return vimshottari::DateOfDayNumber(day); }
+CivilDate DateOf(double day) { return engine::DateOfDayNumber(day); }
 
 TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
   std::mt19937 rng(20261213);
@@ -99,11 +99,11 @@ TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
   for (int i = 0; i < 3000; ++i) {
     EngineState s;
     const CivilDate b = RandomDate(rng, 1901, 2050);
-    testing_births::Fill(s, {b.month, b.day, b.year, hour(rng), minute(rng), zone(rng), 30 * flag(rng), flag(rng) == 1,
+    support::Fill(s, {b.month, b.day, b.year, hour(rng), minute(rng), zone(rng), 30 * flag(rng), flag(rng) == 1,
                              lonDeg(rng), minute(rng), flag(rng) == 1, latDeg(rng), minute(rng), flag(rng) == 1});
     const CivilDate today = RandomDate(rng, 1901, 2150);
-    modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
-    const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
+    engine::CalcMoon(s, engine::FixedClock(today));
+    const engine::Table t = engine::Build(s, s.MoonLongitude, today);
     ExpectAgreement(t, FromState(s));
     if (!t.today) ++outside;
 
@@ -111,12 +111,12 @@ TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
     std::uniform_int_distribution<int> major(0, 8), sub(0, 8);
     const double boundary = t.majors[major(rng)].sub[sub(rng)].start;
     for (double day : {Printed(boundary) - 1, Printed(boundary), Printed(boundary) + 1}) {
-      modEphemeris::CalcMoon(s, modEphemeris::FixedClock(DateOf(day)));
-      ExpectAgreement(vimshottari::Build(s, s.MoonLongitude, DateOf(day)), FromState(s));
+      engine::CalcMoon(s, engine::FixedClock(DateOf(day)));
+      ExpectAgreement(engine::Build(s, s.MoonLongitude, DateOf(day)), FromState(s));
       ++boundaryDays;
     }
     // The topocentric Moon has a table of its own (today: the last day above).
-    ExpectAgreement(vimshottari::Build(s, s.TopoMoonLongitude, DateOf(Printed(boundary) + 1)),
+    ExpectAgreement(engine::Build(s, s.TopoMoonLongitude, DateOf(Printed(boundary) + 1)),
                     {s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha, s.TopoMoonPeriodsNow});
     if (HasFailure()) return;
   }
@@ -129,8 +129,8 @@ TEST(Vimshottari, AgreesWithTheEngineForSeededBirths) {
 // within it. The table and the engine must flip on the same double.
 TEST(Vimshottari, AgreesOnTheBoundariesThemselves) {
   EngineState s;
-  modEphemeris::LoadMoonTables(s);
-  s.JulianDayNumber = modEphemeris::CalcJulianDay(1, 1, 2000);
+  engine::LoadMoonTables(s);
+  s.JulianDayNumber = engine::CalcJulianDay(1, 1, 2000);
   const CivilDate today{2026, 12, 13};
   int flips = 0;
   for (int q = 0; q < 27; ++q) {
@@ -141,7 +141,7 @@ TEST(Vimshottari, AgreesOnTheBoundariesThemselves) {
       for (int k = 0; k < 4; ++k) lambda = std::nextafter(lambda, 0.0);
       std::string previous;
       for (int k = 0; k < 8 && lambda < 360; ++k, lambda = std::nextafter(lambda, 400.0)) {
-        const vimshottari::Table t = vimshottari::Build(s, lambda, today);
+        const engine::Table t = engine::Build(s, lambda, today);
         const Engine e = ForLongitude(s, lambda, t.todayDay);
         ExpectAgreement(t, e);
         if (!previous.empty() && previous != e.atBirth) ++flips;
@@ -151,12 +151,12 @@ TEST(Vimshottari, AgreesOnTheBoundariesThemselves) {
         if (k != 4) continue;
         for (const auto& major : t.majors)
           for (const auto& period : major.sub) {
-            const vimshottari::Table onDay = vimshottari::Build(s, lambda, DateOf(period.start));
+            const engine::Table onDay = engine::Build(s, lambda, DateOf(period.start));
             ExpectAgreement(onDay, ForLongitude(s, lambda, onDay.todayDay));
           }
         if (HasFailure()) return;
       }
-      if (j < 9) fraction += vimshottari::LordYears((q % 9 + j) % 9) / 120;
+      if (j < 9) fraction += engine::LordYears((q % 9 + j) % 9) / 120;
     }
   }
   EXPECT_GT(flips, 100);  // the ulps do cross the boundaries
@@ -164,26 +164,26 @@ TEST(Vimshottari, AgreesOnTheBoundariesThemselves) {
 
 TEST(Vimshottari, Example1) {
   EngineState s;
-  testing_births::Fill(s, testing_births::kExample1);
+  support::Fill(s, support::kExample1);
   const CivilDate today{2026, 12, 13};
-  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
+  engine::CalcMoon(s, engine::FixedClock(today));
   ASSERT_EQ(s.MoonPeriodsAtBirth, "Ra/Ve/Sa");
-  const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
-  EXPECT_EQ(vimshottari::LordName(t.birthLord), "Rahu");
-  EXPECT_EQ(vimshottari::ReadableDate(DateOf(t.nextStart)), "14 Jun 2004");
-  EXPECT_EQ(vimshottari::IsoDate(DateOf(t.nextStart)), "2004-06-14");
-  EXPECT_EQ(vimshottari::SpanText(vimshottari::BalanceAtBirth(t)), "4 years 5 months 13 days");
+  const engine::Table t = engine::Build(s, s.MoonLongitude, today);
+  EXPECT_EQ(engine::LordName(t.birthLord), "Rahu");
+  EXPECT_EQ(engine::ReadableDate(DateOf(t.nextStart)), "14 Jun 2004");
+  EXPECT_EQ(engine::IsoDate(DateOf(t.nextStart)), "2004-06-14");
+  EXPECT_EQ(engine::SpanText(engine::BalanceAtBirth(t)), "4 years 5 months 13 days");
   // Rahu (18 y) from 1986, then Jupiter, Saturn, ... Mars ends the cycle.
-  EXPECT_EQ(vimshottari::IsoDate(DateOf(t.CycleStart())), "1986-06-14");
+  EXPECT_EQ(engine::IsoDate(DateOf(t.CycleStart())), "1986-06-14");
   EXPECT_EQ(t.majors[8].period.lord, 4);
-  EXPECT_DOUBLE_EQ(t.CycleEnd() - t.CycleStart(), modEphemeris::kDashaCycleDays);
+  EXPECT_DOUBLE_EQ(t.CycleEnd() - t.CycleStart(), engine::kDashaCycleDays);
   ASSERT_TRUE(t.today);
   EXPECT_EQ(Lords(t, *t.today), FirstTwo(s.MoonPeriodsNow));
 
-  const auto rows = vimshottari::SubPeriodsFromBirth(t);
+  const auto rows = engine::SubPeriodsFromBirth(t);
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(vimshottari::LordAbbrev(rows.front().dashaLord), "Ra");
-  EXPECT_EQ(vimshottari::LordAbbrev(rows.front().bhuktiLord), "Ve");
+  EXPECT_EQ(engine::LordAbbrev(rows.front().dashaLord), "Ra");
+  EXPECT_EQ(engine::LordAbbrev(rows.front().bhuktiLord), "Ve");
   EXPECT_EQ(rows.size(), 9u - t.atBirth.sub + 8 * 9);
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].start, rows[i - 1].end);
   EXPECT_EQ(rows.back().end, t.CycleEnd());
@@ -191,15 +191,15 @@ TEST(Vimshottari, Example1) {
 
 TEST(Vimshottari, TodayOutsideTheCycle) {
   EngineState s;
-  testing_births::Fill(s, {3, 5, 1905, 6, 0, 5, 30, false, 77, 13, true, 28, 37, true});
+  support::Fill(s, {3, 5, 1905, 6, 0, 5, 30, false, 77, 13, true, 28, 37, true});
   const CivilDate today{2090, 1, 1};
-  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
-  const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
+  engine::CalcMoon(s, engine::FixedClock(today));
+  const engine::Table t = engine::Build(s, s.MoonLongitude, today);
   EXPECT_LT(t.CycleEnd(), t.todayDay);
   EXPECT_FALSE(t.today);
-  EXPECT_FALSE(vimshottari::Locate(t, t.CycleEnd()));
-  EXPECT_FALSE(vimshottari::Locate(t, t.CycleStart() - 1));
-  EXPECT_TRUE(vimshottari::Locate(t, t.CycleEnd() - 1));
+  EXPECT_FALSE(engine::Locate(t, t.CycleEnd()));
+  EXPECT_FALSE(engine::Locate(t, t.CycleStart() - 1));
+  EXPECT_TRUE(engine::Locate(t, t.CycleEnd() - 1));
 
   // In the cycle's second round, as the engine's periods today.
   ASSERT_TRUE(t.todayRepeating);
@@ -207,18 +207,18 @@ TEST(Vimshottari, TodayOutsideTheCycle) {
   EXPECT_EQ(Lords(t, t.todayRepeating->row), FirstTwo(s.MoonPeriodsNow));
   struct Case {
     double day;
-    vimshottari::CyclePosition position;
+    engine::CyclePosition position;
   };
   const Case cases[] = {
       {t.CycleEnd(), {{0, 0}, 1}},                       // the first day of the next round
       {t.CycleEnd() - 1, {{8, 8}, 0}},                   // the last of the table's own
       {t.CycleStart() - 1, {{8, 8}, -1}},                // the last of the round before
-      {t.CycleStart() + 5 * modEphemeris::kDashaCycleDays, {{0, 0}, 5}},
-      {t.SubPeriod({3, 2}).start - 3 * modEphemeris::kDashaCycleDays, {{3, 2}, -3}},
+      {t.CycleStart() + 5 * engine::kDashaCycleDays, {{0, 0}, 5}},
+      {t.SubPeriod({3, 2}).start - 3 * engine::kDashaCycleDays, {{3, 2}, -3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
-    EXPECT_EQ(vimshottari::LocateRepeating(t, c.day), c.position);
+    EXPECT_EQ(engine::LocateRepeating(t, c.day), c.position);
   }
 }
 
@@ -227,14 +227,14 @@ TEST(Vimshottari, DatesAreDayNumberToDates) {
   std::uniform_real_distribution<double> day(2415000, 2500000);
   for (int i = 0; i < 2000; ++i) {
     const double x = i < 4 ? 2451544.5 + i * 0.25 : day(rng);
-    const CivilDate d = vimshottari::DateOfDayNumber(x);
-    EXPECT_EQ(modEphemeris::DayNumberToDate(x),
+    const CivilDate d = engine::DateOfDayNumber(x);
+    EXPECT_EQ(engine::DayNumberToDate(x),
               "(M/D/Y) " + std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year));
   }
   // A day number whose year no int holds has no civil date to give.
-  for (double x : {1e15, -1e15}) EXPECT_THROW(vimshottari::DateOfDayNumber(x), modEphemeris::EngineFault) << x;
-  EXPECT_EQ(vimshottari::IsoDate({987, 3, 4}), "987-03-04");
-  EXPECT_EQ(vimshottari::ReadableDate({2004, 6, 14}), "14 Jun 2004");
+  for (double x : {1e15, -1e15}) EXPECT_THROW(engine::DateOfDayNumber(x), engine::EngineFault) << x;
+  EXPECT_EQ(engine::IsoDate({987, 3, 4}), "987-03-04");
+  EXPECT_EQ(engine::ReadableDate({2004, 6, 14}), "14 Jun 2004");
 }
 
 TEST(Vimshottari, PadaAtItsBoundaries) {
@@ -257,39 +257,39 @@ TEST(Vimshottari, PadaAtItsBoundaries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lambda);
-    const vimshottari::NakshatraPlace p = vimshottari::NakshatraOf(c.lambda);
+    const engine::NakshatraPlace p = engine::NakshatraOf(c.lambda);
     EXPECT_EQ(p.index, c.index);
     EXPECT_EQ(p.pada, c.pada);
   }
   // The nakshatra always the engine's, whatever the pada.
   EngineState s;
-  modEphemeris::LoadMoonTables(s);
+  engine::LoadMoonTables(s);
   std::mt19937 rng(3);
   std::uniform_real_distribution<double> lambda(0, 360);
   for (int i = 0; i < 1000; ++i) {
     const double edge = std::round(lambda(rng) / quarter) * quarter;
     const double l = i % 3 == 0 ? lambda(rng) : std::nextafter(edge, i % 3 == 1 ? 0.0 : 400.0);
     std::string text, nakshatra, atBirth, next;
-    modEphemeris::WriteLongitudeOutputs(s, l, text, nakshatra, atBirth, next);
-    EXPECT_EQ(s.NakshatraNames[vimshottari::NakshatraOf(l).index], nakshatra);
+    engine::WriteLongitudeOutputs(s, l, text, nakshatra, atBirth, next);
+    EXPECT_EQ(s.NakshatraNames[engine::NakshatraOf(l).index], nakshatra);
   }
 }
 
 TEST(Vimshottari, LordNamesAndSpans) {
-  EXPECT_EQ(vimshottari::FullLordNames("Ra/Ve/Sa"), "Rahu / Venus / Saturn");
-  EXPECT_EQ(vimshottari::FullLordNames("Ke/Me"), "Ketu / Mercury");
-  EXPECT_EQ(vimshottari::FullLordNames("Ra/Xx/"), "Rahu / Xx / ");
-  EXPECT_EQ(vimshottari::FullLordNames(""), "");
-  EXPECT_EQ(vimshottari::LordName(9), "");
-  EXPECT_EQ(vimshottari::SpanText({1, 1, 1}), "1 year 1 month 1 day");
-  EXPECT_EQ(vimshottari::SpanText({0, 2, 0}), "2 months");
-  EXPECT_EQ(vimshottari::SpanText({}), "0 days");
+  EXPECT_EQ(engine::FullLordNames("Ra/Ve/Sa"), "Rahu / Venus / Saturn");
+  EXPECT_EQ(engine::FullLordNames("Ke/Me"), "Ketu / Mercury");
+  EXPECT_EQ(engine::FullLordNames("Ra/Xx/"), "Rahu / Xx / ");
+  EXPECT_EQ(engine::FullLordNames(""), "");
+  EXPECT_EQ(engine::LordName(9), "");
+  EXPECT_EQ(engine::SpanText({1, 1, 1}), "1 year 1 month 1 day");
+  EXPECT_EQ(engine::SpanText({0, 2, 0}), "2 months");
+  EXPECT_EQ(engine::SpanText({}), "0 days");
 }
 
 TEST(Vimshottari, BalanceIsACalendarDifference) {
   struct Case {
     CivilDate from, to;
-    vimshottari::Span span;
+    engine::Span span;
   };
   const Case cases[] = {
       {{2000, 1, 1}, {2004, 6, 14}, {4, 5, 13}},
@@ -299,10 +299,10 @@ TEST(Vimshottari, BalanceIsACalendarDifference) {
       {{1999, 12, 31}, {2000, 1, 1}, {0, 0, 1}},
   };
   for (const Case& c : cases) {
-    vimshottari::Table t;
+    engine::Table t;
     t.birthDay = DayOf(c.from);
     t.nextStart = DayOf(c.to) + 0.3;
-    const vimshottari::Span s = vimshottari::BalanceAtBirth(t);
+    const engine::Span s = engine::BalanceAtBirth(t);
     EXPECT_EQ(s.years, c.span.years);
     EXPECT_EQ(s.months, c.span.months);
     EXPECT_EQ(s.days, c.span.days);
@@ -313,7 +313,7 @@ TEST(Vimshottari, AgeByTheCalendar) {
   struct Case {
     const char* name;
     CivilDate birth, date;
-    vimshottari::Age age;
+    engine::Age age;
   };
   const Case cases[] = {
       {"the day before a birthday", {2000, 3, 15}, {2010, 3, 14}, {9, 11, false}},
@@ -335,25 +335,25 @@ TEST(Vimshottari, AgeByTheCalendar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(vimshottari::AgeOn(c.birth, c.date), c.age);
+    EXPECT_EQ(engine::AgeOn(c.birth, c.date), c.age);
   }
 }
 
 // Example 1, born 1 January 2000 in Rahu's period, which began in 1986.
 TEST(Vimshottari, AgesAtTheStartOfThePeriods) {
   EngineState s;
-  testing_births::Fill(s, testing_births::kExample1);
+  support::Fill(s, support::kExample1);
   const CivilDate today{2026, 12, 13};
-  modEphemeris::CalcMoon(s, modEphemeris::FixedClock(today));
-  const vimshottari::Table t = vimshottari::Build(s, s.MoonLongitude, today);
-  EXPECT_EQ(vimshottari::AgeAtStart(t, t.majors[0].period), (vimshottari::Age{-13, -6, true}));  // 14 Jun 1986
-  EXPECT_EQ(vimshottari::AgeAtStart(t, t.majors[1].period), (vimshottari::Age{4, 5, false}));    // 14 Jun 2004
+  engine::CalcMoon(s, engine::FixedClock(today));
+  const engine::Table t = engine::Build(s, s.MoonLongitude, today);
+  EXPECT_EQ(engine::AgeAtStart(t, t.majors[0].period), (engine::Age{-13, -6, true}));  // 14 Jun 1986
+  EXPECT_EQ(engine::AgeAtStart(t, t.majors[1].period), (engine::Age{4, 5, false}));    // 14 Jun 2004
   // Each start against the date the table prints for it.
   for (const auto& major : t.majors)
     for (const auto& sub : major.sub) {
-      const vimshottari::Age age = vimshottari::AgeAtStart(t, sub);
+      const engine::Age age = engine::AgeAtStart(t, sub);
       EXPECT_EQ(age.beforeBirth, sub.start < t.birthDay - 0.5) << sub.start;
-      EXPECT_EQ(age, vimshottari::AgeOn({2000, 1, 1}, DateOf(sub.start))) << sub.start;
+      EXPECT_EQ(age, engine::AgeOn({2000, 1, 1}, DateOf(sub.start))) << sub.start;
     }
 }
 

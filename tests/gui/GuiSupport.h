@@ -61,8 +61,8 @@ inline const QString kDefaultPicture = QStringLiteral("(default)");
 // differ far more than that.
 inline QString PictureShown(const QLabel* box) {
   static const auto candidates = [] {
-    std::vector<std::pair<QString, QImage>> all{{kDefaultPicture, pictures::Default().toImage()}};
-    for (const QString& key : pictures::SignKeys()) all.emplace_back(key, pictures::Sign(key).toImage());
+    std::vector<std::pair<QString, QImage>> all{{kDefaultPicture, assets::Default().toImage()}};
+    for (const QString& key : assets::SignKeys()) all.emplace_back(key, assets::Sign(key).toImage());
     return all;
   }();
   const QImage shown = box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

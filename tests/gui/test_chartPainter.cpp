@@ -51,7 +51,7 @@ void TestChartPainter::crowdedPlacesStayReadable() {
   // The Moon and the nodes elsewhere; Saturn in the crowd only when the
   // ascendant is not.
   const bool ascendantThere = planets::SignOf(ascendant) == crowdedSign;
-  const planets::Positions p = testing_positions::Made(
+  const planets::Positions p = support::MadePositions(
       ascendant,
       {base + 1.5, 200.0, base + 8.25, base + 12.5, base + 19.75, base + 27.0, ascendantThere ? 250.0 : base + 29.9,
        100.0, 280.0},
@@ -63,12 +63,12 @@ void TestChartPainter::crowdedPlacesStayReadable() {
   QCOMPARE(c.places[static_cast<std::size_t>(crowded)].bodies.size(), std::size_t{6});
 
   const QRectF area(0, 0, side, side);
-  const std::vector<chartView::LaidText> texts =
-      chartView::LayOutTexts(c, area, chartView::ForPaper(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+  const std::vector<chart::LaidText> texts =
+      chart::LayOutTexts(c, area, chart::ForPaper(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
   int inCrowd = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const chartView::LaidText& t = texts[i];
+    const chart::LaidText& t = texts[i];
     const chart::Place& place = c.places[static_cast<std::size_t>(t.place)];
     QPolygonF outline;
     for (const chart::Point& q : place.outline) outline << QPointF(q.x * side, q.y * side);

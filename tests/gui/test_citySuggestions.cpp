@@ -131,8 +131,8 @@ void TestCitySuggestions::TypeCity(const QString& text) {
 }
 
 void TestCitySuggestions::SetMoment(const Moment& m) {
-  CHILD(cboMonth, QComboBox, window_, "cboMonth");
-  cboMonth->setCurrentIndex(m.month - 1);
+  CHILD(monthList, QComboBox, window_, "cboMonth");
+  monthList->setCurrentIndex(m.month - 1);
   const std::pair<const char*, int> lists[] = {
       {"cboDate", m.day}, {"cboYear", m.year}, {"cboHH", m.hour}, {"cboMM", m.minute}};
   for (const auto& [name, value] : lists) {
@@ -327,19 +327,19 @@ void TestCitySuggestions::choosingFillsEveryBox() {
   QCOMPARE(Text("txtLatM"), at.latMin);
   QCOMPARE(Text("txtLonD"), at.lonDeg);
   QCOMPARE(Text("txtLonM"), at.lonMin);
-  CHILD(optLat, QButtonGroup, window_, "optLat");
-  CHILD(optLong, QButtonGroup, window_, "optLong");
-  QCOMPARE(optLat->checkedId(), place.latitude < 0 ? 1 : 0);
-  QCOMPARE(optLong->checkedId(), place.longitude < 0 ? 1 : 0);
+  CHILD(latitudeHemisphere, QButtonGroup, window_, "optLat");
+  CHILD(longitudeHemisphere, QButtonGroup, window_, "optLong");
+  QCOMPARE(latitudeHemisphere->checkedId(), place.latitude < 0 ? 1 : 0);
+  QCOMPARE(longitudeHemisphere->checkedId(), place.longitude < 0 ? 1 : 0);
 
   QCOMPARE(Text("txtZoneHour"), zoneHour);
   QCOMPARE(Text("txtZoneMinute"), zoneMinute);
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
-  QCOMPARE(chkDST->isChecked(), dst);
-  CHILD(lblZoneNote, QLabel, window_, "lblZoneNote");
-  QVERIFY(lblZoneNote->isVisible());
-  QVERIFY2(lblZoneNote->text().contains(note), qPrintable(lblZoneNote->text()));
-  QVERIFY(lblZoneNote->text().startsWith(QStringLiteral("Zone from atlas: ") + place.timeZone));
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
+  QCOMPARE(daylightSavingCheck->isChecked(), dst);
+  CHILD(zoneNote, QLabel, window_, "lblZoneNote");
+  QVERIFY(zoneNote->isVisible());
+  QVERIFY2(zoneNote->text().contains(note), qPrintable(zoneNote->text()));
+  QVERIFY(zoneNote->text().startsWith(QStringLiteral("Zone from atlas: ") + place.timeZone));
   // However long the note, the frames keep their room: the window grows.
   for (const char* name : {"fraBirth", "fraPlace", "fraTimeZone"}) {
     CHILD(frame, QWidget, window_, name);
@@ -352,37 +352,37 @@ void TestCitySuggestions::choosingFillsEveryBox() {
 void TestCitySuggestions::zoneFollowsTheDateWhileThePlaceStands() {
   SetMoment({15, 1, 1942, 12, 0});
   ChooseByKeyboard(kKolkata);
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
-  CHILD(lblZoneNote, QLabel, window_, "lblZoneNote");
-  CHILD(cboMonth, QComboBox, window_, "cboMonth");
-  CHILD(cboDate, QComboBox, window_, "cboDate");
-  CHILD(cboYear, QComboBox, window_, "cboYear");
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
+  CHILD(zoneNote, QLabel, window_, "lblZoneNote");
+  CHILD(monthList, QComboBox, window_, "cboMonth");
+  CHILD(dayList, QComboBox, window_, "cboDate");
+  CHILD(yearList, QComboBox, window_, "cboYear");
   QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
-  QVERIFY(chkDST->isChecked());  // +6:30 since October 1941
+  QVERIFY(daylightSavingCheck->isChecked());  // +6:30 since October 1941
 
-  cboMonth->setCurrentIndex(5);  // 15 June 1942: back to +5:30
-  QVERIFY(!chkDST->isChecked());
-  QVERIFY(lblZoneNote->text().endsWith(QStringLiteral("on 15 Jun 1942")));
-  cboYear->setCurrentIndex(cboYear->findText(QStringLiteral("1905")));  // Madras time
+  monthList->setCurrentIndex(5);  // 15 June 1942: back to +5:30
+  QVERIFY(!daylightSavingCheck->isChecked());
+  QVERIFY(zoneNote->text().endsWith(QStringLiteral("on 15 Jun 1942")));
+  yearList->setCurrentIndex(yearList->findText(QStringLiteral("1905")));  // Madras time
   QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-21"));
 
   // 31 February is no date: the zone waits as it was.
-  cboMonth->setCurrentIndex(1);
-  const QString before = lblZoneNote->text();
-  cboDate->setCurrentIndex(30);
+  monthList->setCurrentIndex(1);
+  const QString before = zoneNote->text();
+  dayList->setCurrentIndex(30);
   QCOMPARE(Text("txtZoneHour"), QStringLiteral("-5"));
   QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-21"));
-  QCOMPARE(lblZoneNote->text(), before);
-  cboMonth->setCurrentIndex(0);  // 31 January 1905
-  QVERIFY(lblZoneNote->text().endsWith(QStringLiteral("on 31 Jan 1905")));
+  QCOMPARE(zoneNote->text(), before);
+  monthList->setCurrentIndex(0);  // 31 January 1905
+  QVERIFY(zoneNote->text().endsWith(QStringLiteral("on 31 Jan 1905")));
 
   // The time of day counts too: the clocks went forward at 2:00 on 2 April 2000.
   SetMoment({2, 4, 2000, 1, 0});
   ChooseByKeyboard(kNewYork);
-  QVERIFY(!chkDST->isChecked());
-  CHILD(cboHH, QComboBox, window_, "cboHH");
-  cboHH->setCurrentIndex(3);
-  QVERIFY(chkDST->isChecked());
+  QVERIFY(!daylightSavingCheck->isChecked());
+  CHILD(hourList, QComboBox, window_, "cboHH");
+  hourList->setCurrentIndex(3);
+  QVERIFY(daylightSavingCheck->isChecked());
   QVERIFY(doubles_->messages.shown.empty());
 }
 
@@ -407,8 +407,8 @@ void TestCitySuggestions::handEditsEndTheAtlasZone() {
   QFETCH(QString, note);
   SetMoment({15, 1, 2000, 12, 0});
   ChooseByKeyboard(kNewYork);
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
-  CHILD(lblZoneNote, QLabel, window_, "lblZoneNote");
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
+  CHILD(zoneNote, QLabel, window_, "lblZoneNote");
   QWidget* control = window_->findChild<QWidget*>(edit);
   QVERIFY(control);
 
@@ -431,23 +431,23 @@ void TestCitySuggestions::handEditsEndTheAtlasZone() {
   } else {  // on the box or circle, where a click counts
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
   }
-  QCOMPARE(lblZoneNote->text(), note);
-  QVERIFY(lblZoneNote->isVisible());
+  QCOMPARE(zoneNote->text(), note);
+  QVERIFY(zoneNote->isVisible());
 
   // The date moves on to July; the zone boxes stay as they were left.
   const QString hour = Text("txtZoneHour"), minute = Text("txtZoneMinute");
-  const bool dst = chkDST->isChecked();
+  const bool dst = daylightSavingCheck->isChecked();
   SetMoment({15, 7, 2000, 12, 0});
   QCOMPARE(Text("txtZoneHour"), hour);
   QCOMPARE(Text("txtZoneMinute"), minute);
-  QCOMPARE(chkDST->isChecked(), dst);
-  QCOMPARE(lblZoneNote->text(), note);
+  QCOMPARE(daylightSavingCheck->isChecked(), dst);
+  QCOMPARE(zoneNote->text(), note);
 
   // Choosing a place again hands the zone back to the atlas.
   ChooseByKeyboard(kNewYork);
   QCOMPARE(Text("txtZoneHour"), QStringLiteral("5"));
-  QVERIFY(chkDST->isChecked());
-  QVERIFY(lblZoneNote->text().startsWith(QStringLiteral("Zone from atlas")));
+  QVERIFY(daylightSavingCheck->isChecked());
+  QVERIFY(zoneNote->text().startsWith(QStringLiteral("Zone from atlas")));
 }
 
 // --- what the calculation makes of it -----------------------------------------
@@ -473,9 +473,9 @@ void TestCitySuggestions::calculationTakesTheZonesOwnDirection() {
   name->setText(QStringLiteral("Asha"));
   QVERIFY(window_->ValidateBirthData());
 
-  modEphemeris::EngineState state;
+  engine::EngineState state;
   birth::CopyBirthData(window_->ReadBirthTexts(), state);
-  modEphemeris::CalcAscendant(state);
+  engine::CalcAscendant(state);
   QVERIFY2(qAbs(state.UniversalHours - universalHours) < 1e-9,
            qPrintable(QStringLiteral("universal time %1, expected %2").arg(state.UniversalHours).arg(universalHours)));
   QCOMPARE(QString::fromStdString(state.AscendantText).size() >= 3, true);
@@ -484,12 +484,12 @@ void TestCitySuggestions::calculationTakesTheZonesOwnDirection() {
 // --- a user who never chooses -----------------------------------------------------
 
 void TestCitySuggestions::untouchedFormIsTheFormAsBefore() {
-  CHILD(fraTimeZone, QGroupBox, window_, "fraTimeZone");
-  CHILD(lblZoneNote, QLabel, window_, "lblZoneNote");
-  CHILD(txtZoneHour, QLineEdit, window_, "txtZoneHour");
-  QVERIFY(lblZoneNote->isHidden());
-  QVERIFY(lblZoneNote->text().isEmpty());
-  const int zoneFrameHeight = fraTimeZone->height();
+  CHILD(zoneFrame, QGroupBox, window_, "fraTimeZone");
+  CHILD(zoneNote, QLabel, window_, "lblZoneNote");
+  CHILD(zoneHourEdit, QLineEdit, window_, "txtZoneHour");
+  QVERIFY(zoneNote->isHidden());
+  QVERIFY(zoneNote->text().isEmpty());
+  const int zoneFrameHeight = zoneFrame->height();
 
   // Typed by hand, place and zone, with suggestions passed by.
   TypeCity(QStringLiteral("Kol"));
@@ -500,15 +500,15 @@ void TestCitySuggestions::untouchedFormIsTheFormAsBefore() {
     box->setFocus();
     QTest::keyClicks(box, QString::fromLatin1(text));
   }
-  CHILD(cboYear, QComboBox, window_, "cboYear");
-  cboYear->setCurrentIndex(42);
-  QCOMPARE(txtZoneHour->text(), QStringLiteral("5"));
-  QVERIFY(lblZoneNote->isHidden());
-  QCOMPARE(fraTimeZone->height(), zoneFrameHeight);
+  CHILD(yearList, QComboBox, window_, "cboYear");
+  yearList->setCurrentIndex(42);
+  QCOMPARE(zoneHourEdit->text(), QStringLiteral("5"));
+  QVERIFY(zoneNote->isHidden());
+  QCOMPARE(zoneFrame->height(), zoneFrameHeight);
 
   // The lookup reads the raw texts, as ever.
-  CHILD(cmdBrowser, QPushButton, window_, "cmdBrowser");
-  QTest::mouseClick(cmdBrowser, Qt::LeftButton);
+  CHILD(lookUpButton, QPushButton, window_, "cmdBrowser");
+  QTest::mouseClick(lookUpButton, Qt::LeftButton);
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
   QCOMPARE(QUrlQuery(doubles_->browser.opened[0]).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
            QStringLiteral("Kol WB India Latitude Longitude"));
@@ -542,8 +542,8 @@ void TestCitySuggestions::realAtlas() {
   QCOMPARE(Text("txtLonD"), QStringLiteral("88"));
   QCOMPARE(Text("txtZoneHour"), QStringLiteral("-5"));
   QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
-  QVERIFY(chkDST->isChecked());
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
+  QVERIFY(daylightSavingCheck->isChecked());
 
   // A former name shows the place it stands for, and choosing it fills that place.
   city->clear();

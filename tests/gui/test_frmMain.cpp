@@ -51,7 +51,7 @@ struct Form {
   }
 };
 
-QString PageUrl(const char* key) { return modHelp::PageAddress(QString::fromLatin1(key)); }
+QString PageUrl(const char* key) { return widgets::PageAddress(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -137,14 +137,14 @@ void TestFrmMain::Fill(const Form& form) {
     Type(box, b.text);
     QCOMPARE(box->text(), b.text);
   }
-  CHILD(cboMonth, QComboBox, window_, "cboMonth");
-  CHILD(cboDate, QComboBox, window_, "cboDate");
-  CHILD(cboYear, QComboBox, window_, "cboYear");
-  cboMonth->setCurrentIndex(form.month);
-  cboDate->setCurrentIndex(cboDate->findText(QString::number(form.day)));
-  cboYear->setCurrentIndex(cboYear->findText(QString::number(form.year)));
-  QCOMPARE(cboDate->currentText(), QString::number(form.day));
-  QCOMPARE(cboYear->currentText(), QString::number(form.year));
+  CHILD(monthList, QComboBox, window_, "cboMonth");
+  CHILD(dayList, QComboBox, window_, "cboDate");
+  CHILD(yearList, QComboBox, window_, "cboYear");
+  monthList->setCurrentIndex(form.month);
+  dayList->setCurrentIndex(dayList->findText(QString::number(form.day)));
+  yearList->setCurrentIndex(yearList->findText(QString::number(form.year)));
+  QCOMPARE(dayList->currentText(), QString::number(form.day));
+  QCOMPARE(yearList->currentText(), QString::number(form.year));
 }
 
 // --- the window as it opens ----------------------------------------------
@@ -168,13 +168,13 @@ void TestFrmMain::startsEmptyWithFirstEntries() {
     QCOMPARE(list->currentIndex(), 0);
     QVERIFY2(!list->isEditable(), l.name);
   }
-  CHILD(cboMonth, QComboBox, window_, "cboMonth");
-  QCOMPARE(cboMonth->count(), 12);
-  QCOMPARE(cboMonth->currentIndex(), 0);
-  QVERIFY(!cboMonth->isEditable());
+  CHILD(monthList, QComboBox, window_, "cboMonth");
+  QCOMPARE(monthList->count(), 12);
+  QCOMPARE(monthList->currentIndex(), 0);
+  QVERIFY(!monthList->isEditable());
   for (int i = 0; i < 12; ++i) {
-    QVERIFY(!cboMonth->itemText(i).isEmpty());
-    QCOMPARE(cboMonth->itemText(i), QLocale().standaloneMonthName(i + 1, QLocale::LongFormat));
+    QVERIFY(!monthList->itemText(i).isEmpty());
+    QCOMPARE(monthList->itemText(i), QLocale().standaloneMonthName(i + 1, QLocale::LongFormat));
   }
 
   for (const char* name : {"txtName", "txtMCity", "txtMState", "txtMCountry", "txtLatD", "txtLatM", "txtLonD",
@@ -182,39 +182,39 @@ void TestFrmMain::startsEmptyWithFirstEntries() {
     CHILD(box, QLineEdit, window_, name);
     QVERIFY2(box->text().isEmpty(), name);
   }
-  CHILD(optLat, QButtonGroup, window_, "optLat");
-  CHILD(optLong, QButtonGroup, window_, "optLong");
-  QCOMPARE(optLat->checkedId(), 0);
-  QCOMPARE(optLat->button(0)->text(), QStringLiteral("North"));
-  QCOMPARE(optLat->button(1)->text(), QStringLiteral("South"));
-  QCOMPARE(optLong->checkedId(), 0);
-  QCOMPARE(optLong->button(0)->text(), QStringLiteral("East"));
-  QCOMPARE(optLong->button(1)->text(), QStringLiteral("West"));
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
-  QVERIFY(!chkDST->isChecked());
-  QCOMPARE(chkDST->text(), QStringLiteral("DST"));
+  CHILD(latitudeHemisphere, QButtonGroup, window_, "optLat");
+  CHILD(longitudeHemisphere, QButtonGroup, window_, "optLong");
+  QCOMPARE(latitudeHemisphere->checkedId(), 0);
+  QCOMPARE(latitudeHemisphere->button(0)->text(), QStringLiteral("North"));
+  QCOMPARE(latitudeHemisphere->button(1)->text(), QStringLiteral("South"));
+  QCOMPARE(longitudeHemisphere->checkedId(), 0);
+  QCOMPARE(longitudeHemisphere->button(0)->text(), QStringLiteral("East"));
+  QCOMPARE(longitudeHemisphere->button(1)->text(), QStringLiteral("West"));
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
+  QVERIFY(!daylightSavingCheck->isChecked());
+  QCOMPARE(daylightSavingCheck->text(), QStringLiteral("DST"));
 
-  CHILD(cmdCalculate, QPushButton, window_, "cmdCalculate");
-  CHILD(cmdBrowser, QPushButton, window_, "cmdBrowser");
-  CHILD(cmdOpen, QPushButton, window_, "cmdOpen");
-  CHILD(lblTZHelp, QLabel, window_, "lblTZHelp");
-  CHILD(picMain, QLabel, window_, "picMain");
-  QCOMPARE(cmdCalculate->text(), QStringLiteral("Find My Rorud Uvovaravi"));
-  QCOMPARE(cmdBrowser->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
-  QCOMPARE(cmdOpen->text(), QStringLiteral("&Open Previously Saved Reading"));
-  QCOMPARE(lblTZHelp->text(), QStringLiteral("TZ Help"));
-  QVERIFY(!picMain->pixmap().isNull());
+  CHILD(calculateButton, QPushButton, window_, "cmdCalculate");
+  CHILD(lookUpButton, QPushButton, window_, "cmdBrowser");
+  CHILD(openButton, QPushButton, window_, "cmdOpen");
+  CHILD(zoneHelpLink, QLabel, window_, "lblTZHelp");
+  CHILD(bannerPicture, QLabel, window_, "picMain");
+  QCOMPARE(calculateButton->text(), QStringLiteral("Find My Rorud Uvovaravi"));
+  QCOMPARE(lookUpButton->text(), QStringLiteral("Click Here To Find Latitude && Longitude"));
+  QCOMPARE(openButton->text(), QStringLiteral("&Open Previously Saved Reading"));
+  QCOMPARE(zoneHelpLink->text(), QStringLiteral("TZ Help"));
+  QVERIFY(!bannerPicture->pixmap().isNull());
 
-  CHILD(fraLatitude, QWidget, window_, "fraLatitude");
-  CHILD(fraLongitude, QWidget, window_, "fraLongitude");
-  QCOMPARE(fraLatitude->property("title").toString(), QStringLiteral("Latitude"));
-  QCOMPARE(fraLongitude->property("title").toString(), QStringLiteral("Longitude"));
-  QVERIFY(fraLatitude->isAncestorOf(optLat->button(1)));
-  QVERIFY(fraLongitude->isAncestorOf(window_->findChild<QLineEdit*>(QStringLiteral("txtLonM"))));
+  CHILD(latitudeFrame, QWidget, window_, "fraLatitude");
+  CHILD(longitudeFrame, QWidget, window_, "fraLongitude");
+  QCOMPARE(latitudeFrame->property("title").toString(), QStringLiteral("Latitude"));
+  QCOMPARE(longitudeFrame->property("title").toString(), QStringLiteral("Longitude"));
+  QVERIFY(latitudeFrame->isAncestorOf(latitudeHemisphere->button(1)));
+  QVERIFY(longitudeFrame->isAncestorOf(window_->findChild<QLineEdit*>(QStringLiteral("txtLonM"))));
 
   // The keyboard starts in the name box.
-  CHILD(txtName, QLineEdit, window_, "txtName");
-  QTRY_COMPARE(QApplication::focusWidget(), txtName);
+  CHILD(nameEdit, QLineEdit, window_, "txtName");
+  QTRY_COMPARE(QApplication::focusWidget(), nameEdit);
   QVERIFY(doubles_->messages.shown.empty());
 }
 
@@ -246,12 +246,12 @@ void TestFrmMain::everyInputIsNamedForAssistiveTools() {
     QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name), frame->property("title").toString());
   }
 
-  CHILD(lblTZHelp, QWidget, window_, "lblTZHelp");
-  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(lblTZHelp);
+  CHILD(zoneHelpLink, QWidget, window_, "lblTZHelp");
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(zoneHelpLink);
   QCOMPARE(link->role(), QAccessible::Link);
   QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-  CHILD(fraFullBrand, QWidget, window_, "fraFullBrand");
-  QCOMPARE(QAccessible::queryAccessibleInterface(fraFullBrand)->role(), QAccessible::Grouping);  // not a window
+  CHILD(promotionPanel, QWidget, window_, "fraFullBrand");
+  QCOMPARE(QAccessible::queryAccessibleInterface(promotionPanel)->role(), QAccessible::Grouping);  // not a window
   WhenModalShows([](QWidget* picker) { QCOMPARE(picker->objectName(), QStringLiteral("frmTimeZone")); });
   link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
@@ -262,8 +262,8 @@ void TestFrmMain::tabOrderFollowsTheForm() {
       "txtMState", "txtMCountry", "txtLatD", "txtLatM",  "optLat0",   "txtLonD", "txtLonM",
       "optLong0", "txtZoneHour", "txtZoneMinute", "lblTZHelp", "chkDST", "cmdCalculate", "cmdOpen", "cmdBrowser",
       "lblFullBrand"};  // the promotion in front; the one behind it takes no focus
-  CHILD(txtName, QLineEdit, window_, "txtName");
-  txtName->setFocus();
+  CHILD(nameEdit, QLineEdit, window_, "txtName");
+  nameEdit->setFocus();
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
     QWidget* focused = QApplication::focusWidget();
@@ -525,9 +525,9 @@ void TestFrmMain::validation() {
   QFETCH(QString, focus);
   Fill(form);
   QVERIFY(doubles_->messages.shown.empty());
-  CHILD(cboYear, QComboBox, window_, "cboYear");
-  cboYear->setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), cboYear);
+  CHILD(yearList, QComboBox, window_, "cboYear");
+  yearList->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), yearList);
 
   const bool ok = window_->ValidateBirthData();
   QCOMPARE(ok, message.isEmpty());
@@ -574,19 +574,19 @@ void TestFrmMain::lookUp() {
   QFETCH(QString, message);
   QFETCH(QString, focus);
   QFETCH(QString, phrase);
-  CHILD(txtMCity, QLineEdit, window_, "txtMCity");
-  CHILD(txtMState, QLineEdit, window_, "txtMState");
-  CHILD(txtMCountry, QLineEdit, window_, "txtMCountry");
-  CHILD(txtLatD, QLineEdit, window_, "txtLatD");
-  CHILD(cmdBrowser, QPushButton, window_, "cmdBrowser");
-  Type(txtMCity, city);
-  Type(txtMState, state);
-  Type(txtMCountry, country);
-  Type(txtLatD, QStringLiteral("18"));
+  CHILD(cityEdit, QLineEdit, window_, "txtMCity");
+  CHILD(stateEdit, QLineEdit, window_, "txtMState");
+  CHILD(countryEdit, QLineEdit, window_, "txtMCountry");
+  CHILD(latitudeDegreesEdit, QLineEdit, window_, "txtLatD");
+  CHILD(lookUpButton, QPushButton, window_, "cmdBrowser");
+  Type(cityEdit, city);
+  Type(stateEdit, state);
+  Type(countryEdit, country);
+  Type(latitudeDegreesEdit, QStringLiteral("18"));
 
-  QTest::mouseClick(cmdBrowser, Qt::LeftButton);
+  QTest::mouseClick(lookUpButton, Qt::LeftButton);
 
-  QCOMPARE(txtLatD->text(), QStringLiteral("18"));  // nothing comes back into the form
+  QCOMPARE(latitudeDegreesEdit->text(), QStringLiteral("18"));  // nothing comes back into the form
   if (!message.isEmpty()) {
     QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
     QCOMPARE(doubles_->messages.shown[0].text, message);
@@ -606,13 +606,13 @@ void TestFrmMain::lookUp() {
 }
 
 void TestFrmMain::lookUpTwiceOpensTwice() {
-  CHILD(cmdBrowser, QPushButton, window_, "cmdBrowser");
+  CHILD(lookUpButton, QPushButton, window_, "cmdBrowser");
   for (const char* name : {"txtMCity", "txtMState", "txtMCountry"}) {
     CHILD(box, QLineEdit, window_, name);
     Type(box, QStringLiteral("X"));
   }
-  QTest::mouseClick(cmdBrowser, Qt::LeftButton);
-  QTest::mouseClick(cmdBrowser, Qt::LeftButton);
+  QTest::mouseClick(lookUpButton, Qt::LeftButton);
+  QTest::mouseClick(lookUpButton, Qt::LeftButton);
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{2});
   QCOMPARE(doubles_->browser.opened[0], doubles_->browser.opened[1]);
 }
@@ -653,32 +653,32 @@ void TestFrmMain::pagesOpenOnce() {
   }
 
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QCOMPARE(doubles_->browser.opened[0], QUrl(widgets::PageAddress(page)));
   QVERIFY(doubles_->messages.shown.empty());
   QVERIFY(window_->isVisible());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestFrmMain::menuLayout() {
-  CHILD(mnuFile, QMenu, window_, "mnuFile");
-  CHILD(mnuHelp, QMenu, window_, "mnuHelp");
-  CHILD(mnuDonate, QAction, window_, "mnuDonate");
-  CHILD(mnuMakeMoney, QAction, window_, "mnuMakeMoney");
+  CHILD(fileMenu, QMenu, window_, "mnuFile");
+  CHILD(helpMenu, QMenu, window_, "mnuHelp");
+  CHILD(donateAction, QAction, window_, "mnuDonate");
+  CHILD(makeMoneyAction, QAction, window_, "mnuMakeMoney");
   QCOMPARE(window_->menuBar()->actions(),
-           (QList<QAction*>{mnuFile->menuAction(), mnuHelp->menuAction(), mnuDonate, mnuMakeMoney}));
-  QCOMPARE(mnuFile->title(), QStringLiteral("&File"));
-  QCOMPARE(mnuHelp->title(), QStringLiteral("&Help"));
-  QCOMPARE(mnuDonate->text(), QStringLiteral("&Donate"));
-  QCOMPARE(mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
+           (QList<QAction*>{fileMenu->menuAction(), helpMenu->menuAction(), donateAction, makeMoneyAction}));
+  QCOMPARE(fileMenu->title(), QStringLiteral("&File"));
+  QCOMPARE(helpMenu->title(), QStringLiteral("&Help"));
+  QCOMPARE(donateAction->text(), QStringLiteral("&Donate"));
+  QCOMPARE(makeMoneyAction->text(), QStringLiteral("Make Money &Online"));
 
-  QCOMPARE(mnuFile->actions().size(), 1);
-  QCOMPARE(mnuFile->actions()[0]->objectName(), QStringLiteral("mnuCalculate"));
-  QCOMPARE(mnuFile->actions()[0]->text(), QStringLiteral("&Calculate"));
+  QCOMPARE(fileMenu->actions().size(), 1);
+  QCOMPARE(fileMenu->actions()[0]->objectName(), QStringLiteral("mnuCalculate"));
+  QCOMPARE(fileMenu->actions()[0]->text(), QStringLiteral("&Calculate"));
 
   const QStringList names = {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"};
   const QStringList texts = {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "",
                              "&About Software"};
-  const auto items = mnuHelp->actions();
+  const auto items = helpMenu->actions();
   QCOMPARE(items.size(), names.size());
   for (int i = 0; i < items.size(); ++i) {
     QCOMPARE(items[i]->objectName(), names[i]);
@@ -688,11 +688,11 @@ void TestFrmMain::menuLayout() {
 }
 
 void TestFrmMain::makeMoneyIsSwitchedOff() {
-  CHILD(mnuMakeMoney, QAction, window_, "mnuMakeMoney");
-  QVERIFY(!mnuMakeMoney->isEnabled());
-  mnuMakeMoney->trigger();
+  CHILD(makeMoneyAction, QAction, window_, "mnuMakeMoney");
+  QVERIFY(!makeMoneyAction->isEnabled());
+  makeMoneyAction->trigger();
   QMenuBar* bar = window_->menuBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(mnuMakeMoney).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoneyAction).center());
   QVERIFY(doubles_->browser.opened.empty());
   QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
@@ -701,15 +701,15 @@ void TestFrmMain::commandsReachTheShell() {
   QSignalSpy calculate(window_, &frmMain::calculateRequested);
   QSignalSpy open(window_, &frmMain::openRequested);
   QSignalSpy closed(window_, &frmMain::closed);
-  CHILD(cmdCalculate, QPushButton, window_, "cmdCalculate");
-  CHILD(cmdOpen, QPushButton, window_, "cmdOpen");
-  CHILD(mnuCalculate, QAction, window_, "mnuCalculate");
+  CHILD(calculateButton, QPushButton, window_, "cmdCalculate");
+  CHILD(openButton, QPushButton, window_, "cmdOpen");
+  CHILD(calculateAction, QAction, window_, "mnuCalculate");
 
-  QTest::mouseClick(cmdCalculate, Qt::LeftButton);
+  QTest::mouseClick(calculateButton, Qt::LeftButton);
   QCOMPARE(calculate.count(), 1);
-  mnuCalculate->trigger();
+  calculateAction->trigger();
   QCOMPARE(calculate.count(), 2);
-  QTest::mouseClick(cmdOpen, Qt::LeftButton);
+  QTest::mouseClick(openButton, Qt::LeftButton);
   QCOMPARE(open.count(), 1);
   QCOMPARE(closed.count(), 0);
 
@@ -720,30 +720,30 @@ void TestFrmMain::commandsReachTheShell() {
 }
 
 void TestFrmMain::promotionsShareOnePlace() {
-  CHILD(fraFullBrand, QWidget, window_, "fraFullBrand");
-  CHILD(lblFullBrand, QLabel, window_, "lblFullBrand");
-  CHILD(lblCobrand, QLabel, window_, "lblCobrand");
-  QVERIFY(fraFullBrand->isAncestorOf(lblFullBrand));
-  QVERIFY(fraFullBrand->isAncestorOf(lblCobrand));
-  QCOMPARE(lblFullBrand->text(),
+  CHILD(promotionPanel, QWidget, window_, "fraFullBrand");
+  CHILD(fullBrandLink, QLabel, window_, "lblFullBrand");
+  CHILD(coBrandLink, QLabel, window_, "lblCobrand");
+  QVERIFY(promotionPanel->isAncestorOf(fullBrandLink));
+  QVERIFY(promotionPanel->isAncestorOf(coBrandLink));
+  QCOMPARE(fullBrandLink->text(),
            QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
                           "Get this software fully branded for your website. Click here for more details."));
-  QVERIFY(lblCobrand->text().contains(QStringLiteral("co-brand"), Qt::CaseInsensitive));
+  QVERIFY(coBrandLink->text().contains(QStringLiteral("co-brand"), Qt::CaseInsensitive));
 
   for (auto front : {frmMain::Promotion::CoBrand, frmMain::Promotion::FullBrand, frmMain::Promotion::CoBrand}) {
     window_->BringToFront(front);
     QCOMPARE(window_->FrontPromotion(), front);
     const bool cobrand = front == frmMain::Promotion::CoBrand;
-    QCOMPARE(lblCobrand->isVisible(), cobrand);
-    QCOMPARE(lblFullBrand->isVisible(), !cobrand);
-    QCOMPARE(lblCobrand->geometry(), lblFullBrand->geometry());  // the same place
+    QCOMPARE(coBrandLink->isVisible(), cobrand);
+    QCOMPARE(fullBrandLink->isVisible(), !cobrand);
+    QCOMPARE(coBrandLink->geometry(), fullBrandLink->geometry());  // the same place
   }
 }
 
 void TestFrmMain::modalWindowsOpen() {
-  CHILD(lblTZHelp, QLabel, window_, "lblTZHelp");
+  CHILD(zoneHelpLink, QLabel, window_, "lblTZHelp");
   CHILD(hour, QLineEdit, window_, "txtZoneHour");
-  CHILD(mnuAbout, QAction, window_, "mnuAbout");
+  CHILD(aboutAction, QAction, window_, "mnuAbout");
   hour->setText(QStringLiteral("4"));
 
   QString seen;
@@ -753,13 +753,13 @@ void TestFrmMain::modalWindowsOpen() {
     QCOMPARE(modal->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
     QTest::keyClick(modal, Qt::Key_Escape);
   });
-  QTest::mouseClick(lblTZHelp, Qt::LeftButton);
+  QTest::mouseClick(zoneHelpLink, Qt::LeftButton);
   QCOMPARE(seen, QStringLiteral("frmTimeZone"));
   QCOMPARE(hour->text(), QStringLiteral("4"));
 
   // The about box is the session's to open: the window only asks.
   QSignalSpy aboutRequested(window_, &frmMain::aboutRequested);
-  mnuAbout->trigger();
+  aboutAction->trigger();
   QCOMPARE(aboutRequested.count(), 1);
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QVERIFY(doubles_->browser.opened.empty());

@@ -45,7 +45,7 @@
 #include "GuiSupport.h"
 #include "../birth/ExampleOne.h"
 
-using modLagnaInformation::SignRecord;
+using signs::SignRecord;
 
 namespace {
 
@@ -105,7 +105,7 @@ QString BoxText(QObject* window, const char* name) {
 }
 
 
-const modEphemeris::CivilDate kToday{2026, 12, 13};
+const engine::CivilDate kToday{2026, 12, 13};
 
 QString LabelText(QObject* window, const char* name) {
   auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -196,7 +196,7 @@ class TestFrmResult : public QObject {
 void TestFrmResult::init() {
   doubles_ = new platform::RecordingPlatform;
   reading_ = {};
-  modLagnaInformation::LoadLagnaInformation("Ari", reading_.sign);
+  signs::LoadLagnaInformation("Ari", reading_.sign);
 }
 
 void TestFrmResult::cleanup() {
@@ -226,18 +226,18 @@ void TestFrmResult::showsTheReading_data() {
 void TestFrmResult::showsTheReading() {
   QFETCH(QString, key);
   QFETCH(QString, vedicName);
-  modLagnaInformation::LoadLagnaInformation(key.toStdString(), reading_.sign);
+  signs::LoadLagnaInformation(key.toStdString(), reading_.sign);
   const SignRecord sign = reading_.sign;
   QCOMPARE(QString::fromStdString(sign.VedicName), vedicName);
 
   frmResult* window = Open();
-  CHILD(lblVedicName, QLabel, window, "lblVedicName");
-  CHILD(SST, QTabWidget, window, "SST");
-  CHILD(picLagna, QLabel, window, "picLagna");
+  CHILD(vedicNameLabel, QLabel, window, "lblVedicName");
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  CHILD(signPicture, QLabel, window, "picLagna");
 
-  QCOMPARE(lblVedicName->text(), vedicName);
-  QCOMPARE(SST->currentIndex(), 0);
-  QCOMPARE(SST->tabText(6), QStringLiteral("Lucky for ") + vedicName);
+  QCOMPARE(vedicNameLabel->text(), vedicName);
+  QCOMPARE(tabWidget->currentIndex(), 0);
+  QCOMPARE(tabWidget->tabText(6), QStringLiteral("Lucky for ") + vedicName);
   for (const auto& lucky : kLuckyCaptions) {
     CHILD(label, QLabel, window, lucky.label);
     QCOMPARE(label->text(), QString::fromLatin1(lucky.prefix) + vedicName);
@@ -247,25 +247,25 @@ void TestFrmResult::showsTheReading() {
     QVERIFY2(shown == QString::fromStdString(sign.*b.field),
              qPrintable(QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(b.box), shown)));
   }
-  QCOMPARE(PictureShown(picLagna), QString::fromStdString(sign.EnglishName));
+  QCOMPARE(PictureShown(signPicture), QString::fromStdString(sign.EnglishName));
   QVERIFY(reading_.sign == sign);  // only read
 }
 
 void TestFrmResult::emptySignShowsNothing() {
   reading_.sign = SignRecord{};
   frmResult* window = Open();
-  CHILD(lblVedicName, QLabel, window, "lblVedicName");
-  CHILD(SST, QTabWidget, window, "SST");
-  CHILD(picLagna, QLabel, window, "picLagna");
+  CHILD(vedicNameLabel, QLabel, window, "lblVedicName");
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  CHILD(signPicture, QLabel, window, "picLagna");
 
-  QCOMPARE(lblVedicName->text(), QString());
-  QCOMPARE(SST->tabText(6), QStringLiteral("Lucky for "));
+  QCOMPARE(vedicNameLabel->text(), QString());
+  QCOMPARE(tabWidget->tabText(6), QStringLiteral("Lucky for "));
   for (const auto& lucky : kLuckyCaptions) {
     CHILD(label, QLabel, window, lucky.label);
     QCOMPARE(label->text(), QString::fromLatin1(lucky.prefix));
   }
   for (const auto& b : kBoxes) QVERIFY2(BoxText(window, b.box).isEmpty(), b.box);
-  QCOMPARE(PictureShown(picLagna), kDefaultPicture);
+  QCOMPARE(PictureShown(signPicture), kDefaultPicture);
   QVERIFY(reading_.sign == SignRecord{});
 }
 
@@ -288,8 +288,8 @@ void TestFrmResult::pictureNeedsTheExactKey() {
   reading_.sign = SignRecord{};
   reading_.sign.EnglishName = englishName.toStdString();
   frmResult* window = Open();
-  CHILD(picLagna, QLabel, window, "picLagna");
-  QCOMPARE(PictureShown(picLagna), picture.isEmpty() ? kDefaultPicture : picture);
+  CHILD(signPicture, QLabel, window, "picLagna");
+  QCOMPARE(PictureShown(signPicture), picture.isEmpty() ? kDefaultPicture : picture);
   QCOMPARE(BoxText(window, "txtEnglishName"), englishName);
 }
 
@@ -299,11 +299,11 @@ void TestFrmResult::opensOnTheFirstTab() {
   firstTabs->setCurrentIndex(5);
   first->close();
 
-  modLagnaInformation::LoadLagnaInformation("Cap", reading_.sign);
+  signs::LoadLagnaInformation("Cap", reading_.sign);
   frmResult* second = Open();
-  CHILD(SST, QTabWidget, second, "SST");
-  QCOMPARE(SST->currentIndex(), 0);
-  QCOMPARE(SST->tabText(0), QStringLiteral("Sign Characteristics"));
+  CHILD(tabWidget, QTabWidget, second, "SST");
+  QCOMPARE(tabWidget->currentIndex(), 0);
+  QCOMPARE(tabWidget->tabText(0), QStringLiteral("Sign Characteristics"));
 }
 
 void TestFrmResult::boxesAreReadOnly() {
@@ -333,19 +333,19 @@ void TestFrmResult::boxesAreReadOnly() {
   QCOMPARE(lines.size() + multis.size(), int(std::size(kBoxes)));
 
   // Typing and pasting change nothing, on screen or in the record.
-  CHILD(txtSymbol, QLineEdit, window, "txtSymbol");
-  CHILD(txtNature, QPlainTextEdit, window, "txtNature");
-  const QString symbol = txtSymbol->text();
-  const QString nature = txtNature->toPlainText();
-  txtSymbol->setFocus();
-  QTest::keyClicks(txtSymbol, QStringLiteral("xyz"));
-  QTest::keyClick(txtSymbol, Qt::Key_Backspace);
-  QTest::keyClick(txtSymbol, Qt::Key_V, Qt::ControlModifier);
-  txtNature->setFocus();
-  QTest::keyClicks(txtNature, QStringLiteral("xyz"));
-  QTest::keyClick(txtNature, Qt::Key_Delete);
-  QCOMPARE(txtSymbol->text(), symbol);
-  QCOMPARE(txtNature->toPlainText(), nature);
+  CHILD(symbolBox, QLineEdit, window, "txtSymbol");
+  CHILD(natureBox, QPlainTextEdit, window, "txtNature");
+  const QString symbol = symbolBox->text();
+  const QString nature = natureBox->toPlainText();
+  symbolBox->setFocus();
+  QTest::keyClicks(symbolBox, QStringLiteral("xyz"));
+  QTest::keyClick(symbolBox, Qt::Key_Backspace);
+  QTest::keyClick(symbolBox, Qt::Key_V, Qt::ControlModifier);
+  natureBox->setFocus();
+  QTest::keyClicks(natureBox, QStringLiteral("xyz"));
+  QTest::keyClick(natureBox, Qt::Key_Delete);
+  QCOMPARE(symbolBox->text(), symbol);
+  QCOMPARE(natureBox->toPlainText(), nature);
   QVERIFY(reading_.sign == before);
 }
 
@@ -414,13 +414,13 @@ void TestFrmResult::fixedTexts() {
   QCOMPARE(window->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
   QCOMPARE(window->font().family(), QStringLiteral("Verdana"));
 
-  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(tabWidget, QTabWidget, window, "SST");
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
                             "Lucky for Mesha",        "Moon and Periods",   "Chart",
                             "Birth Time",             "About Software"};
-  QCOMPARE(SST->count(), tabs.size());
-  for (int i = 0; i < tabs.size(); ++i) QCOMPARE(SST->tabText(i), tabs[i]);
+  QCOMPARE(tabWidget->count(), tabs.size());
+  for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tabWidget->tabText(i), tabs[i]);
 
   const struct {
     const char* name;
@@ -453,8 +453,8 @@ void TestFrmResult::fixedTexts() {
     else
       QVERIFY2(shown.contains(QLatin1String(t.phrase), Qt::CaseInsensitive), qPrintable(shown));
   }
-  CHILD(Label23, QLabel, window, "Label23");
-  QVERIFY2(Label23->text().size() > 350 && Label23->text().size() < 530, qPrintable(Label23->text()));
+  CHILD(description, QLabel, window, "Label23");
+  QVERIFY2(description->text().size() > 350 && description->text().size() < 530, qPrintable(description->text()));
 
   // Links look like links and point like links.
   for (const char* name : {"lblHomePage", "lblCoBrand", "Label61", "lblFullBrand", "lblCoBrand1"}) {
@@ -469,55 +469,55 @@ void TestFrmResult::fixedTexts() {
 
 void TestFrmResult::placement() {
   frmResult* window = Open();
-  CHILD(picLagna, QLabel, window, "picLagna");
-  CHILD(lblVedicName, QLabel, window, "lblVedicName");
-  CHILD(cmdBack, QPushButton, window, "cmdBack");
-  CHILD(cmdSave, QPushButton, window, "cmdSave");
-  CHILD(SST, QTabWidget, window, "SST");
-  CHILD(Frame3, QWidget, window, "Frame3");
-  CHILD(Label61, QLabel, window, "Label61");
-  CHILD(fraFullBrand, QWidget, window, "fraFullBrand");
-  CHILD(lblFullBrand, QLabel, window, "lblFullBrand");
-  CHILD(lblCoBrand1, QLabel, window, "lblCoBrand1");
+  CHILD(signPicture, QLabel, window, "picLagna");
+  CHILD(vedicNameLabel, QLabel, window, "lblVedicName");
+  CHILD(backButton, QPushButton, window, "cmdBack");
+  CHILD(saveButton, QPushButton, window, "cmdSave");
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  CHILD(discussionFrame, QWidget, window, "Frame3");
+  CHILD(discussionLink, QLabel, window, "Label61");
+  CHILD(promotionPanel, QWidget, window, "fraFullBrand");
+  CHILD(fullBrandLink, QLabel, window, "lblFullBrand");
+  CHILD(coBrandLink, QLabel, window, "lblCoBrand1");
   const auto rect = [window](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
 
-  QCOMPARE(picLagna->contentsRect().size(), QSize(200, 200));
-  QVERIFY(rect(lblVedicName).top() >= rect(picLagna).bottom());
-  QVERIFY(rect(cmdBack).top() > rect(lblVedicName).bottom());
-  QCOMPARE(rect(cmdBack).top(), rect(cmdSave).top());
-  QVERIFY(rect(SST).left() > rect(picLagna).right());
-  QVERIFY(rect(Frame3).bottom() < rect(SST).top());
-  QVERIFY(rect(fraFullBrand).top() > rect(SST).bottom());
-  QVERIFY(Frame3->isAncestorOf(Label61));
+  QCOMPARE(signPicture->contentsRect().size(), QSize(200, 200));
+  QVERIFY(rect(vedicNameLabel).top() >= rect(signPicture).bottom());
+  QVERIFY(rect(backButton).top() > rect(vedicNameLabel).bottom());
+  QCOMPARE(rect(backButton).top(), rect(saveButton).top());
+  QVERIFY(rect(tabWidget).left() > rect(signPicture).right());
+  QVERIFY(rect(discussionFrame).bottom() < rect(tabWidget).top());
+  QVERIFY(rect(promotionPanel).top() > rect(tabWidget).bottom());
+  QVERIFY(discussionFrame->isAncestorOf(discussionLink));
 
   // The two promotions share one place; the full-branding one is in front.
-  auto* place = qobject_cast<QStackedLayout*>(fraFullBrand->layout());
+  auto* place = qobject_cast<QStackedLayout*>(promotionPanel->layout());
   QVERIFY(place);
-  QVERIFY(place->indexOf(lblFullBrand) >= 0 && place->indexOf(lblCoBrand1) >= 0);
-  QVERIFY(lblFullBrand->isVisible());
-  QVERIFY(!lblCoBrand1->isVisible());
+  QVERIFY(place->indexOf(fullBrandLink) >= 0 && place->indexOf(coBrandLink) >= 0);
+  QVERIFY(fullBrandLink->isVisible());
+  QVERIFY(!coBrandLink->isVisible());
 }
 
 void TestFrmResult::menuLayout() {
   frmResult* window = Open();
-  CHILD(mnuFile, QMenu, window, "mnuFile");
-  CHILD(mnuHelp, QMenu, window, "mnuHelp");
-  CHILD(mnuDonate, QAction, window, "mnuDonate");
-  CHILD(mnuMakeMoney, QAction, window, "mnuMakeMoney");
+  CHILD(fileMenu, QMenu, window, "mnuFile");
+  CHILD(helpMenu, QMenu, window, "mnuHelp");
+  CHILD(donateAction, QAction, window, "mnuDonate");
+  CHILD(makeMoneyAction, QAction, window, "mnuMakeMoney");
   QCOMPARE(window->menuBar()->actions(),
-           (QList<QAction*>{mnuFile->menuAction(), mnuHelp->menuAction(), mnuDonate, mnuMakeMoney}));
-  QCOMPARE(mnuFile->title(), QStringLiteral("&File"));
-  QCOMPARE(mnuHelp->title(), QStringLiteral("&Help"));
-  QCOMPARE(mnuDonate->text(), QStringLiteral("&Donate"));
-  QCOMPARE(mnuMakeMoney->text(), QStringLiteral("Make Money &Online"));
+           (QList<QAction*>{fileMenu->menuAction(), helpMenu->menuAction(), donateAction, makeMoneyAction}));
+  QCOMPARE(fileMenu->title(), QStringLiteral("&File"));
+  QCOMPARE(helpMenu->title(), QStringLiteral("&Help"));
+  QCOMPARE(donateAction->text(), QStringLiteral("&Donate"));
+  QCOMPARE(makeMoneyAction->text(), QStringLiteral("Make Money &Online"));
 
   const struct {
     QMenu* menu;
     QStringList names;
     QStringList texts;  // empty for a separator
   } menus[] = {
-      {mnuFile, {"mnuBack", "mnuFile1", "mnuSave"}, {"&Back", "", "&Save"}},
-      {mnuHelp,
+      {fileMenu, {"mnuBack", "mnuFile1", "mnuSave"}, {"&Back", "", "&Save"}},
+      {helpMenu,
        {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"},
        {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "", "&About Software"}},
   };
@@ -552,7 +552,7 @@ void TestFrmResult::pagesOpenOnce() {
   QFETCH(QString, control);
   QFETCH(QString, page);
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(tabWidget, QTabWidget, window, "SST");
   QObject* found = window->findChild<QObject*>(control);
   QVERIFY2(found, qPrintable(QStringLiteral("no control named %1").arg(control)));
 
@@ -560,27 +560,27 @@ void TestFrmResult::pagesOpenOnce() {
     // Bring the link where a user can click it: its tab, or the front of
     // its frame.
     for (QWidget* w = label; w; w = w->parentWidget()) {
-      if (const int tab = SST->indexOf(w); tab >= 0) SST->setCurrentIndex(tab);
+      if (const int tab = tabWidget->indexOf(w); tab >= 0) tabWidget->setCurrentIndex(tab);
       if (auto* place = qobject_cast<QStackedLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
         place->setCurrentWidget(w);
     }
     QVERIFY(label->isVisible());
-    const int tab = SST->currentIndex();
+    const int tab = tabWidget->currentIndex();
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(SST->currentIndex(), tab);
+    QCOMPARE(tabWidget->currentIndex(), tab);
   } else if (auto* action = qobject_cast<QAction*>(found)) {
     QMenuBar* bar = window->menuBar();
     if (bar->actions().contains(action))
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     else
       action->trigger();
-    QCOMPARE(SST->currentIndex(), 0);
+    QCOMPARE(tabWidget->currentIndex(), 0);
   } else {
     QFAIL("neither a label nor a menu item");
   }
 
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QCOMPARE(doubles_->browser.opened[0], QUrl(widgets::PageAddress(page)));
   QVERIFY(window->isVisible());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QCOMPARE(VisibleWindows(), QStringList{"frmResult"});
@@ -588,14 +588,14 @@ void TestFrmResult::pagesOpenOnce() {
 
 void TestFrmResult::aboutSelectsTheLastTab() {
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
-  CHILD(mnuAbout, QAction, window, "mnuAbout");
-  SST->setCurrentIndex(2);
-  mnuAbout->trigger();
-  QCOMPARE(SST->currentIndex(), SST->count() - 1);
-  QCOMPARE(SST->tabText(SST->currentIndex()), QStringLiteral("About Software"));
-  CHILD(Label24, QLabel, window, "Label24");
-  QVERIFY(Label24->isVisible());
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  CHILD(aboutAction, QAction, window, "mnuAbout");
+  tabWidget->setCurrentIndex(2);
+  aboutAction->trigger();
+  QCOMPARE(tabWidget->currentIndex(), tabWidget->count() - 1);
+  QCOMPARE(tabWidget->tabText(tabWidget->currentIndex()), QStringLiteral("About Software"));
+  CHILD(title, QLabel, window, "Label24");
+  QVERIFY(title->isVisible());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QCOMPARE(VisibleWindows(), QStringList{"frmResult"});
   QVERIFY(doubles_->browser.opened.empty());
@@ -603,11 +603,11 @@ void TestFrmResult::aboutSelectsTheLastTab() {
 
 void TestFrmResult::makeMoneyIsSwitchedOff() {
   frmResult* window = Open();
-  CHILD(mnuMakeMoney, QAction, window, "mnuMakeMoney");
-  QVERIFY(!mnuMakeMoney->isEnabled());
-  mnuMakeMoney->trigger();
+  CHILD(makeMoneyAction, QAction, window, "mnuMakeMoney");
+  QVERIFY(!makeMoneyAction->isEnabled());
+  makeMoneyAction->trigger();
   QMenuBar* bar = window->menuBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(mnuMakeMoney).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoneyAction).center());
   // Its mnemonic is no one else's on this window, and it stays dead.
   QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
   QCoreApplication::processEvents();
@@ -615,31 +615,31 @@ void TestFrmResult::makeMoneyIsSwitchedOff() {
   QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
   // Were it ever switched on, it would lead to the full-branding page.
-  mnuMakeMoney->setEnabled(true);
-  mnuMakeMoney->trigger();
+  makeMoneyAction->setEnabled(true);
+  makeMoneyAction->trigger();
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles_->browser.opened[0], QUrl(modHelp::PageAddress(QStringLiteral("fully-branded"))));
+  QCOMPARE(doubles_->browser.opened[0], QUrl(widgets::PageAddress(QStringLiteral("fully-branded"))));
 }
 
 void TestFrmResult::backAndSaveAreSignalled() {
   frmResult* window = Open();
   QSignalSpy back(window, &frmResult::backRequested);
   QSignalSpy save(window, &frmResult::saveRequested);
-  CHILD(cmdBack, QPushButton, window, "cmdBack");
-  CHILD(cmdSave, QPushButton, window, "cmdSave");
-  CHILD(mnuBack, QAction, window, "mnuBack");
-  CHILD(mnuSave, QAction, window, "mnuSave");
+  CHILD(backButton, QPushButton, window, "cmdBack");
+  CHILD(saveButton, QPushButton, window, "cmdSave");
+  CHILD(backAction, QAction, window, "mnuBack");
+  CHILD(saveAction, QAction, window, "mnuSave");
 
-  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  QTest::mouseClick(backButton, Qt::LeftButton);
   QCOMPARE(back.count(), 1);
-  mnuBack->trigger();
+  backAction->trigger();
   QCOMPARE(back.count(), 2);
   QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
   QTRY_COMPARE(back.count(), 3);
 
-  QTest::mouseClick(cmdSave, Qt::LeftButton);
+  QTest::mouseClick(saveButton, Qt::LeftButton);
   QCOMPARE(save.count(), 1);
-  mnuSave->trigger();
+  saveAction->trigger();
   QCOMPARE(save.count(), 2);
   QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
   QTRY_COMPARE(save.count(), 3);
@@ -670,7 +670,7 @@ void TestFrmResult::showsWhoseReading() {
   QVERIFY(reading_.Complete());
   frmResult* window = Open();
   CHILD(band, QWidget, window, "fraBirth");
-  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(tabWidget, QTabWidget, window, "SST");
   QVERIFY(band->isVisible());  // without a click, on whichever tab
   const struct {
     const char* name;
@@ -689,9 +689,9 @@ void TestFrmResult::showsWhoseReading() {
     QCOMPARE(label->text(), QString::fromUtf8(s.text));
     QVERIFY2(label->isVisible(), s.name);
   }
-  QVERIFY(band->mapTo(window, QPoint(0, 0)).y() < SST->mapTo(window, QPoint(0, 0)).y());
-  CHILD(lblVedicName, QLabel, window, "lblVedicName");
-  QCOMPARE(lblVedicName->text(), QStringLiteral("Meena"));
+  QVERIFY(band->mapTo(window, QPoint(0, 0)).y() < tabWidget->mapTo(window, QPoint(0, 0)).y());
+  CHILD(vedicNameLabel, QLabel, window, "lblVedicName");
+  QCOMPARE(vedicNameLabel->text(), QStringLiteral("Meena"));
 }
 
 void TestFrmResult::reopenedReadingHasNoPlace() {
@@ -718,14 +718,14 @@ void TestFrmResult::noBirthNoBand() {
 
 void TestFrmResult::moonAndPeriodsOfExampleOne() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const modEphemeris::EngineState& s = reading_.engine;
+  const engine::EngineState& s = reading_.engine;
   QCOMPARE(QString::fromStdString(s.MoonPeriodsAtBirth), QStringLiteral("Ra/Ve/Sa"));
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "fraMoon");
-  QVERIFY(SST->widget(frmResult::kMoonTab)->isAncestorOf(page));  // inside the area that scrolls it
-  QCOMPARE(SST->tabText(frmResult::kMoonTab), QStringLiteral("Moon and Periods"));
-  QCOMPARE(frmResult::kAboutTab, SST->count() - 1);
+  QVERIFY(tabWidget->widget(frmResult::kMoonTab)->isAncestorOf(page));  // inside the area that scrolls it
+  QCOMPARE(tabWidget->tabText(frmResult::kMoonTab), QStringLiteral("Moon and Periods"));
+  QCOMPARE(frmResult::kAboutTab, tabWidget->count() - 1);
 
   QCOMPARE(LabelText(window, "lblMoonLongitude"), QString::fromUtf8("16\u00B0 42' 10\" Lib"));
   QCOMPARE(LabelText(window, "lblMoonSign"), QStringLiteral("Libra (Thula)"));
@@ -733,7 +733,7 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   QCOMPARE(LabelText(window, "lblPeriodsAtBirth"), QStringLiteral("Rahu / Venus / Saturn"));
   QCOMPARE(LabelText(window, "lblBalanceAtBirth"), QStringLiteral("4 years 5 months 13 days of Rahu"));
   QCOMPARE(LabelText(window, "lblNextMajorPeriod"), QStringLiteral("Jupiter from 14 Jun 2004"));
-  const QString now = QString::fromStdString(vimshottari::FullLordNames(s.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(s.MoonPeriodsNow));
   QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
 
   // The cycle: Rahu's period from before the birth, nine sub-periods each.
@@ -761,7 +761,7 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   int expanded = 0;
   for (int m = 0; m < 9; ++m) expanded += tree->topLevelItem(m)->isExpanded();
   QCOMPARE(expanded, 1);
-  SST->setCurrentIndex(frmResult::kMoonTab);
+  tabWidget->setCurrentIndex(frmResult::kMoonTab);
   QTRY_VERIFY(tree->isVisible());
   QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(today[1])));
 
@@ -779,12 +779,12 @@ void TestFrmResult::todayInARepetitionOfTheCycle() {
   CHILD(note, QLabel, window, "lblTodayOutside");
   QVERIFY(note->text().startsWith(QStringLiteral("Today (1 Jan 2090) lies after this cycle, which ended on ")));
   QVERIFY(note->text().contains(QStringLiteral("today falls in its first repetition")));
-  CHILD(SST, QTabWidget, window, "SST");
-  SST->setCurrentIndex(frmResult::kMoonTab);
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  tabWidget->setCurrentIndex(frmResult::kMoonTab);
   QVERIFY(note->isVisible());
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
   // The engine's own periods now are the rows marked.
-  const QString now = QString::fromStdString(vimshottari::FullLordNames(reading_.engine.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(reading_.engine.MoonPeriodsNow));
   QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
   const auto today = Marked(tree, QStringLiteral("today, +120 y"));
   QCOMPARE(today.size(), 2);
@@ -824,8 +824,8 @@ void TestFrmResult::copyingThePeriods() {
     return QString::fromStdString(report::TabSeparated(picked));
   };
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
-  SST->setCurrentIndex(frmResult::kMoonTab);
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  tabWidget->setCurrentIndex(frmResult::kMoonTab);
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
   QTRY_VERIFY(tree->isVisible());
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -946,8 +946,8 @@ void TestFrmResult::columnsShowTheirWholeTexts() {
     birthTime = pages[1].get();
   } else {
     frmResult* window = Open();
-    CHILD(SST, QTabWidget, window, "SST");
-    SST->setCurrentIndex(frmResult::kMoonTab);
+    CHILD(tabWidget, QTabWidget, window, "SST");
+    tabWidget->setCurrentIndex(frmResult::kMoonTab);
     moon = window->findChild<QWidget*>(QStringLiteral("fraMoon"));
     birthTime = window->findChild<QWidget*>(QStringLiteral("tabBirthTime"));
     QTRY_VERIFY(moon && moon->isVisible());
@@ -974,11 +974,11 @@ void TestFrmResult::columnsShowTheirWholeTexts() {
 void TestFrmResult::everyTabInView() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
-  QTabBar* bar = SST->tabBar();
-  for (int i = 0; i < SST->count(); ++i) {
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  QTabBar* bar = tabWidget->tabBar();
+  for (int i = 0; i < tabWidget->count(); ++i) {
     const QRect tab = bar->tabRect(i);
-    QVERIFY2(bar->rect().contains(tab) && bar->visibleRegion().contains(tab), qPrintable(SST->tabText(i)));
+    QVERIFY2(bar->rect().contains(tab) && bar->visibleRegion().contains(tab), qPrintable(tabWidget->tabText(i)));
   }
 }
 
@@ -1003,12 +1003,12 @@ void TestFrmResult::birthTimeTab() {
   const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(reading_.engine);
   QVERIFY(w);
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "tabBirthTime");
-  QCOMPARE(SST->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
+  QCOMPARE(tabWidget->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
   QCOMPARE(frmResult::kBirthTimeTab, frmResult::kChartTab + 1);
-  QVERIFY(SST->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
-  SST->setCurrentIndex(frmResult::kBirthTimeTab);
+  QVERIFY(tabWidget->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
+  tabWidget->setCurrentIndex(frmResult::kBirthTimeTab);
 
   CHILD(sentence, QLabel, window, "lblAscendantWindow");
   QTRY_VERIFY(sentence->isVisible());
@@ -1017,7 +1017,7 @@ void TestFrmResult::birthTimeTab() {
 
   CHILD(table, QTableWidget, window, "tblRisingSigns");
   QCOMPARE(table->accessibleName(), QStringLiteral("Rising signs on ") +
-                                        QString::fromStdString(vimshottari::ReadableDate(w->ascendant.birth.date)));
+                                        QString::fromStdString(engine::ReadableDate(w->ascendant.birth.date)));
   QCOMPARE(table->rowCount(), int(w->risingSigns.size()));
   QVERIFY(table->rowCount() > 1);
   for (int r = 0; r < table->rowCount(); ++r) {
@@ -1065,13 +1065,13 @@ void TestFrmResult::ascendantWindowInTheBand() {
 
 void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const modEphemeris::EngineState& s = reading_.engine;
+  const engine::EngineState& s = reading_.engine;
   QVERIFY(s.TopoMoonPeriodsAtBirth != s.MoonPeriodsAtBirth);  // Example 1's topocentric Moon differs
   {
     frmResult* window = Open();
     CHILD(line, QLabel, window, "lblTopocentric");
     QVERIFY(!line->isHidden());
-    QVERIFY(line->text().contains(QString::fromStdString(vimshottari::FullLordNames(s.TopoMoonPeriodsAtBirth))));
+    QVERIFY(line->text().contains(QString::fromStdString(engine::FullLordNames(s.TopoMoonPeriodsAtBirth))));
     QVERIFY(line->text().contains(QString::fromStdString(s.DashaBalanceDifference)));
   }
   reading_.engine.TopoMoonNakshatra = s.MoonNakshatra;
@@ -1118,12 +1118,12 @@ QString TableRow(QTableWidget* table, int row) {
 void TestFrmResult::chartTabOfExampleOne() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
-  CHILD(SST, QTabWidget, window, "SST");
+  CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "tabChart");
   QCOMPARE(frmResult::kChartTab, frmResult::kMoonTab + 1);
-  QCOMPARE(SST->tabText(frmResult::kChartTab), QStringLiteral("Chart"));
-  QVERIFY(SST->widget(frmResult::kChartTab)->isAncestorOf(page));
-  SST->setCurrentIndex(frmResult::kChartTab);
+  QCOMPARE(tabWidget->tabText(frmResult::kChartTab), QStringLiteral("Chart"));
+  QVERIFY(tabWidget->widget(frmResult::kChartTab)->isAncestorOf(page));
+  tabWidget->setCurrentIndex(frmResult::kChartTab);
 
   // Both charts, side by side, legible at the window's size; the ascendant
   // and all nine grahas in the rasi.
@@ -1182,7 +1182,7 @@ void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
 
 void TestFrmResult::nodeChoiceIsRemembered() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const QString key = QString::fromLatin1(chartView::kNodeKey);
+  const QString key = QString::fromLatin1(chart::kNodeKey);
   const QString mean = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::Mean)[planets::Graha::Rahu].place.text);
   const QString truth = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::True)[planets::Graha::Rahu].place.text);
   QVERIFY(mean != truth);
@@ -1226,7 +1226,7 @@ void TestFrmResult::analyticEphemerisIsNoted() {
 
 void TestFrmResult::chartLayoutIsRemembered() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const QString key = QString::fromLatin1(chartView::kLayoutKey);
+  const QString key = QString::fromLatin1(chart::kLayoutKey);
   {
     frmResult* window = Open();
     CHILD(south, QRadioButton, window, "optSouthIndian");

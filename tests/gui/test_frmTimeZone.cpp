@@ -92,7 +92,7 @@ void TestFrmTimeZone::listsEveryZoneInOrder() {
 
   QCOMPARE(list->count(), 71);
   for (int i = 0; i < list->count(); ++i)
-    QCOMPARE(list->item(i)->text(), QString::fromLatin1(timeZones::TimeZoneTable[std::size_t(i)].listText));
+    QCOMPARE(list->item(i)->text(), QString::fromLatin1(forms::TimeZoneTable[std::size_t(i)].listText));
   QCOMPARE(list->item(0)->text(), QStringLiteral("Alaska/Hawaii Daylight Time,AHDT,-9.0"));
   QCOMPARE(list->item(34)->text(), QStringLiteral("Indian Time, IST, +5.3"));
   QCOMPARE(list->item(70)->text(), QStringLiteral("Yukon War Time,YWT,-8.0"));
@@ -129,9 +129,9 @@ void TestFrmTimeZone::doubleClickWrites() {
   QFETCH(QString, text);
   QFETCH(QString, hour);
   QFETCH(QString, minute);
-  CHILD(chkDST, QCheckBox, window_, "chkDST");
+  CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
   CHILD(west, QRadioButton, window_, "optLong1");
-  chkDST->setChecked(true);
+  daylightSavingCheck->setChecked(true);
   west->setChecked(true);
   hour_->setText(QStringLiteral("99"));
   minute_->setText(QStringLiteral("99"));
@@ -145,7 +145,7 @@ void TestFrmTimeZone::doubleClickWrites() {
   QCOMPARE(hour_->text(), hour);
   QCOMPARE(minute_->text(), minute);
   QTRY_VERIFY(!picker);  // closed and gone
-  QVERIFY(chkDST->isChecked());
+  QVERIFY(daylightSavingCheck->isChecked());
   QVERIFY(west->isChecked());
   QVERIFY(doubles_->messages.shown.empty());
 }
@@ -175,7 +175,7 @@ void TestFrmTimeZone::everyRowPassesTheChecks() {
 // Each row's texts are what the zone boxes' convention writes for the offset
 // its list text shows: a minus for a zone ahead of universal time.
 void TestFrmTimeZone::everyRowWritesTheBoxesConvention() {
-  for (const auto& row : timeZones::TimeZoneTable) {
+  for (const auto& row : forms::TimeZoneTable) {
     const QString listText = QString::fromLatin1(row.listText);
     const QString offset = listText.section(QLatin1Char(','), -1).trimmed();  // "+5.3", "-9.0", "0.0"
     const auto direction = offset.startsWith(QLatin1Char('+')) ? birth::ZoneDirection::Ahead

@@ -135,18 +135,18 @@ void TestHomeFolder::onlyItsOwnFiles() {
 
     // Save from the report window...
     WhenModalShows([saved](QWidget* modal) {
-      CHILD(cmdSave, QPushButton, modal, "cmdSave");
+      CHILD(saveButton, QPushButton, modal, "cmdSave");
       AnswerFileDialog(saved);
-      cmdSave->click();
+      saveButton->click();
     });
     emit session.ResultWindow()->saveRequested();
     QVERIFY(QFileInfo(saved).isFile());
 
     // ...and open it again from a fresh main window.
     emit session.ResultWindow()->backRequested();
-    CHILD(cmdOpen, QPushButton, session.MainWindow(), "cmdOpen");
+    CHILD(openButton, QPushButton, session.MainWindow(), "cmdOpen");
     AnswerFileDialog(saved);
-    cmdOpen->click();
+    openButton->click();
     QVERIFY(session.ResultWindow());
   }
   QVERIFY2(messages.shown.empty(), messages.shown.empty() ? "" : qPrintable(messages.shown[0].text));

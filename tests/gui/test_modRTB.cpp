@@ -3,7 +3,7 @@
 
 #include "forms/frmSave/modRTB.h"
 
-using modRTB::AddressSpan;
+using forms::AddressSpan;
 
 Q_DECLARE_METATYPE(std::vector<AddressSpan>)
 
@@ -39,7 +39,7 @@ void TestModRTB::findsAddresses_data() {
 void TestModRTB::findsAddresses() {
   QFETCH(QString, paragraph);
   QFETCH(std::vector<AddressSpan>, spans);
-  const std::vector<AddressSpan> found = modRTB::FindWebAddresses(paragraph);
+  const std::vector<AddressSpan> found = forms::FindWebAddresses(paragraph);
   QStringList got;
   for (const AddressSpan& s : found) got << paragraph.mid(s.start, s.length);
   QStringList want;
@@ -52,7 +52,7 @@ void TestModRTB::opensOnlyWebPages_data() {
   QTest::addColumn<QString>("address");
   QTest::addColumn<QString>("opened");  // empty: never opened
 
-  const QString longest = QStringLiteral("https://a.test/") + QString(modRTB::kMaxAddressLength - 15, QLatin1Char('p'));
+  const QString longest = QStringLiteral("https://a.test/") + QString(forms::kMaxAddressLength - 15, QLatin1Char('p'));
   QTest::newRow("https") << QStringLiteral("https://www.tarovel-uvovaravi.com")
                          << QStringLiteral("https://www.tarovel-uvovaravi.com");
   QTest::newRow("http with path") << QStringLiteral("http://a.test/x?y=1") << QStringLiteral("http://a.test/x?y=1");
@@ -71,7 +71,7 @@ void TestModRTB::opensOnlyWebPages_data() {
 void TestModRTB::opensOnlyWebPages() {
   QFETCH(QString, address);
   QFETCH(QString, opened);
-  const std::optional<QUrl> target = modRTB::LinkTarget(address);
+  const std::optional<QUrl> target = forms::LinkTarget(address);
   QCOMPARE(target ? target->toString() : QString(), opened);
 }
 

@@ -42,7 +42,7 @@ QStringList Fields(frmMain* window) {
 QByteArray Encoded(const QStringList& lines) {
   QByteArray file;
   for (const QString& line : lines) {
-    const std::string encoded = savedReading::EncodeLine(line.toStdString());
+    const std::string encoded = reading::EncodeLine(line.toStdString());
     file += QByteArray(encoded.data(), qsizetype(encoded.size())) + "\r\n";
   }
   return file;
@@ -107,8 +107,8 @@ void TestOpenReading::cleanup() {
 
 void TestOpenReading::Open(const QString& path) {
   doubles_->files.openAnswers.push_back(path);
-  CHILD(cmdOpen, QPushButton, window_, "cmdOpen");
-  QTest::mouseClick(cmdOpen, Qt::LeftButton);
+  CHILD(openButton, QPushButton, window_, "cmdOpen");
+  QTest::mouseClick(openButton, Qt::LeftButton);
 }
 
 void TestOpenReading::FillBefore() {
@@ -197,8 +197,8 @@ void TestOpenReading::refusedNames() {
 void TestOpenReading::cancelDoesNothing() {
   FillBefore();
   const QStringList before = Fields(window_);
-  CHILD(cmdOpen, QPushButton, window_, "cmdOpen");
-  QTest::mouseClick(cmdOpen, Qt::LeftButton);  // nothing queued: cancelled
+  CHILD(openButton, QPushButton, window_, "cmdOpen");
+  QTest::mouseClick(openButton, Qt::LeftButton);  // nothing queued: cancelled
   QCOMPARE(doubles_->files.openRequests.size(), std::size_t(1));
   QVERIFY(doubles_->messages.shown.empty());
   QCOMPARE(Fields(window_), before);

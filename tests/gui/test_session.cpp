@@ -53,8 +53,8 @@ void Enter(frmMain* window, const Birth& b) {
     box->clear();
     QTest::keyClicks(box, text);
   }
-  CHILD(cboMonth, QComboBox, window, "cboMonth");
-  cboMonth->setCurrentIndex(b.month);
+  CHILD(monthList, QComboBox, window, "cboMonth");
+  monthList->setCurrentIndex(b.month);
   const std::pair<const char*, QString> lists[] = {
       {"cboDate", b.day}, {"cboYear", b.year}, {"cboHH", b.hour}, {"cboMM", b.minute}, {"cboSS", b.second}};
   for (const auto& [name, text] : lists) {
@@ -134,8 +134,8 @@ void TestSession::Calculate(const Birth& birth) {
   frmMain* window = session_->MainWindow();
   QVERIFY(window);
   Enter(window, birth);
-  CHILD(cmdCalculate, QPushButton, window, "cmdCalculate");
-  QTest::mouseClick(cmdCalculate, Qt::LeftButton);
+  CHILD(calculateButton, QPushButton, window, "cmdCalculate");
+  QTest::mouseClick(calculateButton, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -280,10 +280,10 @@ void TestSession::calculateShowsTheReading() {
   QCOMPARE(QString::fromStdString(session_->CurrentReading().engine.AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
   frmResult* result = session_->ResultWindow();
   QVERIFY(Visible(result));
-  CHILD(lblVedicName, QLabel, result, "lblVedicName");
-  QCOMPARE(lblVedicName->text(), QStringLiteral("Meena"));
-  CHILD(picLagna, QLabel, result, "picLagna");
-  QCOMPARE(PictureShown(picLagna), QStringLiteral("Pisces"));
+  CHILD(vedicNameLabel, QLabel, result, "lblVedicName");
+  QCOMPARE(vedicNameLabel->text(), QStringLiteral("Meena"));
+  CHILD(signPicture, QLabel, result, "picLagna");
+  QCOMPARE(PictureShown(signPicture), QStringLiteral("Pisces"));
   QVERIFY(!main);                             // the main window is gone
   QVERIFY(!Visible(session_->Farewell()));    // and the exit window not on screen
   QVERIFY(doubles_->messages.shown.empty());
@@ -295,24 +295,24 @@ void TestSession::backGivesAFreshForm() {
   Calculate(kExample1);
   QPointer<frmResult> first = session_->ResultWindow();
   QVERIFY(first);
-  CHILD(SST, QTabWidget, first.data(), "SST");
-  SST->setCurrentIndex(4);
-  CHILD(cmdBack, QPushButton, first.data(), "cmdBack");
-  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  CHILD(tabWidget, QTabWidget, first.data(), "SST");
+  tabWidget->setCurrentIndex(4);
+  CHILD(backButton, QPushButton, first.data(), "cmdBack");
+  QTest::mouseClick(backButton, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!first);
   frmMain* main = session_->MainWindow();
   QVERIFY(Visible(main));
   QVERIFY(!Visible(session_->Farewell()));
   // A fresh form: first entries and empty boxes again.
-  CHILD(txtName, QLineEdit, main, "txtName");
-  QVERIFY(txtName->text().isEmpty());
-  CHILD(cboYear, QComboBox, main, "cboYear");
-  QCOMPARE(cboYear->currentText(), QStringLiteral("1901"));
+  CHILD(nameEdit, QLineEdit, main, "txtName");
+  QVERIFY(nameEdit->text().isEmpty());
+  CHILD(yearList, QComboBox, main, "cboYear");
+  QCOMPARE(yearList->currentText(), QStringLiteral("1901"));
   // The next reading opens on its first tab.
   Calculate(kExample1);
-  CHILD(SST2, QTabWidget, session_->ResultWindow(), "SST");
-  QCOMPARE(SST2->currentIndex(), 0);
+  CHILD(nextTabWidget, QTabWidget, session_->ResultWindow(), "SST");
+  QCOMPARE(nextTabWidget->currentIndex(), 0);
 }
 
 void TestSession::closingAWindowShowsTheExitWindow() {
@@ -355,7 +355,7 @@ void TestSession::missingNameChangesNothing() {
   Calculate(noName);
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Enter Name"));
-  const modEphemeris::EngineState& s = session_->CurrentReading().engine;
+  const engine::EngineState& s = session_->CurrentReading().engine;
   QCOMPARE(s.BirthYear, std::int16_t{0});  // the record as it was at start
   QVERIFY(s.AscendantText.empty());
   QVERIFY(Visible(main));
@@ -378,8 +378,8 @@ void TestSession::eachWindowOpensWhereTheLastOneWas() {
 
   result->move(300, 200);
   const QPoint resultCentre = centre(result);
-  CHILD(cmdBack, QPushButton, result, "cmdBack");
-  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  CHILD(backButton, QPushButton, result, "cmdBack");
+  QTest::mouseClick(backButton, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->MainWindow()));
   QVERIFY2(near(centre(session_->MainWindow()), resultCentre), "Back returns the main window where the result was");
@@ -393,7 +393,7 @@ void TestSession::eachWindowOpensWhereTheLastOneWas() {
 
 void TestSession::aboutBoxOverTheMainWindow() {
   frmMain* main = Start();
-  CHILD(mnuAbout, QAction, main, "mnuAbout");
+  CHILD(aboutAction, QAction, main, "mnuAbout");
   QString seen;
   WhenModalShows([&](QWidget* modal) {
     seen = modal->objectName();
@@ -402,7 +402,7 @@ void TestSession::aboutBoxOverTheMainWindow() {
     QVERIFY(ok);
     QTest::mouseClick(ok, Qt::LeftButton);
   });
-  mnuAbout->trigger();
+  aboutAction->trigger();
   QCOMPARE(seen, QStringLiteral("frmAbout"));
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
   QVERIFY(Visible(main));
@@ -435,8 +435,8 @@ void TestSession::calculateMapping() {
     Enter(session_->MainWindow(), b);
     CHILD(box, QLineEdit, session_->MainWindow(), "txtZoneHour");
     box->setText(zoneHour);
-    CHILD(cmdCalculate, QPushButton, session_->MainWindow(), "cmdCalculate");
-    QTest::mouseClick(cmdCalculate, Qt::LeftButton);
+    CHILD(calculateButton, QPushButton, session_->MainWindow(), "cmdCalculate");
+    QTest::mouseClick(calculateButton, Qt::LeftButton);
   } else {
     Calculate(b);
   }
@@ -445,8 +445,8 @@ void TestSession::calculateMapping() {
   QCOMPARE(s.ZoneMinute, std::int16_t{30});
   QCOMPARE(s.EastFlag, east);
   // CalcMoon reuses the universal-time slot, so recompute the ascendant's view.
-  modEphemeris::EngineState check = s;
-  modEphemeris::CalcAscendant(check);
+  engine::EngineState check = s;
+  engine::CalcAscendant(check);
   QCOMPARE(check.UniversalHours, universalHours);
   if (east) QCOMPARE(QString::fromStdString(s.AscendantText), QStringLiteral("13\u00B0 12' 18\" Pis"));
 }
@@ -466,20 +466,20 @@ void TestSession::savedReadingReopensToTheSameAscendant() {
   // Save from the report window, modal over the result window.
   doubles_->files.saveAnswers.push_back(path);
   WhenModalShows([](QWidget* report) {
-    CHILD(cmdSave, QPushButton, report, "cmdSave");
-    QTest::mouseClick(cmdSave, Qt::LeftButton);
+    CHILD(saveButton, QPushButton, report, "cmdSave");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
   });
-  CHILD(cmdSave, QPushButton, session_->ResultWindow(), "cmdSave");
-  QTest::mouseClick(cmdSave, Qt::LeftButton);
+  CHILD(saveButton, QPushButton, session_->ResultWindow(), "cmdSave");
+  QTest::mouseClick(saveButton, Qt::LeftButton);
   QVERIFY(QFile::exists(path));
 
   // Back to a fresh form, then reopen: the form is filled and calculated again.
-  CHILD(cmdBack, QPushButton, session_->ResultWindow(), "cmdBack");
-  QTest::mouseClick(cmdBack, Qt::LeftButton);
+  CHILD(backButton, QPushButton, session_->ResultWindow(), "cmdBack");
+  QTest::mouseClick(backButton, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   doubles_->files.openAnswers.push_back(path);
-  CHILD(cmdOpen, QPushButton, session_->MainWindow(), "cmdOpen");
-  QTest::mouseClick(cmdOpen, Qt::LeftButton);
+  CHILD(openButton, QPushButton, session_->MainWindow(), "cmdOpen");
+  QTest::mouseClick(openButton, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
   QCOMPARE(session_->CurrentReading().engine.AscendantText, ascendant);
@@ -495,25 +495,25 @@ void TestSession::farewellPlaceholdersAndBlanks() {
   frmFarewell* farewell = session_->Farewell();
   QVERIFY(QTest::qWaitForWindowExposed(farewell));
   QCOMPARE(farewell->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
-  CHILD(lblHeading, QLabel, farewell, "lblHeading");
-  QCOMPARE(lblHeading->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
-  CHILD(lblAppeal, QLabel, farewell, "lblAppeal");
-  QVERIFY(frmFarewell::Appeals().contains(lblAppeal->text()));
+  CHILD(headingLabel, QLabel, farewell, "lblHeading");
+  QCOMPARE(headingLabel->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  CHILD(appealLabel, QLabel, farewell, "lblAppeal");
+  QVERIFY(frmFarewell::Appeals().contains(appealLabel->text()));
   for (const QString& appeal : frmFarewell::Appeals()) {
     QVERIFY2(appeal.size() >= 160 && appeal.size() <= 230, qPrintable(appeal));
   }
 
-  CHILD(txtYourName, QLineEdit, farewell, "txtYourName");
-  CHILD(txtYourEmail, QLineEdit, farewell, "txtYourEmail");
-  QCOMPARE(txtYourName->text(), QStringLiteral("Your Name"));
-  txtYourName->setFocus();
-  QTRY_VERIFY(txtYourName->hasFocus());
-  QVERIFY(txtYourName->text().isEmpty());  // cleared on focus
-  txtYourEmail->setFocus();
-  QTRY_COMPARE(txtYourName->text(), QStringLiteral("Your Name"));  // back when left blank
-  QVERIFY(txtYourEmail->text().isEmpty());
-  QTest::keyClicks(txtYourEmail, "a b");
-  QCOMPARE(txtYourEmail->text(), QStringLiteral("ab"));  // the blank was refused
+  CHILD(yourNameEdit, QLineEdit, farewell, "txtYourName");
+  CHILD(yourEmailEdit, QLineEdit, farewell, "txtYourEmail");
+  QCOMPARE(yourNameEdit->text(), QStringLiteral("Your Name"));
+  yourNameEdit->setFocus();
+  QTRY_VERIFY(yourNameEdit->hasFocus());
+  QVERIFY(yourNameEdit->text().isEmpty());  // cleared on focus
+  yourEmailEdit->setFocus();
+  QTRY_COMPARE(yourNameEdit->text(), QStringLiteral("Your Name"));  // back when left blank
+  QVERIFY(yourEmailEdit->text().isEmpty());
+  QTest::keyClicks(yourEmailEdit, "a b");
+  QCOMPARE(yourEmailEdit->text(), QStringLiteral("ab"));  // the blank was refused
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Email Address Cannot Contain Space"));
 }
@@ -522,17 +522,17 @@ void TestSession::farewellLinksAndReferral() {
   frmMain* main = Start();
   main->close();
   frmFarewell* farewell = session_->Farewell();
-  CHILD(lblCorvane, QLabel, farewell, "lblCorvane");
-  QTest::mouseClick(lblCorvane, Qt::LeftButton);
-  CHILD(chkVisit, QCheckBox, farewell, "chkVisit");
-  chkVisit->setChecked(true);
-  QVERIFY(!chkVisit->isChecked());  // the tick clears itself
+  CHILD(corvaneLink, QLabel, farewell, "lblCorvane");
+  QTest::mouseClick(corvaneLink, Qt::LeftButton);
+  CHILD(visitCheck, QCheckBox, farewell, "chkVisit");
+  visitCheck->setChecked(true);
+  QVERIFY(!visitCheck->isChecked());  // the tick clears itself
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{2});
   QVERIFY(doubles_->browser.opened[0].toString().endsWith("?page=corvanesoftwares"));
   QVERIFY(doubles_->browser.opened[1].toString().endsWith("?page=home-page"));
 
-  CHILD(cmdRefer, QPushButton, farewell, "cmdRefer");
-  QTest::mouseClick(cmdRefer, Qt::LeftButton);  // untouched boxes
+  CHILD(referButton, QPushButton, farewell, "cmdRefer");
+  QTest::mouseClick(referButton, Qt::LeftButton);  // untouched boxes
   QCOMPARE(doubles_->messages.shown.back().text, QStringLiteral("Please Enter Proper Email Address"));
   const std::pair<const char*, QString> boxes[] = {{"txtYourName", "Asha & Co"},
                                                    {"txtYourEmail", "asha@example.com"},
@@ -543,7 +543,7 @@ void TestSession::farewellLinksAndReferral() {
     CHILD(box, QLineEdit, farewell, name);
     box->setText(text);
   }
-  QTest::mouseClick(cmdRefer, Qt::LeftButton);
+  QTest::mouseClick(referButton, Qt::LeftButton);
   QCOMPARE(doubles_->browser.opened.size(), std::size_t{3});
   const QString address = doubles_->browser.opened.back().toString(QUrl::FullyEncoded);
   QVERIFY2(address.contains("?page=quennel-refer-a-friend&taf1=Asha%20%26%20Co&taf2=asha%40example.com"
@@ -551,8 +551,8 @@ void TestSession::farewellLinksAndReferral() {
            qPrintable(address));
   QVERIFY(!doubles_->browser.opened.back().hasFragment());
 
-  CHILD(cmdExit, QPushButton, farewell, "cmdExit");
-  QTest::mouseClick(cmdExit, Qt::LeftButton);
+  CHILD(exitButton, QPushButton, farewell, "cmdExit");
+  QTest::mouseClick(exitButton, Qt::LeftButton);
   QCOMPARE(ended_, 1);
 }
 

@@ -27,19 +27,19 @@ void TestShell::pageOperationsOpenOnePageEach_data() {
   QTest::addColumn<PageOperation>("operation");
   QTest::addColumn<QString>("address");
   const QString base = QStringLiteral("https://www.tarovel-uvovaravi.com/tarovel-free-vedic-ascendant/ssd.php?page=");
-  QTest::newRow("help-web-page") << &modHelp::OpenHelpWebPage << base + "help-web-page";
-  QTest::newRow("home-page") << &modHelp::OpenHomePage << base + "home-page";
-  QTest::newRow("download-web-page") << &modHelp::OpenDownloadWebPage << base + "download-web-page";
-  QTest::newRow("donate") << &modHelp::OpenDonatePage << base + "donate";
-  QTest::newRow("fully-branded") << &modHelp::OpenFullyBrandedPage << base + "fully-branded";
-  QTest::newRow("co-brand") << &modHelp::OpenCoBrandPage << base + "co-brand";
-  QTest::newRow("corvanesoftwares") << &modHelp::OpenCorvaneSoftwaresPage << base + "corvanesoftwares";
+  QTest::newRow("help-web-page") << &widgets::OpenHelpWebPage << base + "help-web-page";
+  QTest::newRow("home-page") << &widgets::OpenHomePage << base + "home-page";
+  QTest::newRow("download-web-page") << &widgets::OpenDownloadWebPage << base + "download-web-page";
+  QTest::newRow("donate") << &widgets::OpenDonatePage << base + "donate";
+  QTest::newRow("fully-branded") << &widgets::OpenFullyBrandedPage << base + "fully-branded";
+  QTest::newRow("co-brand") << &widgets::OpenCoBrandPage << base + "co-brand";
+  QTest::newRow("corvanesoftwares") << &widgets::OpenCorvaneSoftwaresPage << base + "corvanesoftwares";
 }
 
 void TestShell::pageOperationsOpenOnePageEach() {
   QFETCH(PageOperation, operation);
   QFETCH(QString, address);
-  QCOMPARE(modHelp::PageAddress(QString::fromLatin1(QTest::currentDataTag())), address);
+  QCOMPARE(widgets::PageAddress(QString::fromLatin1(QTest::currentDataTag())), address);
   platform::RecordingPlatform doubles;
   operation();
   QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
@@ -58,31 +58,32 @@ void TestShell::aboutBoxContents() {
   QVERIFY(about.isModal());
   QCOMPARE(about.font().family(), QStringLiteral("Verdana"));  // the request; the face may fall back
 
-  CHILD(Picture1, QLabel, &about, "Picture1");
-  CHILD(Label2, QLabel, &about, "Label2");
+  CHILD(productPicture, QLabel, &about, "Picture1");
+  CHILD(title, QLabel, &about, "Label2");
   CHILD(Line1, QFrame, &about, "Line1");
-  CHILD(Label1, QLabel, &about, "Label1");
-  CHILD(Label3, QLabel, &about, "Label3");
-  CHILD(lblCoBrand, QLabel, &about, "lblCoBrand");
-  CHILD(lblHomePage, QLabel, &about, "lblHomePage");
-  CHILD(cmdOK, QPushButton, &about, "cmdOK");
-  QVERIFY(!Picture1->pixmap().isNull());
-  QCOMPARE(Label2->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  CHILD(description, QLabel, &about, "Label1");
+  CHILD(business, QLabel, &about, "Label3");
+  CHILD(coBrandLink, QLabel, &about, "lblCoBrand");
+  CHILD(homePageLink, QLabel, &about, "lblHomePage");
+  CHILD(okButton, QPushButton, &about, "cmdOK");
+  QVERIFY(!productPicture->pixmap().isNull());
+  QCOMPARE(title->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
   QCOMPARE(Line1->frameShape(), QFrame::HLine);
-  QVERIFY2(Label1->text().size() >= 400 && Label1->text().size() <= 480, qPrintable(Label1->text()));
+  QVERIFY2(description->text().size() >= 400 && description->text().size() <= 480, qPrintable(description->text()));
   for (const char* word : {"Vedic ascendant", "Vedic astrology", "characteristics", "Rashi", "positive", "negative"})
-    QVERIFY2(Label1->text().contains(QLatin1String(word)), word);
-  QCOMPARE(Label3->text(), QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                          "online. Get this software fully branded for your website."));
-  QCOMPARE(lblCoBrand->text(), QStringLiteral("Click here for more details"));
-  QCOMPARE(lblCoBrand->cursor().shape(), Qt::PointingHandCursor);
-  QCOMPARE(lblHomePage->cursor().shape(), Qt::PointingHandCursor);
-  QCOMPARE(cmdOK->text(), QStringLiteral("OK"));
+    QVERIFY2(description->text().contains(QLatin1String(word)), word);
+  QCOMPARE(business->text(),
+           QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                          "online. Get this software fully branded for your website."));
+  QCOMPARE(coBrandLink->text(), QStringLiteral("Click here for more details"));
+  QCOMPARE(coBrandLink->cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(homePageLink->cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(okButton->text(), QStringLiteral("OK"));
   // The licence, and the credit the atlas's data asks for.
-  CHILD(lblLicence, QLabel, &about, "lblLicence");
+  CHILD(licenceLabel, QLabel, &about, "lblLicence");
   for (const char* words : {"GNU General Public License, version 3", "GeoNames", "CC BY 4.0", "Swiss Ephemeris",
                             "GNU Affero General Public License"})
-    QVERIFY2(lblLicence->text().contains(QLatin1String(words)), words);
+    QVERIFY2(licenceLabel->text().contains(QLatin1String(words)), words);
 }
 
 void TestShell::aboutBoxLinksStayOpen_data() {
@@ -102,7 +103,7 @@ void TestShell::aboutBoxLinksStayOpen() {
   CHILD(label, QLabel, &about, link.toLatin1().constData());
   QTest::mouseClick(label, Qt::LeftButton);
   QCOMPARE(doubles.browser.opened.size(), std::size_t{1});
-  QCOMPARE(doubles.browser.opened[0], QUrl(modHelp::PageAddress(page)));
+  QCOMPARE(doubles.browser.opened[0], QUrl(widgets::PageAddress(page)));
   QVERIFY(about.isVisible());
 }
 

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   }
   platform::RecordingPlatform doubles;
   doubles.clock.today = {2026, 12, 13};
-  chartView::RememberLayout(args.contains(QStringLiteral("--north")) ? chart::Layout::NorthIndian
+  chart::RememberLayout(args.contains(QStringLiteral("--north")) ? chart::Layout::NorthIndian
                                                                       : chart::Layout::SouthIndian);
   const QString out = args[1];
   QDir().mkpath(out);

@@ -40,8 +40,8 @@ TEST(Sidereal, AddsTheNegativeAyanamsaAndWraps) {
 }
 
 TEST(Placement, SignNakshatraPadaHouseAndNavamsa) {
-  modEphemeris::EngineState state;
-  modEphemeris::LoadMoonTables(state);
+  engine::EngineState state;
+  engine::LoadMoonTables(state);
   struct Case {
     const char* name;
     double longitude;

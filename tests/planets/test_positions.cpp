@@ -20,7 +20,7 @@ constexpr double kArcSecond = 1.0 / 3600;
 
 // The Julian day (UT) of a civil date and time of day in universal time.
 double JulianDay(int year, int month, int day, int hour, int minute) {
-  return modEphemeris::CalcJulianDay(month, day, year) - 0.5 + (hour + minute / 60.0) / 24;
+  return engine::CalcJulianDay(month, day, year) - 0.5 + (hour + minute / 60.0) / 24;
 }
 
 // The difference of two longitudes, -180 to 180.
@@ -88,11 +88,11 @@ TEST(Positions, ConjunctionsAndAnOppositionSeenFromTheEarth) {
   }
 }
 
-modEphemeris::EngineState Computed(const testing_births::Birth& birth) {
-  modEphemeris::EngineState s;
-  testing_births::Fill(s, birth);
-  modEphemeris::CalcAscendant(s);
-  modEphemeris::CalcMoon(s, modEphemeris::FixedClock({2026, 12, 12}));
+engine::EngineState Computed(const support::Birth& birth) {
+  engine::EngineState s;
+  support::Fill(s, birth);
+  engine::CalcAscendant(s);
+  engine::CalcMoon(s, engine::FixedClock({2026, 12, 12}));
   return s;
 }
 
@@ -100,7 +100,7 @@ modEphemeris::EngineState Computed(const testing_births::Birth& birth) {
 // plus the engine's ayanamsa, in the zodiac of the engine's ascendant; the
 // Moon is the engine's own; Rahu the mean node and Ketu opposite.
 TEST(Positions, ABirthInTheEnginesZodiac) {
-  const modEphemeris::EngineState s = Computed({6, 21, 2000, 1, 48, 0, 0, false, 0, 0, false, 51, 29, true});
+  const engine::EngineState s = Computed({6, 21, 2000, 1, 48, 0, 0, false, 0, 0, false, 51, 29, true});
   const Positions p = Compute(s);
   ASSERT_TRUE(p.ok) << p.error;
   EXPECT_FALSE(p.analytic);
@@ -142,7 +142,7 @@ TEST(Positions, ABirthInTheEnginesZodiac) {
 // the result says so and stays within a few seconds.
 TEST(Positions, WithoutTheDataFilesTheAnalyticEphemerisIsFlagged) {
   ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
-  const modEphemeris::EngineState s = Computed(testing_births::kExample1);
+  const engine::EngineState s = Computed(support::kExample1);
   const Positions files = Compute(s);
   ASSERT_TRUE(files.ok) << files.error;
   ASSERT_FALSE(files.analytic) << "the data files are not installed in " << DefaultEphemerisFolder();
@@ -165,7 +165,7 @@ TEST(Positions, WithoutTheDataFilesTheAnalyticEphemerisIsFlagged) {
 
 // Far beyond the analytic ephemeris the library refuses the date.
 TEST(Positions, ADateTheLibraryRefusesIsAnError) {
-  modEphemeris::EngineState s = Computed(testing_births::kExample1);
+  engine::EngineState s = Computed(support::kExample1);
   s.BirthYear = 32000;
   const Positions p = Compute(s);
   EXPECT_FALSE(p.ok);

@@ -4,7 +4,7 @@
 
 #include "reading/LineCodec.h"
 
-using namespace savedReading;
+using namespace reading;
 
 namespace {
 

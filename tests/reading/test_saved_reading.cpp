@@ -12,7 +12,7 @@
 #include "engine/Ephemeris.h"
 #include "reading/SavedReading.h"
 
-using namespace savedReading;
+using namespace reading;
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,8 +23,8 @@ std::string Bytes(std::initializer_list<int> codes) {
   return s;
 }
 
-modEphemeris::EngineState Sample() {
-  modEphemeris::EngineState s;
+engine::EngineState Sample() {
+  engine::EngineState s;
   s.BirthName = "Asha";
   s.BirthMonth = 2;
   s.BirthDay = 29;
@@ -107,7 +107,7 @@ TEST(WriteReading, BytesOnDisk) {
 }
 
 TEST(WriteReading, IntegersAndFlags) {
-  modEphemeris::EngineState s;
+  engine::EngineState s;
   s.BirthName = "  padded ";  // the state holds the name as the form trimmed it
   s.LongDeg = -32768;
   s.LatDeg = 32767;
@@ -138,7 +138,7 @@ TEST(WriteReading, NameLosesWhatTheFileCannotHold) {
       {"bad \xFF\xC3", "bad ??"},                            // not UTF-8 at all
   };
   for (const auto& c : cases) {
-    modEphemeris::EngineState s = Sample();
+    engine::EngineState s = Sample();
     s.BirthName = c.saved;
     EXPECT_EQ(ReopenReading(ReadSavedBytes(WriteReading(s))).name, c.reopened) << c.saved;
   }
@@ -147,7 +147,7 @@ TEST(WriteReading, NameLosesWhatTheFileCannotHold) {
 // Saved and reopened through the main window's texts and the Calculate
 // command's copy, the input fields come back unchanged.
 TEST(WriteReading, RoundTripThroughTheWindow) {
-  modEphemeris::EngineState extremes = Sample();
+  engine::EngineState extremes = Sample();
   extremes.BirthName = "Mara-Lou O'Neil";
   extremes.BirthMonth = 12;
   extremes.BirthDay = 31;
@@ -163,7 +163,7 @@ TEST(WriteReading, RoundTripThroughTheWindow) {
   extremes.EastFlag = false;
   extremes.NorthFlag = true;
   extremes.DSTFlag = false;
-  modEphemeris::EngineState first = Sample();
+  engine::EngineState first = Sample();
   first.BirthMonth = 1;
   first.BirthDay = 1;
   first.BirthYear = 1901;
@@ -173,7 +173,7 @@ TEST(WriteReading, RoundTripThroughTheWindow) {
   for (const auto& saved : {Sample(), extremes, first}) {
     birth::BirthTexts texts;  // a fresh main window
     ApplyReading(ReopenReading(ReadSavedBytes(WriteReading(saved))), texts);
-    modEphemeris::EngineState back;
+    engine::EngineState back;
     birth::CopyBirthData(texts, back);
     EXPECT_EQ(ReadingTexts(back), ReadingTexts(saved)) << saved.BirthName;
     EXPECT_EQ(back.BirthName, saved.BirthName);
@@ -201,7 +201,7 @@ TEST(WriteReading, ZoneAheadOnlyWhereItChangesTheResult) {
       {"no offset at all: nothing to point", true, false, 10, 0, 0, 0, "0"},
   };
   for (const auto& c : cases) {
-    modEphemeris::EngineState saved = Sample();
+    engine::EngineState saved = Sample();
     saved.LongDeg = static_cast<std::int16_t>(c.lonDeg);
     saved.LongMin = static_cast<std::int16_t>(c.lonMin);
     saved.EastFlag = c.east;
@@ -212,10 +212,10 @@ TEST(WriteReading, ZoneAheadOnlyWhereItChangesTheResult) {
 
     birth::BirthTexts texts;
     ApplyReading(ReopenReading(ReadSavedBytes(WriteReading(saved))), texts);
-    modEphemeris::EngineState back;
+    engine::EngineState back;
     birth::CopyBirthData(texts, back);
-    modEphemeris::CalcAscendant(saved);
-    modEphemeris::CalcAscendant(back);
+    engine::CalcAscendant(saved);
+    engine::CalcAscendant(back);
     EXPECT_EQ(back.UniversalHours, saved.UniversalHours) << c.name;
     EXPECT_EQ(back.AscendantText, saved.AscendantText) << c.name;
   }

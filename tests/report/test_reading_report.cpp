@@ -19,7 +19,7 @@ using report::RunStyle;
 namespace {
 
 constexpr char kSite[] = "https://www.example-site.test";
-const modEphemeris::CivilDate kToday{2026, 12, 13};
+const engine::CivilDate kToday{2026, 12, 13};
 
 // Example 1, its place typed with blanks around and no state.
 birth::BirthTexts Example1() {
@@ -70,7 +70,7 @@ TEST(Summary, ZoneWithItsDirectionAndDaylightSaving) {
       {12, 45, true, false, false, "UTC+12:45, no daylight saving"},
   };
   for (const Case& c : cases) {
-    modEphemeris::EngineState s;
+    engine::EngineState s;
     s.ZoneHour = static_cast<std::int16_t>(c.hours);
     s.ZoneMinute = static_cast<std::int16_t>(c.minutes);
     s.LongDeg = 10;
@@ -81,7 +81,7 @@ TEST(Summary, ZoneWithItsDirectionAndDaylightSaving) {
     EXPECT_EQ(report::ZoneText(s), c.text);
   }
   // Longitude 0 counts as West: behind universal time.
-  modEphemeris::EngineState greenwich;
+  engine::EngineState greenwich;
   greenwich.ZoneHour = 1;
   greenwich.EastFlag = true;
   EXPECT_EQ(report::ZoneText(greenwich), "UTC-1:00, no daylight saving");
@@ -97,12 +97,12 @@ TEST(Summary, MoonOfExampleOne) {
                                        {"Nakshatra", "Swati, pada 4"}}));
   EXPECT_EQ(Value(m.periods, "Periods at birth"), "Rahu / Venus / Saturn");
   EXPECT_EQ(Value(m.periods, "Balance at birth"), "4 years 5 months 13 days of Rahu");
-  EXPECT_EQ(Value(m.periods, "Periods today"), vimshottari::FullLordNames(r.engine.MoonPeriodsNow));
+  EXPECT_EQ(Value(m.periods, "Periods today"), engine::FullLordNames(r.engine.MoonPeriodsNow));
   EXPECT_EQ(Value(m.periods, "Next major period"), "Jupiter from 14 Jun 2004");
   EXPECT_EQ(m.todayNote, "");
   // Example 1's topocentric Moon gives other lords at birth.
   EXPECT_NE(r.engine.TopoMoonPeriodsAtBirth, r.engine.MoonPeriodsAtBirth);
-  EXPECT_NE(m.topocentric.find(vimshottari::FullLordNames(r.engine.TopoMoonPeriodsAtBirth)), std::string::npos);
+  EXPECT_NE(m.topocentric.find(engine::FullLordNames(r.engine.TopoMoonPeriodsAtBirth)), std::string::npos);
   EXPECT_NE(m.topocentric.find(r.engine.DashaBalanceDifference), std::string::npos);
   EXPECT_EQ(m.topocentric.find("nakshatra"), std::string::npos);  // the same one
 }
@@ -127,7 +127,7 @@ TEST(Summary, TodayOutsideTheCycle) {
   ASSERT_TRUE(m.table);
   EXPECT_FALSE(m.table->today);
   EXPECT_EQ(m.todayNote.rfind("Today (1 Jan 2090) lies after this cycle, which ended on ", 0), 0u) << m.todayNote;
-  EXPECT_EQ(Value(m.periods, "Periods today"), vimshottari::FullLordNames(r.engine.MoonPeriodsNow));
+  EXPECT_EQ(Value(m.periods, "Periods today"), engine::FullLordNames(r.engine.MoonPeriodsNow));
 }
 
 // A period that starts on a birthday, the day before or after it, the day of
@@ -135,7 +135,7 @@ TEST(Summary, TodayOutsideTheCycle) {
 // around the start of Jupiter's major period, 14 Jun 2004.
 TEST(Summary, AgesAtABirthdayBoundary) {
   const struct {
-    modEphemeris::CivilDate born;
+    engine::CivilDate born;
     const char* age;
   } cases[] = {
       {{2000, 6, 13}, "4 y 0 m"},  // the birthday the day before
@@ -146,16 +146,16 @@ TEST(Summary, AgesAtABirthdayBoundary) {
       {{2004, 6, 14}, "0 y 0 m"},  // born the day it starts
       {{2004, 6, 15}, "before birth"},
   };
-  const std::optional<vimshottari::Table> table =
+  const std::optional<engine::Table> table =
       report::DescribeMoon(birth::Calculate(Example1(), kToday)).table;
   ASSERT_TRUE(table);
   for (const auto& c : cases) {
-    vimshottari::Table t = *table;
-    t.birthDay = modEphemeris::CalcJulianDay(c.born.month, c.born.day, c.born.year);
+    engine::Table t = *table;
+    t.birthDay = engine::CalcJulianDay(c.born.month, c.born.day, c.born.year);
     const std::vector<report::PeriodRow> rows = report::PeriodRows(t);
     const report::PeriodRow& jupiter = rows[10];
     ASSERT_EQ(jupiter.majorLord + " " + jupiter.from, "Jupiter 14 Jun 2004");
-    EXPECT_EQ(jupiter.age, c.age) << vimshottari::IsoDate(c.born);
+    EXPECT_EQ(jupiter.age, c.age) << engine::IsoDate(c.born);
     EXPECT_EQ(rows[11].age, c.age) << "its first sub-period starts with it";
   }
 }
@@ -193,7 +193,7 @@ TEST(Summary, TodayInARepetitionOfTheCycle) {
   const struct {
     const char* name;
     const char* year;
-    modEphemeris::CivilDate today;
+    engine::CivilDate today;
     int cycle;
     const char* mark;
     const char* says;
@@ -222,7 +222,7 @@ TEST(Summary, TodayInARepetitionOfTheCycle) {
       marked.push_back(row.IsMajor() ? row.majorLord : row.majorLord + " / " + row.subLord);
     }
     // the engine's own periods today
-    const std::string now = vimshottari::FullLordNames(r.engine.MoonPeriodsNow);
+    const std::string now = engine::FullLordNames(r.engine.MoonPeriodsNow);
     const std::string lords = now.substr(0, now.rfind(" / "));
     EXPECT_EQ(marked, (std::vector<std::string>{lords.substr(0, lords.find(" / ")), lords}));
   }
@@ -252,7 +252,7 @@ TEST(ReadingReport, OrderOfTheSections) {
   EXPECT_LT(position("Ascendant: 13\u00B0 12' 18\" Pis"), position("Common: \r\n"));
   EXPECT_LT(position("Lucky For....Rashi: "), position("Moon And Periods: \r\n"));
   EXPECT_NE(position(report::ReportFooter(kSite) + "\r\n\r\nMoon And Periods: \r\n"), std::string::npos);
-  EXPECT_NE(position("\r\nPeriods today: " + vimshottari::FullLordNames(r.engine.MoonPeriodsNow) +
+  EXPECT_NE(position("\r\nPeriods today: " + engine::FullLordNames(r.engine.MoonPeriodsNow) +
                      " (13 Dec 2026)\r\n"),
             std::string::npos);
   EXPECT_LT(position("Moon And Periods: \r\n"), position(report::kPeriodsHeading));
@@ -304,7 +304,7 @@ TEST(ReadingReport, TheWholePeriodTable) {
   EXPECT_EQ(majors, (std::vector<std::string>{"Rahu", "Jupiter", "Saturn", "Mercury", "Ketu", "Venus", "Sun", "Moon",
                                               "Mars"}));
   // Today's major period and sub-period, the engine's own periods today.
-  const std::string now = vimshottari::FullLordNames(r.engine.MoonPeriodsNow);
+  const std::string now = engine::FullLordNames(r.engine.MoonPeriodsNow);
   ASSERT_EQ(today.size(), 2u);
   EXPECT_EQ(today[0], now.substr(0, now.find(" / ")));
   EXPECT_EQ(today[1], "   " + now.substr(0, now.rfind(" / ")));

@@ -27,8 +27,8 @@
 #include "FileFaults.h"
 
 namespace fs = std::filesystem;
-using safeFile::Method;
-using safeFile::PathKind;
+using safefile::Method;
+using safefile::PathKind;
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_F(SafeFileTest, ReplacesTheWholeFileAndKeepsItsMode) {
   const fs::path path = Path("asha.ved");
   Write(path, std::string(4096, 'x'));
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  const auto outcome = safeFile::WriteWhole(path, kOld);
+  const auto outcome = safefile::WriteWhole(path, kOld);
   ASSERT_TRUE(outcome) << outcome.error.message();
   EXPECT_EQ(outcome.method, Method::Replaced);
   EXPECT_EQ(Read(path), kOld);
@@ -99,12 +99,12 @@ TEST_F(SafeFileTest, ReplacesTheWholeFileAndKeepsItsMode) {
   // A new file gets the usual mode for new files.
   const mode_t mask = ::umask(022);
   ::umask(mask);
-  ASSERT_TRUE(safeFile::WriteWhole(Path("new.ved"), kNew));
+  ASSERT_TRUE(safefile::WriteWhole(Path("new.ved"), kNew));
   EXPECT_EQ(Read(Path("new.ved")), kNew);
   EXPECT_EQ(Stat(Path("new.ved")).st_mode & 07777, 0666u & ~mask);
 
   // An empty content is a content too.
-  ASSERT_TRUE(safeFile::WriteWhole(path, ""));
+  ASSERT_TRUE(safefile::WriteWhole(path, ""));
   EXPECT_EQ(fs::file_size(path), 0u);
 }
 
@@ -117,9 +117,9 @@ TEST_F(SafeFileTest, FullDiskKeepsTheOldFile) {
   fs::create_hard_link(linked, Path("other name"));  // written in place
   const auto before = Names();
   {
-    fileFaults::FileSizeLimit full(64);
+    support::FileSizeLimit full(64);
     for (const fs::path& path : {replaced, linked, fresh}) {
-      const auto outcome = safeFile::WriteWhole(path, kNew);
+      const auto outcome = safefile::WriteWhole(path, kNew);
       EXPECT_FALSE(outcome) << path;
       EXPECT_EQ(outcome.error, std::errc::file_too_large) << path << ": " << outcome.error.message();
     }
@@ -134,17 +134,17 @@ TEST_F(SafeFileTest, FolderTheUserCannotWrite) {
   const fs::path path = Path("asha.ved");
   Write(path, kOld);
   ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
-  fileFaults::AsPlainUser plain;
+  support::AsPlainUser plain;
   // An existing file that may be written is written where it lies...
-  const auto outcome = safeFile::WriteWhole(path, kNew);
+  const auto outcome = safefile::WriteWhole(path, kNew);
   ASSERT_TRUE(outcome) << outcome.error.message();
   EXPECT_EQ(outcome.method, Method::InPlace);
   EXPECT_EQ(Read(path), kNew);
   // ...and shrinks when the new content is shorter.
-  ASSERT_TRUE(safeFile::WriteWhole(path, kOld));
+  ASSERT_TRUE(safefile::WriteWhole(path, kOld));
   EXPECT_EQ(Read(path), kOld);
   // A new file cannot be made there.
-  EXPECT_EQ(safeFile::WriteWhole(Path("new.ved"), kNew).error, std::errc::permission_denied);
+  EXPECT_EQ(safefile::WriteWhole(Path("new.ved"), kNew).error, std::errc::permission_denied);
   EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
 }
 
@@ -152,8 +152,8 @@ TEST_F(SafeFileTest, ReadOnlyFileIsRefused) {
   const fs::path path = Path("asha.ved");
   Write(path, kOld);
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  fileFaults::AsPlainUser plain;
-  EXPECT_EQ(safeFile::WriteWhole(path, kNew).error, std::errc::permission_denied);
+  support::AsPlainUser plain;
+  EXPECT_EQ(safefile::WriteWhole(path, kNew).error, std::errc::permission_denied);
   EXPECT_EQ(Read(path), kOld);
   EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
 }
@@ -163,7 +163,7 @@ TEST_F(SafeFileTest, HardLinksShareTheNewContent) {
   Write(path, kOld);
   fs::create_hard_link(path, other);
   const ino_t inode = Stat(path).st_ino;
-  const auto outcome = safeFile::WriteWhole(path, kNew);
+  const auto outcome = safefile::WriteWhole(path, kNew);
   ASSERT_TRUE(outcome) << outcome.error.message();
   EXPECT_EQ(outcome.method, Method::InPlace);
   EXPECT_EQ(Read(other), kNew);
@@ -174,15 +174,15 @@ TEST_F(SafeFileTest, HardLinksShareTheNewContent) {
 // Someone else's file that the user may write stays theirs: replaced when
 // the side file can be given its owner, written in place when it cannot.
 TEST_F(SafeFileTest, OwnerIsKept) {
-  if (!fileFaults::Privileged()) GTEST_SKIP() << "needs a file owned by another user";
+  if (!support::Privileged()) GTEST_SKIP() << "needs a file owned by another user";
   const fs::path path = Path("theirs.ved");
   for (const bool canChown : {true, false}) {
     Write(path, kOld);
     ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    std::optional<fileFaults::AsPlainUser> plain;
+    std::optional<support::AsPlainUser> plain;
     if (!canChown) plain.emplace();
-    const auto outcome = safeFile::WriteWhole(path, kNew);
+    const auto outcome = safefile::WriteWhole(path, kNew);
     plain.reset();
     ASSERT_TRUE(outcome) << outcome.error.message();
     EXPECT_EQ(outcome.method, canChown ? Method::Replaced : Method::InPlace);
@@ -243,7 +243,7 @@ TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.unsettable && !fileFaults::Privileged()) continue;  // only root can make one
+    if (c.unsettable && !support::Privileged()) continue;  // only root can make one
     const fs::path folder = Path(c.what);
     fs::create_directory(folder);
     const fs::path path = folder / "asha.ved";
@@ -259,9 +259,9 @@ TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
     const auto before = Attributes(path);
     const mode_t mode = Stat(path).st_mode;
 
-    std::optional<fileFaults::AsPlainUser> plain;
+    std::optional<support::AsPlainUser> plain;
     if (c.unsettable) plain.emplace();
-    const auto outcome = safeFile::WriteWhole(path, kNew);
+    const auto outcome = safefile::WriteWhole(path, kNew);
     plain.reset();
     ASSERT_TRUE(outcome) << outcome.error.message();
     EXPECT_EQ(outcome.method, c.unsettable ? Method::InPlace : Method::Replaced);
@@ -297,7 +297,7 @@ TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
     SCOPED_TRACE(c.what);
     const bool others = c.folderOwner != 0 ||
                         std::any_of(c.hops.begin(), c.hops.end(), [](uid_t owner) { return owner != 0; });
-    if (others && !fileFaults::Privileged()) continue;  // only root can give a link away
+    if (others && !support::Privileged()) continue;  // only root can give a link away
     const fs::path folder = Path(c.what), target = Path(std::string(c.what) + ".ved");
     fs::create_directory(folder);
     if (!c.dangling) Write(target, kOld);
@@ -316,7 +316,7 @@ TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
       ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
     }
 
-    const auto outcome = safeFile::WriteWhole(next, kNew);
+    const auto outcome = safefile::WriteWhole(next, kNew);
     EXPECT_TRUE(fs::is_symlink(next));
     if (c.refusal == std::errc{}) {
       ASSERT_TRUE(outcome) << outcome.error.message();
@@ -344,7 +344,7 @@ TEST_F(SafeFileTest, SideFileOfAKilledSaveIsClearedNextTime) {
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{64, 64};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    (void)safeFile::WriteWhole(path, kNew);
+    (void)safefile::WriteWhole(path, kNew);
     ::_exit(0);
   }
   int status = 0;
@@ -355,7 +355,7 @@ TEST_F(SafeFileTest, SideFileOfAKilledSaveIsClearedNextTime) {
   EXPECT_EQ(Read(path), kOld);
 
   // Not while it may still be someone's save in progress...
-  ASSERT_TRUE(safeFile::WriteWhole(Path("other.ved"), kNew));
+  ASSERT_TRUE(safefile::WriteWhole(Path("other.ved"), kNew));
   EXPECT_EQ(Names().size(), 3u);
   // ...but once it is old.
   const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
@@ -364,7 +364,7 @@ TEST_F(SafeFileTest, SideFileOfAKilledSaveIsClearedNextTime) {
       ASSERT_EQ(::utimensat(AT_FDCWD, Path(name).c_str(), anHourAgo, 0), 0);
     }
   }
-  ASSERT_TRUE(safeFile::WriteWhole(Path("other.ved"), kNew));
+  ASSERT_TRUE(safefile::WriteWhole(Path("other.ved"), kNew));
   EXPECT_EQ(Names(), (std::vector<std::string>{"asha.ved", "other.ved"}));
 }
 
@@ -394,7 +394,7 @@ TEST_F(SafeFileTest, ClearsAwayOnlyItsOwnOldSideFiles) {
   };
   const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
   for (const Case& c : cases) {
-    if (c.owner != 0 && !fileFaults::Privileged()) continue;  // only root can give a file away
+    if (c.owner != 0 && !support::Privileged()) continue;  // only root can give a file away
     const fs::path path = Path(c.name);
     if (c.kind == Kind::Folder) {
       fs::create_directory(path);
@@ -410,9 +410,9 @@ TEST_F(SafeFileTest, ClearsAwayOnlyItsOwnOldSideFiles) {
       ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW), 0) << c.name;
     }
   }
-  ASSERT_TRUE(safeFile::WriteWhole(Path("asha.ved"), kNew));
+  ASSERT_TRUE(safefile::WriteWhole(Path("asha.ved"), kNew));
   for (const Case& c : cases) {
-    if (c.owner != 0 && !fileFaults::Privileged()) continue;
+    if (c.owner != 0 && !support::Privileged()) continue;
     struct stat info {};
     EXPECT_EQ(::lstat(Path(c.name).c_str(), &info) != 0, c.cleared) << c.name;
   }
@@ -422,7 +422,7 @@ TEST_F(SafeFileTest, ClearsAwayOnlyItsOwnOldSideFiles) {
 TEST_F(SafeFileTest, NameTooLongForTheUsualSideFile) {
   const fs::path path = Path(std::string(250, 'a') + ".ved");
   Write(path, kOld);
-  ASSERT_TRUE(safeFile::WriteWhole(path, kNew));
+  ASSERT_TRUE(safefile::WriteWhole(path, kNew));
   EXPECT_EQ(Read(path), kNew);
   EXPECT_EQ(Names().size(), 1u);
 }
@@ -435,19 +435,19 @@ TEST_F(SafeFileTest, OnlyRegularFilesAreWritten) {
   fs::create_directory(folder);
   std::vector<fs::path> others = {fifo, folder, Path("link to pipe.ved")};
   fs::create_symlink(fifo.filename(), others.back());
-  if (fileFaults::Privileged()) {
+  if (support::Privileged()) {
     ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
     others.push_back(device);
   }
   const auto before = Names();
   for (const fs::path& path : others) {
-    EXPECT_EQ(safeFile::KindOf(path), PathKind::Other) << path;
-    EXPECT_FALSE(safeFile::WriteWhole(path, kNew)) << path;
+    EXPECT_EQ(safefile::KindOf(path), PathKind::Other) << path;
+    EXPECT_FALSE(safefile::WriteWhole(path, kNew)) << path;
   }
   EXPECT_EQ(Names(), before);
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_TRUE(fs::is_directory(folder));
-  if (fileFaults::Privileged()) {
+  if (support::Privileged()) {
     EXPECT_TRUE(fs::is_character_file(device));
   }
 }
@@ -456,19 +456,19 @@ TEST_F(SafeFileTest, KindOf) {
   Write(Path("file"), kOld);
   fs::create_symlink("file", Path("link"));
   fs::create_symlink("nowhere", Path("dangling"));
-  EXPECT_EQ(safeFile::KindOf(Path("file")), PathKind::Regular);
-  EXPECT_EQ(safeFile::KindOf(Path("link")), PathKind::Regular);
-  EXPECT_EQ(safeFile::KindOf(Path("absent")), PathKind::Absent);
-  EXPECT_EQ(safeFile::KindOf(Path("dangling")), PathKind::Absent);
-  EXPECT_EQ(safeFile::KindOf(Path("absent/below")), PathKind::Absent);
-  EXPECT_EQ(safeFile::KindOf(Path("file/below")), PathKind::Other);
-  EXPECT_EQ(safeFile::KindOf(dir_), PathKind::Other);
-  EXPECT_EQ(safeFile::KindOf("/dev/null"), PathKind::Other);
+  EXPECT_EQ(safefile::KindOf(Path("file")), PathKind::Regular);
+  EXPECT_EQ(safefile::KindOf(Path("link")), PathKind::Regular);
+  EXPECT_EQ(safefile::KindOf(Path("absent")), PathKind::Absent);
+  EXPECT_EQ(safefile::KindOf(Path("dangling")), PathKind::Absent);
+  EXPECT_EQ(safefile::KindOf(Path("absent/below")), PathKind::Absent);
+  EXPECT_EQ(safefile::KindOf(Path("file/below")), PathKind::Other);
+  EXPECT_EQ(safefile::KindOf(dir_), PathKind::Other);
+  EXPECT_EQ(safefile::KindOf("/dev/null"), PathKind::Other);
 }
 
 TEST_F(SafeFileTest, MissingFolderFails) {
-  EXPECT_EQ(safeFile::WriteWhole(Path("missing/asha.ved"), kNew).error, std::errc::no_such_file_or_directory);
-  EXPECT_FALSE(safeFile::WriteWhole("", kNew));
+  EXPECT_EQ(safefile::WriteWhole(Path("missing/asha.ved"), kNew).error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(safefile::WriteWhole("", kNew));
   EXPECT_TRUE(Names().empty());
 }
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-using startUp::CommandLine;
-using startUp::ParseCommandLine;
+using shell::CommandLine;
+using shell::ParseCommandLine;
 using Action = CommandLine::Action;
 
 TEST(CommandLine, WhatEachLineAsks) {
@@ -40,16 +40,16 @@ TEST(CommandLine, WhatEachLineAsks) {
     EXPECT_EQ(line.files, c.files) << shown;
     EXPECT_EQ(line.refusal.empty(), c.action != Action::Refuse) << shown;
   }
-  EXPECT_EQ(startUp::VersionText(), std::string("tarovel ") + version::kVersion + "\n");
+  EXPECT_EQ(shell::VersionText(), std::string("tarovel ") + version::kVersion + "\n");
 }
 
 // Every option and variable the help names is in the manual page, and the
 // page names this version.
 TEST(CommandLine, TheManualPageFollowsTheHelp) {
-  const std::string page = manualPage::Text(TAROVEL_MAN_PAGE);
+  const std::string page = support::ManualPageText(TAROVEL_MAN_PAGE);
   ASSERT_FALSE(page.empty()) << TAROVEL_MAN_PAGE;
   EXPECT_NE(page.find(std::string("\"tarovel ") + version::kVersion + "\""), std::string::npos);
-  const std::vector<std::string> named = manualPage::NamedIn(startUp::HelpText());
+  const std::vector<std::string> named = support::OptionsNamedIn(shell::HelpText());
   EXPECT_GE(named.size(), 7u);
   for (const std::string& word : named) EXPECT_NE(page.find(word), std::string::npos) << word << " is not in the page";
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using modEphemeris::CivilDate;
+using engine::CivilDate;
 
 TEST(UpdateReminder, DayCountsBothWays) {
   const CivilDate today{2026, 12, 12};
@@ -28,37 +28,37 @@ TEST(UpdateReminder, DayCountsBothWays) {
       {"2026-13-01", false},
   };
   for (const auto& c : cases) {
-    const auto decision = startUp::DecideUpdateReminder(c.stored, today);
+    const auto decision = shell::DecideUpdateReminder(c.stored, today);
     EXPECT_EQ(decision.ask, c.ask) << c.stored;
     EXPECT_TRUE(decision.store) << c.stored;  // today's date is stored whatever happens
   }
-  EXPECT_EQ(startUp::FormatStoredDate({1999, 3, 7}), "1999-03-07");
-  EXPECT_EQ(startUp::DaysBetween({2024, 2, 28}, {2024, 3, 1}), 2);  // a leap day between
+  EXPECT_EQ(shell::FormatStoredDate({1999, 3, 7}), "1999-03-07");
+  EXPECT_EQ(shell::DaysBetween({2024, 2, 28}, {2024, 3, 1}), 2);  // a leap day between
 }
 
 TEST(FrontLabel, RoundsHalvesToEven) {
-  using startUp::FrontLabel;
-  EXPECT_EQ(startUp::ChooseFrontLabel(0.0), FrontLabel::Cobrand);
-  EXPECT_EQ(startUp::ChooseFrontLabel(0.25), FrontLabel::FullBrand);    // 2.5 -> 2
-  EXPECT_EQ(startUp::ChooseFrontLabel(0.5), FrontLabel::FullBrand);     // 4
-  EXPECT_EQ(startUp::ChooseFrontLabel(0.75), FrontLabel::FullBrand);    // 5.5 -> 6
-  EXPECT_EQ(startUp::ChooseFrontLabel(0.99), FrontLabel::Unchanged);    // 6.94 -> 7
-  EXPECT_EQ(startUp::ChooseFrontLabel(1.0 / 3), FrontLabel::Cobrand);   // 3
+  using shell::FrontLabel;
+  EXPECT_EQ(shell::ChooseFrontLabel(0.0), FrontLabel::Cobrand);
+  EXPECT_EQ(shell::ChooseFrontLabel(0.25), FrontLabel::FullBrand);    // 2.5 -> 2
+  EXPECT_EQ(shell::ChooseFrontLabel(0.5), FrontLabel::FullBrand);     // 4
+  EXPECT_EQ(shell::ChooseFrontLabel(0.75), FrontLabel::FullBrand);    // 5.5 -> 6
+  EXPECT_EQ(shell::ChooseFrontLabel(0.99), FrontLabel::Unchanged);    // 6.94 -> 7
+  EXPECT_EQ(shell::ChooseFrontLabel(1.0 / 3), FrontLabel::Cobrand);   // 3
   // Over the unit interval: co-brand 5/12, fully-branded 6/12, unchanged 1/12.
-  std::map<startUp::FrontLabel, int> counts;
+  std::map<shell::FrontLabel, int> counts;
   const int n = 120000;
-  for (int i = 0; i < n; ++i) ++counts[startUp::ChooseFrontLabel((i + 0.5) / n)];
+  for (int i = 0; i < n; ++i) ++counts[shell::ChooseFrontLabel((i + 0.5) / n)];
   EXPECT_NEAR(counts[FrontLabel::Cobrand], n * 5 / 12, n / 1000);
   EXPECT_NEAR(counts[FrontLabel::FullBrand], n * 6 / 12, n / 1000);
   EXPECT_NEAR(counts[FrontLabel::Unchanged], n * 1 / 12, n / 1000);
 }
 
-referral::ReferralTexts Filled() {
+shell::ReferralTexts Filled() {
   return {"Asha", "asha@example.com", "Try this", "Ravi", "ravi@example.org"};
 }
 
 TEST(ReferAFriend, ChecksInOrder) {
-  using referral::ReferralTexts;
+  using shell::ReferralTexts;
   struct Case {
     ReferralTexts texts;
     const char* message;
@@ -85,18 +85,18 @@ TEST(ReferAFriend, ChecksInOrder) {
       {placeholderMessage, "Please Enter Your Message"},
       {noFriend, "Please Enter Your Friend's Name"},
   };
-  for (const auto& c : cases) EXPECT_EQ(referral::CheckReferral(c.texts).message, c.message) << c.message;
-  EXPECT_TRUE(referral::CheckReferral(Filled()).ok);
+  for (const auto& c : cases) EXPECT_EQ(shell::CheckReferral(c.texts).message, c.message) << c.message;
+  EXPECT_TRUE(shell::CheckReferral(Filled()).ok);
   ReferralTexts bothBlank = Filled();
   bothBlank.yourEmail = bothBlank.friendEmail = "";
-  EXPECT_EQ(referral::CheckReferral(bothBlank).message, "Please Enter Distinct Email Addresses");
+  EXPECT_EQ(shell::CheckReferral(bothBlank).message, "Please Enter Distinct Email Addresses");
 }
 
 TEST(ReferAFriend, AddressKeepsKeysAndEscapesValues) {
-  referral::ReferralTexts t = Filled();
+  shell::ReferralTexts t = Filled();
   t.yourName = "  Asha & Co ";
   t.message = "Try it #1: 100% free? yes=please\u00E9";
-  const std::string address = referral::ReferralAddress("https://site.example", t);
+  const std::string address = shell::ReferralAddress("https://site.example", t);
   EXPECT_EQ(address,
             "https://site.example/tarovel-free-vedic-ascendant/ssd.php?page=quennel-refer-a-friend"
             "&taf1=Asha%20%26%20Co&taf2=asha%40example.com"

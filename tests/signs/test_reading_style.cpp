@@ -12,7 +12,7 @@
 
 #include "signs/LagnaInformation.h"
 
-using namespace modLagnaInformation;
+using namespace signs;
 
 namespace {
 

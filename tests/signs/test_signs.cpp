@@ -13,7 +13,7 @@
 
 #include "signs/LagnaInformation.h"
 
-using namespace modLagnaInformation;
+using namespace signs;
 
 namespace {
 

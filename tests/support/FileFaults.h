@@ -12,7 +12,7 @@
 #include <csignal>
 #include <cstdint>
 
-namespace fileFaults {
+namespace support {
 
 // Writes past `bytes` in any file fail with EFBIG, as on a full disk, for
 // the lifetime of this object. The signal such a write raises is ignored,
@@ -69,4 +69,4 @@ class AsPlainUser {
 // Whether this process may make files owned by others and device nodes.
 inline bool Privileged() { return ::geteuid() == 0; }
 
-}  // namespace fileFaults
+}  // namespace support

@@ -10,12 +10,12 @@
 #include "engine/Ephemeris.h"
 #include "planets/Planets.h"
 
-namespace testing_positions {
+namespace support {
 
-inline planets::Positions Made(double ascendant, const std::array<double, planets::kGrahaCount>& longitudes,
+inline planets::Positions MadePositions(double ascendant, const std::array<double, planets::kGrahaCount>& longitudes,
                                std::initializer_list<planets::Graha> retrograde) {
-  modEphemeris::EngineState state;
-  modEphemeris::LoadMoonTables(state);
+  engine::EngineState state;
+  engine::LoadMoonTables(state);
   planets::Positions p;
   p.ok = true;
   const int ascendantSign = planets::SignOf(ascendant);
@@ -29,4 +29,4 @@ inline planets::Positions Made(double ascendant, const std::array<double, planet
   return p;
 }
 
-}  // namespace testing_positions
+}  // namespace support

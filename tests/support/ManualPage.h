@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace manualPage {
+namespace support {
 
 // The page's troff source, with its "\-" written as a plain "-".
-inline std::string Text(const std::string& path) {
+inline std::string ManualPageText(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -22,7 +22,7 @@ inline std::string Text(const std::string& path) {
 
 // The options ("-h", "--help") and environment variables ("TAROVEL_...")
 // that begin the indented lines of a help text, before their meaning.
-inline std::vector<std::string> NamedIn(const std::string& help) {
+inline std::vector<std::string> OptionsNamedIn(const std::string& help) {
   std::vector<std::string> named;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) {
@@ -37,4 +37,4 @@ inline std::vector<std::string> NamedIn(const std::string& help) {
   return named;
 }
 
-}  // namespace manualPage
+}  // namespace support

@@ -5,6 +5,6 @@
 
 namespace reference {
 
-void detail::Fail(const char* what) { throw modEphemeris::EngineFault(what); }
+void detail::Fail(const char* what) { throw engine::EngineFault(what); }
 
 }  // namespace reference

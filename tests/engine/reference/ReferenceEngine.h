@@ -14,10 +14,10 @@
 
 namespace reference {
 
-using modEphemeris::CivilDate;
-using modEphemeris::Clock;
-using modEphemeris::DefaultClock;
-using modEphemeris::EngineState;
+using engine::CivilDate;
+using engine::Clock;
+using engine::DefaultClock;
+using engine::EngineState;
 
 // The decimal constants the engine has always used. They are deliberately
 // not the full-precision values: the worked examples depend on them.

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "signs/Report.h"
+#include "report/SignReport.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(Report, LeoWholeText) {
-  const auto* leo = modLagnaInformation::FindSign("Leo");
+  const auto* leo = signs::FindSign("Leo");
   ASSERT_NE(leo, nullptr);
   const std::string text = report::PlainText(report::BuildReportRuns(*leo, kSite));
   EXPECT_EQ(text, ReadFile(std::string(TAROVEL_TEST_DATA) + "/report-leo.txt"));
 }
 
 TEST(Report, StylesOfTheFirstSection) {
-  const auto runs = report::BuildReportRuns(*modLagnaInformation::FindSign("Leo"), kSite);
+  const auto runs = report::BuildReportRuns(*signs::FindSign("Leo"), kSite);
   ASSERT_GE(runs.size(), 5u);
   EXPECT_EQ(runs[0].style, RunStyle::Heading);
   EXPECT_EQ(runs[0].text, "Common: \r\n");

@@ -25,7 +25,7 @@ std::string ReportFooter(std::string_view siteAddress);
 // The report of `sign`: for each section its heading, one line per row
 // (label, then value), an empty line and the footer; an empty line between
 // sections and no line break after the last footer.
-std::vector<ReportRun> BuildReportRuns(const modLagnaInformation::SignRecord& sign, std::string_view siteAddress);
+std::vector<ReportRun> BuildReportRuns(const signs::SignRecord& sign, std::string_view siteAddress);
 
 // The runs' texts joined: what the report reads as plain text.
 std::string PlainText(const std::vector<ReportRun>& runs);

@@ -1,10 +1,10 @@
-#include "signs/Report.h"
+#include "report/SignReport.h"
 
 namespace report {
 
 namespace {
 
-using modLagnaInformation::SignRecord;
+using signs::SignRecord;
 
 struct Row {
   const char* label;
