@@ -277,7 +277,7 @@ TEST(CommandLine, LanguageOfTheTextOutput) {
       {"HI", &loads, 2, "tarovel-cli: --lang \"HI\": expected en or hi\n"},
   };
   for (const auto& c : cases) {
-    const Result r = RunCli(With(kExample1, "--lang", c.lang), "", nullptr, c.useLanguage ? *c.useLanguage : nullptr);
+    const Result r = RunCli(With(kExample1Args, "--lang", c.lang), "", nullptr, c.useLanguage ? *c.useLanguage : nullptr);
     EXPECT_EQ(r.status, c.status) << c.lang << ' ' << r.err;
     EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.lang << ' ' << r.err;
   }
@@ -299,12 +299,12 @@ TEST(CommandLine, ALanguageLeavesJsonCsvAndMessagesEnglish) {
     std::vector<std::string> args;
     std::string input;
   } cases[] = {
-      {With(kExample1, "--json", ""), ""},
-      {With(With(With(kExample1, "--json", ""), "--periods", ""), "--windows", ""), ""},
+      {With(kExample1Args, "--json", ""), ""},
+      {With(With(With(kExample1Args, "--json", ""), "--periods", ""), "--windows", ""), ""},
       {{"--batch", "-"}, kHeader + row},
       {{"--batch", "-", "--json", "--periods", "--planets", "--windows", "--reading"}, kHeader + row},
-      {With(kExample1, "--date", "2000-02-30"), ""},
-      {With(kExample1, "--lon", "77.2089"), ""},
+      {With(kExample1Args, "--date", "2000-02-30"), ""},
+      {With(kExample1Args, "--lon", "77.2089"), ""},
       {{"--batch", "-", "--json"}, "no header\n"},
   };
   for (const auto& c : cases) {
