@@ -686,6 +686,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>भाषा (&amp;L)</translation>
+    </message>
+</context>
+<context>
     <name>Month</name>
     <message>
         <source>January</source>

@@ -176,6 +176,8 @@ QList<std::pair<QString, QString>> ReadableTexts(QWidget* widget) {
     cells(QModelIndex());
   }
   for (QAction* action : widget->actions()) {
+    // the Language menu names each language in itself
+    if (action->objectName().startsWith(QLatin1String("mnuLanguage"))) continue;
     add(action->menu() ? "menu" : "action", action->text());
     add("action tooltip", action->toolTip() == QString(action->text()).remove(QLatin1Char('&')) ? QString()
                                                                                                : action->toolTip());
