@@ -91,10 +91,11 @@ QString Plain(const QString& text) {
 
 // The English words of a text: runs of Latin letters (with digits after
 // them) once accelerators ("(&F)", "&F"), web addresses, file names and
-// patterns, the version ("v2.05") and the kept words are set aside.
+// patterns, quoted paths, the version ("v2.05") and the kept words are set
+// aside.
 QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept) {
   static const QRegularExpression kSetAside(QStringLiteral(
-      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\b\w+\.(ved|pdf|ini)\b)|(\bv\d+(\.\d+)*))"));
+      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\b\w+\.(ved|pdf|ini)\b)|(\bv\d+(\.\d+)*)|(["‘]/[^"’]*["’]))"));
   static const QRegularExpression kWord(QStringLiteral(R"([A-Za-z][A-Za-z0-9]*)"));
   static const QRegularExpression kBracketedSign(QStringLiteral(R"(\(([A-Za-z]+)\))"));
   static const QRegularExpression kZoneCode(QStringLiteral(R"(^[A-Z]{2,5}[0-9]*$)"));
@@ -359,7 +360,8 @@ void TestLanguageWindows::everyTextFits() {
 }
 
 // The messages the windows give, as the message boxes would show them: the
-// main window's checks, the report window's failures, the file dialogs'
+// main window's checks, its refusal of a letter in a number box and of a
+// file it cannot open, the report window's failures, the file dialogs'
 // titles and filters.
 void TestLanguageWindows::messagesInTheLanguage() {
   frmMain form;
@@ -377,6 +379,9 @@ void TestLanguageWindows::messagesInTheLanguage() {
     form.WriteBirthTexts(texts);
     form.ValidateBirthData();
   }
+  if (auto* zoneHour = form.findChild<QLineEdit*>(QStringLiteral("txtZoneHour"))) QTest::keyClicks(zoneHour, "a");
+  doubles_->files.openAnswers = {QStringLiteral("/nonexistent-folder/reading.ved")};
+  if (auto* open = form.findChild<QPushButton*>(QStringLiteral("cmdOpen"))) open->click();
   frmSave report(Reading());
   doubles_->files.saveAnswers = {QStringLiteral("/nonexistent-folder/reading.ved"),
                                  QStringLiteral("/nonexistent-folder/reading.pdf")};
@@ -387,11 +392,13 @@ void TestLanguageWindows::messagesInTheLanguage() {
   for (const platform::RecordedMessage& message : doubles_->messages.shown)
     if (const QStringList english = EnglishWords(message.text, false, false); !english.isEmpty())
       found << QStringLiteral("message box \"%1\": %2").arg(message.text, english.join(QLatin1Char(' ')));
-  for (const platform::FileDialogRequest& request : doubles_->files.saveRequests)
+  std::vector<platform::FileDialogRequest> requests = doubles_->files.saveRequests;
+  requests.insert(requests.end(), doubles_->files.openRequests.begin(), doubles_->files.openRequests.end());
+  for (const platform::FileDialogRequest& request : requests)
     for (const QString& text : {request.title, request.filter})
       if (const QStringList english = EnglishWords(text, false, false); !english.isEmpty())
         found << QStringLiteral("file dialog \"%1\": %2").arg(text, english.join(QLatin1Char(' ')));
-  QVERIFY2(doubles_->messages.shown.size() >= 9, "the checks and failures gave fewer messages than asked for");
+  QVERIFY2(doubles_->messages.shown.size() >= 11, "the checks and failures gave fewer messages than asked for");
   QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 messages hold English words (listed above)").arg(found.size())));
 }
 
