@@ -59,8 +59,9 @@ const std::set<QString> kKept = {
     QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
     QStringLiteral("Qt")};
 
-// A sign's English name stays English in the English-name field and in
-// brackets after the sign's name in the user's language.
+// A sign's English name stays English in the English-name field (a box of
+// its own, or the value alone after a label in the report) and in brackets
+// after the sign's name in the user's language.
 const std::set<QString> kSignNames = {
     QStringLiteral("Aries"), QStringLiteral("Taurus"),  QStringLiteral("Gemini"),      QStringLiteral("Cancer"),
     QStringLiteral("Leo"),   QStringLiteral("Virgo"),   QStringLiteral("Libra"),       QStringLiteral("Scorpio"),
@@ -103,6 +104,9 @@ QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept) {
   text.replace(kSetAside, QStringLiteral(" "));
   std::set<QString> bracketedSigns;
   for (auto match = kBracketedSign.globalMatch(text); match.hasNext();) bracketedSigns.insert(match.next().captured(1));
+  // the English-name field's line in the report: "<label>: Pisces"
+  static const QRegularExpression kFieldValue(QStringLiteral(R"(^[^:]+:\s*([A-Za-z]+)\s*$)"));
+  if (const auto field = kFieldValue.match(text); field.hasMatch()) bracketedSigns.insert(field.captured(1));
   QStringList words;
   for (auto match = kWord.globalMatch(text); match.hasNext();) {
     const QString word = match.next().captured();
