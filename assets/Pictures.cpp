@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "engine/Ephemeris.h"
+
 // The resources live in a static library: make sure the linker keeps them.
 static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
@@ -19,8 +21,12 @@ struct ResourceGuard {
 };
 void EnsureResources() { static const ResourceGuard guard; }
 
-const QStringList kSignKeys = {"Aquarius", "Aries",   "Cancer",      "Capricorn", "Gemini", "Leo",
-                               "Libra",    "Pisces",  "Sagittarius", "Scorpio",   "Taurus", "Virgo"};
+const QStringList kSignKeys = [] {
+  QStringList keys;
+  for (const char* name : engine::kSignNames) keys << QString::fromLatin1(name);
+  keys.sort(Qt::CaseSensitive);
+  return keys;
+}();
 }
 
 QPixmap Render(const QString& resource, const QSize& size) {

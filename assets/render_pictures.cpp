@@ -17,11 +17,9 @@
 #include <cstring>
 
 #include "assets/Pictures.h"
+#include "engine/Ephemeris.h"
 
 namespace {
-
-const char* const kZodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // the twelve signs and the default at 400 x 400, for the details
 bool SaveLarge(const char* path) {
@@ -31,7 +29,8 @@ bool SaveLarge(const char* path) {
   QPainter p(&sheet);
   for (int i = 0; i < 12; ++i)
     p.drawPixmap((i % 4) * kSide, (i / 4) * kSide,
-                 assets::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(kZodiac[i]), {kSide, kSide}));
+                 assets::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(QLatin1String(engine::kSignNames[i])),
+                                {kSide, kSide}));
   p.drawPixmap(0, 3 * kSide, assets::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
   p.drawPixmap(kSide, 3 * kSide, assets::Product(kSide));
   p.end();
@@ -91,7 +90,7 @@ int main(int argc, char** argv) {
 
   // the signs in zodiac order, not in the image list's alphabetical order
   for (int i = 0; i < 12; ++i)
-    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), assets::Sign(kZodiac[i]));
+    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), assets::Sign(QLatin1String(engine::kSignNames[i])));
 
   int y = kGap + 2 * (kSide + kGap);
   int x = kGap;

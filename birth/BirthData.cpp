@@ -142,6 +142,12 @@ void Copy(const BirthTexts& t, const ParsedBirth& n, engine::EngineState& s) {
   s.ZoneAheadFlag = t.zoneDirection == ZoneDirection::Ahead;
 }
 
+WholeMinutes ToWholeMinutes(double degrees) {
+  constexpr double kFarthest = 1000;  // keeps the rounding inside a long
+  const long minutes = std::lround(std::fmin(std::fabs(degrees), kFarthest) * 60);
+  return {minutes / 60, minutes % 60};
+}
+
 bool IsLeapYear(int year) { return year % 4 == 0; }
 
 Verdict ValidateBirthData(const BirthTexts& texts) { return Check(texts, Parse(texts)); }

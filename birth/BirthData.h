@@ -33,6 +33,17 @@ ZoneDirection ZoneDirectionOfText(std::string_view zoneHour);
 std::string ZoneHourText(int hours, int minutes, ZoneDirection direction);
 std::string ZoneMinuteText(int minutes, ZoneDirection direction);
 
+// Decimal degrees as the degree and minute boxes take them: the magnitude
+// to the nearest minute (28.6167 is 28 degrees 37 minutes). Beyond 1000
+// degrees it counts as 1000, which the checks refuse like any value beyond
+// a place on Earth.
+struct WholeMinutes {
+  long degrees = 0;
+  long minutes = 0;  // 0..59
+  long Total() const { return degrees * 60 + minutes; }
+};
+WholeMinutes ToWholeMinutes(double degrees);
+
 struct BirthTexts {
   std::string name;
   int monthIndex = 0;  // position in the month list, 0 = January

@@ -1,14 +1,15 @@
 #include "birth/BirthTime.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <new>
 #include <string_view>
 #include <utility>
 
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "engine/Vimshottari.h"
@@ -153,6 +154,8 @@ class AscendantMinutes {
     EngineState& record = minutes_.Set(minute);
     try {
       engine::CalcAscendant(record);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
       return -1;
     }
@@ -222,7 +225,9 @@ class MoonMinutes {
     EngineState& record = minutes_.Set(minute);
     try {
       engine::CalcMoon(record, clock_);
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {  // likewise
       return {};
     }
     const engine::NakshatraPlace n = engine::NakshatraOf(record.MoonLongitude);
@@ -235,11 +240,7 @@ class MoonMinutes {
 };
 
 // "09:05"
-std::string HoursAndMinutes(const ClockMinute& m) {
-  char text[sizeof "-2147483648:-2147483648"];
-  std::snprintf(text, sizeof text, "%02d:%02d", m.hour, m.minute);
-  return text;
-}
+std::string HoursAndMinutes(const ClockMinute& m) { return engine::TwoDigits(m.hour) + ":" + engine::TwoDigits(m.minute); }
 
 std::string MinutesText(int n) { return std::to_string(n) + (n == 1 ? " minute" : " minutes"); }
 

@@ -1,6 +1,8 @@
 #include "birth/Calculate.h"
 
+#include <algorithm>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "birth/Parsed.h"
@@ -13,12 +15,15 @@ namespace {
 
 constexpr std::size_t kSignAbbreviationLength = 3;
 
-// Runs one step; a failure is written down and the caller goes on.
+// Runs one step; a failure is written down and the caller goes on. Memory
+// running out is no failure of a step: the calculation ends there.
 template <class Body>
 void RunStep(Reading& reading, Step step, Body&& body) {
   try {
     body();
-  } catch (const std::exception& failure) {  // EngineFault, and whatever the library throws (bad_alloc)
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& failure) {  // EngineFault, and what a step throws of its own
     reading.faults.push_back({step, failure.what()});
   }
 }
@@ -34,6 +39,10 @@ const char* StepName(Step step) {
     case Step::LoadLagnaInformation: return "LoadLagnaInformation";
   }
   return "";
+}
+
+bool Reading::Failed(Step step) const {
+  return std::any_of(faults.begin(), faults.end(), [step](const StepFault& f) { return f.step == step; });
 }
 
 Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous) {

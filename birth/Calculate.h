@@ -40,15 +40,20 @@ struct Reading {
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }
+
+  // The step failed in this calculation.
+  bool Failed(Step step) const;
 };
 
 // Checks the texts; when they pass, copies them into the engine record of
 // `previous`, runs the ascendant and the Moon (the periods running on
 // `today`), takes the last three characters of the ascendant text as the
 // sign and looks it up. A step that fails is recorded in `faults` and the
-// next one still runs; the refused and the failed never throw. Give back the
-// reading of the previous calculation to carry its record over (a default
-// Reading is the record at program start: all zero and empty).
+// next one still runs; the refused and the failed never throw. Memory
+// running out is no failed step: std::bad_alloc leaves the calculation (and
+// the reading given back with it). Give back the reading of the previous
+// calculation to carry its record over (a default Reading is the record at
+// program start: all zero and empty).
 Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous = {});
 
 // Whether the in-place calculation copies the matched sign into `sign`.

@@ -4,16 +4,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 
 namespace chart {
 
 namespace {
-
-constexpr std::string_view kNames[kSignCount] = {"Aries", "Taurus",  "Gemini",      "Cancer",
-                                                 "Leo",   "Virgo",   "Libra",       "Scorpio",
-                                                 "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // South Indian: each sign's cell, clockwise round the border from Pisces at
 // the top left.
@@ -69,11 +66,6 @@ bool TakeNumber(std::string_view& text, int& value) {
   return true;
 }
 
-// "13°05'".
-std::string DegreesMinutes(int degrees, int minutes) {
-  return std::to_string(degrees) + "\u00B0" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "'";
-}
-
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
@@ -86,7 +78,13 @@ std::string_view LayoutKey(Layout layout) { return layout == Layout::NorthIndian
 
 Layout LayoutOfKey(std::string_view key) { return key == "North" ? Layout::NorthIndian : Layout::SouthIndian; }
 
-std::string_view SignName(int sign) { return sign < 0 || sign >= kSignCount ? std::string_view() : kNames[sign]; }
+std::string_view SignName(int sign) {
+  return sign < 0 || sign >= kSignCount ? std::string_view() : engine::kSignNames[sign];
+}
+
+std::string DegreesMinutes(int degrees, int minutes) {
+  return std::to_string(degrees) + "\u00B0" + engine::TwoDigits(minutes) + "'";
+}
 
 std::string_view SignAbbrev(int sign) {
   if (sign < 0 || sign >= kSignCount) return {};
@@ -156,9 +154,9 @@ std::string Label(const Body& body) {
 }
 
 std::string DegreeText(double longitude) {
-  const double within = std::fmod(std::fabs(longitude), 30.0);
+  const double within = std::fmod(std::fabs(longitude), engine::kDegreesPerSign);
   const int degrees = static_cast<int>(std::floor(within));
-  const int minutes = std::min(59, static_cast<int>(std::floor(60 * (within - degrees))));
+  const int minutes = std::min(59, static_cast<int>(std::floor(engine::kArcMinutesPerDegree * (within - degrees))));
   return DegreesMinutes(degrees, minutes);
 }
 

@@ -27,6 +27,9 @@ inline constexpr int kSignCount = 12;
 std::string_view SignName(int sign);    // "Aries"
 std::string_view SignAbbrev(int sign);  // "Ari", as the engine writes it
 
+// Whole degrees and minutes: "13°05'".
+std::string DegreesMinutes(int degrees, int minutes);
+
 struct Point {
   double x = 0, y = 0;
   friend bool operator==(const Point&, const Point&) = default;

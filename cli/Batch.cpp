@@ -18,6 +18,7 @@
 #include "cli/Output.h"
 #include "cli/ReadingJson.h"
 #include "cli/Windows.h"
+#include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
 
 namespace cli {
@@ -86,13 +87,6 @@ std::optional<Layout> LayoutOf(const std::vector<std::string_view>& header) {
     if (is(next, optional)) layout.at[optional] = static_cast<int>(next++);
   if (next != header.size()) return std::nullopt;
   return layout;
-}
-
-// Blanks around a cell are dropped, as the form trims its boxes.
-std::string_view Trimmed(std::string_view cell) {
-  while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
-  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
-  return cell;
 }
 
 // One row's cells by column, trimmed; those the atlas filled point into `fill`.
@@ -244,8 +238,10 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
   if (fields.size() != layout.columns)
     return Problem{"row", "",
                    "expected " + std::to_string(layout.columns) + " columns, found " + std::to_string(fields.size())};
+  // Blanks around a cell are dropped, as the form trims its boxes.
   for (std::size_t c = 0; c < kColumnCount; ++c)
-    r.cell[c] = layout.at[c] < 0 ? std::string_view() : Trimmed(fields[static_cast<std::size_t>(layout.at[c])]);
+    r.cell[c] =
+        layout.at[c] < 0 ? std::string_view() : engine::TrimBlanks(fields[static_cast<std::size_t>(layout.at[c])]);
   r.fromPlace.fill(false);
   r.placed = false;
   r.name = fields[0];

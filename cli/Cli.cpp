@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "birth/BirthData.h"
 #include "cli/Batch.h"
 #include "cli/Births.h"
 #include "cli/Grahas.h"
@@ -109,12 +110,12 @@ std::optional<Problem> Coordinate(const std::string& flag, const std::string& te
     const auto degrees = plain ? engine::ParseNumber(text) : std::nullopt;
     if (!degrees) return Problem{flag, text, expected};
     // beyond any place on Earth: the usual check refuses it, by these degrees
-    const long minutes = std::lround(std::fmin(std::fabs(*degrees), 1000.0) * 60);
-    deg = std::to_string(minutes / 60);
-    min = std::to_string(minutes % 60);
-    hemisphere = !(*degrees < 0) || minutes == 0;
+    const birth::WholeMinutes whole = birth::ToWholeMinutes(*degrees);
+    deg = std::to_string(whole.degrees);
+    min = std::to_string(whole.minutes);
+    hemisphere = !(*degrees < 0) || whole.Total() == 0;
     const std::string as = DegreesText(deg, min, hemisphere ? positive : negative);
-    if (std::fabs(*degrees) * 60 != static_cast<double>(minutes))
+    if (std::fabs(*degrees) * 60 != static_cast<double>(whole.Total()))
       err << "tarovel-cli: note: " << flag << ' ' << text << " is taken as " << as << ", to the nearest minute\n";
     return std::nullopt;
   }

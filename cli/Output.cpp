@@ -2,6 +2,7 @@
 
 #include "cli/CsvReader.h"
 #include "engine/Ephemeris.h"
+#include "engine/Utf8.h"
 
 #include <unistd.h>
 
@@ -54,55 +55,37 @@ void AppendCsvField(std::string& out, std::string_view field) {
   out.push_back('"');
 }
 
-void AppendShown(std::string& out, std::string_view text) {
+namespace {
+
+// A control character as a backslash escape: "\n", "\r", "\t", or the byte
+// in two hexadecimal digits after `hexPrefix` ("\x1b", "\u001b").
+void AppendEscaped(std::string& out, unsigned char byte, std::string_view hexPrefix) {
   static const char* const kHex = "0123456789abcdef";
+  switch (byte) {
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default:
+      out += hexPrefix;
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 15]);
+  }
+}
+
+}  // namespace
+
+void AppendShown(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::size_t control = ControlAt(text, i);
     if (control == 0) {
       out.push_back(text[i]);
       continue;
     }
-    switch (text[i]) {
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:  // each byte of it, a C1 control as its two
-        for (const char c : text.substr(i, control)) {
-          const auto byte = static_cast<unsigned char>(c);
-          out += "\\x";
-          out.push_back(kHex[byte >> 4]);
-          out.push_back(kHex[byte & 15]);
-        }
-        i += control - 1;
-    }
+    // each byte of it, a C1 control as its two
+    for (const char c : text.substr(i, control)) AppendEscaped(out, static_cast<unsigned char>(c), "\\x");
+    i += control - 1;
   }
 }
-
-namespace {
-
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is invalid.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = byte(i);
-  std::size_t n;
-  std::uint32_t cp;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-  else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-  else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-  else return 0;
-  if (i + n > text.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  // no overlong forms, no surrogates, nothing past U+10FFFF
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return n;
-}
-
-}  // namespace
 
 namespace {
 
@@ -117,7 +100,6 @@ constexpr std::array<bool, 256> kPlain = [] {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  static const char* const kHex = "0123456789abcdef";
   out.push_back('"');
   for (std::size_t i = 0; i < text.size();) {
     std::size_t run = i;
@@ -130,25 +112,14 @@ void AppendJsonString(std::string& out, std::string_view text) {
       out.push_back(static_cast<char>(c));
       ++i;
     } else if (c < 0x20) {
-      switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-          out += "\\u00";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 15]);
-      }
+      AppendEscaped(out, c, "\\u00");
       ++i;
+    } else if (const engine::Utf8Char character = engine::DecodeUtf8(text, i); character.valid) {
+      out.append(text.substr(i, character.length));
+      i += character.length;
     } else {
-      const std::size_t n = Utf8Length(text, i);
-      if (n == 0) {
-        out += "\xEF\xBF\xBD";  // U+FFFD for a byte that is not UTF-8
-        ++i;
-      } else {
-        out.append(text.substr(i, n));
-        i += n;
-      }
+      out += "\xEF\xBF\xBD";  // U+FFFD for a byte that is not UTF-8
+      ++i;
     }
   }
   out.push_back('"');

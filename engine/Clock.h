@@ -14,6 +14,9 @@ struct CivilDate {
 // True for a day that exists in the Gregorian calendar.
 bool IsRealDate(const CivilDate& date);
 
+// The days of a month (1..12) of the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -86,28 +86,9 @@ double Normalize360(double& angle) {
   return angle;
 }
 
-double detail::AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude) {
-  const double a = std::fabs(Finite(longitude));
-  double D = std::floor(a);
-  // Minutes and seconds lie in [0, 60): their floors are truncations.
-  const double f = a - D;
-  const int M = static_cast<int>(60 * f);
-  const double r = 60 * f - M;
-  const int S = static_cast<int>(60 * r);
-  // The sign, floor(D / 30); in integers for an ordinary D (see FloorDiv).
-  const double k = D <= 1e9 ? static_cast<double>(detail::FloorDiv(static_cast<std::int64_t>(D), 30))
-                            : std::floor(D / kDegreesPerSign);
-  D -= kDegreesPerSign * k;  // what subtracting 30 while D >= 30 leaves (D is whole)
-  const std::string_view sign = Group(signAbbrevs, k, 3);
-  text.Whole(D) << "\u00B0 ";
-  text.Whole(M) << "' ";
-  text.Whole(S) << "\" " << sign;
-  return k;
-}
-
 std::string FormatLongitude(const EngineState& state, double longitude) {
   detail::Text text;
-  detail::AppendLongitude(text, state.SignAbbrevs, longitude);
+  detail::AppendLongitude(text, detail::RecordSigns{state.SignAbbrevs}, longitude);
   return std::string(text.view());
 }
 
@@ -123,6 +104,13 @@ double CalcAyanamsa(double T) {
 
 bool ZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || s.Longitude < 0; }
 
+double InputLongitude(const EngineState& s) {
+  // Multiplying by -1 or 1 is exact, and -0 stays -0.
+  return (s.LongDeg + s.LongMin / 60.0) * (s.EastFlag ? -1.0 : 1.0);
+}
+
+bool InputZoneIsAhead(const EngineState& s) { return s.ZoneAheadFlag || InputLongitude(s) < 0; }
+
 BirthMoment BirthMomentOf(const EngineState& s) {
   // The flags choose signs; multiplying by -1 or 1 is exact (and -0 stays
   // -0), and the choice needs no branch.
@@ -130,9 +118,9 @@ BirthMoment BirthMomentOf(const EngineState& s) {
   BirthMoment m;
   m.localHours = s.BirthHour + s.BirthMinute / 60.0;
   m.zoneHours = s.ZoneHour + s.ZoneMinute / 60.0;
-  m.longitude = (s.LongDeg + s.LongMin / 60.0) * sign(s.EastFlag);    // East is negative
+  m.longitude = InputLongitude(s);                                    // East is negative
   m.latitude = (s.LatDeg + s.LatMin / 60.0) * sign(!s.NorthFlag);     // South is negative
-  const bool ahead = s.ZoneAheadFlag || m.longitude < 0;              // ZoneIsAhead of the new longitude
+  const bool ahead = InputZoneIsAhead(s);
   // Daylight saving always makes universal time one hour earlier (the
   // offset is never -0, so adding 0 without it changes nothing).
   m.zoneHours += s.DSTFlag ? sign(!ahead) : 0.0;
@@ -194,7 +182,7 @@ void CalcAscendant(EngineState& s) {
   s.Ascendant = s.Ascendant + s.Ayanamsa;
   Normalize360(s.Ascendant);  // sidereal
   detail::Text text;
-  detail::AppendLongitude(text, s.SignAbbrevs, s.Ascendant);
+  detail::AppendLongitude(text, detail::LoadedSigns{}, s.Ascendant);
   text.CopyTo(s.AscendantText);
 }
 

@@ -18,6 +18,8 @@ inline constexpr double kRadToDeg = 57.2957795130823;    // 180/pi, 15 digits
 inline constexpr double kPi = 3.14159265358979;          // 3.1e-15 below the double nearest pi
 inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has it
 inline constexpr const char* kSignAbbrevs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
+inline constexpr const char* kSignNames[12] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
 
 // The nine lords of the Vimshottari periods, in the order of kDashaLords,
@@ -78,6 +80,14 @@ std::string FormatLongitude(const EngineState& state, double longitude);
 // True when the zone offset is ahead of universal time: the zone's own flag
 // when set, else a place east of Greenwich (longitude below 0; -0 is West).
 bool ZoneIsAhead(const EngineState& state);
+
+// The longitude of the input fields in decimal degrees as the engine takes
+// it: positive West, East negative (0 degrees East is -0, which counts as
+// West). Unlike Longitude, it holds after CalcMoon has reused that field.
+double InputLongitude(const EngineState& state);
+
+// ZoneIsAhead for the input fields alone.
+bool InputZoneIsAhead(const EngineState& state);
 
 // The birth moment of the input fields, as the ascendant and the Moon take
 // it: local and zone hours (the zone after daylight saving, a magnitude),

@@ -64,8 +64,6 @@ constexpr double kDaysPerMonth = 30;
 
 constexpr int NextLord(int lord) { return lord + 1 == kLordCount ? 0 : lord + 1; }
 
-std::string_view Abbrev(const EngineState& s, int lord) { return detail::Group(s.DashaLords, lord, 2); }
-
 using Years = decltype(EngineState::DashaYears);  // the nine lords' and a tenth entry, 0 as loaded
 constexpr std::size_t kEntries = std::tuple_size_v<Years>;
 
@@ -126,7 +124,11 @@ struct Walk {
 
 // The walk through the nine periods from lord's: it stops in the first whose
 // end lies past `elapsed` (an end equal to it belongs to the next period);
-// one that never stops comes round to lord, at the end of all nine.
+// one that never stops comes round to lord, at the end of all nine. All
+// nine ends are read, from the last back, keeping the earliest past
+// `elapsed`: where the walk stops changes from birth to birth, and a loop
+// that left there was mispredicted about once a walk, which cost more time
+// than the ends it skipped.
 Walk WalkFrom(const std::array<Ends, kEntries>& ends, double elapsed, int lord) {
   const Ends& end = ends[detail::Index(lord, ends.size())];
   int steps = kLordCount;
@@ -138,6 +140,13 @@ Walk WalkFrom(const std::array<Ends, kEntries>& ends, double elapsed, int lord) 
   }
   const int reached = lord + steps;  // from the tenth entry the walk stops at once
   return {steps > 0 && reached >= kLordCount ? reached - kLordCount : reached, end[steps]};
+}
+
+// The end of all nine periods from lord's, where a walk that never stops
+// comes round (no lord follows the tenth entry).
+double CycleEnd(const std::array<Ends, kEntries>& ends, int lord) {
+  if (lord < 0 || lord >= kLordCount) detail::Fail("Subscript out of range");
+  return ends[static_cast<std::size_t>(lord)][kLordCount - 1];
 }
 
 // The sub-period and sub-sub-period lords where the fraction `remaining` of
@@ -157,7 +166,7 @@ PeriodLords LordsAt(const Periods& p, double elapsed, int lord) {
   elapsed = AddWhileNegative(Finite(elapsed), kDashaCycleDays);  // whole cycles back
   // Past the cycle's end the periods come round again (a walk past it would
   // stop on the first lord); fmod takes the whole cycles off exactly.
-  const double cycle = WalkFrom(p.dayEnds, std::numeric_limits<double>::infinity(), lord).end;
+  const double cycle = CycleEnd(p.dayEnds, lord);
   if (elapsed >= cycle && cycle > 0) elapsed = std::fmod(elapsed, cycle);
   const Walk major = WalkFrom(p.dayEnds, elapsed, lord);
   const double remaining = Div(major.end - elapsed, LengthOf(p.days, major.lord));
@@ -236,20 +245,47 @@ void AppendDate(Text& text, double x) {
 
 // ---- Texts ------------------------------------------------------------------
 
+// The lords' abbreviations, two letters each from the table of lords (fewer,
+// or none, where a caller has cut the record's table short): the record's,
+// or, for CalcMoon, which has just loaded it, the table as loaded, whose
+// letters are known when the program is compiled (so each abbreviation is
+// two bytes to copy).
+struct RecordAbbrevs {
+  std::string_view lords;
+  std::string_view operator()(int lord) const { return detail::Group(lords, lord, 2); }
+};
+struct LoadedAbbrevs {
+  std::string_view operator()(int lord) const { return RecordAbbrevs{kDashaLords}(lord); }
+};
+
+// The tables the outputs of a longitude are written from: the periods of
+// the years and the signs' and lords' abbreviations. The record's, or, for
+// CalcMoon, which has just loaded them, the tables as loaded.
+struct RecordTables {
+  Periods periods;
+  detail::RecordSigns sign;
+  RecordAbbrevs abbrev;
+};
+struct LoadedTables {
+  const Periods& periods = kLoadedPeriods;
+  detail::LoadedSigns sign;
+  LoadedAbbrevs abbrev;
+};
+
 // "Ma/Ju/Ve"
-void AppendLords(Text& text, const EngineState& s, const PeriodLords& lords) {
-  text << Abbrev(s, lords.major) << "/" << Abbrev(s, lords.sub) << "/" << Abbrev(s, lords.subSub);
+void AppendLords(Text& text, const auto& abbrev, const PeriodLords& lords) {
+  text << abbrev(lords.major) << "/" << abbrev(lords.sub) << "/" << abbrev(lords.subSub);
 }
 
-void WriteLords(std::string& field, const EngineState& s, const PeriodLords& lords) {
+void WriteLords(std::string& field, const auto& abbrev, const PeriodLords& lords) {
   Text text;
-  AppendLords(text, s, lords);
+  AppendLords(text, abbrev, lords);
   text.CopyTo(field);
 }
 
 // "Ma/Ma  (M/D/Y) 4/2/2006": the next major period and the day it starts.
-void AppendNextDasha(Text& text, const EngineState& s, int lord, double start) {
-  text << Abbrev(s, lord) << "/" << Abbrev(s, lord) << "  ";
+void AppendNextDasha(Text& text, const auto& abbrev, int lord, double start) {
+  text << abbrev(lord) << "/" << abbrev(lord) << "  ";
   AppendDate(text, start);
 }
 
@@ -281,22 +317,22 @@ struct LongitudeOutputs {
   PeriodEnd end;
   double sign;
 };
-LongitudeOutputs WriteOutputs(EngineState& s, const Periods& p, double lambda, std::string& longitudeText,
+LongitudeOutputs WriteOutputs(EngineState& s, const auto& tables, double lambda, std::string& longitudeText,
                               std::string& nakshatra, std::string& atBirth, std::string& nextDasha) {
   LongitudeOutputs out;
   {
     Text text;
-    out.sign = detail::AppendLongitude(text, s.SignAbbrevs, lambda);
+    out.sign = detail::AppendLongitude(text, tables.sign, lambda);
     text.CopyTo(longitudeText);
   }
   const double n = NakshatraCount(s, lambda);
   nakshatra.assign(s.NakshatraNames[static_cast<std::size_t>(n)]);
-  const BirthPeriods periods = PeriodsOfNakshatra(s, p, n);
-  WriteLords(atBirth, s, periods.lords);
+  const BirthPeriods periods = PeriodsOfNakshatra(s, tables.periods, n);
+  WriteLords(atBirth, tables.abbrev, periods.lords);
   const int major = periods.lords.major;
   {
     Text text;
-    AppendNextDasha(text, s, NextLord(major), periods.end);
+    AppendNextDasha(text, tables.abbrev, NextLord(major), periods.end);
     text.CopyTo(nextDasha);
   }
   out.end = {major, periods.end};
@@ -378,7 +414,8 @@ CivilDate DateOfDayNumber(double x) {
 
 PeriodEnd WriteLongitudeOutputs(EngineState& s, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& atBirth, std::string& nextDasha) {
-  return WriteOutputs(s, PeriodsOf(s.DashaYears), lambda, text, nakshatra, atBirth, nextDasha).end;
+  const RecordTables tables{PeriodsOf(s.DashaYears), {s.SignAbbrevs}, {s.DashaLords}};
+  return WriteOutputs(s, tables, lambda, text, nakshatra, atBirth, nextDasha).end;
 }
 
 std::string BalanceDifference(const EngineState& s, const PeriodEnd& geo, const PeriodEnd& topo) {
@@ -446,7 +483,8 @@ std::string DayNumberToDate(double x) {
 }
 
 std::string PeriodLordsAt(const EngineState& s, double elapsed, int lord) {
-  return Written([&](Text& text) { AppendLords(text, s, LordsAt(PeriodsOf(s.DashaYears), elapsed, lord)); });
+  const PeriodLords lords = LordsAt(PeriodsOf(s.DashaYears), elapsed, lord);
+  return Written([&](Text& text) { AppendLords(text, RecordAbbrevs{s.DashaLords}, lords); });
 }
 
 void CalcMoon(EngineState& s, const Clock& clock) {
@@ -517,22 +555,25 @@ void CalcMoon(EngineState& s, const Clock& clock) {
   // loaded in step 1.
   s.MoonLongitude += s.MoonAyanamsa;
   if (s.MoonLongitude < 0) s.MoonLongitude += 360;
-  const LongitudeOutputs geo = WriteOutputs(s, kLoadedPeriods, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
+  const LoadedTables tables{};
+  const LongitudeOutputs geo = WriteOutputs(s, tables, s.MoonLongitude, s.MoonLongitudeText, s.MoonNakshatra,
                                             s.MoonPeriodsAtBirth, s.MoonNextDasha);
   s.TopoMoonLongitude += s.MoonAyanamsa;
   if (s.TopoMoonLongitude < 0) s.TopoMoonLongitude += 360;
-  const LongitudeOutputs topo = WriteOutputs(s, kLoadedPeriods, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
+  const LongitudeOutputs topo = WriteOutputs(s, tables, s.TopoMoonLongitude, s.TopoMoonLongitudeText,
                                              s.TopoMoonNakshatra, s.TopoMoonPeriodsAtBirth, s.TopoMoonNextDasha);
   {
     Text text;
-    AppendBalanceDifference(text, kLoadedPeriods, geo.end, topo.end);
+    AppendBalanceDifference(text, tables.periods, geo.end, topo.end);
     text.CopyTo(s.DashaBalanceDifference);
   }
 
   const CivilDate today = clock.Today();
   const double todayNumber = detail::JulianDayNumber(today.month, today.day, today.year);
-  WriteLords(s.MoonPeriodsNow, s, LordsAt(kLoadedPeriods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
-  WriteLords(s.TopoMoonPeriodsNow, s, LordsAt(kLoadedPeriods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
+  WriteLords(s.MoonPeriodsNow, tables.abbrev,
+             LordsAt(tables.periods, todayNumber - geo.end.end, NextLord(geo.end.lord)));
+  WriteLords(s.TopoMoonPeriodsNow, tables.abbrev,
+             LordsAt(tables.periods, todayNumber - topo.end.end, NextLord(topo.end.lord)));
 
   // The sign is the one whose abbreviation ends the longitude's text (the
   // abbreviations hold no blanks); past Pisces the text ends in a quote

@@ -107,25 +107,31 @@ double PlainArgument(const Multiples& k, const Elements& el) {
   return k.d * el.D + k.m * el.M + k.mp * el.Mp + k.f * el.F;
 }
 
-// A term's sine or cosine, and its spread: how far it may lie from the
-// library's (0 when it is the library's), signed as the term's coefficient,
-// so that the wave less its spread gives the lower term and the wave plus
-// its spread the higher.
-struct Wave {
-  double value;
+// A term as the sums read it: its coefficient and E, and the spread of its
+// wave (its sine or cosine): how far the wave may lie from the library's (0
+// when it is the library's), signed as the coefficient, so that the wave
+// less its spread gives the lower term and the wave plus its spread the
+// higher.
+struct SummedTerm {
+  double coefficient;
   double spread;
+  bool e;
 };
 
-// A term's value from its sine or cosine w: coefficient x w, times E where
-// the term says (times 1 elsewhere, which changes nothing), rounded as the
-// sums have always rounded it.
-double TermValue(const Term& t, double w, double E) { return t.coefficient * w * (t.e ? E : 1); }
+// E to the power 0 and 1: a term takes the one its flag indexes, where a
+// branch on the flag was mispredicted often enough to cost more time.
+using PowersOfE = std::array<double, 2>;
 
-// The sums below are the one loop over a table, summing the terms from the
-// first on, in two forms. Every step of a term and of the sum rounds
-// monotonically, so a term computed from the wave less its error and from
-// the wave plus its error brackets the term the library's sine gives, and
-// sums of the brackets bracket the sum.
+// A term's value from its wave w: coefficient x w, times E where the term
+// says (times 1 elsewhere, which changes nothing), rounded as the sums have
+// always rounded it.
+double TermValue(const SummedTerm& t, double w, const PowersOfE& E) { return t.coefficient * w * E[t.e]; }
+
+// The sums below are each one loop over a table, summing the terms from the
+// first on. Every step of a term and of the sum rounds monotonically, so a
+// term computed from the wave less its error and from the wave plus its
+// error brackets the term the library's sine gives, and sums of the brackets
+// bracket the sum.
 
 struct Bounds {
   double low, high;
@@ -133,8 +139,8 @@ struct Bounds {
 
 // A term's bracket, for E > 0 (as it is wherever the waves are not the
 // library's).
-Bounds TermBracket(const Term& t, const Wave& w, double E) {
-  return {TermValue(t, w.value - w.spread, E), TermValue(t, w.value + w.spread, E)};
+Bounds TermBracket(const SummedTerm& t, double w, const PowersOfE& E) {
+  return {TermValue(t, w - t.spread, E), TermValue(t, w + t.spread, E)};
 }
 
 // The sum, the same double as from the library's sines: where the running
@@ -143,7 +149,7 @@ Bounds TermBracket(const Term& t, const Wave& w, double E) {
 // with the term, whatever the term within the bracket; else the term is
 // taken again with the library's sine, library(i).
 template <std::size_t N, class Fast, class Library>
-double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& library, double E) {
+double SumSeries(const std::array<SummedTerm, N>& terms, const Fast& wave, const Library& library, const PowersOfE& E) {
   double sum = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const Bounds b = TermBracket(terms[i], wave(i), E);
@@ -157,13 +163,21 @@ double SumSeries(const Term (&terms)[N], const Fast& wave, const Library& librar
 // again afterwards: where both bounds round to the same double there, so
 // does the sum, with no library call.
 template <std::size_t N, class Fast>
-Bounds SumBounds(const Term (&terms)[N], const Fast& wave, double E) {
+Bounds SumBounds(const std::array<SummedTerm, N>& terms, const Fast& wave, const PowersOfE& E) {
   Bounds sum{0, 0};
   for (std::size_t i = 0; i < N; ++i) {
     const Bounds b = TermBracket(terms[i], wave(i), E);
     sum.low += b.low;
     sum.high += b.high;
   }
+  return sum;
+}
+
+// The sum from the library's sines alone.
+template <std::size_t N, class Library>
+double LibrarySum(const std::array<SummedTerm, N>& terms, const Library& library, const PowersOfE& E) {
+  double sum = 0;
+  for (std::size_t i = 0; i < N; ++i) sum += TermValue(terms[i], library(i), E);
   return sum;
 }
 
@@ -415,7 +429,10 @@ Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
     // Turn by the rounding: sin(x + e) = sin x + e cos x, with e below 1e-10
     // within the centuries below (its square is far below the last place).
     const double e = RoundingError<k>(el);
-    return {z.c - e * z.s, z.s + e * z.c};
+    Phasor turned = z;
+    if constexpr (needs.cosine) turned.c = z.c - e * z.s;
+    if constexpr (needs.sine) turned.s = z.s + e * z.c;
+    return turned;
   }
 }
 
@@ -426,17 +443,32 @@ std::array<Phasor, kArgumentCount> ArgumentPhasors(const Elements& el, std::inde
   return {ArgumentPhasor<kArguments[I], kNeeds[I]>(el, powers)...};
 }
 
-// Each term's spread (see Wave).
+// A table's terms as the sums read them, with the spreads of the waves from
+// angle addition.
 template <std::size_t N>
-constexpr std::array<double, N> Spreads(const Term (&terms)[N], const std::array<unsigned char, N>& arguments) {
-  std::array<double, N> spread{};
-  for (std::size_t i = 0; i < N; ++i)
-    spread[i] = terms[i].coefficient < 0 ? -kWaveErrors[arguments[i]] : kWaveErrors[arguments[i]];
-  return spread;
+constexpr std::array<SummedTerm, N> Summed(const Term (&terms)[N], const std::array<unsigned char, N>& arguments) {
+  std::array<SummedTerm, N> summed{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const double error = kWaveErrors[arguments[i]];
+    summed[i] = {terms[i].coefficient, terms[i].coefficient < 0 ? -error : error, terms[i].e};
+  }
+  return summed;
 }
-constexpr auto kLongitudeSpreads = Spreads(kLongitudeTerms, kLongitudeArguments);
-constexpr auto kLatitudeSpreads = Spreads(kLatitudeTerms, kLatitudeArguments);
-constexpr auto kParallaxSpreads = Spreads(kParallaxTerms, kParallaxArguments);
+constexpr auto kLongitudeSeries = Summed(kLongitudeTerms, kLongitudeArguments);
+constexpr auto kLatitudeSeries = Summed(kLatitudeTerms, kLatitudeArguments);
+constexpr auto kParallaxSeries = Summed(kParallaxTerms, kParallaxArguments);
+
+// The arguments of the longitude come first among kArguments, in the order
+// of its terms, and the latitude's next: a term's wave is read from its place
+// in the table.
+constexpr bool ArgumentsInOrder(const auto& arguments, std::size_t first) {
+  for (std::size_t i = 0; i < arguments.size(); ++i)
+    if (arguments[i] != first + i) return false;
+  return true;
+}
+constexpr std::size_t kFirstLatitudeArgument = std::size(kLongitudeTerms);
+static_assert(ArgumentsInOrder(kLongitudeArguments, 0) &&
+              ArgumentsInOrder(kLatitudeArguments, kFirstLatitudeArgument));
 
 // The parallax's terms of 0.002 degrees or more whose waves are not the
 // library's: the widest of its brackets by far.
@@ -447,6 +479,14 @@ constexpr auto kWidestParallaxTerms = [] {
     widest[i] = (c >= 0.002 || c <= -0.002) && kWaveErrors[kParallaxArguments[i]] != 0;
   }
   return widest;
+}();
+
+// The parallax's terms with the library's cosines for the widest.
+constexpr auto kRefinedParallaxSeries = [] {
+  auto summed = kParallaxSeries;
+  for (std::size_t i = 0; i < summed.size(); ++i)
+    if (kWidestParallaxTerms[i]) summed[i].spread = 0;
+  return summed;
 }();
 
 // Angle addition is used within this many centuries of J2000.0 (the years
@@ -468,6 +508,7 @@ GeocentricMoon MoonSeries(double T) {
   el.Mp = Finite(kMoonMeanAnomaly.At(T)) * kDegToRad;
   el.F = Finite(kArgumentOfLatitude.At(T)) * kDegToRad;
   el.E = kEccentricityFactor.At(T);
+  const PowersOfE powers{1, el.E};
 
   // The library's sine or cosine of each term's argument.
   const auto sine = [&el](const Term* terms) {
@@ -476,46 +517,41 @@ GeocentricMoon MoonSeries(double T) {
   const auto cosine = [&el](const Term* terms) {
     return [&el, terms](std::size_t i) { return std::cos(PlainArgument(terms[i].k, el)); };
   };
-  const auto librarySine = [](const auto& library) {
-    return [&library](std::size_t i) { return Wave{library(i), 0}; };
-  };
   const auto sineL = sine(kLongitudeTerms), sineB = sine(kLatitudeTerms);
   const auto cosineP = cosine(kParallaxTerms);
 
   double sumL, sumB, sumP;
   if (std::fabs(T) <= kAngleAdditionCenturies) {
     const auto z = ArgumentPhasors(el, std::make_index_sequence<kArgumentCount>());
-    const auto wavesL = [&z](std::size_t i) { return Wave{z[kLongitudeArguments[i]].s, kLongitudeSpreads[i]}; };
-    const auto wavesB = [&z](std::size_t i) { return Wave{z[kLatitudeArguments[i]].s, kLatitudeSpreads[i]}; };
-    const auto wavesP = [&z](std::size_t i) { return Wave{z[kParallaxArguments[i]].c, kParallaxSpreads[i]}; };
+    const auto wavesL = [&z](std::size_t i) { return z[i].s; };
+    const auto wavesB = [&z](std::size_t i) { return z[kFirstLatitudeArgument + i].s; };
+    std::array<double, std::size(kParallaxTerms)> cosines{};
+    for (std::size_t i = 0; i < cosines.size(); ++i) cosines[i] = z[kParallaxArguments[i]].c;
+    const auto wavesP = [&cosines](std::size_t i) { return cosines[i]; };
     // The longitude's sum is added to L' (whose last place is 5.8e-11 degrees
     // in 1901), the parallax's to 0.950724, and nothing else uses them: both
     // additions round away the last bits of the sums nearly always. Where the
     // bounds agree after the addition, a bound stands in for the sum.
-    const Bounds L = SumBounds(kLongitudeTerms, wavesL, el.E);
-    sumL = Lp + L.low == Lp + L.high ? L.low : SumSeries(kLongitudeTerms, wavesL, sineL, el.E);
-    sumB = SumSeries(kLatitudeTerms, wavesB, sineB, el.E);
-    const Bounds P = SumBounds(kParallaxTerms, wavesP, el.E);
+    const Bounds L = SumBounds(kLongitudeSeries, wavesL, powers);
+    sumL = Lp + L.low == Lp + L.high ? L.low : SumSeries(kLongitudeSeries, wavesL, sineL, powers);
+    sumB = SumSeries(kLatitudeSeries, wavesB, sineB, powers);
+    const Bounds P = SumBounds(kParallaxSeries, wavesP, powers);
     if (kParallaxConstant + P.low == kParallaxConstant + P.high) {
       sumP = P.low;
     } else {
       // In doubt: the library's cosines for the terms with the widest
       // brackets, and the bounds again.
-      std::array<double, std::size(kParallaxTerms)> library{};
-      for (std::size_t i = 0; i < library.size(); ++i)
-        if (kWidestParallaxTerms[i]) library[i] = cosineP(i);
-      const auto refined = [&](std::size_t i) {
-        return kWidestParallaxTerms[i] ? Wave{library[i], 0} : wavesP(i);
-      };
-      const Bounds R = SumBounds(kParallaxTerms, refined, el.E);
+      for (std::size_t i = 0; i < cosines.size(); ++i)
+        if (kWidestParallaxTerms[i]) cosines[i] = cosineP(i);
+      const Bounds R = SumBounds(kRefinedParallaxSeries, wavesP, powers);
       sumP = kParallaxConstant + R.low == kParallaxConstant + R.high
                  ? R.low
-                 : SumSeries(kParallaxTerms, refined, cosineP, el.E);
+                 : SumSeries(kRefinedParallaxSeries, wavesP, cosineP, powers);
     }
   } else {
-    sumL = SumSeries(kLongitudeTerms, librarySine(sineL), sineL, el.E);
-    sumB = SumSeries(kLatitudeTerms, librarySine(sineB), sineB, el.E);
-    sumP = SumSeries(kParallaxTerms, librarySine(cosineP), cosineP, el.E);
+    sumL = LibrarySum(kLongitudeSeries, sineL, powers);
+    sumB = LibrarySum(kLatitudeSeries, sineB, powers);
+    sumP = LibrarySum(kParallaxSeries, cosineP, powers);
   }
 
   GeocentricMoon moon;

@@ -6,6 +6,7 @@
 // field only where the field does not hold it already.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/Checked.h"
+#include "engine/Ephemeris.h"
+#include "engine/Formulas.h"
 #include "engine/Numeric.h"
 
 namespace engine::detail {
@@ -37,7 +41,7 @@ class Text {
   Text& Whole(double x) {
     Reserve(kWholeTextSize);
     if (x >= 0 && x < 100) {  // degrees, minutes, seconds, days, months
-      const int n = static_cast<int>(x);
+      const unsigned n = static_cast<unsigned>(x);  // unsigned, whose n / 10 needs no correction for a sign
       const bool tens = n >= 10;
       char* out = end_;
       out[0] = static_cast<char>('0' + n / 10);  // overwritten by the units when there are no tens
@@ -98,9 +102,42 @@ inline bool Holds(const std::string& field, std::string_view value) {
   return field.size() == value.size() && Difference(field.data(), value.data(), value.size()) == 0;
 }
 
-// FormatLongitude's text, "D° M' S\" Abb", with the abbreviations given.
-// Returns the sign's index, floor(D / 30): 12 or more where the standard
-// abbreviations have none.
-double AppendLongitude(Text& text, std::string_view signAbbrevs, double longitude);
+// The signs' abbreviations, sign(text, k) writing sign k's: three letters
+// each from the table of signs (fewer, or none, where a caller has cut the
+// record's table short; none past its end). The record's, or, for
+// CalcAscendant and CalcMoon, which have just loaded it, the table as
+// loaded, whose letters are known when the program is compiled (so each
+// abbreviation is three bytes to copy).
+struct RecordSigns {
+  std::string_view signs;
+  void operator()(Text& text, double k) const { text << Group(signs, k, 3); }
+};
+struct LoadedSigns {
+  void operator()(Text& text, double k) const {  // k is not negative
+    if (k < 12) text << std::string_view(kSignAbbrevs + 3 * static_cast<int>(k), 3);
+  }
+};
+
+// FormatLongitude's text, "D° M' S\" Abb", with the signs' abbreviations
+// given. Returns the sign's index, floor(D / 30): 12 or more where the
+// standard abbreviations have none.
+double AppendLongitude(Text& text, const auto& sign, double longitude) {
+  const double a = std::fabs(Finite(longitude));
+  double D = std::floor(a);
+  // Minutes and seconds lie in [0, 60): their floors are truncations.
+  const double f = a - D;
+  const int M = static_cast<int>(60 * f);
+  const double r = 60 * f - M;
+  const int S = static_cast<int>(60 * r);
+  // The sign, floor(D / 30); in integers for an ordinary D (see FloorDiv).
+  const double k = D <= 1e9 ? static_cast<double>(FloorDiv(static_cast<std::int64_t>(D), 30))
+                            : std::floor(D / kDegreesPerSign);
+  D -= kDegreesPerSign * k;  // what subtracting 30 while D >= 30 leaves (D is whole)
+  text.Whole(D) << "\u00B0 ";
+  text.Whole(M) << "' ";
+  text.Whole(S) << "\" ";
+  sign(text, k);
+  return k;
+}
 
 }  // namespace engine::detail

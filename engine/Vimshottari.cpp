@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/Checked.h"
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 
 namespace engine {
@@ -55,13 +56,6 @@ void FillSubPeriods(MajorPeriod& major) {
   }
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
 // Whole months from one date to a later one: a month is complete on the
 // day of the month `from` fell on (a day the month lacks: on the next).
 // Counted in 64 bits: any two years of ints are within them.
@@ -76,11 +70,6 @@ bool Before(const CivilDate& a, const CivilDate& b) {
 
 std::string Counted(int n, const char* unit) {
   return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
-}
-
-std::string TwoDigits(int n) {
-  std::string text(n < 10 ? 1 : 0, '0');
-  return text += std::to_string(n);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "birth/BirthData.h"
+
 namespace platform {
 
 QString PlaceLabel(const Place& place) {
@@ -157,9 +159,9 @@ std::vector<Place> PlaceIndex::Find(const QString& query) const {
 
 PlaceCoordinates CoordinatesOf(double latitude, double longitude) {
   const auto split = [](double degrees, QString& deg, QString& min) {
-    const long minutes = std::lround(std::fabs(degrees) * 60.0);
-    deg = QString::number(minutes / 60);
-    min = QString::number(minutes % 60);
+    const birth::WholeMinutes whole = birth::ToWholeMinutes(degrees);
+    deg = QString::number(whole.degrees);
+    min = QString::number(whole.minutes);
   };
   PlaceCoordinates c;
   split(latitude, c.latDeg, c.latMin);

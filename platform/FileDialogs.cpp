@@ -41,8 +41,7 @@ std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const File
   // The first time in the user's documents; after that where the last save
   // went, for readings and PDFs alike. Open dialogs and cancelled ones leave
   // it where it was.
-  static QString lastSaved;
-  QString folder = lastSaved;
+  QString folder = lastSavedFolder_;
   if (!QFileInfo(folder).isDir()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
@@ -56,7 +55,7 @@ std::optional<QString> QtFileDialogs::AskSaveFileName(QWidget* owner, const File
     dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().constFirst();
-  lastSaved = QFileInfo(chosen).absolutePath();
+  lastSavedFolder_ = QFileInfo(chosen).absolutePath();
   return chosen;
 }
 

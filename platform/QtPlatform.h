@@ -63,6 +63,9 @@ class QtFileDialogs final : public FileDialogs {
  public:
   std::optional<QString> AskSaveFileName(QWidget* owner, const FileDialogRequest& request) override;
   std::optional<QString> AskOpenFileName(QWidget* owner, const FileDialogRequest& request) override;
+
+ private:
+  QString lastSavedFolder_;  // empty until the first save in this run
 };
 
 // The system's printers through Qt Print Support, and PDF files.

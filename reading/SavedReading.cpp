@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "reading/LineCodec.h"
 
@@ -49,8 +50,7 @@ std::optional<int> MonthIndex(std::string_view text) {
 // universal time at a place the hemisphere rule would put behind it (West,
 // or longitude 0). Such a file reads back to the same ascendant.
 std::string ZoneHourText(const engine::EngineState& s) {
-  const double longitude = (s.LongDeg + s.LongMin / 60.0) * (s.EastFlag ? -1 : 1);  // as the engine has it
-  const bool hemisphereSaysAhead = longitude < 0;
+  const bool hemisphereSaysAhead = engine::InputLongitude(s) < 0;
   if (s.ZoneHour < 0) return std::to_string(s.ZoneHour);  // not a magnitude: written as it stands
   const bool marked = s.ZoneAheadFlag && !hemisphereSaysAhead;
   return birth::ZoneHourText(s.ZoneHour, s.ZoneMinute,

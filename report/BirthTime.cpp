@@ -1,7 +1,5 @@
 #include "report/BirthTime.h"
 
-#include <algorithm>
-
 #include "birth/BirthTime.h"
 #include "chart/Chart.h"
 #include "engine/Vimshottari.h"
@@ -10,11 +8,6 @@
 namespace report {
 
 namespace {
-
-bool StepFailed(const birth::Reading& reading, birth::Step step) {
-  return std::any_of(reading.faults.begin(), reading.faults.end(),
-                     [step](const birth::StepFault& f) { return f.step == step; });
-}
 
 std::string From(const birth::Run& run, const engine::CivilDate& birthDate) {
   return birth::ClockText(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
@@ -65,7 +58,7 @@ std::string LengthText(int minutes, bool open) {
 BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   BirthTimeSummary summary;
   const engine::EngineState& s = reading.engine;
-  if (!reading.verdict.ok || s.BirthYear == 0 || StepFailed(reading, birth::Step::CalcAscendant)) return summary;
+  if (!reading.verdict.ok || s.BirthYear == 0 || reading.Failed(birth::Step::CalcAscendant)) return summary;
   const std::optional<birth::TimeWindows> windows = birth::FindTimeWindows(s);
   if (!windows) return summary;
   summary.available = true;
@@ -83,7 +76,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   }
 
   const birth::MoonWindows& moon = windows->moon;
-  if (!StepFailed(reading, birth::Step::CalcMoon) && moon.sign.value >= 0 && moon.nakshatra.value >= 0) {
+  if (!reading.Failed(birth::Step::CalcMoon) && moon.sign.value >= 0 && moon.nakshatra.value >= 0) {
     const auto row = [&](const char* what, std::string value, const birth::Run& run) {
       summary.moon.push_back({what, std::move(value), From(run, date), To(run, date)});
     };

@@ -1,14 +1,9 @@
 #include "report/Planets.h"
 
-#include <algorithm>
-
-
 namespace report {
 
 std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node) {
-  const bool failed = std::any_of(reading.faults.begin(), reading.faults.end(), [](const birth::StepFault& f) {
-    return f.step == birth::Step::CalcAscendant || f.step == birth::Step::CalcMoon;
-  });
+  const bool failed = reading.Failed(birth::Step::CalcAscendant) || reading.Failed(birth::Step::CalcMoon);
   const engine::EngineState& s = reading.engine;
   if (!reading.verdict.ok || failed || s.AscendantText.empty() || s.MoonLongitudeText.empty()) return std::nullopt;
   return planets::Compute(s, node);

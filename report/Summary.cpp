@@ -1,9 +1,11 @@
 #include "report/Summary.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
+#include "chart/Chart.h"
+#include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 
@@ -16,20 +18,9 @@ using engine::EngineState;
 constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
 
-std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string SignedOffset(bool ahead, int hours, int minutes) {
   if (hours == 0 && minutes == 0) return "UTC";
-  return std::string("UTC") + (ahead ? "+" : "-") + std::to_string(hours) + ":" + TwoDigits(minutes);
-}
-
-std::string Angle(int degrees, int minutes) {
-  return std::to_string(degrees) + "\u00B0" + TwoDigits(minutes) + "'";
-}
-
-bool MoonStepFailed(const birth::Reading& reading) {
-  return std::any_of(reading.faults.begin(), reading.faults.end(),
-                     [](const birth::StepFault& f) { return f.step == birth::Step::CalcMoon; });
+  return std::string("UTC") + (ahead ? "+" : "-") + std::to_string(hours) + ":" + engine::TwoDigits(minutes);
 }
 
 std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(date); }
@@ -56,7 +47,7 @@ std::string Topocentric(const EngineState& s) {
   return text + ". The balances at birth differ by " + s.DashaBalanceDifference + ".";
 }
 
-constexpr int kCycleYears = 120;
+constexpr int kCycleYears = static_cast<int>(engine::kDashaCycleYears);
 
 // "first", "second", "third", "4th" ...
 std::string Ordinal(int n) {
@@ -88,11 +79,7 @@ std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today)
 std::string ZoneText(const EngineState& s) {
   // The direction as the engine takes it, from the input fields alone (the
   // derived longitude holds sidereal time once the Moon is computed).
-  EngineState probe;
-  probe.ZoneAheadFlag = s.ZoneAheadFlag;
-  probe.Longitude = s.LongDeg + s.LongMin / 60.0;
-  if (s.EastFlag) probe.Longitude = -probe.Longitude;
-  const bool ahead = engine::ZoneIsAhead(probe);
+  const bool ahead = engine::InputZoneIsAhead(s);
   std::string text = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
   if (!s.DSTFlag) return text + ", no daylight saving";
   // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
@@ -107,8 +94,8 @@ std::string DayAndMonth(const engine::CivilDate& date) {
 }
 
 std::string CoordinatesText(const EngineState& s) {
-  return Angle(s.LatDeg, s.LatMin) + (s.NorthFlag ? " N, " : " S, ") + Angle(s.LongDeg, s.LongMin) +
-         (s.EastFlag ? " E" : " W");
+  return chart::DegreesMinutes(s.LatDeg, s.LatMin) + (s.NorthFlag ? " N, " : " S, ") +
+         chart::DegreesMinutes(s.LongDeg, s.LongMin) + (s.EastFlag ? " E" : " W");
 }
 
 std::vector<Fact> BirthFacts(const birth::Reading& reading) {
@@ -118,7 +105,7 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
   facts.push_back({"Date", std::to_string(s.BirthDay) + " " + (month ? kMonthNames[s.BirthMonth - 1] : "") + " " +
                                std::to_string(s.BirthYear)});
-  facts.push_back({"Time", TwoDigits(s.BirthHour) + ":" + TwoDigits(s.BirthMinute)});
+  facts.push_back({"Time", engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)});
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
     const std::string_view trimmed = engine::TrimBlanks(*part);
@@ -198,7 +185,8 @@ std::string TabSeparated(const std::vector<PeriodRow>& rows) {
 MoonSummary DescribeMoon(const birth::Reading& reading) {
   MoonSummary m;
   const EngineState& s = reading.engine;
-  if (!reading.verdict.ok || MoonStepFailed(reading) || s.MoonLongitudeText.empty() || s.DashaLords.empty())
+  if (!reading.verdict.ok || reading.Failed(birth::Step::CalcMoon) || s.MoonLongitudeText.empty() ||
+      s.DashaLords.empty())
     return m;
   m.available = true;
   m.moon = {{"Moon longitude", s.MoonLongitudeText},
@@ -211,8 +199,11 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
       m.table->today.reset();
       m.table->todayRepeating.reset();
     }
-  } catch (const std::exception&) {
+  } catch (const engine::EngineFault&) {
     // The engine's texts still stand; only the table is missing.
+  } catch (const std::exception& failure) {
+    // The same, but no fault the engine knows of: a fault of the program.
+    std::cerr << "tarovel: the period table is left out: " << failure.what() << '\n';
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QWidget>
 
@@ -19,8 +20,8 @@
 #include "shell/frmFarewell.h"
 #include "shell/rules/StartUpRules.h"
 #include "widgets/SkipAndContinue.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 namespace {
 
@@ -180,9 +181,8 @@ void Session::Calculate() {
 void Session::CloseForTheNext(QWidget* window) {
   // Closed only to open the other: no exit window for this close.
   SkipAndContinue([&] {
-    swapping_ = true;
+    const QScopedValueRollback<bool> swapping(swapping_, true);
     if (window) window->close();
-    swapping_ = false;
   });
   SkipAndContinue([&] {
     if (farewell_) farewell_->hide();

@@ -11,8 +11,8 @@
 #include "platform/Platform.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/Platform.h"
 #include "widgets/LinkLabel.h"
 #include "shell/rules/ReferralRules.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
 
 namespace {
@@ -66,6 +66,25 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   setWindowTitle(Text(platform::kWindowCaption));
   widgets::UseVerdana(this);
 
+  QHBoxLayout* header = BuildHeader();
+  auto* recommendationLabel = new QLabel(Text(kRecommendation), this);
+  recommendationLabel->setObjectName(QStringLiteral("lblRecommend"));
+  recommendationLabel->setWordWrap(true);
+  QGroupBox* downloadFrame = BuildDownloadFrame();
+  QGroupBox* referFrame = BuildReferFrame();
+  QHBoxLayout* commands = BuildCommands();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(header);
+  layout->addWidget(recommendationLabel);
+  layout->addWidget(downloadFrame);
+  layout->addWidget(referFrame);
+  layout->addLayout(commands);
+  setMinimumWidth(480);
+  resize(540, sizeHint().height());
+}
+
+QHBoxLayout* frmFarewell::BuildHeader() {
   QLabel* iconPicture = widgets::ProductPicture(this, kIconSide, "picIcon");
 
   auto* headingLabel = new QLabel(Text(platform::kWindowCaption), this);
@@ -80,10 +99,16 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   appealLabel->setObjectName(QStringLiteral("lblAppeal"));
   appealLabel->setWordWrap(true);
 
-  auto* recommendationLabel = new QLabel(Text(kRecommendation), this);
-  recommendationLabel->setObjectName(QStringLiteral("lblRecommend"));
-  recommendationLabel->setWordWrap(true);
+  auto* header = new QHBoxLayout;
+  header->addWidget(iconPicture, 0, Qt::AlignTop);
+  auto* headerText = new QVBoxLayout;
+  headerText->addWidget(headingLabel);
+  headerText->addWidget(appealLabel);
+  header->addLayout(headerText, 1);
+  return header;
+}
 
+QGroupBox* frmFarewell::BuildDownloadFrame() {
   auto* downloadFrame = new QGroupBox(tr("Download Corvane Softwares"), this);
   downloadFrame->setObjectName(QStringLiteral("fraDownload"));
   auto* corvaneLink = new LinkLabel(tr("Click Here To Visit Corvane Softwares"), downloadFrame);
@@ -97,10 +122,14 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
     visitCheck->setChecked(false);
     widgets::OpenHomePage();
   });
+  setTabOrder(corvaneLink, visitCheck);
   auto* downloadLayout = new QVBoxLayout(downloadFrame);
   downloadLayout->addWidget(corvaneLink);
   downloadLayout->addWidget(visitCheck);
+  return downloadFrame;
+}
 
+QGroupBox* frmFarewell::BuildReferFrame() {
   auto* referFrame = new QGroupBox(tr("Refer A Friend"), this);
   referFrame->setObjectName(QStringLiteral("fraRefer"));
   auto* referLayout = new QGridLayout(referFrame);
@@ -118,31 +147,17 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   referButton->setObjectName(QStringLiteral("cmdRefer"));
   connect(referButton, &QPushButton::clicked, this, &frmFarewell::ReferAFriend);
   referLayout->addWidget(referButton, 3, 1, Qt::AlignRight);
+  return referFrame;
+}
 
+QHBoxLayout* frmFarewell::BuildCommands() {
   auto* exitButton = new QPushButton(tr("E&xit"), this);
   exitButton->setObjectName(QStringLiteral("cmdExit"));
   connect(exitButton, &QPushButton::clicked, this, &frmFarewell::exitRequested);
-
-  auto* header = new QHBoxLayout;
-  header->addWidget(iconPicture, 0, Qt::AlignTop);
-  auto* headerText = new QVBoxLayout;
-  headerText->addWidget(headingLabel);
-  headerText->addWidget(appealLabel);
-  header->addLayout(headerText, 1);
-
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(exitButton);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(header);
-  layout->addWidget(recommendationLabel);
-  layout->addWidget(downloadFrame);
-  layout->addWidget(referFrame);
-  layout->addLayout(buttons);
-  setMinimumWidth(480);
-  resize(540, sizeHint().height());
-  setTabOrder(corvaneLink, visitCheck);
+  return buttons;
 }
 
 QLineEdit* frmFarewell::AddReferralBox(const char* name, const char* placeholder) {

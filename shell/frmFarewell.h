@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 
 class frmFarewell : public QWidget {
@@ -28,6 +30,11 @@ class frmFarewell : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The parts of the window, top to bottom.
+  QHBoxLayout* BuildHeader();  // the icon, the heading and an appeal
+  QGroupBox* BuildDownloadFrame();
+  QGroupBox* BuildReferFrame();
+  QHBoxLayout* BuildCommands();
   QLineEdit* AddReferralBox(const char* name, const char* placeholder);
 
   QLineEdit* yourNameEdit_ = nullptr;

@@ -1,7 +1,7 @@
 // A label that reads as a web link: link colour, underlined, a hand pointer,
 // and clicked() on a left click, or on Enter or Space when it has the
 // keyboard (Tab stops on it). Screen readers see a link they can press.
-// Windows connect it to a modHelp page.
+// Windows connect it to one of the product's web pages (WebPages.h).
 #pragma once
 
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "widgets/Accessibility.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 PromotionPanel::PromotionPanel(const char* coBrandName, const QString& coBrandText, QWidget* parent)
     : QFrame(parent) {

@@ -2,18 +2,25 @@
 // is abandoned without a message, and the next one runs.
 #pragma once
 
+#include <QtGlobal>
+
 #include <exception>
+
+#include "engine/Ephemeris.h"
 
 namespace widgets {
 
-// Runs `step`; a failure it throws (an engine fault or any other standard
-// exception) ends the step and nothing more. Anything else is a bug and is
-// left to end the program where it can be seen.
+// Runs `step`. An engine fault ends the step and nothing more: that is how
+// the engine's runtime errors have always been met. Any other standard
+// exception ends it too, but is a fault of the program, so it is logged.
+// Anything else is left to end the program where it can be seen.
 template <class Step>
 void SkipAndContinue(Step&& step) {
   try {
     step();
-  } catch (const std::exception&) {  // engine::EngineFault is one
+  } catch (const engine::EngineFault&) {
+  } catch (const std::exception& failure) {
+    qWarning("tarovel: a step was abandoned: %s", failure.what());
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStringListModel>
 #include <QStyle>
 #include <QTime>
@@ -29,17 +30,6 @@ const char kPlaceByHand[] = "Place edited by hand: the atlas no longer updates t
 platform::Atlas& CurrentAtlas() { return *platform::Current().atlas; }
 
 }  // namespace
-
-struct CitySuggestions::Writing {
-  explicit Writing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-  ~Writing() { flag_ = before_; }
-  Writing(const Writing&) = delete;
-  Writing& operator=(const Writing&) = delete;
-
- private:
-  bool& flag_;
-  bool before_;
-};
 
 CitySuggestions::CitySuggestions(const Boxes& boxes, QObject* parent) : QObject(parent), boxes_(boxes) {
   setObjectName(QStringLiteral("citySuggestions"));
@@ -142,7 +132,7 @@ void CitySuggestions::ChooseRow(int row) {
 }
 
 void CitySuggestions::Choose(const platform::Place& place) {
-  const Writing writing(writing_);
+  const QScopedValueRollback<bool> writing(writing_, true);
   boxes_.city->setText(place.city);
   boxes_.state->setText(place.state);
   boxes_.country->setText(place.country);
@@ -166,7 +156,7 @@ void CitySuggestions::UpdateZone() {
       platform::FindZoneAtPlace(place_->timeZone.toUtf8(), place_->longitude, date, time);
   ShowNote(zone.note);
   if (!zone.ok) return;  // the note says the zone is unknown here; the boxes are the user's
-  const Writing writing(writing_);
+  const QScopedValueRollback<bool> writing(writing_, true);
   boxes_.zoneHour->setText(zone.zoneHour);
   boxes_.zoneMinute->setText(zone.zoneMinute);
   boxes_.dst->setChecked(zone.dst);

@@ -58,15 +58,12 @@ class CitySuggestions : public QObject {
   void LetGo(const QString& why);
   void ShowNote(const QString& text);
 
-  // Marks the boxes' changes as the program's own while it writes.
-  struct Writing;
-
   Boxes boxes_;
   QCompleter* completer_ = nullptr;
   QStringListModel* model_ = nullptr;
   QAbstractItemView* popup_ = nullptr;  // the completer's, once made
   std::vector<platform::Place> shown_;  // the popup's rows
   std::optional<platform::Place> place_;  // the chosen place, while the zone follows it
-  bool writing_ = false;
+  bool writing_ = false;  // the boxes' changes are the program's own while it writes
   bool prepared_ = false;
 };

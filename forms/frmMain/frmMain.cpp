@@ -31,7 +31,7 @@
 #include "platform/SearchPageLauncher.h"
 #include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
 
 using birth::Field;

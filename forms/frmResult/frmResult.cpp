@@ -34,8 +34,8 @@
 #include "widgets/PromotionPanel.h"
 #include "widgets/ReadOnlyBox.h"
 #include "widgets/SkipAndContinue.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 using signs::SignRecord;
 

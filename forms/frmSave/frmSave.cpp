@@ -17,7 +17,7 @@
 
 #include "chart/view/ChartPainter.h"
 #include "chart/view/ChartSettings.h"
-#include "forms/frmSave/modRTB.h"
+#include "forms/frmSave/ReportLinks.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
 #include "report/Planets.h"
@@ -26,8 +26,8 @@
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
 #include "widgets/SkipAndContinue.h"
+#include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
-#include "widgets/modHelp.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "shell/rules/StartUpRules.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
+#include "engine/Vimshottari.h"
 
 namespace shell {
 
@@ -30,11 +30,7 @@ std::optional<engine::CivilDate> ParseStoredDate(std::string_view text) {
 
 }  // namespace
 
-std::string FormatStoredDate(const engine::CivilDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
+std::string FormatStoredDate(const engine::CivilDate& date) { return engine::IsoDate(date); }
 
 long DaysBetween(const engine::CivilDate& from, const engine::CivilDate& to) {
   return static_cast<long>(engine::CalcJulianDay(to.month, to.day, to.year) -

@@ -365,7 +365,6 @@ TEST(CommandLine, HelpAndVersion) {
   const Result version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("tarovel-cli ") + TAROVEL_VERSION + "\n");
-  EXPECT_EQ(version.out, "tarovel-cli 2.05\n");
 }
 
 // A stream that takes nothing, as a full disk does.
@@ -386,6 +385,31 @@ TEST(CommandLine, LostOutputHasAStatusOfItsOwn) {
     std::ostringstream err;
     EXPECT_EQ(cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err), cli::kOutputLost) << argv[1];
     EXPECT_EQ(err.str(), "tarovel-cli: cannot write the output: the output stream failed\n");
+  }
+}
+
+// A string is valid JSON whatever its bytes: controls escaped, characters
+// kept whole, each byte that starts no character replaced on its own.
+TEST(Json, StringsEscapeControlsAndReplaceBrokenUtf8) {
+  const std::string kReplaced = "\uFFFD";
+  struct Case {
+    const char* name;
+    std::string text, json;
+  };
+  const Case cases[] = {
+      {"quote and backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"controls", "\n\r\t\x1b\x7f", "\"\\n\\r\\t\\u001b\x7f\""},
+      {"two, three and four bytes", "\u00e9\u20ac\U0001F600", "\"\u00e9\u20ac\U0001F600\""},
+      {"a lone continuation byte", "a\x80" "b", "\"a" + kReplaced + "b\""},
+      {"a sequence cut short", "\xE2\x82z", "\"" + kReplaced + kReplaced + "z\""},
+      {"overlong", "\xC0\xAF", "\"" + kReplaced + kReplaced + "\""},
+      {"a surrogate", "\xED\xA0\x80", "\"" + kReplaced + kReplaced + kReplaced + "\""},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\"" + kReplaced + kReplaced + kReplaced + kReplaced + "\""},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    cli::AppendJsonString(out, c.text);
+    EXPECT_EQ(out, c.json) << c.name;
   }
 }
 

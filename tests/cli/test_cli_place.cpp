@@ -1,32 +1,24 @@
 // --place end to end, through the installed libgeonames atlas and tzdata.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CliRun.h"
 #include "cli/AtlasPlaceLookup.h"
-#include "cli/Cli.h"
 #include "platform/GeonamesAtlas.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
+using support::Result;
 
+// The tool with the installed atlas, for a birth named Example on a fixed today.
 Result RunCli(std::vector<std::string> args) {
   static platform::GeonamesAtlas atlas;
   cli::AtlasPlaceLookup places(atlas);
-  args.insert(args.begin(), "tarovel-cli");
   args.insert(args.end(), {"--name", "Example", "--today", "2026-12-12"});
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, &places);
-  return {status, out.str(), err.str()};
+  return support::RunCli(std::move(args), "", &places);
 }
 
 std::string FromAscendant(const std::string& out) {

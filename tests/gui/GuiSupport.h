@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "version/Version.h"
+
+// The caption of every window: the product's name and this version.
+inline const QString kCaption = QStringLiteral("Tarovel Rorud Uvovaravi v" TAROVEL_VERSION);
 
 // The child of `root` named `name`; fails the test (and returns null) when
 // there is none of that type.

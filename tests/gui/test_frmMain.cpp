@@ -21,7 +21,7 @@
 #include "forms/frmMain/frmMain.h"
 #include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "GuiSupport.h"
 
 using platform::MessageIcon;
@@ -154,7 +154,7 @@ void TestFrmMain::Fill(const Form& form) {
 
 void TestFrmMain::startsEmptyWithFirstEntries() {
   QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
-  QCOMPARE(window_->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(window_->windowTitle(), kCaption);
 
   const struct {
     const char* name;
@@ -802,7 +802,7 @@ void TestFrmMain::modalWindowsOpen() {
   WhenModalShows([&](QWidget* modal) {
     seen = modal->objectName();
     QCOMPARE(modal->parentWidget(), window_);
-    QCOMPARE(modal->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+    QCOMPARE(modal->windowTitle(), kCaption);
     QTest::keyClick(modal, Qt::Key_Escape);
   });
   QTest::mouseClick(zoneHelpLink, Qt::LeftButton);

@@ -40,9 +40,10 @@
 #include "report/Planets.h"
 #include "report/Summary.h"
 #include "platform/RecordingPlatform.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
 #include "GuiSupport.h"
+#include "Golden.h"
 #include "../birth/ExampleOne.h"
 
 using signs::SignRecord;
@@ -85,15 +86,26 @@ const struct {
 const QStringList kMultiLineBoxes = {"txtLooks", "txtNature", "txtCareerAndFinance", "txtLoveAndDomesticLife",
                                      "txtHealth"};
 
-// The lucky captions: each prefix is followed by the Vedic name.
-const struct {
-  const char* label;
-  const char* prefix;
-} kLuckyCaptions[] = {
-    {"lblLuckyDays", "Lucky Days for "},         {"lblLuckyNumbers", "Lucky Numbers for "},
-    {"lblBestDirection", "Best Direction for "}, {"lblLuckyColors", "Lucky Colors for "},
-    {"lblLuckyGemstone", "Lucky Gemstone for "}, {"lblBestPeriodOfActivity", "Best Period Of Activity for "},
+// The captions of the sign's boxes with the Aries reading loaded, one a line:
+// the label, its text, its tip and the box it names for assistive tools.
+const char kCaptionsFile[] = "result-captions.txt";
+const QString kAriesVedicName = QStringLiteral("Mesha");
+
+// The lucky captions name the sign: a prefix followed by the Vedic name.
+struct LuckyCaption {
+  QByteArray label;
+  QString prefix;
 };
+std::vector<LuckyCaption> LuckyCaptions() {
+  std::vector<LuckyCaption> found;
+  for (const std::string& line : support::GoldenLines(kCaptionsFile)) {
+    const QStringList cells = QString::fromStdString(line).split(QLatin1Char('\t'));
+    if (cells.size() > 1 && cells[1].endsWith(QStringLiteral(" for ") + kAriesVedicName))
+      found.push_back({cells[0].toLatin1(), cells[1].chopped(kAriesVedicName.size())});
+  }
+  if (found.empty()) QTest::qFail("no lucky captions in the golden file", __FILE__, __LINE__);
+  return found;
+}
 
 // The text a box shows, whichever kind it is; fails on a name that is no box.
 QString BoxText(QObject* window, const char* name) {
@@ -149,7 +161,6 @@ class TestFrmResult : public QObject {
   void opensOnTheFirstTab();
   void boxesAreReadOnly();
 
-  void captionsAndTooltips_data();
   void captionsAndTooltips();
   void fixedTexts();
   void placement();
@@ -238,9 +249,9 @@ void TestFrmResult::showsTheReading() {
   QCOMPARE(vedicNameLabel->text(), vedicName);
   QCOMPARE(tabWidget->currentIndex(), 0);
   QCOMPARE(tabWidget->tabText(6), QStringLiteral("Lucky for ") + vedicName);
-  for (const auto& lucky : kLuckyCaptions) {
-    CHILD(label, QLabel, window, lucky.label);
-    QCOMPARE(label->text(), QString::fromLatin1(lucky.prefix) + vedicName);
+  for (const LuckyCaption& lucky : LuckyCaptions()) {
+    CHILD(label, QLabel, window, lucky.label.constData());
+    QCOMPARE(label->text(), lucky.prefix + vedicName);
   }
   for (const auto& b : kBoxes) {
     const QString shown = BoxText(window, b.box);
@@ -260,9 +271,9 @@ void TestFrmResult::emptySignShowsNothing() {
 
   QCOMPARE(vedicNameLabel->text(), QString());
   QCOMPARE(tabWidget->tabText(6), QStringLiteral("Lucky for "));
-  for (const auto& lucky : kLuckyCaptions) {
-    CHILD(label, QLabel, window, lucky.label);
-    QCOMPARE(label->text(), QString::fromLatin1(lucky.prefix));
+  for (const LuckyCaption& lucky : LuckyCaptions()) {
+    CHILD(label, QLabel, window, lucky.label.constData());
+    QCOMPARE(label->text(), lucky.prefix);
   }
   for (const auto& b : kBoxes) QVERIFY2(BoxText(window, b.box).isEmpty(), b.box);
   QCOMPARE(PictureShown(signPicture), kDefaultPicture);
@@ -351,67 +362,23 @@ void TestFrmResult::boxesAreReadOnly() {
 
 // --- fixed texts and layout -------------------------------------------------
 
-void TestFrmResult::captionsAndTooltips_data() {
-  QTest::addColumn<QString>("label");
-  QTest::addColumn<QString>("caption");  // with the Aries reading loaded
-  QTest::addColumn<QString>("tooltip");
-  const auto row = [](const char* label, const char* caption, const char* tooltip) {
-    QTest::newRow(label) << label << caption << tooltip;
-  };
-  row("Label2", "Rulling Planet", "This signifies the planet that exercises a powerful energy on the sign.");
-  row("Label4", "English Name", "This signifies the English name for the Vedic moon sign.");
-  row("Label3", "Inborn Nature", "This describes the human characteristics of this sign.");
-  row("Label5", "Symbol", "This signifies the picture associated with the moon sign.");
-  row("Label6", "Sign Color", "This signifies the color associated with the sign.");
-  row("Label7", "Type Of Sign", "This signifies the attitude of the people under this sign.");
-  row("Label8", "Gender", "The male rashis are more dynamic in nature while the female rashis are passive by nature.");
-  row("Label9", "Barren / Fruitful", "This classifies the signs on basis of fertility.");
-  row("Label10", "Sign Caste",
-      "This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya "
-      "(warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).");
-  row("Label11", "Sign Position",
-      "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).");
-  row("Label12", "Constituent Character",
-      "This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva "
-      "(Animal).");
-  row("Label13", "Part Of The Body", "This shows the parts of the bodies that the different signs represent.");
-  row("Label14", "Physique", "This signifies the general stature of people born under this sign.");
-  row("Label15", "Looks", "This signifies the physical appearance of people born under this sign.");
-  row("Label16", "Nature", "This signifies the human nature of people born under this sign.");
-  row("Label17", "Career And Finance", "This shows their career interests and financial habits.");
-  row("Label18", "Love And Domestic Life", "This signifies born under this sign.");
-  row("Label19", "Compatible With", "This signifies the other rashis/ moon signs that are compatible with this sign.");
-  row("Label20", "Not Compatible With",
-      "This signifies the other rashis/ moon signs that are not compatible with this sign.");
-  row("Label21", "Health", "This signifies the health issues of people born under this rashi.");
-  row("lblLuckyDays", "Lucky Days for Mesha", "This signifies the lucky days for people born under this sign.");
-  row("lblLuckyNumbers", "Lucky Numbers for Mesha",
-      "This signifies the lucky numbers for people born under this sign.");
-  row("lblBestDirection", "Best Direction for Mesha",
-      "This signifies the lucky directions for people born under this sign.");
-  row("lblLuckyColors", "Lucky Colors for Mesha", "This signifies the lucky colors for people born under this sign.");
-  row("lblLuckyGemstone", "Lucky Gemstone for Mesha",
-      "This signifies the lucky gemstones for people born under this sign.");
-  row("lblBestPeriodOfActivity", "Best Period Of Activity for Mesha",
-      "This shows the best period of the day when people of this sign are more active.");
-}
-
 void TestFrmResult::captionsAndTooltips() {
-  QFETCH(QString, label);
-  QFETCH(QString, caption);
-  QFETCH(QString, tooltip);
   frmResult* window = Open();
-  CHILD(found, QLabel, window, label.toLatin1().constData());
-  QCOMPARE(found->text(), caption);
-  QCOMPARE(found->toolTip(), tooltip);
-  // Assistive tools name the box after its caption.
-  QVERIFY2(found->buddy() && found->buddy()->objectName().startsWith(QLatin1String("txt")), qPrintable(label));
+  QStringList lines;
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    const QWidget* box = label->buddy();
+    if (!box) continue;
+    lines << QStringList{label->objectName(), label->text(), label->toolTip(), box->objectName()}.join(u'\t');
+  }
+  lines.sort();
+  const std::string difference = support::GoldenDifference(kCaptionsFile, (lines.join(u'\n') + u'\n').toStdString());
+  QVERIFY2(difference.empty(), difference.c_str());
 }
 
 void TestFrmResult::fixedTexts() {
   frmResult* window = Open();
   QCOMPARE(window->objectName(), QStringLiteral("frmResult"));
-  QCOMPARE(window->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(window->windowTitle(), kCaption);
   QCOMPARE(window->font().family(), QStringLiteral("Verdana"));
 
   CHILD(tabWidget, QTabWidget, window, "SST");

@@ -27,7 +27,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "reading/SavedReading.h"
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
@@ -177,7 +177,7 @@ void TestFrmSave::cleanup() {
 
 void TestFrmSave::windowLayout() {
   QCOMPARE(window_->objectName(), QStringLiteral("frmSave"));
-  QCOMPARE(window_->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(window_->windowTitle(), kCaption);
   QVERIFY(window_->isModal());
   CHILD(saveButton, QPushButton, window_, "cmdSave");
   CHILD(printButton, QPushButton, window_, "cmdPrint");

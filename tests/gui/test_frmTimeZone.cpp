@@ -83,7 +83,7 @@ void TestFrmTimeZone::listsEveryZoneInOrder() {
   QPointer<frmTimeZone> picker = OpenPicker();
   QVERIFY(picker);
   QCOMPARE(picker->objectName(), QStringLiteral("frmTimeZone"));
-  QCOMPARE(picker->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(picker->windowTitle(), kCaption);
   QVERIFY(picker->isModal());
   CHILD(list, QListWidget, picker.data(), "lstTimeZone");
   CHILD(quit, QPushButton, picker.data(), "cmdQuit");

@@ -494,9 +494,9 @@ void TestSession::farewellPlaceholdersAndBlanks() {
   main->close();
   frmFarewell* farewell = session_->Farewell();
   QVERIFY(QTest::qWaitForWindowExposed(farewell));
-  QCOMPARE(farewell->windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(farewell->windowTitle(), kCaption);
   CHILD(headingLabel, QLabel, farewell, "lblHeading");
-  QCOMPARE(headingLabel->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(headingLabel->text(), kCaption);
   CHILD(appealLabel, QLabel, farewell, "lblAppeal");
   QVERIFY(frmFarewell::Appeals().contains(appealLabel->text()));
   for (const QString& appeal : frmFarewell::Appeals()) {

@@ -1,12 +1,16 @@
-// The page links and the about box.
+// The page links, the about box, and the steps a window skips when they fail.
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/Ephemeris.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
-#include "widgets/modHelp.h"
+#include "widgets/SkipAndContinue.h"
+#include "widgets/WebPages.h"
 #include "GuiSupport.h"
+
+#include <stdexcept>
 
 class TestShell : public QObject {
   Q_OBJECT
@@ -18,6 +22,7 @@ class TestShell : public QObject {
   void aboutBoxLinksStayOpen_data();
   void aboutBoxLinksStayOpen();
   void aboutBoxOkCloses();
+  void skippedStepsAreLoggedUnlessTheEngineFaulted();
 };
 
 using PageOperation = void (*)();
@@ -54,7 +59,7 @@ void TestShell::aboutBoxContents() {
   platform::RecordingPlatform doubles;
   frmAbout about;
   QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
-  QCOMPARE(about.windowTitle(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(about.windowTitle(), kCaption);
   QVERIFY(about.isModal());
   QCOMPARE(about.font().family(), QStringLiteral("Verdana"));  // the request; the face may fall back
 
@@ -67,7 +72,7 @@ void TestShell::aboutBoxContents() {
   CHILD(homePageLink, QLabel, &about, "lblHomePage");
   CHILD(okButton, QPushButton, &about, "cmdOK");
   QVERIFY(!productPicture->pixmap().isNull());
-  QCOMPARE(title->text(), QStringLiteral("Tarovel Rorud Uvovaravi v2.05"));
+  QCOMPARE(title->text(), kCaption);
   QCOMPARE(Line1->frameShape(), QFrame::HLine);
   QVERIFY2(description->text().size() >= 400 && description->text().size() <= 480, qPrintable(description->text()));
   for (const char* word : {"Vedic ascendant", "Vedic astrology", "characteristics", "Rashi", "positive", "negative"})
@@ -121,6 +126,40 @@ void TestShell::aboutBoxOkCloses() {
   QCOMPARE(result, int(QDialog::Accepted));
   QVERIFY(!about.isVisible());
   QVERIFY(doubles.browser.opened.empty());
+}
+
+namespace {
+
+QStringList gWarnings;
+
+// The warnings `run` logs.
+template <class Run>
+QStringList WarningsOf(Run run) {
+  gWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) gWarnings << text;
+  });
+  run();
+  qInstallMessageHandler(previous);
+  return gWarnings;
+}
+
+}  // namespace
+
+void TestShell::skippedStepsAreLoggedUnlessTheEngineFaulted() {
+  bool nextRan = false;
+  const QStringList quiet = WarningsOf([&] {
+    widgets::SkipAndContinue([] { throw engine::EngineFault("Overflow"); });
+    widgets::SkipAndContinue([&] { nextRan = true; });
+  });
+  QVERIFY2(quiet.isEmpty(), qPrintable(quiet.join(u'\n')));
+  QVERIFY(nextRan);
+
+  const QStringList logged = WarningsOf([] {
+    widgets::SkipAndContinue([] { throw std::out_of_range("row 12 of 10"); });
+  });
+  QCOMPARE(logged.size(), 1);
+  QVERIFY2(logged[0].contains(QLatin1String("row 12 of 10")), qPrintable(logged[0]));
 }
 
 QTEST_MAIN(TestShell)

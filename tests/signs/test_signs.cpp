@@ -1,5 +1,5 @@
-// The sign table against the traditional values typed here once more, column by
-// column, the bounds of the readings, and the current-sign lookup.
+// The sign table against the traditional values (tests/golden/sign-fields.txt),
+// the bounds of the readings, and the current-sign lookup.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,98 +11,25 @@
 #include <string>
 #include <string_view>
 
+#include "Golden.h"
 #include "signs/LagnaInformation.h"
 
 using namespace signs;
 
 namespace {
 
-// ---- Expected short fields, one column per field, Aries to Pisces ----------
+// ---- The short fields, as tests/golden/sign-fields.txt holds them ----------
 
-struct Column {
-  const char* field;
-  std::string SignRecord::*member;
-  std::array<const char*, 12> values;
-};
-
-const Column kColumns[] = {
-    {"VedicName", &SignRecord::VedicName,
-     {"Mesha", "Vrishabha", "Mithuna", "Kataka", "Simha", "Kanya", "Thula", "Vrischika", "Dhanus",
-      "Makara", "Kumbha", "Meena"}},
-    {"EnglishName", &SignRecord::EnglishName,
-     {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
-      "Capricorn", "Aquarius", "Pisces"}},
-    {"RulingPlanet", &SignRecord::RulingPlanet,
-     {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
-      "Saturn", "Jupiter"}},
-    {"Symbol", &SignRecord::Symbol,
-     {"The Ram", "The Bull", "The Twins", "The Crab", "The Lion", "The Virgin", "The Balance",
-      "The Scorpion", "The Archer", "The Crocodile", "The Water Carrier", "The Double Fish"}},
-    {"Element", &SignRecord::Element,
-     {"Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air",
-      "Water"}},
-    {"SignColor", &SignRecord::SignColor,
-     {"Red, Brown, Copper", "White", "Green", "Pink", "White", "Multicolored", "Black",
-      "Reddish Brown", "Yellowish brown", "Multicolored", "Deep Brown", "Blue"}},
-    {"SignType", &SignRecord::SignType,
-     {"Movable", "Fixed", "Mixed", "Movable", "Fixed", "Mixed", "Movable", "Fixed", "Mixed",
-      "Movable", "Fixed", "Mixed"}},
-    {"Gender", &SignRecord::Gender,
-     {"Male", "Female", "Female", "Female", "Male", "Female", "Male", "Female", "Male", "Female",
-      "Male", "Female"}},
-    {"BestPeriodOfActivity", &SignRecord::BestPeriodOfActivity,
-     {"Night", "Night", "Night", "Night", "Day", "Day", "Day", "Day", "Night", "Night", "Day",
-      "Day"}},
-    {"Fruitfulness", &SignRecord::Fruitfulness,
-     {"Barren", "Semi-Fruitful", "Barren", "Fruitful", "Barren", "Barren", "Semi-Fruitful",
-      "Fruitful", "Semi-Fruitful", "Barren", "Semi-Fruitful", "Fruitful"}},
-    {"SignCaste", &SignRecord::SignCaste,
-     {"Kshatriya", "Vaisya", "Sudra", "Brahmana", "Kshatriya", "Vaisya", "Sudra", "Brahmana",
-      "Kshatriya", "Vaisya", "Sudra", "Brahmana"}},
-    {"SignPosition", &SignRecord::SignPosition,
-     {"Dwara", "Bahya", "Garbha", "Dwara", "Bahya", "Garbha", "Dwara", "Bahya", "Garbha", "Dwara",
-      "Bahya", "Garbha"}},
-    {"ConstituentCharacter", &SignRecord::ConstituentCharacter,
-     {"Mineral (Dhatu)", "Vegetable (Moola)", "Animal (Jeeva)", "Mineral (Dhatu)",
-      "Vegetable (Moola)", "Animal (Jeeva)", "Mineral (Dhatu)", "Vegetable (Moola)",
-      "Animal (Jeeva)", "Mineral (Dhatu)", "Vegetable (Moola)", "Animal (Jeeva)"}},
-    {"LuckyDays", &SignRecord::LuckyDays,
-     {"Monday, Tuesday", "Thursday, Friday", "Monday, Wednesday", "Monday, Thursday",
-      "Sunday, Monday", "Wednesday, Friday", "Friday, Wednesday, Thursday",
-      "Monday, Tuesday, Thursday", "Sunday, Thursday", "Saturday, Wednesday",
-      "Thursday, Friday, Saturday", "Thursday, Monday, Tuesday"}},
-    {"LuckyNumbers", &SignRecord::LuckyNumbers,
-     {"9, 1", "2, 8", "3, 7", "2, 7, 9", "1, 4, 5, 9", "2, 3, 5, 6", "1, 2, 4", "3, 7, 9",
-      "3, 5, 6, 8", "6, 8, 9", "2, 3, 7, 9", "1, 3, 4"}},
-    {"BestDirection", &SignRecord::BestDirection,
-     {"East", "South", "West", "North", "East", "South", "West", "North", "East", "South", "West",
-      "North"}},
-    {"LuckyColors", &SignRecord::LuckyColors,
-     {"Red, Brown, Copper", "Pink, Green", "Yellow, Purple, Blue", "White, Red, Yellow",
-      "Orange, Red, Green", "Green", "White, Green, Yellow", "Brown, Red, Yellow, White",
-      "Yellow, Gray, Brown", "Black, Blue", "Blue, Black", "Pink, Cream"}},
-    {"LuckyGemstone", &SignRecord::LuckyGemstone,
-     {"Coral", "Diamond", "Emerald", "Pearl", "Ruby", "Emerald", "Diamond", "Coral",
-      "Yellow Sapphire", "Blue Sapphire", "Blue Sapphire", "Yellow Sapphire"}},
-    {"PartOfTheBody", &SignRecord::PartOfTheBody,
-     {"Head", "Face", "Shoulders", "Chest", "Heart & Stomach", "Abdomen", "Lower Abdomen & Groin",
-      "External Genitalia", "Thighs", "Knees", "Calves", "Feet"}},
-    {"Physique", &SignRecord::Physique,
-     {"Short", "Short", "Even", "Even", "Tall", "Tall", "Tall", "Tall", "Even", "Even", "Short",
-      "Short"}},
-    {"CompatibleWith", &SignRecord::CompatibleWith,
-     {"Leo, Sagittarius, Gemini, Aquarius, Libra", "Cancer, Virgo, Scorpio, Capricorn, Pisces",
-      "Aries, Leo, Libra, Sagittarius, Aquarius", "Virgo, Scorpio, Capricorn, Pisces, Taurus",
-      "Libra, Sagittarius, Aquarius, Aries, Gemini", "Scorpio, Capricorn, Pisces, Cancer",
-      "Sagittarius, Aquarius, Aries, Gemini, Leo", "Capricorn, Pisces, Taurus, Cancer, Virgo",
-      "Aquarius, Aries, Gemini, Leo, Libra", "Pisces, Taurus, Cancer, Virgo, Scorpio",
-      "Aquarius, Libra, Gemini", "Taurus, Cancer, Virgo, Scorpio, Capricorn"}},
-    {"NotCompatibleWith", &SignRecord::NotCompatibleWith,
-     {"Scorpio, Pisces, Cancer", "Gemini, Aquarius, Libra", "Taurus, Virgo, Capricorn",
-      "Aries, Leo, Sagittarius", "Scorpio, Pisces, Cancer", "Gemini, Aquarius, Libra",
-      "Taurus, Virgo, Capricorn", "Aries, Leo, Sagittarius", "Scorpio, Pisces, Cancer",
-      "Gemini, Aquarius, Libra", "Taurus, Virgo, Capricorn", "Aries, Leo, Sagittarius"}},
-};
+// Every sign's fields but the five readings, one a line under its English name.
+std::string ShortFields() {
+  std::string text;
+  for (const SignRecord& row : SignTable) {
+    text += row.EnglishName + "\n";
+    for (const SignField& f : kSignFields)
+      if (!f.descriptive) text += std::string("  ") + f.name + ": " + row.*f.member + "\n";
+  }
+  return text;
+}
 
 // ---- The five readings: subject bounds -------------------------------------
 
@@ -149,16 +76,7 @@ bool AllFieldsEmpty(const SignRecord& r, std::string* firstFilled) {
 
 class SignRow : public testing::TestWithParam<std::size_t> {};
 
-std::string RowName(const testing::TestParamInfo<std::size_t>& info) {
-  return kColumns[1].values[info.param];
-}
-
-TEST_P(SignRow, ShortFieldsMatchTheTable) {
-  const std::size_t k = GetParam();
-  const SignRecord& row = SignTable[k];
-  for (const Column& c : kColumns)
-    EXPECT_EQ(row.*c.member, c.values[k]) << "row " << k + 1 << ", field " << c.field;
-}
+std::string RowName(const testing::TestParamInfo<std::size_t>& info) { return SignTable[info.param].EnglishName; }
 
 TEST_P(SignRow, ReadingsStayWithinTheirBounds) {
   const SignRecord& row = SignTable[GetParam()];
@@ -196,13 +114,17 @@ TEST_P(SignRow, LookupCopiesTheWholeRow) {
   SignRecord current;
   LoadLagnaInformation(Abbreviation(k), current);
   EXPECT_EQ(current, SignTable[k]);
-  for (const Column& c : kColumns)
-    EXPECT_EQ(current.*c.member, c.values[k]) << "field " << c.field;
 }
 
 INSTANTIATE_TEST_SUITE_P(Zodiac, SignRow, testing::Range<std::size_t>(0, 12), RowName);
 
 // ---- The table as a whole ---------------------------------------------------
+
+// The traditional values, sign by sign and field by field.
+TEST(SignTable, ShortFieldsMatchTheGoldenFile) {
+  const std::string difference = support::GoldenDifference("sign-fields.txt", ShortFields());
+  EXPECT_TRUE(difference.empty()) << difference;
+}
 
 TEST(SignTable, ReadingsDifferFromSignToSign) {
   for (const TextBounds& b : kTextBounds) {

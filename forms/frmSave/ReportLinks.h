@@ -1,5 +1,5 @@
-// modRTB: clickable web addresses in a report box. The addresses are found in
-// the box's text as it changes (no markup needed), shown as links, and a left
+// Clickable web addresses in a report box. The addresses are found in the
+// box's text as it changes (no markup needed), shown as links, and a left
 // press on one opens it in the browser. Only http and https pages are ever
 // opened.
 #pragma once

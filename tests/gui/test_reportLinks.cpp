@@ -1,13 +1,13 @@
 // Web addresses found in a paragraph, and which of them may be opened.
 #include <QtTest>
 
-#include "forms/frmSave/modRTB.h"
+#include "forms/frmSave/ReportLinks.h"
 
 using forms::AddressSpan;
 
 Q_DECLARE_METATYPE(std::vector<AddressSpan>)
 
-class TestModRTB : public QObject {
+class TestReportLinks : public QObject {
   Q_OBJECT
 
  private slots:
@@ -17,7 +17,7 @@ class TestModRTB : public QObject {
   void opensOnlyWebPages();
 };
 
-void TestModRTB::findsAddresses_data() {
+void TestReportLinks::findsAddresses_data() {
   QTest::addColumn<QString>("paragraph");
   QTest::addColumn<std::vector<AddressSpan>>("spans");
 
@@ -36,7 +36,7 @@ void TestModRTB::findsAddresses_data() {
   QTest::newRow("empty") << QString() << V{};
 }
 
-void TestModRTB::findsAddresses() {
+void TestReportLinks::findsAddresses() {
   QFETCH(QString, paragraph);
   QFETCH(std::vector<AddressSpan>, spans);
   const std::vector<AddressSpan> found = forms::FindWebAddresses(paragraph);
@@ -48,7 +48,7 @@ void TestModRTB::findsAddresses() {
   QVERIFY(found == spans);
 }
 
-void TestModRTB::opensOnlyWebPages_data() {
+void TestReportLinks::opensOnlyWebPages_data() {
   QTest::addColumn<QString>("address");
   QTest::addColumn<QString>("opened");  // empty: never opened
 
@@ -68,12 +68,12 @@ void TestModRTB::opensOnlyWebPages_data() {
   QTest::newRow("empty") << QString() << QString();
 }
 
-void TestModRTB::opensOnlyWebPages() {
+void TestReportLinks::opensOnlyWebPages() {
   QFETCH(QString, address);
   QFETCH(QString, opened);
   const std::optional<QUrl> target = forms::LinkTarget(address);
   QCOMPARE(target ? target->toString() : QString(), opened);
 }
 
-QTEST_MAIN(TestModRTB)
-#include "test_modRTB.moc"
+QTEST_MAIN(TestReportLinks)
+#include "test_reportLinks.moc"

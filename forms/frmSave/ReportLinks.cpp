@@ -1,4 +1,4 @@
-#include "forms/frmSave/modRTB.h"
+#include "forms/frmSave/ReportLinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -15,7 +15,7 @@ namespace forms {
 
 namespace {
 
-constexpr char kEnabledProperty[] = "modRTB.linkClicks";
+constexpr char kEnabledProperty[] = "reportLinks.linkClicks";
 
 const QLatin1StringView kPrefixes[] = {QLatin1StringView("https://"), QLatin1StringView("http://"),
                                        QLatin1StringView("www.")};

@@ -1,4 +1,4 @@
-#include "widgets/modHelp.h"
+#include "widgets/WebPages.h"
 
 #include <QAction>
 #include <QMenu>
