@@ -69,6 +69,8 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
+    "  --lang en|hi        the language of the text output: English (the default) or Hindi;\n"
+    "                      JSON, CSV and the messages on standard error stay English\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -93,7 +95,11 @@ struct Flags {
   std::map<std::string, std::string> values;  // option -> value
   bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
   planets::Node node = planets::Node::Mean;
+  std::string language = "en";
 };
+
+// The languages --lang takes; English is the texts as written.
+constexpr const char* kLanguages[] = {"en", "hi"};
 
 // ---- one birth from flags ----------------------------------------------------
 
@@ -337,7 +343,7 @@ std::optional<std::string> MissingOption(const Flags& f) {
 
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
   static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
-                                        "--lat",  "--today", "--batch", "--place", "--node"};
+                                        "--lat",  "--today", "--batch", "--place", "--node", "--lang"};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::optional<std::string> inlineValue;
@@ -382,6 +388,16 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     }
     f.node = *chosen;
   }
+  if (const auto lang = f.values.find("--lang"); lang != f.values.end()) {
+    bool offered = false;
+    for (const char* code : kLanguages) offered = offered || lang->second == code;
+    if (!offered) {
+      std::string message = "--lang \"";
+      AppendShown(message, lang->second);
+      return message + "\": expected en or hi";
+    }
+    f.language = lang->second;
+  }
   if (f.values.count("--batch")) {
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
@@ -399,11 +415,21 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
 }
 
 int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-             PlaceLookup* places) {
+             PlaceLookup* places, const UseLanguage& useLanguage) {
   Flags flags;
   if (auto problem = ParseFlags(argc, argv, flags)) {
     err << "tarovel-cli: " << *problem << "\n\n" << kHelpText;
     return kUsage;
+  }
+  if (flags.language != kLanguages[0]) {
+    if (!useLanguage) {
+      err << "tarovel-cli: --lang " << flags.language << " is not available in this build (it has no translations)\n";
+      return kUsage;
+    }
+    if (!useLanguage(flags.language)) {
+      err << "tarovel-cli: --lang " << flags.language << ": the translations cannot be loaded\n";
+      return kUsage;
+    }
   }
   if (flags.help) {
     out << Tr("Cli", kHelpText);
@@ -461,8 +487,11 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
 }  // namespace
 
 int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-        PlaceLookup* places) {
-  const int status = Dispatch(argc, argv, in, out, err, places);
+        PlaceLookup* places, const UseLanguage& useLanguage) {
+  struct EnglishAgain {  // a language --lang installed goes with this run
+    ~EnglishAgain() { i18n::SetTranslator(nullptr); }
+  } englishAgain;
+  const int status = Dispatch(argc, argv, in, out, err, places, useLanguage);
   // Lost output is a failure of its own, whatever was computed: a full disk
   // must not pass for a finished batch.
   if (out.flush()) return status;

@@ -14,8 +14,14 @@
 
 namespace widgets {
 
-void UseVerdana(QWidget* window) {
+QFont Verdana() {
   QFont verdana(QStringLiteral("Verdana"));
+  verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  return verdana;
+}
+
+void UseVerdana(QWidget* window) {
+  QFont verdana = Verdana();
   verdana.setPointSizeF(window->font().pointSizeF());
   window->setFont(verdana);
 }

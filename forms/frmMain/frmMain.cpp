@@ -29,6 +29,7 @@
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "platform/Platform.h"
 #include "platform/SearchPageLauncher.h"
+#include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -122,6 +123,7 @@ void frmMain::BuildMenus() {
   QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
   connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
 
+  widgets::AddLanguageMenu(bar, this);
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
 }
 

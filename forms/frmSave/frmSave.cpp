@@ -158,7 +158,7 @@ void frmSave::BuildReportBox() {
   // Read-only, but with a caret and selectable text, so a part of the
   // report can be copied.
   reportBox_ = Named(new QTextEdit(this), "RTB");
-  QFont report(QStringLiteral("Verdana"));
+  QFont report = widgets::Verdana();
   report.setPointSizeF(kReportPointSize);
   reportBox_->setFont(report);
   reportBox_->setReadOnly(true);
