@@ -296,8 +296,59 @@
         <translation>राहु:</translation>
     </message>
     <message>
-        <source> chart</source>
-        <translation> कुंडली</translation>
+        <source>Body</source>
+        <translation>ग्रह</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>भोगांश</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>राशि</translation>
+    </message>
+    <message>
+        <source>Nakshatra</source>
+        <translation>नक्षत्र</translation>
+    </message>
+    <message>
+        <source>Pada</source>
+        <translation>पाद</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>भाव</translation>
+    </message>
+    <message>
+        <source>Navamsa</source>
+        <translation>नवांश</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>व</translation>
+    </message>
+    <message>
+        <source>%1 chart</source>
+        <translation>%1 कुंडली</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>Ascendant</source>
+        <translation>लग्न</translation>
+    </message>
+    <message>
+        <source>%1 in %2 %3%4</source>
+        <translation>%1 %2 में %3 पर%4</translation>
+    </message>
+    <message>
+        <source> retrograde</source>
+        <translation> (वक्री)</translation>
+    </message>
+    <message>
+        <source>Nothing placed</source>
+        <translation>कुछ भी स्थित नहीं</translation>
     </message>
 </context>
 <context>
@@ -305,6 +356,14 @@
     <message>
         <source>Places</source>
         <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>Zone entered by hand: the atlas leaves it alone</source>
+        <translation>समय क्षेत्र हाथ से भरा गया: एटलस इसे नहीं बदलेगा</translation>
+    </message>
+    <message>
+        <source>Place edited by hand: the atlas no longer updates the zone</source>
+        <translation>स्थान हाथ से बदला गया: एटलस अब समय क्षेत्र नहीं बदलेगा</translation>
     </message>
 </context>
 <context>
@@ -578,6 +637,13 @@ Exit status:
 </source>
         <translation>उदित राशियाँ:
 </translation>
+    </message>
+</context>
+<context>
+    <name>DigitsOnlyFilter</name>
+    <message>
+        <source>Only Numbers Are Accepted</source>
+        <translation>केवल अंक स्वीकार किए जाते हैं</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1070,67 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>OpenReading</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>यह सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>Unable to open &quot;%1&quot;: %2.</source>
+        <translation>‘%1’ नहीं खुल सकी: %2।</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>स्रोत फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Tarovel Free Rorud Uvovaravi (*.ved)</source>
+        <translation>Tarovel Free Rorud Uvovaravi फ़ाइलें (*.ved)</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>No printer is available. Install a printer, or use Export to PDF to keep the report as a file.</source>
+        <translation>कोई प्रिंटर उपलब्ध नहीं है। प्रिंटर इंस्टॉल करें, या रिपोर्ट को फ़ाइल के रूप में रखने के लिए ‘PDF में निर्यात करें’ चुनें।</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer &quot;%1&quot; reported an error.</source>
+        <translation>रिपोर्ट प्रिंट नहीं हो सकी: प्रिंटर ‘%1’ ने त्रुटि बताई।</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>रिपोर्ट ‘%1’ के रूप में सहेजी नहीं जा सकी: %2।</translation>
+    </message>
+</context>
+<context>
+    <name>ProductText</name>
+    <message>
+        <source>Tarovel Rorud Uvovaravi computes your Vedic ascendant, the lagna, on the basis of Vedic astrology: the sign that was rising on the eastern horizon at the moment and place of your birth. It then tells you in detail the characteristics of people born with that ascendant, from looks and nature to career, love and health. Read together with your moon sign (Rashi), it helps you understand your positive and negative traits and make the most of them.</source>
+        <translation>Tarovel Rorud Uvovaravi वैदिक ज्योतिष के आधार पर आपका वैदिक लग्न निकालता है: वह राशि जो आपके जन्म के क्षण और स्थान पर पूर्वी क्षितिज पर उदित हो रही थी। फिर यह विस्तार से बताता है कि उस लग्न में जन्मे लोग कैसे होते हैं, रूप-रंग और स्वभाव से लेकर कार्यक्षेत्र, प्रेम और स्वास्थ्य तक। अपनी चंद्र राशि के साथ पढ़ने पर यह आपको अपने अच्छे और कमज़ोर पहलुओं को समझने और उनका सबसे अच्छा उपयोग करने में मदद करता है।</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation>घर से व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर पूरी तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ।</translation>
+    </message>
+    <message>
+        <source>%1 Click here for more details.</source>
+        <translation>%1 अधिक जानकारी के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Visit us online at www.tarovel-uvovaravi.com</source>
+        <translation>हमारी वेबसाइट पर आएँ: www.tarovel-uvovaravi.com</translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation>अधिक जानकारी के लिए यहाँ क्लिक करें</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version; it comes with no warranty. Place data © GeoNames (geonames.org), licensed under CC BY 4.0; time zones from the IANA time zone database. Planets from the Swiss Ephemeris (© Astrodienst AG), free software under the GNU Affero General Public License, version 3, which combines with this program&apos;s licence.</source>
+        <translation>GNU जनरल पब्लिक लाइसेंस, संस्करण 3 या (आपकी इच्छा से) किसी बाद के संस्करण के अंतर्गत मुक्त सॉफ़्टवेयर; इसकी कोई वारंटी नहीं है। स्थानों का डेटा © GeoNames (geonames.org), CC BY 4.0 लाइसेंस के अंतर्गत; समय क्षेत्र IANA समय क्षेत्र डेटाबेस से। ग्रह स्विस एफ़ेमेरिस (© Astrodienst AG) से, जो GNU एफ़ेरो जनरल पब्लिक लाइसेंस, संस्करण 3 के अंतर्गत मुक्त सॉफ़्टवेयर है और इस प्रोग्राम के लाइसेंस के साथ मेल खाता है।</translation>
+    </message>
+</context>
+<context>
     <name>PromotionPanel</name>
     <message>
         <source>Offers</source>
@@ -1022,29 +1149,6 @@ Exit status:
     <message>
         <source>&amp;Paste</source>
         <translation>चिपकाएँ (&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation>सहायता (&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About Software</source>
-        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Donate</source>
-        <translation>दान करें (&amp;D)</translation>
-    </message>
-    <message>
-        <source>Make Money &amp;Online</source>
-        <translation>ऑनलाइन पैसे कमाएँ (&amp;O)</translation>
-    </message>
-    <message>
-        <source>Product picture</source>
-        <translation>उत्पाद का चित्र</translation>
     </message>
 </context>
 <context>
@@ -1628,12 +1732,159 @@ Exit status:
         <source>%1 from %2</source>
         <translation>%1, %2 से</translation>
     </message>
+    <message>
+        <source>Common: </source>
+        <translation>सामान्य: </translation>
+    </message>
+    <message>
+        <source>Vedic Name: </source>
+        <translation>वैदिक नाम: </translation>
+    </message>
+    <message>
+        <source>English Name: </source>
+        <translation>अंग्रेज़ी नाम: </translation>
+    </message>
+    <message>
+        <source>Rulling Planet / Lord: </source>
+        <translation>स्वामी ग्रह: </translation>
+    </message>
+    <message>
+        <source>Symbol: </source>
+        <translation>प्रतीक: </translation>
+    </message>
+    <message>
+        <source>Element / Inborn Nature: </source>
+        <translation>तत्व / जन्मजात प्रकृति: </translation>
+    </message>
+    <message>
+        <source>Sign Color: </source>
+        <translation>राशि का रंग: </translation>
+    </message>
+    <message>
+        <source>Sign Characteristics: </source>
+        <translation>राशि की विशेषताएँ: </translation>
+    </message>
+    <message>
+        <source>Type Of Sign: </source>
+        <translation>राशि का प्रकार: </translation>
+    </message>
+    <message>
+        <source>Gender: </source>
+        <translation>लिंग: </translation>
+    </message>
+    <message>
+        <source>Fruitful / Barren: </source>
+        <translation>फलदायी / बंध्या: </translation>
+    </message>
+    <message>
+        <source>Sign Caste: </source>
+        <translation>राशि का वर्ण: </translation>
+    </message>
+    <message>
+        <source>Sign Position: </source>
+        <translation>राशि की स्थिति: </translation>
+    </message>
+    <message>
+        <source>Constituent Characters: </source>
+        <translation>घटक प्रकृति: </translation>
+    </message>
+    <message>
+        <source>Part of the Body: </source>
+        <translation>शरीर का अंग: </translation>
+    </message>
+    <message>
+        <source>Physique And Looks: </source>
+        <translation>कद-काठी और रूप-रंग: </translation>
+    </message>
+    <message>
+        <source>Physique: </source>
+        <translation>कद-काठी: </translation>
+    </message>
+    <message>
+        <source>Looks: </source>
+        <translation>रूप-रंग: </translation>
+    </message>
+    <message>
+        <source>Human Nature: </source>
+        <translation>मानव स्वभाव: </translation>
+    </message>
+    <message>
+        <source>Nature: </source>
+        <translation>स्वभाव: </translation>
+    </message>
+    <message>
+        <source>Career And Finance: </source>
+        <translation>कार्यक्षेत्र और धन: </translation>
+    </message>
+    <message>
+        <source>Love And Compatibility: </source>
+        <translation>प्रेम और अनुकूलता: </translation>
+    </message>
+    <message>
+        <source>Love And Domestic Life: </source>
+        <translation>प्रेम और गृहस्थ जीवन: </translation>
+    </message>
+    <message>
+        <source>Compatible with: </source>
+        <translation>अनुकूल राशियाँ: </translation>
+    </message>
+    <message>
+        <source>Not Compatible with: </source>
+        <translation>प्रतिकूल राशियाँ: </translation>
+    </message>
+    <message>
+        <source>Health: </source>
+        <translation>स्वास्थ्य: </translation>
+    </message>
+    <message>
+        <source>Lucky For....Rashi: </source>
+        <translation>राशि के लिए शुभ: </translation>
+    </message>
+    <message>
+        <source>Lucky Days: </source>
+        <translation>शुभ दिन: </translation>
+    </message>
+    <message>
+        <source>Lucky Numbers: </source>
+        <translation>शुभ अंक: </translation>
+    </message>
+    <message>
+        <source>Best Direction: </source>
+        <translation>शुभ दिशा: </translation>
+    </message>
+    <message>
+        <source>Lucky Colors: </source>
+        <translation>शुभ रंग: </translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone: </source>
+        <translation>शुभ रत्न: </translation>
+    </message>
+    <message>
+        <source>Best Period of Activity: </source>
+        <translation>सक्रियता का श्रेष्ठ समय: </translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation>यह रिपोर्ट %1 द्वारा बनाई गई</translation>
+    </message>
 </context>
 <context>
     <name>SavedReading</name>
     <message>
         <source>Please Check The File.</source>
         <translation>कृपया फ़ाइल जाँचें।</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>प्रोग्राम पहले से चल रहा है</translation>
+    </message>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट जाँचना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2692,60 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>WindowLook</name>
+    <message>
+        <source>Product picture</source>
+        <translation>उत्पाद का चित्र</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneAtPlace</name>
+    <message>
+        <source>standard time</source>
+        <translation>मानक समय</translation>
+    </message>
+    <message>
+        <source>daylight saving time</source>
+        <translation>डेलाइट सेविंग समय</translation>
+    </message>
+    <message>
+        <source>war time</source>
+        <translation>युद्धकालीन समय</translation>
+    </message>
+    <message>
+        <source>double summer time</source>
+        <translation>दोहरा ग्रीष्मकालीन समय</translation>
+    </message>
+    <message>
+        <source>local mean time</source>
+        <translation>स्थानीय माध्य समय</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2 पर)</translation>
+    </message>
+    <message>
+        <source>Zone from atlas: %1, </source>
+        <translation>एटलस से समय क्षेत्र: %1, </translation>
+    </message>
+    <message>
+        <source>not a time zone this computer knows</source>
+        <translation>यह समय क्षेत्र इस कंप्यूटर को ज्ञात नहीं</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 को %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2 was skipped when clocks went forward; taken as %3, the time before the change</source>
+        <translation>%2 को %1 का समय घड़ियाँ आगे होने से छूट गया; इसे %3 माना गया, यानी बदलाव से पहले का समय</translation>
+    </message>
+    <message>
+        <source>%1 on %2 came twice when clocks went back; taken as the first, %3, not %4</source>
+        <translation>%2 को %1 का समय घड़ियाँ पीछे होने से दो बार आया; पहला माना गया, %3, न कि %4</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>OK</source>
@@ -2472,6 +2777,78 @@ Exit status:
     <message>
         <source>E&amp;xit</source>
         <translation>बाहर निकलें (&amp;X)</translation>
+    </message>
+    <message>
+        <source>If you enjoyed your reading, the makers of Tarovel Rorud Uvovaravi have more for you. Corvane Softwares offers free and low-cost programs across the whole field: Vedic and Western astrology charts and compatibility, psychic and intuition tests, tarot spreads with card meanings, numerology of names and birth dates, and guides to the occult traditions of the world. Each one is written with the same care for tradition and for the person reading it. Download them, share them with friends and family, and come back often: new programs and new editions appear every season.</source>
+        <translation>अगर आपको अपना फलादेश अच्छा लगा, तो Tarovel Rorud Uvovaravi के निर्माताओं के पास आपके लिए और भी बहुत कुछ है। Corvane Softwares इस पूरे क्षेत्र में निःशुल्क और कम दाम के प्रोग्राम देता है: वैदिक और पाश्चात्य ज्योतिष की कुंडलियाँ और मिलान, अंतर्ज्ञान और छठी इंद्रिय की परीक्षाएँ, पत्तों के अर्थ के साथ टैरो, नाम और जन्म तिथि का अंकशास्त्र, और दुनिया की गूढ़ परंपराओं के मार्गदर्शक। हर प्रोग्राम परंपरा और उसे पढ़ने वाले व्यक्ति, दोनों का उतना ही ध्यान रखकर लिखा गया है। इन्हें डाउनलोड करें, मित्रों और परिवार के साथ बाँटें, और बार-बार आएँ: हर मौसम में नए प्रोग्राम और नए संस्करण आते हैं।</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>ईमेल पते में स्पेस नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Tarovel Rorud Uvovaravi stays free because people like you visit our community web site. Drop by regularly, read the new articles and tell us what you think of them.</source>
+        <translation>Tarovel Rorud Uvovaravi इसलिए निःशुल्क है क्योंकि आप जैसे लोग हमारी सामुदायिक वेबसाइट पर आते हैं। नियमित रूप से आते रहें, नए लेख पढ़ें और हमें बताएँ कि वे आपको कैसे लगे।</translation>
+    </message>
+    <message>
+        <source>Every visit to our community web site keeps this software alive and free. Please come back often: a few minutes of your time each week is all the support we ask.</source>
+        <translation>हमारी सामुदायिक वेबसाइट पर आपका हर आगमन इस सॉफ़्टवेयर को जीवित और निःशुल्क रखता है। कृपया बार-बार आएँ: हर सप्ताह आपके कुछ मिनट, बस इतना ही सहयोग हम माँगते हैं।</translation>
+    </message>
+    <message>
+        <source>We built this reading for you at no charge. If it helped, support it the simple way: visit our community web site regularly and bring a friend along now and then.</source>
+        <translation>हमने यह फलादेश आपके लिए निःशुल्क बनाया है। अगर इससे मदद मिली, तो सरल तरीके से साथ दें: हमारी सामुदायिक वेबसाइट पर नियमित रूप से आएँ और कभी-कभी किसी मित्र को भी साथ लाएँ।</translation>
+    </message>
+    <message>
+        <source>Our community web site is where this software grows. Regular visits from readers like you pay for new features and keep every reading free, so please stop by often.</source>
+        <translation>हमारी सामुदायिक वेबसाइट पर ही यह सॉफ़्टवेयर बढ़ता है। आप जैसे पाठकों के नियमित आगमन से नई सुविधाओं का खर्च निकलता है और हर फलादेश निःशुल्क रहता है, इसलिए कृपया अक्सर आएँ।</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>कृपया अलग-अलग ईमेल पते दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>कृपया सही ईमेल पता दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>कृपया अपना नाम दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>कृपया अपना ईमेल दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>कृपया अपना संदेश दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>कृपया अपने मित्र का नाम दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>कृपया अपने मित्र का ईमेल दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>आपका ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>आपका संदेश</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>मित्र का नाम</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>मित्र का ईमेल पता</translation>
     </message>
 </context>
 <context>
@@ -2553,14 +2930,6 @@ Exit status:
         <translation>अक्षांश और देशांतर खोजने के लिए यहाँ क्लिक करें</translation>
     </message>
     <message>
-        <source> degrees</source>
-        <translation> अंश</translation>
-    </message>
-    <message>
-        <source> minutes</source>
-        <translation> मिनट</translation>
-    </message>
-    <message>
         <source>Deg</source>
         <translation>अंश</translation>
     </message>
@@ -2640,6 +3009,30 @@ Exit status:
         <source>&amp;Open Previously Saved Reading</source>
         <translation>पहले सहेजा गया फलादेश खोलें (&amp;O)</translation>
     </message>
+    <message>
+        <source>Co-brand this software: put your own web site&apos;s name and link on it and give it to your visitors. Click here to learn more about co-branding.</source>
+        <translation>इस सॉफ़्टवेयर को को-ब्रांड करें: इस पर अपनी वेबसाइट का नाम और लिंक लगाएँ और इसे अपने आगंतुकों को दें। को-ब्रांडिंग के बारे में और जानने के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 अंश</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Please Enter City</source>
+        <translation>कृपया शहर दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter State</source>
+        <translation>कृपया राज्य दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Please Enter Country</source>
+        <translation>कृपया देश दर्ज करें</translation>
+    </message>
 </context>
 <context>
     <name>frmResult</name>
@@ -2687,6 +3080,274 @@ Exit status:
         <source>About Software</source>
         <translation>सॉफ़्टवेयर के बारे में</translation>
     </message>
+    <message>
+        <source>Rulling Planet</source>
+        <translation>स्वामी ग्रह</translation>
+    </message>
+    <message>
+        <source>This signifies the planet that exercises a powerful energy on the sign.</source>
+        <translation>यह वह ग्रह है जिसकी ऊर्जा इस राशि पर सबसे प्रबल रहती है।</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>अंग्रेज़ी नाम</translation>
+    </message>
+    <message>
+        <source>This signifies the English name for the Vedic moon sign.</source>
+        <translation>यह वैदिक राशि का अंग्रेज़ी नाम है।</translation>
+    </message>
+    <message>
+        <source>Inborn Nature</source>
+        <translation>जन्मजात प्रकृति</translation>
+    </message>
+    <message>
+        <source>This describes the human characteristics of this sign.</source>
+        <translation>यह इस राशि के मानवीय गुण बताता है।</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>प्रतीक</translation>
+    </message>
+    <message>
+        <source>This signifies the picture associated with the moon sign.</source>
+        <translation>यह इस राशि से जुड़ा चित्र है।</translation>
+    </message>
+    <message>
+        <source>Sign Color</source>
+        <translation>राशि का रंग</translation>
+    </message>
+    <message>
+        <source>This signifies the color associated with the sign.</source>
+        <translation>यह इस राशि से जुड़ा रंग है।</translation>
+    </message>
+    <message>
+        <source>Type Of Sign</source>
+        <translation>राशि का प्रकार</translation>
+    </message>
+    <message>
+        <source>This signifies the attitude of the people under this sign.</source>
+        <translation>यह इस राशि के लोगों का रुख बताता है।</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>लिंग</translation>
+    </message>
+    <message>
+        <source>The male rashis are more dynamic in nature while the female rashis are passive by nature.</source>
+        <translation>पुरुष राशियाँ स्वभाव से अधिक सक्रिय होती हैं, जबकि स्त्री राशियाँ स्वभाव से शांत और ग्रहणशील।</translation>
+    </message>
+    <message>
+        <source>Barren / Fruitful</source>
+        <translation>बंध्या / फलदायी</translation>
+    </message>
+    <message>
+        <source>This classifies the signs on basis of fertility.</source>
+        <translation>यह राशियों को उर्वरता के आधार पर बाँटता है।</translation>
+    </message>
+    <message>
+        <source>Sign Caste</source>
+        <translation>राशि का वर्ण</translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).</source>
+        <translation>यह राशि को वर्ण के आधार पर बाँटता है: ब्राह्मण (ज्ञान के साधक और शिक्षक), क्षत्रिय (योद्धा, शासक), वैश्य (उद्यमी, धन के निर्माता) और शूद्र (श्रमिक)।</translation>
+    </message>
+    <message>
+        <source>Sign Position</source>
+        <translation>राशि की स्थिति</translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).</source>
+        <translation>यह राशि को स्थिति के आधार पर बाँटता है: द्वार (प्रवेश), बाह्य (बाहर), गर्भ (भीतर)।</translation>
+    </message>
+    <message>
+        <source>Constituent Character</source>
+        <translation>घटक प्रकृति</translation>
+    </message>
+    <message>
+        <source>This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva (Animal).</source>
+        <translation>यह राशि को उसके घटक के आधार पर बाँटता है: धातु (खनिज), मूल (वनस्पति) और जीव (प्राणी)।</translation>
+    </message>
+    <message>
+        <source>Part Of The Body</source>
+        <translation>शरीर का अंग</translation>
+    </message>
+    <message>
+        <source>This shows the parts of the bodies that the different signs represent.</source>
+        <translation>यह बताता है कि कौन-सी राशि शरीर के किस अंग का प्रतिनिधित्व करती है।</translation>
+    </message>
+    <message>
+        <source>Physique</source>
+        <translation>कद-काठी</translation>
+    </message>
+    <message>
+        <source>This signifies the general stature of people born under this sign.</source>
+        <translation>यह इस राशि में जन्मे लोगों की सामान्य कद-काठी है।</translation>
+    </message>
+    <message>
+        <source>Looks</source>
+        <translation>रूप-रंग</translation>
+    </message>
+    <message>
+        <source>This signifies the physical appearance of people born under this sign.</source>
+        <translation>यह इस राशि में जन्मे लोगों का रूप-रंग है।</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>स्वभाव</translation>
+    </message>
+    <message>
+        <source>This signifies the human nature of people born under this sign.</source>
+        <translation>यह इस राशि में जन्मे लोगों का स्वभाव है।</translation>
+    </message>
+    <message>
+        <source>Career And Finance</source>
+        <translation>कार्यक्षेत्र और धन</translation>
+    </message>
+    <message>
+        <source>This shows their career interests and financial habits.</source>
+        <translation>यह उनके कार्यक्षेत्र की रुचियाँ और धन से जुड़ी आदतें बताता है।</translation>
+    </message>
+    <message>
+        <source>Love And Domestic Life</source>
+        <translation>प्रेम और गृहस्थ जीवन</translation>
+    </message>
+    <message>
+        <source>This signifies born under this sign.</source>
+        <translation>यह इस राशि में जन्मे लोगों का प्रेम और गृहस्थ जीवन है।</translation>
+    </message>
+    <message>
+        <source>Compatible With</source>
+        <translation>अनुकूल राशियाँ</translation>
+    </message>
+    <message>
+        <source>This signifies the other rashis/ moon signs that are compatible with this sign.</source>
+        <translation>ये वे राशियाँ हैं जो इस राशि के अनुकूल हैं।</translation>
+    </message>
+    <message>
+        <source>Not Compatible With</source>
+        <translation>प्रतिकूल राशियाँ</translation>
+    </message>
+    <message>
+        <source>This signifies the other rashis/ moon signs that are not compatible with this sign.</source>
+        <translation>ये वे राशियाँ हैं जो इस राशि के प्रतिकूल हैं।</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>स्वास्थ्य</translation>
+    </message>
+    <message>
+        <source>This signifies the health issues of people born under this rashi.</source>
+        <translation>यह इस राशि में जन्मे लोगों की स्वास्थ्य संबंधी समस्याएँ बताता है।</translation>
+    </message>
+    <message>
+        <source>Lucky Days</source>
+        <translation>शुभ दिन</translation>
+    </message>
+    <message>
+        <source>This signifies the lucky days for people born under this sign.</source>
+        <translation>ये इस राशि में जन्मे लोगों के शुभ दिन हैं।</translation>
+    </message>
+    <message>
+        <source>Lucky Numbers</source>
+        <translation>शुभ अंक</translation>
+    </message>
+    <message>
+        <source>This signifies the lucky numbers for people born under this sign.</source>
+        <translation>ये इस राशि में जन्मे लोगों के शुभ अंक हैं।</translation>
+    </message>
+    <message>
+        <source>Best Direction</source>
+        <translation>शुभ दिशा</translation>
+    </message>
+    <message>
+        <source>This signifies the lucky directions for people born under this sign.</source>
+        <translation>यह इस राशि में जन्मे लोगों की शुभ दिशा है।</translation>
+    </message>
+    <message>
+        <source>Lucky Colors</source>
+        <translation>शुभ रंग</translation>
+    </message>
+    <message>
+        <source>This signifies the lucky colors for people born under this sign.</source>
+        <translation>ये इस राशि में जन्मे लोगों के शुभ रंग हैं।</translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone</source>
+        <translation>शुभ रत्न</translation>
+    </message>
+    <message>
+        <source>This signifies the lucky gemstones for people born under this sign.</source>
+        <translation>यह इस राशि में जन्मे लोगों का शुभ रत्न है।</translation>
+    </message>
+    <message>
+        <source>Best Period Of Activity</source>
+        <translation>सक्रियता का श्रेष्ठ समय</translation>
+    </message>
+    <message>
+        <source>This shows the best period of the day when people of this sign are more active.</source>
+        <translation>यह दिन का वह समय है जब इस राशि के लोग सबसे अधिक सक्रिय रहते हैं।</translation>
+    </message>
+    <message>
+        <source>Sign Characteristics</source>
+        <translation>राशि की विशेषताएँ</translation>
+    </message>
+    <message>
+        <source>Physique And Looks</source>
+        <translation>कद-काठी और रूप-रंग</translation>
+    </message>
+    <message>
+        <source>Human Nature</source>
+        <translation>मानव स्वभाव</translation>
+    </message>
+    <message>
+        <source>Career and Finance</source>
+        <translation>कार्यक्षेत्र और धन</translation>
+    </message>
+    <message>
+        <source>Love And Compatibility</source>
+        <translation>प्रेम और अनुकूलता</translation>
+    </message>
+    <message>
+        <source>Lucky for.... Rashi</source>
+        <translation>.... राशि के लिए शुभ</translation>
+    </message>
+    <message>
+        <source>Lucky Days for %1</source>
+        <translation>%1 के लिए शुभ दिन</translation>
+    </message>
+    <message>
+        <source>Lucky Numbers for %1</source>
+        <translation>%1 के लिए शुभ अंक</translation>
+    </message>
+    <message>
+        <source>Best Direction for %1</source>
+        <translation>%1 के लिए शुभ दिशा</translation>
+    </message>
+    <message>
+        <source>Lucky Colors for %1</source>
+        <translation>%1 के लिए शुभ रंग</translation>
+    </message>
+    <message>
+        <source>Lucky Gemstone for %1</source>
+        <translation>%1 के लिए शुभ रत्न</translation>
+    </message>
+    <message>
+        <source>Best Period Of Activity for %1</source>
+        <translation>%1 के लिए सक्रियता का श्रेष्ठ समय</translation>
+    </message>
+    <message>
+        <source>Join our online discussion board and talk about your reading</source>
+        <translation>हमारे ऑनलाइन चर्चा मंच से जुड़ें और अपने फलादेश पर बात करें</translation>
+    </message>
+    <message>
+        <source>Co-brand this software with your own web site&apos;s name and link and give it to your visitors. Click here: the help tells you how.</source>
+        <translation>इस सॉफ़्टवेयर को अपनी वेबसाइट के नाम और लिंक के साथ को-ब्रांड करें और इसे अपने आगंतुकों को दें। यहाँ क्लिक करें: सहायता में तरीका बताया गया है।</translation>
+    </message>
+    <message>
+        <source>Lucky for %1</source>
+        <translation>%1 के लिए शुभ</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>
@@ -2730,6 +3391,26 @@ Exit status:
         <source>PDF document (*.pdf)</source>
         <translation>PDF दस्तावेज़ (*.pdf)</translation>
     </message>
+    <message>
+        <source>The Most Popular Online Corvane Discussion Board</source>
+        <translation>सबसे लोकप्रिय ऑनलाइन Corvane चर्चा मंच</translation>
+    </message>
+    <message>
+        <source>Visit our web site now for more free readings, tips and updates</source>
+        <translation>और निःशुल्क फलादेश, सुझाव और अपडेट के लिए अभी हमारी वेबसाइट पर आएँ</translation>
+    </message>
+    <message>
+        <source>Save Your Rorud Uvovaravi Details</source>
+        <translation>अपने वैदिक लग्न का विवरण सहेजें</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (*.ved)</source>
+        <translation>रिच टेक्स्ट फ़ॉर्मैट (*.ved)</translation>
+    </message>
+    <message>
+        <source>Unable To Save The File.</source>
+        <translation>फ़ाइल सहेजी नहीं जा सकी।</translation>
+    </message>
 </context>
 <context>
     <name>frmTimeZone</name>
@@ -2744,6 +3425,321 @@ Exit status:
     <message>
         <source>&amp;Quit</source>
         <translation>बंद करें (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Alaska/Hawaii Daylight Time,AHDT,-9.0</source>
+        <translation>अलास्का/हवाई डेलाइट समय,AHDT,-9.0</translation>
+    </message>
+    <message>
+        <source>Alaska/Hawaii Standard Time,AHST,-10.0</source>
+        <translation>अलास्का/हवाई मानक समय,AHST,-10.0</translation>
+    </message>
+    <message>
+        <source>Alaska/Hawaii War Time,AHWT,-9.0</source>
+        <translation>अलास्का/हवाई युद्धकालीन समय,AHWT,-9.0</translation>
+    </message>
+    <message>
+        <source>Atlantic Standard Time,AST,-4.0</source>
+        <translation>अटलांटिक मानक समय,AST,-4.0</translation>
+    </message>
+    <message>
+        <source>Atlantic War Time,AWT,-3.0</source>
+        <translation>अटलांटिक युद्धकालीन समय,AWT,-3.0</translation>
+    </message>
+    <message>
+        <source>Australian Central Daylight Time,ACDT,+10.5</source>
+        <translation>ऑस्ट्रेलियाई मध्य डेलाइट समय,ACDT,+10.5</translation>
+    </message>
+    <message>
+        <source>Australian Central Standard Time,ACST,+9.5</source>
+        <translation>ऑस्ट्रेलियाई मध्य मानक समय,ACST,+9.5</translation>
+    </message>
+    <message>
+        <source>Australian Eastern Daylight Time,AEDT,+11.0</source>
+        <translation>ऑस्ट्रेलियाई पूर्वी डेलाइट समय,AEDT,+11.0</translation>
+    </message>
+    <message>
+        <source>Australian Eastern Standard Time,AEST,+10.0</source>
+        <translation>ऑस्ट्रेलियाई पूर्वी मानक समय,AEST,+10.0</translation>
+    </message>
+    <message>
+        <source>Australian Western Daylight Time,AWDT,+9.0</source>
+        <translation>ऑस्ट्रेलियाई पश्चिमी डेलाइट समय,AWDT,+9.0</translation>
+    </message>
+    <message>
+        <source>Australian Western Standard Time,AWST,+8.0</source>
+        <translation>ऑस्ट्रेलियाई पश्चिमी मानक समय,AWST,+8.0</translation>
+    </message>
+    <message>
+        <source>Azores Time, AT, -2.0</source>
+        <translation>अज़ोरेस समय, AT, -2.0</translation>
+    </message>
+    <message>
+        <source>Baghdad Time, BAT, +3.0</source>
+        <translation>बगदाद समय, BAT, +3.0</translation>
+    </message>
+    <message>
+        <source>Bering Standard Time,BET,-11.0</source>
+        <translation>बेरिंग मानक समय,BET,-11.0</translation>
+    </message>
+    <message>
+        <source>Brazil Zone 2,BZT2,-3.0</source>
+        <translation>ब्राज़ील क्षेत्र 2,BZT2,-3.0</translation>
+    </message>
+    <message>
+        <source>British Double Summer Time,BDST,+2.0</source>
+        <translation>ब्रिटिश दोहरा ग्रीष्मकालीन समय,BDST,+2.0</translation>
+    </message>
+    <message>
+        <source>British Summer Time,BST,+1.0</source>
+        <translation>ब्रिटिश ग्रीष्मकालीन समय,BST,+1.0</translation>
+    </message>
+    <message>
+        <source>British War Time,BWT,+2.0</source>
+        <translation>ब्रिटिश युद्धकालीन समय,BWT,+2.0</translation>
+    </message>
+    <message>
+        <source>Central Daylight Time,CDT,-5.0</source>
+        <translation>सेंट्रल डेलाइट समय,CDT,-5.0</translation>
+    </message>
+    <message>
+        <source>Central European Daylight,CED,+2.0</source>
+        <translation>मध्य यूरोपीय डेलाइट समय,CED,+2.0</translation>
+    </message>
+    <message>
+        <source>Central European Time,CET,+1.0</source>
+        <translation>मध्य यूरोपीय समय,CET,+1.0</translation>
+    </message>
+    <message>
+        <source>Central Standard Time,CST,-6.0</source>
+        <translation>सेंट्रल मानक समय,CST,-6.0</translation>
+    </message>
+    <message>
+        <source>Central War Time,CWT,-5.0</source>
+        <translation>सेंट्रल युद्धकालीन समय,CWT,-5.0</translation>
+    </message>
+    <message>
+        <source>China Coast Time,CCT,+8.0</source>
+        <translation>चीन तटीय समय,CCT,+8.0</translation>
+    </message>
+    <message>
+        <source>Eastern Daylight Time,EDT,-4.0</source>
+        <translation>ईस्टर्न डेलाइट समय,EDT,-4.0</translation>
+    </message>
+    <message>
+        <source>Eastern European Daylight Time,EED,+3.0</source>
+        <translation>पूर्वी यूरोपीय डेलाइट समय,EED,+3.0</translation>
+    </message>
+    <message>
+        <source>Eastern European Time,EET,+2.0</source>
+        <translation>पूर्वी यूरोपीय समय,EET,+2.0</translation>
+    </message>
+    <message>
+        <source>Eastern Standard Time,EST,-5.0</source>
+        <translation>ईस्टर्न मानक समय,EST,-5.0</translation>
+    </message>
+    <message>
+        <source>Eastern War Time,EWT,-4.0</source>
+        <translation>ईस्टर्न युद्धकालीन समय,EWT,-4.0</translation>
+    </message>
+    <message>
+        <source>Greenwich Mean Time,GMT,0.0</source>
+        <translation>ग्रीनविच माध्य समय,GMT,0.0</translation>
+    </message>
+    <message>
+        <source>Guam Standard Time,GST,+10.0</source>
+        <translation>गुआम मानक समय,GST,+10.0</translation>
+    </message>
+    <message>
+        <source>Hawaiian Daylight Time,HDT,-9.5</source>
+        <translation>हवाई डेलाइट समय,HDT,-9.5</translation>
+    </message>
+    <message>
+        <source>Hawaiian Standard Time,HST,-10.5</source>
+        <translation>हवाई मानक समय,HST,-10.5</translation>
+    </message>
+    <message>
+        <source>Hawaiian War Time,HWT,-9.5</source>
+        <translation>हवाई युद्धकालीन समय,HWT,-9.5</translation>
+    </message>
+    <message>
+        <source>Indian Time, IST, +5.3</source>
+        <translation>भारतीय समय, IST, +5.3</translation>
+    </message>
+    <message>
+        <source>Int&apos;l Date Line East,IDLE,+12.0</source>
+        <translation>अंतरराष्ट्रीय तिथि रेखा पूर्व,IDLE,+12.0</translation>
+    </message>
+    <message>
+        <source>Int&apos;l Date Line West,IDLW,-12.0</source>
+        <translation>अंतरराष्ट्रीय तिथि रेखा पश्चिम,IDLW,-12.0</translation>
+    </message>
+    <message>
+        <source>Iran Time, IT, +3.5</source>
+        <translation>ईरान समय, IT, +3.5</translation>
+    </message>
+    <message>
+        <source>Japan Standard Time,JST,+9.0</source>
+        <translation>जापान मानक समय,JST,+9.0</translation>
+    </message>
+    <message>
+        <source>Java Time, JT, +7.5</source>
+        <translation>जावा समय, JT, +7.5</translation>
+    </message>
+    <message>
+        <source>Middle European Daylight Time,MED,+2.0</source>
+        <translation>मध्य यूरोपीय डेलाइट समय,MED,+2.0</translation>
+    </message>
+    <message>
+        <source>Middle European Time,MET,+1.0</source>
+        <translation>मध्य यूरोपीय समय,MET,+1.0</translation>
+    </message>
+    <message>
+        <source>Moluccas Time, MT, +8.5</source>
+        <translation>मोलुक्का समय, MT, +8.5</translation>
+    </message>
+    <message>
+        <source>Mountain Daylight Time,MDT,-6.0</source>
+        <translation>माउंटेन डेलाइट समय,MDT,-6.0</translation>
+    </message>
+    <message>
+        <source>Mountain Standard Time,MST,-7.0</source>
+        <translation>माउंटेन मानक समय,MST,-7.0</translation>
+    </message>
+    <message>
+        <source>Mountain War Time,MWT,-6.0</source>
+        <translation>माउंटेन युद्धकालीन समय,MWT,-6.0</translation>
+    </message>
+    <message>
+        <source>New Zealand Std Summer Time,NZST,+13.0</source>
+        <translation>न्यूज़ीलैंड मानक ग्रीष्मकालीन समय,NZST,+13.0</translation>
+    </message>
+    <message>
+        <source>New Zealand Std Time,NZT,+12.0</source>
+        <translation>न्यूज़ीलैंड मानक समय,NZT,+12.0</translation>
+    </message>
+    <message>
+        <source>New Zealand Summer Time,NZS,+12.5</source>
+        <translation>न्यूज़ीलैंड ग्रीष्मकालीन समय,NZS,+12.5</translation>
+    </message>
+    <message>
+        <source>New Zealand Time,NZ,+11.5</source>
+        <translation>न्यूज़ीलैंड समय,NZ,+11.5</translation>
+    </message>
+    <message>
+        <source>Newfoundland Standard Time,NST,-3.5</source>
+        <translation>न्यूफ़ाउंडलैंड मानक समय,NST,-3.5</translation>
+    </message>
+    <message>
+        <source>Nome Time, NT, -11.0</source>
+        <translation>नोम समय, NT, -11.0</translation>
+    </message>
+    <message>
+        <source>North Sumatra Time,NST,+6.5</source>
+        <translation>उत्तरी सुमात्रा समय,NST,+6.5</translation>
+    </message>
+    <message>
+        <source>Pacific Daylight Time,PDT,-7.0</source>
+        <translation>पैसिफ़िक डेलाइट समय,PDT,-7.0</translation>
+    </message>
+    <message>
+        <source>Pacific Standard Time,PST,-8.0</source>
+        <translation>पैसिफ़िक मानक समय,PST,-8.0</translation>
+    </message>
+    <message>
+        <source>Pacific War Time,PWT,-7.0</source>
+        <translation>पैसिफ़िक युद्धकालीन समय,PWT,-7.0</translation>
+    </message>
+    <message>
+        <source>South Australia Daylight Time,SAD,+10.5</source>
+        <translation>दक्षिण ऑस्ट्रेलिया डेलाइट समय,SAD,+10.5</translation>
+    </message>
+    <message>
+        <source>South Australia Daylight Time,SDT,+10.5</source>
+        <translation>दक्षिण ऑस्ट्रेलिया डेलाइट समय,SDT,+10.5</translation>
+    </message>
+    <message>
+        <source>South Australia Standard Time,SAST,+9.5</source>
+        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAST,+9.5</translation>
+    </message>
+    <message>
+        <source>South Australia Standard Time,SAT,+9.5</source>
+        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAT,+9.5</translation>
+    </message>
+    <message>
+        <source>South Sumatra Time,SST,+7.0</source>
+        <translation>दक्षिणी सुमात्रा समय,SST,+7.0</translation>
+    </message>
+    <message>
+        <source>Universal Time, UT, 0.0</source>
+        <translation>सार्वत्रिक समय, UT, 0.0</translation>
+    </message>
+    <message>
+        <source>USSR Zone 10,UZ10,+11.0</source>
+        <translation>सोवियत संघ क्षेत्र 10,UZ10,+11.0</translation>
+    </message>
+    <message>
+        <source>USSR Zone 3,USZ3,+4.0</source>
+        <translation>सोवियत संघ क्षेत्र 3,USZ3,+4.0</translation>
+    </message>
+    <message>
+        <source>USSR Zone 4,USZ4,+5.0</source>
+        <translation>सोवियत संघ क्षेत्र 4,USZ4,+5.0</translation>
+    </message>
+    <message>
+        <source>USSR Zone 5,USZ5,+6.0</source>
+        <translation>सोवियत संघ क्षेत्र 5,USZ5,+6.0</translation>
+    </message>
+    <message>
+        <source>USSR Zone 6,USZ6,+7.0</source>
+        <translation>सोवियत संघ क्षेत्र 6,USZ6,+7.0</translation>
+    </message>
+    <message>
+        <source>West Africa Time,WAT,-1.0</source>
+        <translation>पश्चिम अफ़्रीका समय,WAT,-1.0</translation>
+    </message>
+    <message>
+        <source>Yukon Daylight Time,YDT,-8.0</source>
+        <translation>युकॉन डेलाइट समय,YDT,-8.0</translation>
+    </message>
+    <message>
+        <source>Yukon Standard Time,YST,-9.0</source>
+        <translation>युकॉन मानक समय,YST,-9.0</translation>
+    </message>
+    <message>
+        <source>Yukon War Time,YWT,-8.0</source>
+        <translation>युकॉन युद्धकालीन समय,YWT,-8.0</translation>
+    </message>
+</context>
+<context>
+    <name>modHelp</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>ऑनलाइन सहायता (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>हमारी वेबसाइट देखें (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>सॉफ़्टवेयर अपडेट जाँचें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>सॉफ़्टवेयर के बारे में (&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>दान करें (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation>ऑनलाइन पैसे कमाएँ (&amp;O)</translation>
     </message>
 </context>
 </TS>
