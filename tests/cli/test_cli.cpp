@@ -304,7 +304,8 @@ TEST(CommandLine, ALanguageLeavesJsonCsvAndMessagesEnglish) {
       {{"--batch", "-"}, kHeader + row},
       {{"--batch", "-", "--json", "--periods", "--planets", "--windows", "--reading"}, kHeader + row},
       {With(kExample1Args, "--date", "2000-02-30"), ""},
-      {With(kExample1Args, "--lon", "77.2089"), ""},
+      {With(With(kExample1Args, "--lon", "77.2089"), "--json", ""), ""},
+      {With(kExample1Args, "--lon", "200:00E"), ""},
       {{"--batch", "-", "--json"}, "no header\n"},
   };
   for (const auto& c : cases) {
