@@ -1087,6 +1087,38 @@ Exit status:
         <source>Tarovel Free Rorud Uvovaravi (*.ved)</source>
         <translation>Tarovel Free Rorud Uvovaravi फ़ाइलें (*.ved)</translation>
     </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ऐसी कोई फ़ाइल या फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>यह क्रिया अनुमत नहीं है</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>यह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>यह फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>प्रतीकात्मक लिंक के बहुत अधिक स्तर</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>फ़ाइल का नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>इनपुट/आउटपुट त्रुटि</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -1195,6 +1227,17 @@ Exit status:
     <message>
         <source>Print</source>
         <translation>प्रिंट करें</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>बाईं ओर खिसकाएँ</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>दाईं ओर खिसकाएँ</translation>
     </message>
 </context>
 <context>

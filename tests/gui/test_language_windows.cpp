@@ -96,7 +96,7 @@ QString Plain(const QString& text) {
 // aside.
 QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept) {
   static const QRegularExpression kSetAside(QStringLiteral(
-      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\b\w+\.(ved|pdf|ini)\b)|(\bv\d+(\.\d+)*)|(["‘]/[^"’]*["’]))"));
+      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\b\w+\.(ved|pdf|ini|org)\b)|(\bv\d+(\.\d+)*)|(["‘]/[^"’]*["’]))"));
   static const QRegularExpression kWord(QStringLiteral(R"([A-Za-z][A-Za-z0-9]*)"));
   static const QRegularExpression kBracketedSign(QStringLiteral(R"(\(([A-Za-z]+)\))"));
   static const QRegularExpression kZoneCode(QStringLiteral(R"(^[A-Z]{2,5}[0-9]*$)"));
