@@ -1121,6 +1121,118 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>Aries</source>
+        <translation>मेष</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>वृषभ</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>मिथुन</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>कर्क</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>सिंह</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>कन्या</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>तुला</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>वृश्चिक</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>धनु</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>मकर</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>कुंभ</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>मीन</translation>
+    </message>
+    <message>
+        <source>Mesha</source>
+        <extracomment>The Sanskrit names under the signs&apos; names. In a language that writes the signs&apos; Sanskrit names itself, the sign&apos;s English name (&quot;Aries&quot;) instead.</extracomment>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Vrishabha</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Mithuna</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Kataka</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Simha</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Kanya</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Thula</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Vrischika</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Dhanus</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Makara</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Kumbha</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Meena</source>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>Lagna</source>
+        <translation>लग्न</translation>
+    </message>
+    <message>
+        <source>the rising sign</source>
+        <translation>उदित राशि</translation>
+    </message>
+    <message>
+        <source>Your Vedic ascendant, from the moment and place of birth</source>
+        <translation>आपका वैदिक लग्न, जन्म के क्षण और स्थान से</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
         <source>No printer is available. Install a printer, or use Export to PDF to keep the report as a file.</source>
