@@ -1,7 +1,7 @@
 // Every window in another language (TAROVEL_TEST_LANGUAGE, "hi" unless set):
 // no text a user reads holds an English word, no object name is made of a
 // translated text, and no label or button is narrower than its text. Run at
-// 100 % and at 200 %. A failure lists every
+// 100 %, 150 % and 200 %. A failure lists every
 // offending text with its window and object name: the to-do list of the
 // translations.
 #include <QAbstractButton>
