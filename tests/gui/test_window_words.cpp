@@ -2,14 +2,17 @@
 // asked for stands in for Hindi, for Qt's lookups and the plain libraries'
 // alike: what the windows show comes through it, while the names of their
 // controls and what the program decides by stay as they are.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "GuiSupport.h"
 #include "MarkingTranslator.h"
@@ -97,6 +100,7 @@ class TestWindowWords : public QObject {
   void objectNamesStayTheSame();
   void resultWindowLaysOutItsFactsByTheirKeys();
   void untouchedReferralBoxesAreTheirPlaceholders();
+  void aSavedReadingIsTheSameInEveryLanguage();
 
  private:
   std::unique_ptr<platform::RecordingPlatform> doubles_;
@@ -154,6 +158,30 @@ void TestWindowWords::untouchedReferralBoxesAreTheirPlaceholders() {
   QVERIFY(doubles_->browser.opened.empty());
   QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("{frmFarewell:Please Enter Your Name}"));
+}
+
+// A reading saved in another language is the English file byte for byte (it
+// opens anywhere), and the form reads back what it was given: the month is
+// its place in the list, not its shown name.
+void TestWindowWords::aSavedReadingIsTheSameInEveryLanguage() {
+  QTemporaryDir folder;
+  const auto save = [&](const QString& name) {
+    const QString path = folder.filePath(name);
+    doubles_->files.saveAnswers.push_back(path);
+    frmSave(ExampleReading()).SaveReading();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray english = save(QStringLiteral("english.ved"));
+  QVERIFY(!english.isEmpty());
+  InAnotherLanguage other;
+  QCOMPARE(save(QStringLiteral("other.ved")), english);
+  frmMain form;
+  form.WriteBirthTexts(ExampleOne());
+  const birth::BirthTexts given = ExampleOne(), read = form.ReadBirthTexts();
+  QCOMPARE(read.monthIndex, given.monthIndex);
+  QVERIFY(std::tie(read.name, read.day, read.year, read.hour, read.minute, read.zoneHour, read.zoneMinute) ==
+          std::tie(given.name, given.day, given.year, given.hour, given.minute, given.zoneHour, given.zoneMinute));
 }
 
 QTEST_MAIN(TestWindowWords)
