@@ -9,7 +9,7 @@ CMAKE_ARGS ?=
 
 configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=$(2) -DTAROVEL_WERROR=$(WERROR) $(3) $(CMAKE_ARGS)
 
-.PHONY: deps build run test bench sanitize fuzz install package clean
+.PHONY: deps build run test bench sanitize fuzz install package translations clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,6 +23,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Brings translations/*.ts in step with the code (lupdate; texts gone from
+# the code are dropped). Translate them with Qt Linguist; the build does the rest.
+translations:
+	@./scripts/update-translations.sh
 
 # Benchmarks report figures; they assert nothing.
 bench: deps

@@ -1,5 +1,6 @@
 #include "TestDriver.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,8 @@ void Text(const QString& name) {
     shown = label->text();
   else if (auto* box = qobject_cast<QLineEdit*>(widget))
     shown = box->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    shown = button->text();
   else
     return Say(QStringLiteral("text: no ") + name);
   Say(QStringLiteral("text %1: %2").arg(name, shown));

@@ -7,7 +7,8 @@
 //               dialog in front or else in a window on screen
 //   close       closes the dialog in front, as Esc would
 //   windows     writes the windows on screen: "windows: frmFarewell frmMain"
-//   text NAME   writes what the named label or box shows: "text lblBirthName: Asha"
+//   text NAME   writes what the named label, box or button shows:
+//               "text lblBirthName: Asha"
 // Nothing of this runs unless the variable says so.
 #pragma once
 

@@ -1,5 +1,6 @@
 // The desktop program.
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <signal.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "i18n/qt/Language.h"
 #include "platform/Platform.h"
 #include "shell/Session.h"
 #include "shell/rules/CommandLine.h"
@@ -68,6 +70,11 @@ int main(int argc, char* argv[]) {
     case shell::CommandLine::Action::Run:
       break;
   }
+
+  // The language, before any window or message: the user's choice in the
+  // Language menu, else the system's (LANG and the like), else English.
+  language::Install(language::Choose(
+      platform::Current().settings->Read(QString::fromLatin1(language::kSettingKey)), QLocale::system()));
 
   app::StartTestDriverWhenAsked(&app);
   Session session([] { QCoreApplication::exit(0); });

@@ -1,8 +1,11 @@
 #include "assets/Pictures.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSvgRenderer>
 
@@ -29,9 +32,63 @@ const QStringList kSignKeys = [] {
 }();
 }
 
+namespace {
+
+// The words the pictures carry, for lupdate: a sign's name and, below it, its
+// Sanskrit name; the default picture's two lines; the banner's line under the
+// product's name (which stays as it is).
+[[maybe_unused]] constexpr const char* kPictureWords[] = {
+    QT_TRANSLATE_NOOP("Pictures", "Aries"), QT_TRANSLATE_NOOP("Pictures", "Taurus"),
+    QT_TRANSLATE_NOOP("Pictures", "Gemini"), QT_TRANSLATE_NOOP("Pictures", "Cancer"),
+    QT_TRANSLATE_NOOP("Pictures", "Leo"), QT_TRANSLATE_NOOP("Pictures", "Virgo"),
+    QT_TRANSLATE_NOOP("Pictures", "Libra"), QT_TRANSLATE_NOOP("Pictures", "Scorpio"),
+    QT_TRANSLATE_NOOP("Pictures", "Sagittarius"), QT_TRANSLATE_NOOP("Pictures", "Capricorn"),
+    QT_TRANSLATE_NOOP("Pictures", "Aquarius"), QT_TRANSLATE_NOOP("Pictures", "Pisces"),
+    //: The Sanskrit names under the signs' names. In a language that writes the signs' Sanskrit
+    //: names itself, the sign's English name ("Aries") instead.
+    QT_TRANSLATE_NOOP("Pictures", "Mesha"), QT_TRANSLATE_NOOP("Pictures", "Vrishabha"),
+    QT_TRANSLATE_NOOP("Pictures", "Mithuna"), QT_TRANSLATE_NOOP("Pictures", "Kataka"),
+    QT_TRANSLATE_NOOP("Pictures", "Simha"), QT_TRANSLATE_NOOP("Pictures", "Kanya"),
+    QT_TRANSLATE_NOOP("Pictures", "Thula"), QT_TRANSLATE_NOOP("Pictures", "Vrischika"),
+    QT_TRANSLATE_NOOP("Pictures", "Dhanus"), QT_TRANSLATE_NOOP("Pictures", "Makara"),
+    QT_TRANSLATE_NOOP("Pictures", "Kumbha"), QT_TRANSLATE_NOOP("Pictures", "Meena"),
+    QT_TRANSLATE_NOOP("Pictures", "Lagna"), QT_TRANSLATE_NOOP("Pictures", "the rising sign"),
+    QT_TRANSLATE_NOOP("Pictures", "Your Vedic ascendant, from the moment and place of birth"),
+};
+
+// The SVG source with its lettering in the user's language; empty while
+// every word is its written self (the source is then drawn as it is).
+QByteArray Translated(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString svg = QString::fromUtf8(file.readAll());
+  static const QRegularExpression kText(QStringLiteral("(<text[^>]*>)([^<]*)(</text>)"));
+  bool changed = false;
+  QString out;
+  qsizetype from = 0;
+  for (auto match = kText.globalMatch(svg); match.hasNext();) {
+    const QRegularExpressionMatch text = match.next();
+    const QString words = text.captured(2);
+    const QString shown = QCoreApplication::translate("Pictures", words.toUtf8().constData());
+    changed |= shown != words;
+    out += svg.mid(from, text.capturedStart(2) - from) + shown.toHtmlEscaped();
+    from = text.capturedEnd(2);
+  }
+  if (!changed) return {};
+  out += svg.mid(from);
+  return out.toUtf8();
+}
+
+}  // namespace
+
 QPixmap Render(const QString& resource, const QSize& size) {
   EnsureResources();
-  QSvgRenderer renderer(resource);
+  const QByteArray translated = Translated(resource);
+  QSvgRenderer renderer;
+  if (translated.isEmpty())
+    renderer.load(resource);
+  else
+    renderer.load(translated);
   if (!renderer.isValid()) return {};
   if (size.isEmpty()) return {};
   QPixmap pixmap(size);
@@ -76,6 +133,7 @@ QPixmap Banner(const QSize& size) {
   // rendered for other sizes.
   EnsureResources();
   const QSize base(kBannerWidth, kBannerHeight);
+  if (!Translated(QStringLiteral(":/pictures/banner.svg")).isEmpty()) return RenderBannerSvg(size);  // not English
   if (size == base) {
     // At its own size it is stored as raw pixels: no decoding at start-up.
     const QResource raw(QStringLiteral(":/pictures/banner.argb"));

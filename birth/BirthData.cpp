@@ -6,6 +6,7 @@
 
 #include "birth/Parsed.h"
 #include "engine/Numeric.h"
+#include "i18n/Translate.h"
 
 namespace birth {
 
@@ -77,13 +78,13 @@ ParsedBirth Parse(const BirthTexts& t) {
 }
 
 Verdict Check(const BirthTexts& t, const ParsedBirth& n) {
-  if (Blank(t.name)) return Refuse("Please Enter Name", Field::Name);
+  if (Blank(t.name)) return Refuse(TAROVEL_TR("BirthData", "Please Enter Name"), Field::Name);
   if (Blank(t.zoneHour) || Blank(t.zoneMinute))
-    return Refuse("Please Enter Hour and Minute of Time Zone", Field::ZoneHour);
-  if (Blank(t.lonDeg)) return Refuse("Please Enter Degree of Longitude", Field::LonDeg);
-  if (Blank(t.lonMin)) return Refuse("Please Enter Minute of Longitude", Field::LonMin);
-  if (Blank(t.latDeg)) return Refuse("Please Enter Degree of Latitude", Field::LatDeg);
-  if (Blank(t.latMin)) return Refuse("Please Enter Minute of Latitude", Field::LatMin);
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Hour and Minute of Time Zone"), Field::ZoneHour);
+  if (Blank(t.lonDeg)) return Refuse(TAROVEL_TR("BirthData", "Please Enter Degree of Longitude"), Field::LonDeg);
+  if (Blank(t.lonMin)) return Refuse(TAROVEL_TR("BirthData", "Please Enter Minute of Longitude"), Field::LonMin);
+  if (Blank(t.latDeg)) return Refuse(TAROVEL_TR("BirthData", "Please Enter Degree of Latitude"), Field::LatDeg);
+  if (Blank(t.latMin)) return Refuse(TAROVEL_TR("BirthData", "Please Enter Minute of Latitude"), Field::LatMin);
 
   // The calendar, by list positions: m = 0 for January, d = 0 for day 1.
   const auto year = Int16Of(n.year);
@@ -92,23 +93,29 @@ Verdict Check(const BirthTexts& t, const ParsedBirth& n) {
   const int m = t.monthIndex;
   const int d = day ? *day - 1 : 0;
   if (m == 1 && ((IsLeapYear(y) && (d == 29 || d == 30)) || (!IsLeapYear(y) && d >= 28 && d <= 30)))
-    return Refuse("Please Enter Correct Date Or Month!", Field::Date, Icon::Information, false);
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Date Or Month!"), Field::Date, Icon::Information,
+                  false);
   if ((m == 3 || m == 5 || m == 8 || m == 10) && d == 30)
-    return Refuse("Please Enter Correct Date Or Month !", Field::Date, Icon::Information, false);
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Date Or Month !"), Field::Date, Icon::Information,
+                  false);
 
   // Values no place or zone on Earth has.
   const auto zoneHour = ZoneValue(n.zoneHour);
   const auto zoneMinute = ZoneValue(n.zoneMinute);
   if (!zoneHour || *zoneHour > 14 || !zoneMinute || *zoneMinute > 59)
-    return Refuse("Please Enter Correct Hour and Minute of Time Zone", Field::ZoneHour);
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Hour and Minute of Time Zone"), Field::ZoneHour);
   const auto lonDeg = CoordinateValue(n.lonDeg);
   const auto lonMin = CoordinateValue(n.lonMin);
-  if (!DegreesOk(lonDeg, lonMin, 180)) return Refuse("Please Enter Correct Degree of Longitude", Field::LonDeg);
-  if (!MinutesOk(lonMin)) return Refuse("Please Enter Correct Minute of Longitude", Field::LonMin);
+  if (!DegreesOk(lonDeg, lonMin, 180))
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Degree of Longitude"), Field::LonDeg);
+  if (!MinutesOk(lonMin))
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Minute of Longitude"), Field::LonMin);
   const auto latDeg = CoordinateValue(n.latDeg);
   const auto latMin = CoordinateValue(n.latMin);
-  if (!DegreesOk(latDeg, latMin, 90)) return Refuse("Please Enter Correct Degree of Latitude", Field::LatDeg);
-  if (!MinutesOk(latMin)) return Refuse("Please Enter Correct Minute of Latitude", Field::LatMin);
+  if (!DegreesOk(latDeg, latMin, 90))
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Degree of Latitude"), Field::LatDeg);
+  if (!MinutesOk(latMin))
+    return Refuse(TAROVEL_TR("BirthData", "Please Enter Correct Minute of Latitude"), Field::LatMin);
   return {};
 }
 

@@ -70,7 +70,8 @@ enum class Icon { Stop, Information };
 
 struct Verdict {
   bool ok = true;
-  std::string message;        // the exact text shown to the user
+  std::string message;        // the exact text, in English: shown as i18n::Tr("BirthData", message),
+                              // written as it is to standard error and a batch's error column
   Icon icon = Icon::Stop;
   Field field = Field::None;  // the box concerned
   bool moveFocus = false;     // the date messages leave the focus alone

@@ -13,11 +13,15 @@
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "engine/Vimshottari.h"
+#include "i18n/Translate.h"
 #include "signs/LagnaInformation.h"
 
 namespace birth {
 
 namespace {
+
+using i18n::Arg;
+using i18n::Tr;
 
 using engine::CivilDate;
 using engine::EngineState;
@@ -242,28 +246,47 @@ class MoonMinutes {
 // "09:05"
 std::string HoursAndMinutes(const ClockMinute& m) { return engine::TwoDigits(m.hour) + ":" + engine::TwoDigits(m.minute); }
 
-std::string MinutesText(int n) { return std::to_string(n) + (n == 1 ? " minute" : " minutes"); }
+std::string MinutesText(int n) {
+  return Arg(n == 1 ? Tr("BirthTime", "%1 minute") : Tr("BirthTime", "%1 minutes"), {std::to_string(n)});
+}
 
 // "up to 37 minutes earlier or 48 minutes later", "no earlier or up to 95
 // minutes later"; an open end is "at least" its minutes.
 std::string Margins(const AscendantWindow& w) {
-  const auto amount = [](int minutes, bool open, const char* way) {
-    return (open ? "at least " : "") + MinutesText(minutes) + " " + way;
+  const auto amount = [](int minutes, bool open, const std::string& way) {
+    const std::string text = MinutesText(minutes);
+    return Arg(way, {open ? Arg(Tr("BirthTime", "at least %1"), {text}) : text});
   };
+  const auto upTo = [](const std::string& text) { return Arg(Tr("BirthTime", "up to %1"), {text}); };
   const bool noEarlier = w.earlier == 0 && !w.run.openFrom;
   const bool noLater = w.later == 0 && !w.run.openTo;
-  std::string text = noEarlier ? "no earlier" : "up to " + amount(w.earlier, w.run.openFrom, "earlier");
-  text += " or ";
-  text += noLater ? "no later" : (noEarlier ? "up to " : "") + amount(w.later, w.run.openTo, "later");
-  return text;
+  const std::string earlier = noEarlier ? Tr("BirthTime", "no earlier")
+                                        : upTo(amount(w.earlier, w.run.openFrom, Tr("BirthTime", "%1 earlier")));
+  std::string later;
+  if (noLater) {
+    later = Tr("BirthTime", "no later");
+  } else {
+    later = amount(w.later, w.run.openTo, Tr("BirthTime", "%1 later"));
+    if (noEarlier) later = upTo(later);
+  }
+  return Arg(Tr("BirthTime", "%1 or %2"), {earlier, later});
 }
+
 
 }  // namespace
 
 std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
-  std::string text = HoursAndMinutes(m);
-  if (m.date != birthDate) text += " on " + engine::ReadableDate(m.date);
-  return text;
+  const std::string text = HoursAndMinutes(m);
+  if (m.date == birthDate) return text;
+  return Arg(Tr("BirthTime", "%1 on %2"), {text, engine::ReadableDate(m.date)});
+}
+
+std::string OrEarlier(const std::string& time, bool open) {
+  return open ? Arg(Tr("BirthTime", "%1 or earlier"), {time}) : time;
+}
+
+std::string OrLater(const std::string& time, bool open) {
+  return open ? Arg(Tr("BirthTime", "%1 or later"), {time}) : time;
 }
 
 std::string IsoText(const ClockMinute& m) {
@@ -302,14 +325,16 @@ std::optional<TimeWindows> FindTimeWindows(const EngineState& birth) {
 std::string AscendantWindowSentence(const AscendantWindow& w) {
   const Run& r = w.run;
   const CivilDate& date = w.birth.date;
-  const std::string from = ClockText(r.from, date) + (r.openFrom ? " or earlier" : "");
-  const std::string to = ClockText(r.to, date) + (r.openTo ? " or later" : "");
-  if (r.value < 0 || r.value >= kSignCount) return "The engine gives no ascendant here from " + from + " to " + to + ".";
-  const std::string& sign = signs::SignTable[static_cast<std::size_t>(r.value)].EnglishName;
+  const std::string from = OrEarlier(ClockText(r.from, date), r.openFrom);
+  const std::string to = OrLater(ClockText(r.to, date), r.openTo);
+  if (r.value < 0 || r.value >= kSignCount)
+    return Arg(Tr("BirthTime", "The engine gives no ascendant here from %1 to %2."), {from, to});
+  const std::string sign = Tr("Sign", signs::SignTable[static_cast<std::size_t>(r.value)].EnglishName);
   if (r.first == r.last)  // a search's bound is never reached by a one-minute run
-    return sign + " rises here only at " + from + "; born a minute earlier or later, the ascendant changes.";
-  return sign + " rises here from " + from + " to " + to + "; born " + Margins(w) + ", the ascendant stays " + sign +
-         ".";
+    return Arg(Tr("BirthTime", "%1 rises here only at %2; born a minute earlier or later, the ascendant changes."),
+               {sign, from});
+  return Arg(Tr("BirthTime", "%1 rises here from %2 to %3; born %4, the ascendant stays %1."),
+             {sign, from, to, Margins(w)});
 }
 
 }  // namespace birth

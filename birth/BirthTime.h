@@ -96,9 +96,18 @@ std::optional<MoonWindows> FindMoonWindows(const engine::EngineState& birth);
 // their minutes).
 std::optional<TimeWindows> FindTimeWindows(const engine::EngineState& birth);
 
+// The texts below are shown to people: their words are in the user's
+// language (i18n::Tr, English until a translator is installed). IsoText
+// stays as it is, for files and scripts.
+
 // "11:02", or "23:10 on 31 Dec 1999" for a minute on another date than
 // `birthDate`.
 std::string ClockText(const ClockMinute& minute, const engine::CivilDate& birthDate);
+
+// A time at an open end of a run: "05:40 on 31 Dec 1999 or earlier", "...
+// or later"; the time alone where the end is not open.
+std::string OrEarlier(const std::string& time, bool open);
+std::string OrLater(const std::string& time, bool open);
 
 // "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
 // 48 minutes later, the ascendant stays Pisces." A time on another date than

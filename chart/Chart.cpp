@@ -7,10 +7,17 @@
 #include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
+#include "i18n/Translate.h"
 
 namespace chart {
 
 namespace {
+
+// The bodies' names beside the grahas' abbreviations, and the titles.
+constexpr char kAscendant[] = TAROVEL_TR("GrahaAbbrev", "Asc");
+constexpr char kMoon[] = TAROVEL_TR("GrahaAbbrev", "Moon");
+constexpr char kRasi[] = TAROVEL_TR("Chart", "Rasi");
+constexpr char kNavamsa[] = TAROVEL_TR("Chart", "Navamsa");
 
 // South Indian: each sign's cell, clockwise round the border from Pisces at
 // the top left.
@@ -147,9 +154,9 @@ Chart Build(Layout layout, int ascendantSign, const std::vector<Entry>& entries)
 }  // namespace
 
 std::string Label(const Body& body) {
-  std::string label = body.name;
+  std::string label = i18n::Tr("GrahaAbbrev", body.name);
   if (!body.degree.empty()) label += ' ' + body.degree;
-  if (body.retrograde) label += 'R';
+  if (body.retrograde) label += i18n::Tr("Chart", "R");
   return label;
 }
 
@@ -164,7 +171,8 @@ Chart Describe(Layout layout, std::string_view ascendantText, std::string_view m
   const Placed ascendant = PlaceOfText(ascendantText);
   const Placed moon = PlaceOfText(moonText);
   // Ascendant first: it is what the chart is read from.
-  return Build(layout, ascendant.sign, {{ascendant.sign, {"Asc", ascendant.degree}}, {moon.sign, {"Moon", moon.degree}}});
+  return Build(layout, ascendant.sign,
+               {{ascendant.sign, {kAscendant, ascendant.degree}}, {moon.sign, {kMoon, moon.degree}}});
 }
 
 Chart Describe(Layout layout, const engine::EngineState& state) {
@@ -175,7 +183,7 @@ Chart Describe(Layout layout, const planets::Positions& positions, Division divi
   if (!positions.ok) {
     Chart empty = Build(layout, -1, {});
     empty.division = division;
-    empty.title = division == Division::Navamsa ? "Navamsa" : "Rasi";
+    empty.title = division == Division::Navamsa ? kNavamsa : kRasi;
     return empty;
   }
   const bool navamsa = division == Division::Navamsa;
@@ -185,12 +193,12 @@ Chart Describe(Layout layout, const planets::Positions& positions, Division divi
     if (navamsa) return Entry{place.navamsa, {std::move(name), DegreeText(planets::NavamsaLongitude(place.longitude)), retrograde}};
     return Entry{place.sign, {std::move(name), PlaceOfText(place.text).degree, retrograde}};
   };
-  std::vector<Entry> entries{entry("Asc", positions.ascendant, false)};
+  std::vector<Entry> entries{entry(kAscendant, positions.ascendant, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
     entries.push_back(entry(std::string(planets::Abbrev(g.graha)), g.place, g.retrograde && !planets::IsNode(g.graha)));
   Chart chart = Build(layout, navamsa ? positions.ascendant.navamsa : positions.ascendant.sign, entries);
   chart.division = division;
-  chart.title = navamsa ? "Navamsa" : "Rasi";
+  chart.title = navamsa ? kNavamsa : kRasi;
   return chart;
 }
 

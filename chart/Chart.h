@@ -36,13 +36,14 @@ struct Point {
 };
 
 struct Body {
-  std::string name;         // "Asc", "Su" ... "Ke" ("Moon" in the chart of texts)
+  std::string name;         // "Asc", "Su" ... "Ke" ("Moon" in the chart of texts), in English
   std::string degree;       // within the sign, "13°12'"
   bool retrograde = false;  // marked "R"; never the nodes, which always run backwards
   friend bool operator==(const Body&, const Body&) = default;
 };
 
-// What a chart writes for a body: "Sa 16°32'R", "Asc 13°12'".
+// What a chart writes for a body, in the user's language (the name in
+// "GrahaAbbrev", the retrograde mark in "Chart"): "Sa 16°32'R", "Asc 13°12'".
 std::string Label(const Body& body);
 
 // The rasi chart, or the navamsa: each sign cut into nine parts, each part
@@ -62,7 +63,7 @@ struct Place {
 struct Chart {
   Layout layout = Layout::SouthIndian;
   Division division = Division::Rasi;
-  std::string title = "Rasi";  // "Navamsa"
+  std::string title = "Rasi";  // "Navamsa"; in English, shown as i18n::Tr("Chart", title)
   std::array<Point, 4> titleBox{};  // the South Indian centre (empty in the North Indian)
   std::array<Place, kSignCount> places;  // by sign in the South Indian, by house in the North Indian
   bool hasAscendant = false;

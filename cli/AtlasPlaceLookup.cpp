@@ -41,7 +41,8 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   fill.zoneMinute = std::to_string(std::abs(zone.zoneMinutes) % 60);
   fill.zoneDirection = zone.direction;
   fill.dst = zone.dst;
-  fill.note = zone.note.toStdString();
+  fill.note = zone.noteInEnglish.toStdString();
+  fill.shownNote = zone.note.toStdString();
   return result;
 }
 

@@ -24,6 +24,8 @@
 #include "signs/LagnaInformation.h"
 #include "cli/Periods.h"
 #include "engine/Vimshottari.h"
+#include "i18n/Translate.h"
+#include "report/Shown.h"
 #include "version/Version.h"
 
 namespace cli {
@@ -34,10 +36,13 @@ using birth::BirthTexts;
 using birth::Field;
 using birth::Reading;
 using birth::ZoneDirection;
+using i18n::Arg;
+using i18n::Tr;
 
 // The help, in the usual form (a man page is made from it): the synopsis,
-// one option a line, then the exit statuses.
-constexpr std::string_view kHelpText =
+// one option a line, then the exit statuses. In English on standard error;
+// --help writes it in the user's language.
+constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "Usage: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM\n"
     "                   --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...\n"
     "  or:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...\n"
@@ -64,6 +69,8 @@ constexpr std::string_view kHelpText =
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
+    "  --lang en|hi        the language of the text output: English (the default) or Hindi;\n"
+    "                      JSON, CSV and the messages on standard error stay English\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -82,13 +89,17 @@ constexpr std::string_view kHelpText =
     "  1  some birth was refused\n"
     "  2  usage error (an unknown or missing option, a missing value, a batch without its\n"
     "     header), or an input that cannot be read\n"
-    "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n";
+    "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n");
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
   bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
   planets::Node node = planets::Node::Mean;
+  std::string language = "en";
 };
+
+// The languages --lang takes; English is the texts as written.
+constexpr const char* kLanguages[] = {"en", "hi"};
 
 // ---- one birth from flags ----------------------------------------------------
 
@@ -227,52 +238,56 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
 }
 
 void AppendReading(std::string& out, const Reading& r) {
-  out += "Reading of the ascendant sign:\n";
+  out += Tr("Cli", "Reading of the ascendant sign:\n");
   for (const auto& field : signs::kSignFields) {
     out += "  ";
-    out += field.label;
+    out += signs::ShownLabel(field);
     out += ": ";
-    out += r.sign.*field.member;
+    out += signs::ShownValue(r.sign, field);
     out += '\n';
   }
 }
 
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
   const engine::EngineState& s = r.engine;
-  const auto line = [&out](const char* label, const std::string& value) {
+  const auto line = [&out](const std::string& label, const std::string& value) {
     out += label;
     out += ": ";
     out += value;
     out += '\n';
   };
-  line("Name", s.BirthName);
+  line(Tr("Cli", "Name"), s.BirthName);
   if (place) {
     // the flags that give the same place by hand
-    out += "Place: " + place->label + " (--lat " + LatitudeText(*place) + " --lon " + LongitudeText(*place) + ")\n";
-    out += place->note + '\n';
+    out += Arg(Tr("Cli", "Place: %1 (--lat %2 --lon %3)\n"),
+               {place->label, LatitudeText(*place), LongitudeText(*place)});
+    out += (place->shownNote.empty() ? place->note : place->shownNote) + '\n';
   }
-  line("Ascendant", s.AscendantText);
-  line("Ascendant sign", r.ascendantSign);
+  line(Tr("Cli", "Ascendant"), report::ShownLongitude(s.AscendantText));
+  line(Tr("Cli", "Ascendant sign"), Tr("SignAbbrev", r.ascendantSign));
   if (reading) AppendReading(out, r);
-  // Each Moon as the engine writes it, with its pada and its lords written out.
+  // Each Moon as the engine writes it, with its pada and its lords written
+  // out; the names and words in the user's language.
   for (const Moon moon : {Moon::Geocentric, Moon::Topocentric}) {
     const bool geo = moon == Moon::Geocentric;
-    const std::string who = geo ? "Moon" : "Topocentric Moon";
-    line((who + " longitude").c_str(), geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText);
-    line((who + " nakshatra").c_str(), geo ? s.MoonNakshatra : s.TopoMoonNakshatra);
-    line((who + " nakshatra pada").c_str(), std::to_string(NakshatraPada(s, moon)));
+    const std::string who = geo ? Tr("Cli", "Moon") : Tr("Cli", "Topocentric Moon");
+    const auto labelled = [&who](const std::string& pattern) { return Arg(pattern, {who}); };
+    line(labelled(Tr("Cli", "%1 longitude")),
+         report::ShownLongitude(geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText));
+    line(labelled(Tr("Cli", "%1 nakshatra")), Tr("Nakshatra", geo ? s.MoonNakshatra : s.TopoMoonNakshatra));
+    line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(s, moon)));
     const std::string& atBirth = geo ? s.MoonPeriodsAtBirth : s.TopoMoonPeriodsAtBirth;
-    line((who + " periods at birth").c_str(), atBirth);
-    line((who + " periods at birth in full").c_str(), engine::FullLordNames(atBirth));
-    line((who + " next dasha").c_str(), geo ? s.MoonNextDasha : s.TopoMoonNextDasha);
-    line((who + " next dasha in full").c_str(), NextDashaInFull(s, moon, r.today));
+    line(labelled(Tr("Cli", "%1 periods at birth")), report::ShownLords(atBirth));
+    line(labelled(Tr("Cli", "%1 periods at birth in full")), engine::FullLordNames(atBirth));
+    line(labelled(Tr("Cli", "%1 next dasha")), report::ShownNextDasha(geo ? s.MoonNextDasha : s.TopoMoonNextDasha));
+    line(labelled(Tr("Cli", "%1 next dasha in full")), NextDashaInFull(s, moon, r.today));
   }
-  line("Dasha balance difference", s.DashaBalanceDifference);
-  line("Moon periods today", s.MoonPeriodsNow);
-  line("Moon periods today in full", engine::FullLordNames(s.MoonPeriodsNow));
-  line("Topocentric Moon periods today", s.TopoMoonPeriodsNow);
-  line("Topocentric Moon periods today in full", engine::FullLordNames(s.TopoMoonPeriodsNow));
-  line("Moon sign", s.MoonSign);
+  line(Tr("Cli", "Dasha balance difference"), report::ShownBalanceDifference(s.DashaBalanceDifference));
+  line(Tr("Cli", "Moon periods today"), report::ShownLords(s.MoonPeriodsNow));
+  line(Tr("Cli", "Moon periods today in full"), engine::FullLordNames(s.MoonPeriodsNow));
+  line(Tr("Cli", "Topocentric Moon periods today"), report::ShownLords(s.TopoMoonPeriodsNow));
+  line(Tr("Cli", "Topocentric Moon periods today in full"), engine::FullLordNames(s.TopoMoonPeriodsNow));
+  line(Tr("Cli", "Moon sign"), Tr("MoonSign", s.MoonSign));
 }
 
 int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& today, std::ostream& out,
@@ -328,7 +343,7 @@ std::optional<std::string> MissingOption(const Flags& f) {
 
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
   static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
-                                        "--lat",  "--today", "--batch", "--place", "--node"};
+                                        "--lat",  "--today", "--batch", "--place", "--node", "--lang"};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::optional<std::string> inlineValue;
@@ -373,6 +388,16 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     }
     f.node = *chosen;
   }
+  if (const auto lang = f.values.find("--lang"); lang != f.values.end()) {
+    bool offered = false;
+    for (const char* code : kLanguages) offered = offered || lang->second == code;
+    if (!offered) {
+      std::string message = "--lang \"";
+      AppendShown(message, lang->second);
+      return message + "\": expected en or hi";
+    }
+    f.language = lang->second;
+  }
   if (f.values.count("--batch")) {
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
@@ -390,14 +415,24 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
 }
 
 int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-             PlaceLookup* places) {
+             PlaceLookup* places, const UseLanguage& useLanguage) {
   Flags flags;
   if (auto problem = ParseFlags(argc, argv, flags)) {
     err << "tarovel-cli: " << *problem << "\n\n" << kHelpText;
     return kUsage;
   }
+  if (flags.language != kLanguages[0]) {
+    if (!useLanguage) {
+      err << "tarovel-cli: --lang " << flags.language << " is not available in this build (it has no translations)\n";
+      return kUsage;
+    }
+    if (!useLanguage(flags.language)) {
+      err << "tarovel-cli: --lang " << flags.language << ": the translations cannot be loaded\n";
+      return kUsage;
+    }
+  }
   if (flags.help) {
-    out << kHelpText;
+    out << Tr("Cli", kHelpText);
     return kOk;
   }
   if (flags.version) {
@@ -452,8 +487,11 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
 }  // namespace
 
 int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-        PlaceLookup* places) {
-  const int status = Dispatch(argc, argv, in, out, err, places);
+        PlaceLookup* places, const UseLanguage& useLanguage) {
+  struct EnglishAgain {  // a language --lang installed goes with this run
+    ~EnglishAgain() { i18n::SetTranslator(nullptr); }
+  } englishAgain;
+  const int status = Dispatch(argc, argv, in, out, err, places, useLanguage);
   // Lost output is a failure of its own, whatever was computed: a full disk
   // must not pass for a finished batch.
   if (out.flush()) return status;

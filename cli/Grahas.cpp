@@ -2,6 +2,7 @@
 
 #include "chart/Chart.h"
 #include "cli/Output.h"
+#include "i18n/Translate.h"
 #include "report/Planets.h"
 
 namespace cli {
@@ -16,20 +17,20 @@ std::string_view AnalyticNote() { return report::kAnalyticNote; }
 
 void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
   const std::vector<report::PlanetRow> rows = report::PlanetRows(positions);
-  out += "Ascendant navamsa: ";
+  out += i18n::Tr("Cli", "Ascendant navamsa: ");
   out += rows.front().navamsa;
   out += '\n';
-  out += report::kPlanetsHeading;
+  out += i18n::Tr("Report", report::kPlanetsHeading);
   out += report::NodeText(positions.node);
   out += '\n';
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const report::PlanetRow& row = rows[i];
-    out += row.body + ": " + row.longitude + ", " + row.nakshatra + " pada " + row.pada + ", house " + row.house +
-           ", navamsa " + row.navamsa;
+    out += i18n::Arg(i18n::Tr("Cli", "%1: %2, %3 pada %4, house %5, navamsa %6"),
+                     {row.body, row.longitude, row.nakshatra, row.pada, row.house, row.navamsa});
     if (!row.retrograde.empty()) out += ", " + row.retrograde;
     out += '\n';
   }
-  if (positions.analytic) (out += AnalyticNote()) += '\n';
+  if (positions.analytic) (out += i18n::Tr("Report", report::kAnalyticNote)) += '\n';
 }
 
 void AppendPlanetsJson(std::string& out, const planets::Positions& positions) {

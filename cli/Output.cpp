@@ -89,6 +89,28 @@ void AppendShown(std::string& out, std::string_view text) {
 
 namespace {
 
+// The marks drawn over, under or beside the character before them.
+bool Joins(char32_t cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) ||                                   // combining accents
+         (cp >= 0x0900 && cp <= 0x0903) || (cp >= 0x093A && cp <= 0x093C) ||  // Devanagari signs, nukta
+         (cp >= 0x093E && cp <= 0x094F) || (cp >= 0x0951 && cp <= 0x0957) ||  // vowel signs, virama
+         (cp >= 0x0962 && cp <= 0x0963) || cp == 0x200C || cp == 0x200D;     // vowel signs, joiners
+}
+
+}  // namespace
+
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const engine::Utf8Char c = engine::DecodeUtf8(text, i);
+    if (!c.valid || !Joins(c.code)) ++width;  // a byte that is no UTF-8 takes a column
+    i += c.valid ? c.length : 1;
+  }
+  return width;
+}
+
+namespace {
+
 // Bytes that a JSON string takes as they are: printable ASCII but the quote
 // and the backslash.
 constexpr std::array<bool, 256> kPlain = [] {

@@ -32,6 +32,12 @@ inline std::size_t ControlAt(std::string_view text, std::size_t i) {
 // message or a cell cannot write lines or terminal commands of its own.
 void AppendShown(std::string& out, std::string_view text);
 
+// The columns a UTF-8 text takes in a terminal, for padding the text
+// output's tables: a column per character, none for the marks that join the
+// one before (Devanagari's vowel signs and virama, combining accents, the
+// zero-width joiners). Its bytes for ASCII.
+std::size_t DisplayWidth(std::string_view text);
+
 // Appends a JSON string literal; invalid UTF-8 becomes U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 

@@ -4,6 +4,8 @@
 
 #include "cli/Output.h"
 #include "engine/Vimshottari.h"
+#include "i18n/Translate.h"
+#include "report/Shown.h"
 
 namespace cli {
 
@@ -13,12 +15,15 @@ double LongitudeOf(const engine::EngineState& s, Moon moon) {
   return moon == Moon::Geocentric ? s.MoonLongitude : s.TopoMoonLongitude;
 }
 
+using i18n::Arg;
+using i18n::Tr;
+
 std::string Iso(double dayNumber) { return engine::IsoDate(engine::DateOfDayNumber(dayNumber)); }
 
 // "age 4y 5m", or "before birth" for a period that began before it.
 std::string AgeText(const engine::Age& age) {
-  if (age.beforeBirth) return "before birth";
-  return "age " + std::to_string(age.years) + "y " + std::to_string(age.months) + "m";
+  if (age.beforeBirth) return Tr("Cli", "before birth");
+  return Arg(Tr("Cli", "age %1y %2m"), {std::to_string(age.years), std::to_string(age.months)});
 }
 
 // One line of the table: the lord's name padded to a column, the dates, the
@@ -27,25 +32,26 @@ void AppendRow(std::string& out, int indent, const engine::Table& table, const e
                const std::string& mark) {
   constexpr std::size_t kNameColumn = 10, kAgeColumn = 14;
   out.append(static_cast<std::size_t>(indent), ' ');
-  const std::string_view name = engine::LordName(period.lord);
+  const std::string name = report::LordName(period.lord);
   out += name;
-  out.append(kNameColumn - std::min(kNameColumn - 1, name.size() + static_cast<std::size_t>(indent)), ' ');
+  out.append(kNameColumn - std::min(kNameColumn - 1, DisplayWidth(name) + static_cast<std::size_t>(indent)), ' ');
   out += Iso(period.start);
   out += "  ";
   out += Iso(period.end);
   out += "  ";
   const std::string age = AgeText(engine::AgeAtStart(table, period));
   out += age;
-  if (!mark.empty()) out.append(kAgeColumn - std::min(kAgeColumn - 1, age.size()), ' ') += mark;
+  if (!mark.empty()) out.append(kAgeColumn - std::min(kAgeColumn - 1, DisplayWidth(age)), ' ') += mark;
   out += '\n';
 }
 
 // Where today falls with the cycle repeating: "in the next cycle", "2
 // cycles on", "in the cycle before".
 std::string CycleWords(int cycle) {
-  if (cycle == 1) return "in the next cycle";
-  if (cycle == -1) return "in the cycle before";
-  return std::to_string(cycle < 0 ? -cycle : cycle) + (cycle < 0 ? " cycles before" : " cycles on");
+  if (cycle == 1) return Tr("Cli", "in the next cycle");
+  if (cycle == -1) return Tr("Cli", "in the cycle before");
+  return Arg(cycle < 0 ? Tr("Cli", "%1 cycles before") : Tr("Cli", "%1 cycles on"),
+             {std::to_string(cycle < 0 ? -cycle : cycle)});
 }
 
 // "at birth", "today", both, or nothing; today in another round of the
@@ -54,10 +60,10 @@ std::string Mark(const engine::Table& table, const engine::Position& here, bool 
   const bool birth = major ? table.atBirth.major == here.major : table.atBirth == here;
   const auto& today = table.todayRepeating;
   const bool now = today && (major ? today->row.major == here.major : today->row == here);
-  std::string mark = birth ? "at birth" : "";
+  std::string mark = birth ? Tr("Cli", "at birth") : "";
   if (now) {
     if (birth) mark += ", ";
-    mark += "today";
+    mark += Tr("Cli", "today");
     if (today->cycle != 0) (mark += ", ") += CycleWords(today->cycle);
   }
   return mark;
@@ -72,18 +78,19 @@ int NakshatraPada(const engine::EngineState& s, Moon moon) {
 std::string NextDashaInFull(const engine::EngineState& s, Moon moon, const engine::CivilDate& today) {
   const engine::Table table = engine::Build(s, LongitudeOf(s, moon), today);
   const int next = (table.birthLord + 1) % engine::kLordCount;
-  return std::string(engine::LordName(next)) + " from " + Iso(table.nextStart);
+  return Arg(Tr("Cli", "%1 from %2"), {report::LordName(next), Iso(table.nextStart)});
 }
 
 void AppendPeriodsText(std::string& out, const engine::EngineState& s, const engine::CivilDate& today) {
   const engine::Table table = engine::Build(s, s.MoonLongitude, today);
-  out += "Vimshottari periods, the 120-year cycle from " + Iso(table.CycleStart()) + " to " + Iso(table.CycleEnd()) +
-         ":\n";
+  out += Arg(Tr("Cli", "Vimshottari periods, the 120-year cycle from %1 to %2:\n"),
+             {Iso(table.CycleStart()), Iso(table.CycleEnd())});
   if (const auto& today = table.todayRepeating; !today)
-    out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle)\n";
+    out += Arg(Tr("Cli", "(today, %1, lies outside this cycle)\n"), {Iso(table.todayDay)});
   else if (today->cycle != 0)
-    out += "(today, " + Iso(table.todayDay) + ", lies outside this cycle: the periods repeat, and today falls " +
-           CycleWords(today->cycle) + ", in the rows marked today)\n";
+    out += Arg(Tr("Cli", "(today, %1, lies outside this cycle: the periods repeat, and today falls %2, in the rows "
+                         "marked today)\n"),
+               {Iso(table.todayDay), CycleWords(today->cycle)});
   for (int m = 0; m < engine::kLordCount; ++m) {
     const engine::MajorPeriod& major = table.majors[m];
     AppendRow(out, 0, table, major.period, Mark(table, {m, 0}, true));

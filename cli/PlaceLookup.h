@@ -21,7 +21,8 @@ struct PlaceFill {
   std::string zoneHour, zoneMinute;  // magnitudes: "5" and "30" for +5:30
   birth::ZoneDirection zoneDirection = birth::ZoneDirection::FromLongitude;
   bool dst = false;
-  std::string note;  // "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980"
+  std::string note;  // "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980", in English
+  std::string shownNote;  // the same in the user's language, for the text output (the note where empty)
 };
 
 struct PlaceCandidate {

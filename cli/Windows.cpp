@@ -4,12 +4,15 @@
 
 #include "chart/Chart.h"
 #include "cli/Output.h"
+#include "i18n/Translate.h"
+#include "report/Shown.h"
 
 namespace cli {
 
 namespace {
 
-// "2000-05-31T00:00", "... or earlier" where the search was cut there.
+// "2000-05-31T00:00", "... or earlier" where the search was cut there: in
+// English, for the CSV.
 std::string FromText(const birth::Run& run) {
   return birth::IsoText(run.from) + (run.openFrom ? " or earlier" : "");
 }
@@ -35,19 +38,26 @@ void AppendSignRunJson(std::string& out, const birth::Run& run) {
 }  // namespace
 
 void AppendWindowsText(std::string& out, const birth::TimeWindows& w) {
-  out += "Ascendant window: " + birth::AscendantWindowSentence(w.ascendant) + '\n';
-  const std::pair<const char*, const birth::Run*> moon[] = {
-      {"Moon sign window: ", &w.moon.sign}, {"Moon nakshatra window: ", &w.moon.nakshatra},
-      {"Moon nakshatra pada window: ", &w.moon.pada}};
-  for (const auto& [label, run] : moon) out += label + FromText(*run) + " to " + ToText(*run) + '\n';
-  out += "Rising signs:\n";
+  using i18n::Tr;
+  // The same in the user's words.
+  const auto span = [](const birth::Run& run) {
+    return i18n::Arg(Tr("Cli", "%1 to %2"), {birth::OrEarlier(birth::IsoText(run.from), run.openFrom),
+                                             birth::OrLater(birth::IsoText(run.to), run.openTo)});
+  };
+  out += Tr("Cli", "Ascendant window: ") + birth::AscendantWindowSentence(w.ascendant) + '\n';
+  const std::pair<std::string, const birth::Run*> moon[] = {
+      {Tr("Cli", "Moon sign window: "), &w.moon.sign},
+      {Tr("Cli", "Moon nakshatra window: "), &w.moon.nakshatra},
+      {Tr("Cli", "Moon nakshatra pada window: "), &w.moon.pada}};
+  for (const auto& [label, run] : moon) out += label + span(*run) + '\n';
+  out += Tr("Cli", "Rising signs:\n");
   constexpr std::size_t kSignColumn = 13;  // "Sagittarius" and two blanks
   for (const birth::Run& run : w.risingSigns) {
-    const std::string_view name = chart::SignName(run.value);
+    const std::string name = report::SignName(run.value);
     out += "  ";
     out += name;
-    out.append(kSignColumn - std::min(kSignColumn - 1, name.size()), ' ');
-    out += FromText(run) + " to " + ToText(run) + '\n';
+    out.append(kSignColumn - std::min(kSignColumn - 1, DisplayWidth(name)), ' ');
+    out += span(run) + '\n';
   }
 }
 

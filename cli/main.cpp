@@ -9,7 +9,10 @@
 #include "cli/Output.h"
 
 #ifdef TAROVEL_HAVE_ATLAS
+#include <QString>
+
 #include "cli/AtlasPlaceLookup.h"
+#include "i18n/qt/Language.h"
 #include "platform/GeonamesAtlas.h"
 #endif
 
@@ -29,7 +32,12 @@ int main(int argc, char** argv) {
 #ifdef TAROVEL_HAVE_ATLAS
   platform::GeonamesAtlas atlas;  // read only when a place is asked for
   cli::AtlasPlaceLookup places(atlas);
-  return cli::Run(argc, argv, std::cin, out, std::cerr, &places);
+  // --lang: the plain libraries' lookup alone, with no QCoreApplication,
+  // which would take the user's locale for the C library's numbers too.
+  const cli::UseLanguage useLanguage = [](const std::string& code) {
+    return language::InstallForPlainLibraries(QString::fromStdString(code));
+  };
+  return cli::Run(argc, argv, std::cin, out, std::cerr, &places, useLanguage);
 #else
   return cli::Run(argc, argv, std::cin, out, std::cerr);
 #endif

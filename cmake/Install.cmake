@@ -33,7 +33,7 @@ install(FILES ${generated}/${TAROVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_IN
 install(FILES ${generated}/${TAROVEL_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${TAROVEL_APP_ID}.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/translating.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages and the changelog go compressed, as Debian keeps them; -n
 # leaves the name and time out, so the package is the same from build to build.
@@ -58,11 +58,14 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.tarovel-uvovaravi.com")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window system plugins, the zone data and the Swiss Ephemeris data files
-# are read at run time, not linked (the ephemeris library itself, libswe2.0,
-# dpkg-shlibdeps finds; without the files it still runs, on its analytic
-# ephemeris, and the windows say so).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data")
+# The window system plugins, the zone data, the Swiss Ephemeris data files
+# and a font with Devanagari are read at run time, not linked (the ephemeris
+# library itself, libswe2.0, dpkg-shlibdeps finds; without the files it still
+# runs, on its analytic ephemeris, and the windows say so). Noto Sans
+# Devanagari (fonts-noto-core) draws the Hindi on screen and goes into the PDF
+# report: without it Hindi shows as empty boxes wherever the desktop has no
+# Devanagari font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data, fonts-noto-core")
 set(CPACK_STRIP_FILES ON)
 
 # The copyright file in Debian's machine-readable form, and the changelog,

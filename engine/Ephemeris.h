@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
+#include "i18n/Translate.h"
 
 namespace engine {
 
@@ -17,10 +18,27 @@ inline constexpr double kDegToRad = 0.0174532925199433;  // pi/180, 15 digits
 inline constexpr double kRadToDeg = 57.2957795130823;    // 180/pi, 15 digits
 inline constexpr double kPi = 3.14159265358979;          // 3.1e-15 below the double nearest pi
 inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has it
-inline constexpr const char* kSignAbbrevs = "AriTauGemCanLeoVirLibScoSagCapAquPis";
-inline constexpr const char* kSignNames[12] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-                                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+// The sign abbreviations end the engine's longitude texts, and the names
+// are the signs'; both are shown in the user's language where displayed.
+inline constexpr const char* kSignAbbrevs =
+    TAROVEL_TR("SignAbbrev", "Ari") TAROVEL_TR("SignAbbrev", "Tau") TAROVEL_TR("SignAbbrev", "Gem")
+    TAROVEL_TR("SignAbbrev", "Can") TAROVEL_TR("SignAbbrev", "Leo") TAROVEL_TR("SignAbbrev", "Vir")
+    TAROVEL_TR("SignAbbrev", "Lib") TAROVEL_TR("SignAbbrev", "Sco") TAROVEL_TR("SignAbbrev", "Sag")
+    TAROVEL_TR("SignAbbrev", "Cap") TAROVEL_TR("SignAbbrev", "Aqu") TAROVEL_TR("SignAbbrev", "Pis");
+inline constexpr const char* kSignNames[12] = {
+    TAROVEL_TR("Sign", "Aries"),     TAROVEL_TR("Sign", "Taurus"),   TAROVEL_TR("Sign", "Gemini"),
+    TAROVEL_TR("Sign", "Cancer"),    TAROVEL_TR("Sign", "Leo"),      TAROVEL_TR("Sign", "Virgo"),
+    TAROVEL_TR("Sign", "Libra"),     TAROVEL_TR("Sign", "Scorpio"),  TAROVEL_TR("Sign", "Sagittarius"),
+    TAROVEL_TR("Sign", "Capricorn"), TAROVEL_TR("Sign", "Aquarius"), TAROVEL_TR("Sign", "Pisces")};
 inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
+
+// The words of the engine's texts of dates and differences (DayNumberToDate,
+// BalanceDifference). The record keeps them in English; what shows those
+// texts to people puts these words in their language.
+inline constexpr char kDateOrderWords[] = TAROVEL_TR("EngineText", "(M/D/Y) ");
+inline constexpr char kYearWord[] = TAROVEL_TR("EngineText", " year ");
+inline constexpr char kMonthsWord[] = TAROVEL_TR("EngineText", " month(s) ");
+inline constexpr char kDaysWord[] = TAROVEL_TR("EngineText", " days");
 
 // The nine lords of the Vimshottari periods, in the order of kDashaLords,
 // and the years of each one's major period.

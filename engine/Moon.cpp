@@ -14,6 +14,7 @@
 #include "engine/Formulas.h"
 #include "engine/Numeric.h"
 #include "engine/Text.h"
+#include "i18n/Translate.h"
 
 namespace engine {
 
@@ -24,20 +25,29 @@ using detail::Text;
 
 namespace {
 
+// The names the record holds; marked, they are shown in the user's language.
 constexpr std::string_view kNakshatraNames[27] = {
-    "Ashwini",   "Bharani",         "Krittika",        "Rohini",          "Mrigasira",
-    "Ardra",     "Punarvasu",       "Pushya",          "Ashlesha",        "Magha",
-    "Poorva Phalguni", "Uttara Phalguni", "Hasta",     "Chitra",          "Swati",
-    "Vishakha",  "Anuradha",        "Jyeshtha",        "Moola",           "Purva Ashadha",
-    "Uttara Ashadha", "Shravana",   "Dhanistha",       "Shatabhisha",     "Poorva Bhadrapada",
-    "Uttara Bhadrapada", "Revati",
+    TAROVEL_TR("Nakshatra", "Ashwini"), TAROVEL_TR("Nakshatra", "Bharani"), TAROVEL_TR("Nakshatra", "Krittika"),
+    TAROVEL_TR("Nakshatra", "Rohini"), TAROVEL_TR("Nakshatra", "Mrigasira"), TAROVEL_TR("Nakshatra", "Ardra"),
+    TAROVEL_TR("Nakshatra", "Punarvasu"), TAROVEL_TR("Nakshatra", "Pushya"), TAROVEL_TR("Nakshatra", "Ashlesha"),
+    TAROVEL_TR("Nakshatra", "Magha"), TAROVEL_TR("Nakshatra", "Poorva Phalguni"),
+    TAROVEL_TR("Nakshatra", "Uttara Phalguni"), TAROVEL_TR("Nakshatra", "Hasta"), TAROVEL_TR("Nakshatra", "Chitra"),
+    TAROVEL_TR("Nakshatra", "Swati"), TAROVEL_TR("Nakshatra", "Vishakha"), TAROVEL_TR("Nakshatra", "Anuradha"),
+    TAROVEL_TR("Nakshatra", "Jyeshtha"), TAROVEL_TR("Nakshatra", "Moola"), TAROVEL_TR("Nakshatra", "Purva Ashadha"),
+    TAROVEL_TR("Nakshatra", "Uttara Ashadha"), TAROVEL_TR("Nakshatra", "Shravana"),
+    TAROVEL_TR("Nakshatra", "Dhanistha"), TAROVEL_TR("Nakshatra", "Shatabhisha"),
+    TAROVEL_TR("Nakshatra", "Poorva Bhadrapada"), TAROVEL_TR("Nakshatra", "Uttara Bhadrapada"),
+    TAROVEL_TR("Nakshatra", "Revati"),
 };
 
 // English and Sanskrit name of the Moon's sign, in the order of kSignAbbrevs.
 constexpr std::string_view kMoonSigns[12] = {
-    "Aries (Mesha)",      "Taurus (Vrishabha)", "Gemini (Mithuna)",      "Cancer (Kataka)",
-    "Leo (Simha)",        "Virgo (Kanya)",      "Libra (Thula)",         "Scorpio (Vrishcika)",
-    "Sagittarius (Dhanush)", "Capricorn (Makara)", "Aquarius (Kumbha)",  "Pisces (Meena)",
+    TAROVEL_TR("MoonSign", "Aries (Mesha)"), TAROVEL_TR("MoonSign", "Taurus (Vrishabha)"),
+    TAROVEL_TR("MoonSign", "Gemini (Mithuna)"), TAROVEL_TR("MoonSign", "Cancer (Kataka)"),
+    TAROVEL_TR("MoonSign", "Leo (Simha)"), TAROVEL_TR("MoonSign", "Virgo (Kanya)"),
+    TAROVEL_TR("MoonSign", "Libra (Thula)"), TAROVEL_TR("MoonSign", "Scorpio (Vrishcika)"),
+    TAROVEL_TR("MoonSign", "Sagittarius (Dhanush)"), TAROVEL_TR("MoonSign", "Capricorn (Makara)"),
+    TAROVEL_TR("MoonSign", "Aquarius (Kumbha)"), TAROVEL_TR("MoonSign", "Pisces (Meena)"),
 };
 
 // Greenwich mean sidereal time in hours at 0h universal time, T0 centuries
@@ -237,7 +247,7 @@ DateParts DateOf(double x) {
 // "(M/D/Y) m/d/y"
 void AppendDate(Text& text, double x) {
   const DateParts date = DateOf(x);
-  text << "(M/D/Y) ";
+  text << kDateOrderWords;
   text.Whole(date.month) << "/";
   text.Whole(date.day) << "/";
   text.Whole(date.year);
@@ -301,13 +311,13 @@ void AppendBalanceDifference(Text& text, const Periods& p, const PeriodEnd& geo,
   }
   const double y = std::floor(d / kDaysPerYear);
   if (y != 0) {
-    text.Whole(y) << " year ";
+    text.Whole(y) << kYearWord;
     d = d - y * kDaysPerYear;  // every whole year, not just one
   }
   const double mo = std::floor(d / kDaysPerMonth);
-  if (mo != 0) text.Whole(mo) << " month(s) ";
+  if (mo != 0) text.Whole(mo) << kMonthsWord;
   const double e = SubtractWhileAtLeast(d, kDaysPerMonth);
-  text.Whole(std::floor(e)) << " days";
+  text.Whole(std::floor(e)) << kDaysWord;
 }
 
 // The four outputs of one sidereal Moon longitude, each written in turn (a

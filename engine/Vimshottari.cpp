@@ -9,6 +9,7 @@
 #include "engine/Checked.h"
 #include "engine/Digits.h"
 #include "engine/Ephemeris.h"
+#include "i18n/Translate.h"
 
 namespace engine {
 
@@ -16,11 +17,18 @@ namespace {
 
 using detail::Finite;
 
-constexpr std::string_view kNames[kLordCount] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
-                                                 "Rahu", "Jupiter", "Saturn", "Mercury"};
+// The names and months as the engine writes them; shown in the user's
+// language where they are displayed.
+constexpr std::string_view kNames[kLordCount] = {
+    TAROVEL_TR("Graha", "Ketu"),    TAROVEL_TR("Graha", "Venus"),  TAROVEL_TR("Graha", "Sun"),
+    TAROVEL_TR("Graha", "Moon"),    TAROVEL_TR("Graha", "Mars"),   TAROVEL_TR("Graha", "Rahu"),
+    TAROVEL_TR("Graha", "Jupiter"), TAROVEL_TR("Graha", "Saturn"), TAROVEL_TR("Graha", "Mercury")};
 
-constexpr std::string_view kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view kMonths[12] = {
+    TAROVEL_TR("MonthAbbrev", "Jan"), TAROVEL_TR("MonthAbbrev", "Feb"), TAROVEL_TR("MonthAbbrev", "Mar"),
+    TAROVEL_TR("MonthAbbrev", "Apr"), TAROVEL_TR("MonthAbbrev", "May"), TAROVEL_TR("MonthAbbrev", "Jun"),
+    TAROVEL_TR("MonthAbbrev", "Jul"), TAROVEL_TR("MonthAbbrev", "Aug"), TAROVEL_TR("MonthAbbrev", "Sep"),
+    TAROVEL_TR("MonthAbbrev", "Oct"), TAROVEL_TR("MonthAbbrev", "Nov"), TAROVEL_TR("MonthAbbrev", "Dec")};
 
 // A record holding the engine's own tables, loaded once: the periods of a
 // day are the engine's answer for them.
@@ -68,8 +76,10 @@ bool Before(const CivilDate& a, const CivilDate& b) {
   return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
-std::string Counted(int n, const char* unit) {
-  return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+// "1 year", "4 years": one pattern for one and one for more, which a
+// translation may make the same.
+std::string Counted(int n, const char* one, const char* more) {
+  return i18n::Arg(i18n::Tr("Vimshottari", n == 1 ? one : more), {std::to_string(n)});
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ std::string FullLordNames(std::string_view periods) {
     const auto slash = periods.find('/');
     const std::string_view part = periods.substr(0, slash);
     const int lord = LordOfAbbrev(part);
-    text += lord < 0 ? part : LordName(lord);
+    text += lord < 0 ? std::string(part) : i18n::Tr("Graha", LordName(lord));
     if (slash == std::string_view::npos) return text;
     text += " / ";
     periods.remove_prefix(slash + 1);
@@ -106,9 +116,12 @@ std::string IsoDate(const CivilDate& date) {
   return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
 }
 
+std::string_view MonthAbbrev(int month) { return month < 1 || month > 12 ? std::string_view() : kMonths[month - 1]; }
+
 std::string ReadableDate(const CivilDate& date) {
   if (date.month < 1 || date.month > 12) return IsoDate(date);
-  return std::to_string(date.day) + " " + std::string(kMonths[date.month - 1]) + " " + std::to_string(date.year);
+  return std::to_string(date.day) + " " + i18n::Tr("MonthAbbrev", MonthAbbrev(date.month)) + " " +
+         std::to_string(date.year);
 }
 
 NakshatraPlace NakshatraOf(double lambda) {
@@ -204,15 +217,15 @@ Age AgeAtStart(const Table& t, const Period& period) {
 
 std::string SpanText(const Span& span) {
   std::string text;
-  const auto add = [&text](int n, const char* unit) {
+  const auto add = [&text](int n, const char* one, const char* more) {
     if (n == 0) return;
     if (!text.empty()) text += " ";
-    text += Counted(n, unit);
+    text += Counted(n, one, more);
   };
-  add(span.years, "year");
-  add(span.months, "month");
-  add(span.days, "day");
-  return text.empty() ? "0 days" : text;
+  add(span.years, TAROVEL_TR("Vimshottari", "%1 year"), TAROVEL_TR("Vimshottari", "%1 years"));
+  add(span.months, TAROVEL_TR("Vimshottari", "%1 month"), TAROVEL_TR("Vimshottari", "%1 months"));
+  add(span.days, TAROVEL_TR("Vimshottari", "%1 day"), TAROVEL_TR("Vimshottari", "%1 days"));
+  return text.empty() ? i18n::Arg(i18n::Tr("Vimshottari", "%1 days"), {"0"}) : text;
 }
 
 std::vector<SubPeriodRow> SubPeriodsFromBirth(const Table& t) {

@@ -26,12 +26,18 @@ std::string_view LordName(int lord);    // "Ketu"
 double LordYears(int lord);             // 7 ... 17
 int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
 
-// "Ra/Ve/Sa" -> "Rahu / Venus / Saturn"; a part that is no lord's
+// The texts below marked "shown" are for people to read: their names and
+// words are in the user's language (i18n::Tr; English until a translator is
+// installed). Everything else here, the names above and IsoDate included,
+// stays English whatever the language, for files and scripts.
+
+// Shown: "Ra/Ve/Sa" -> "Rahu / Venus / Saturn"; a part that is no lord's
 // abbreviation is kept as it stands.
 std::string FullLordNames(std::string_view periods);
 
 std::string IsoDate(const CivilDate& date);       // "2004-06-14"
-std::string ReadableDate(const CivilDate& date);  // "14 Jun 2004"
+std::string ReadableDate(const CivilDate& date);  // shown: "14 Jun 2004"
+std::string_view MonthAbbrev(int month);          // 1 -> "Jan"; empty outside 1..12
 
 // Where a sidereal longitude falls among the nakshatras, from the same
 // n = longitude * 60 / 800 the engine takes the nakshatra from: index
@@ -109,7 +115,7 @@ struct Span {
   int years = 0, months = 0, days = 0;
 };
 Span BalanceAtBirth(const Table& table);
-std::string SpanText(const Span& span);  // "4 years 5 months 13 days"
+std::string SpanText(const Span& span);  // shown: "4 years 5 months 13 days"
 
 // A person's age on a date: the years and months completed since the birth
 // date, by the calendar. A month is complete on the day of the month the

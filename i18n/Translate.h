@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,12 @@ std::string Tr(const char* context, std::string_view source);
 
 // True once a translator other than English is installed.
 bool Translating();
+
+// A sentence built from pieces, as a translation can reorder them: %1 ... %99
+// in `pattern` become args[0] ... args[98], in one pass, so a piece that
+// holds "%1" itself is never substituted again. A placeholder without an
+// argument, and a % before anything but a digit, stay as they are.
+//   Arg(Tr("Report", "%1 from %2"), {"Mars", "4 Feb 2006"})
+std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace i18n

@@ -4,6 +4,7 @@
 
 #include "engine/Ephemeris.h"
 #include "engine/Vimshottari.h"
+#include "i18n/Translate.h"
 #include "planets/Planets.h"
 
 namespace planets {
@@ -17,11 +18,20 @@ constexpr double kDegreesPerPart = kDegreesPerSign / kPartsPerSign;  // 3°20', 
 // of an arc second).
 constexpr double kBoundaryTolerance = 1e-9;
 
+// In English, for JSON and the chart's keys; shown as i18n::Tr("GrahaAbbrev" /
+// "Graha", ...).
 constexpr struct {
   std::string_view abbrev, name;
 } kNames[kGrahaCount] = {
-    {"Su", "Sun"},     {"Mo", "Moon"},  {"Ma", "Mars"},   {"Me", "Mercury"}, {"Ju", "Jupiter"},
-    {"Ve", "Venus"},   {"Sa", "Saturn"}, {"Ra", "Rahu"},  {"Ke", "Ketu"},
+    {TAROVEL_TR("GrahaAbbrev", "Su"), TAROVEL_TR("Graha", "Sun")},
+    {TAROVEL_TR("GrahaAbbrev", "Mo"), TAROVEL_TR("Graha", "Moon")},
+    {TAROVEL_TR("GrahaAbbrev", "Ma"), TAROVEL_TR("Graha", "Mars")},
+    {TAROVEL_TR("GrahaAbbrev", "Me"), TAROVEL_TR("Graha", "Mercury")},
+    {TAROVEL_TR("GrahaAbbrev", "Ju"), TAROVEL_TR("Graha", "Jupiter")},
+    {TAROVEL_TR("GrahaAbbrev", "Ve"), TAROVEL_TR("Graha", "Venus")},
+    {TAROVEL_TR("GrahaAbbrev", "Sa"), TAROVEL_TR("Graha", "Saturn")},
+    {TAROVEL_TR("GrahaAbbrev", "Ra"), TAROVEL_TR("Graha", "Rahu")},
+    {TAROVEL_TR("GrahaAbbrev", "Ke"), TAROVEL_TR("Graha", "Ketu")},
 };
 
 }  // namespace

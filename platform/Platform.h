@@ -119,9 +119,10 @@ class Printer {
   virtual PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) = 0;
 };
 
-// Said when a printout is asked for and there is no printer to send it to.
-inline constexpr char kNoPrinterMessage[] =
-    "No printer is available. Install a printer, or use Export to PDF to keep the report as a file.";
+// Said when a printout is asked for and there is no printer to send it to;
+// shown as QCoreApplication::translate("Printer", kNoPrinterMessage).
+inline constexpr char kNoPrinterMessage[] = QT_TRANSLATE_NOOP(
+    "Printer", "No printer is available. Install a printer, or use Export to PDF to keep the report as a file.");
 
 // The implementations in use. A new service is one more pointer here, one
 // more Qt implementation and one more double; nothing else changes.

@@ -16,11 +16,15 @@ namespace platform {
 
 namespace {
 
+// The printing's words, in the user's language.
+QString Translated(const char* text) { return QCoreApplication::translate("Printer", text); }
+
 // After the pages have gone to the printer: did they?
 PrintOutcome PrinterVerdict(const QPrinter& printer) {
   if (printer.printerState() == QPrinter::Error)
-    return PrintOutcome::Failed(QStringLiteral("The report could not be printed: the printer \"%1\" reported an error.")
-                                    .arg(printer.printerName()));
+    return PrintOutcome::Failed(
+        QCoreApplication::translate("Printer", "The report could not be printed: the printer \"%1\" reported an error.")
+            .arg(printer.printerName()));
   if (printer.printerState() == QPrinter::Aborted) return PrintOutcome::Cancelled();
   return PrintOutcome::Done();
 }
@@ -29,9 +33,9 @@ PrintOutcome PrinterVerdict(const QPrinter& printer) {
 
 PrintOutcome QtPrinter::Print(const QTextDocument& document) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  if (info.isNull()) return PrintOutcome::Failed(Translated(kNoPrinterMessage));
   QPrinter printer(info, QPrinter::HighResolution);
-  if (!printer.isValid()) return PrintOutcome::Failed(QString::fromLatin1(kNoPrinterMessage));
+  if (!printer.isValid()) return PrintOutcome::Failed(Translated(kNoPrinterMessage));
   document.print(&printer);
   return PrinterVerdict(printer);
 }
@@ -49,7 +53,7 @@ PrintOutcome QtPrinter::PrintWithPreview(QWidget* owner, const QTextDocument& do
       if (action->text() != QCoreApplication::translate("QPrintPreviewDialog", "Print")) continue;
       QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
       QObject::connect(action, &QAction::triggered, &preview, [&preview] {
-        ShowMessage(&preview, QString::fromLatin1(kNoPrinterMessage), MessageIcon::Stop);
+        ShowMessage(&preview, Translated(kNoPrinterMessage), MessageIcon::Stop);
       });
     }
   }
@@ -78,7 +82,7 @@ PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& 
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (!written)
-    return PrintOutcome::Failed(QStringLiteral("The report could not be saved as \"%1\": %2.")
+    return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
                                     .arg(path, QString::fromLocal8Bit(written.error.message())));
   return PrintOutcome::Done();
 }

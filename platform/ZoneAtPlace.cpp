@@ -9,11 +9,33 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/Vimshottari.h"
+#include "i18n/Translate.h"
 #include "platform/Atlas.h"
 
 namespace platform {
 
 namespace {
+
+// The note's words: in the user's language for the window and the
+// command-line tool's text, or in English for its JSON and its messages.
+// Looked up through i18n::Tr, which the tool installs too.
+struct Words {
+  bool shown;
+
+  QString operator()(const char* text) const {
+    return QString::fromStdString(shown ? i18n::Tr("ZoneAtPlace", text) : std::string(text));
+  }
+
+  // "17 Aug 2026"
+  QString Day(QDate date) const {
+    const std::string_view month = engine::MonthAbbrev(date.month());
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day())
+        .arg(QString::fromStdString(shown ? i18n::Tr("MonthAbbrev", month) : std::string(month)))
+        .arg(date.year());
+  }
+};
 
 constexpr qint64 kSecondsPerDay = 86400;
 constexpr qint64 kWarTimeSpell = 366 * kSecondsPerDay;  // daylight saving kept through a winter
@@ -101,13 +123,13 @@ QString SecondsOffsetText(int secondsAhead) {
       .arg(a % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString KindText(ZoneKind kind) {
+QString KindText(ZoneKind kind, const Words& words) {
   switch (kind) {
-    case ZoneKind::Standard: return QStringLiteral("standard time");
-    case ZoneKind::DaylightSaving: return QStringLiteral("daylight saving time");
-    case ZoneKind::WarTime: return QStringLiteral("war time");
-    case ZoneKind::DoubleSummerTime: return QStringLiteral("double summer time");
-    case ZoneKind::LocalMeanTime: return QStringLiteral("local mean time");
+    case ZoneKind::Standard: return words(TAROVEL_TR("ZoneAtPlace", "standard time"));
+    case ZoneKind::DaylightSaving: return words(TAROVEL_TR("ZoneAtPlace", "daylight saving time"));
+    case ZoneKind::WarTime: return words(TAROVEL_TR("ZoneAtPlace", "war time"));
+    case ZoneKind::DoubleSummerTime: return words(TAROVEL_TR("ZoneAtPlace", "double summer time"));
+    case ZoneKind::LocalMeanTime: return words(TAROVEL_TR("ZoneAtPlace", "local mean time"));
   }
   return {};
 }
@@ -142,9 +164,10 @@ Reading Read(const QTimeZone& zone, qint64 utc, double longitude) {
 int RoundedMinutes(int seconds) { return static_cast<int>(std::lround(seconds / 60.0)); }
 
 // "+5:21 standard time (MMT, +5:21:10)", "+5:41 local mean time at 85°19′E".
-QString Describe(const Reading& r, double longitude) {
-  QString text = OffsetText(RoundedMinutes(r.offsetSeconds)) + u' ' + KindText(r.kind);
-  if (r.kind == ZoneKind::LocalMeanTime) return text + QStringLiteral(" at ") + LongitudeText(longitude);
+QString Describe(const Reading& r, double longitude, const Words& words) {
+  QString text = OffsetText(RoundedMinutes(r.offsetSeconds)) + u' ' + KindText(r.kind, words);
+  if (r.kind == ZoneKind::LocalMeanTime)
+    return words(TAROVEL_TR("ZoneAtPlace", "%1 at %2")).arg(text, LongitudeText(longitude));
   QStringList details;
   if (LettersOnly(r.abbreviation)) details << r.abbreviation;  // not "+0630"
   if (r.offsetSeconds % 60 != 0) details << SecondsOffsetText(r.offsetSeconds);
@@ -164,10 +187,14 @@ QString OffsetText(int minutesAhead) {
 
 ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate date, QTime time) {
   ZoneAtPlace z;
-  const QString head = QStringLiteral("Zone from atlas: %1, ").arg(QString::fromUtf8(zoneId));
+  const auto head = [&zoneId](const Words& words) {
+    return words(TAROVEL_TR("ZoneAtPlace", "Zone from atlas: %1, ")).arg(QString::fromUtf8(zoneId));
+  };
   const QTimeZone zone(zoneId);
   if (!zone.isValid() || !date.isValid() || !time.isValid()) {
-    z.note = head + QStringLiteral("not a time zone this computer knows");
+    for (const Words words : {Words{true}, Words{false}})
+      (words.shown ? z.note : z.noteInEnglish) =
+          head(words) + words(TAROVEL_TR("ZoneAtPlace", "not a time zone this computer knows"));
     return z;
   }
   z.ok = true;
@@ -198,21 +225,28 @@ ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate da
   z.zoneHour = QString::fromStdString(birth::ZoneHourText(size / 60, size % 60, z.direction));
   z.zoneMinute = QString::fromStdString(birth::ZoneMinuteText(size % 60, z.direction));
 
-  const QLocale c = QLocale::c();
-  const QString day = c.toString(date, QStringLiteral("d MMM yyyy"));
-  const QString clock = c.toString(time, QStringLiteral("H:mm"));
-  switch (z.moment) {
-    case LocalMoment::Unique:
-      z.note = head + Describe(r, longitude) + QStringLiteral(" on ") + day;
-      break;
-    case LocalMoment::Skipped:
-      z.note = head + QStringLiteral("%1 on %2 was skipped when clocks went forward; taken as %3, the time before the change")
-                          .arg(clock, day, Describe(r, longitude));
-      break;
-    case LocalMoment::Repeated:
-      z.note = head + QStringLiteral("%1 on %2 came twice when clocks went back; taken as the first, %3, not %4")
-                          .arg(clock, day, Describe(r, longitude), Describe(Read(zone, instants.back(), longitude), longitude));
-      break;
+  const QString clock = QLocale::c().toString(time, QStringLiteral("H:mm"));
+  const Reading other = z.moment == LocalMoment::Repeated ? Read(zone, instants.back(), longitude) : r;
+  for (const Words words : {Words{true}, Words{false}}) {
+    const QString day = words.Day(date);
+    QString text;
+    switch (z.moment) {
+      case LocalMoment::Unique:
+        text = words(TAROVEL_TR("ZoneAtPlace", "%1 on %2")).arg(Describe(r, longitude, words), day);
+        break;
+      case LocalMoment::Skipped:
+        text = words(TAROVEL_TR("ZoneAtPlace",
+                                "%1 on %2 was skipped when clocks went forward; taken as %3, the time before the "
+                                "change"))
+                   .arg(clock, day, Describe(r, longitude, words));
+        break;
+      case LocalMoment::Repeated:
+        text = words(TAROVEL_TR("ZoneAtPlace",
+                                "%1 on %2 came twice when clocks went back; taken as the first, %3, not %4"))
+                   .arg(clock, day, Describe(r, longitude, words), Describe(other, longitude, words));
+        break;
+    }
+    (words.shown ? z.note : z.noteInEnglish) = head(words) + text;
   }
   return z;
 }

@@ -41,9 +41,10 @@ struct ZoneAtPlace {
   ZoneKind kind = ZoneKind::Standard;
   LocalMoment moment = LocalMoment::Unique;
   QString abbreviation;  // the zone data's, "IST"; empty for local mean time
-  // One line naming the zone, the offset in force and why:
-  // "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943".
+  // One line naming the zone, the offset in force and why, in the user's
+  // language: "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943".
   QString note;
+  QString noteInEnglish;  // the same in English, for JSON and messages on standard error
 };
 
 // The zone at `zoneId` for the local `date` and `time` (minute precision) at

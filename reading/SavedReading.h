@@ -14,6 +14,7 @@
 
 #include "birth/BirthData.h"
 #include "engine/EngineState.h"
+#include "i18n/Translate.h"
 
 namespace reading {
 
@@ -28,8 +29,8 @@ inline constexpr std::size_t kMaxLineBytes = 1024;
 inline constexpr std::size_t kMaxScannedBytes = std::size_t{16} << 20;
 
 // The Open command's refusal of a name that does not end in "ved", or of a
-// file whose date or time is damaged.
-inline constexpr std::string_view kCheckTheFileMessage = "Please Check The File.";
+// file whose date or time is damaged; shown as i18n::Tr("SavedReading", ...).
+inline constexpr std::string_view kCheckTheFileMessage = TAROVEL_TR("SavedReading", "Please Check The File.");
 
 // The texts of the fifteen lines before encoding, in file order: the name
 // in Latin-1, the twelve numbers in decimal, then the East, North and DST

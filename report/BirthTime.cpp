@@ -3,18 +3,22 @@
 #include "birth/BirthTime.h"
 #include "chart/Chart.h"
 #include "engine/Vimshottari.h"
+#include "report/Shown.h"
 #include "report/Summary.h"
 
 namespace report {
 
 namespace {
 
+using i18n::Arg;
+using i18n::Tr;
+
 std::string From(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return birth::ClockText(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
+  return birth::OrEarlier(birth::ClockText(run.from, birthDate), run.openFrom);
 }
 
 std::string To(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return birth::ClockText(run.to, birthDate) + (run.openTo ? " or later" : "");
+  return birth::OrLater(birth::ClockText(run.to, birthDate), run.openTo);
 }
 
 // "11:23"; "23:15, 31 Dec" on another date, a day away at most: short enough
@@ -26,33 +30,34 @@ std::string ShortClock(const birth::ClockMinute& m, const engine::CivilDate& bir
 }
 
 std::string ShortFrom(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return ShortClock(run.from, birthDate) + (run.openFrom ? " or earlier" : "");
+  return birth::OrEarlier(ShortClock(run.from, birthDate), run.openFrom);
 }
 
 std::string ShortTo(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return ShortClock(run.to, birthDate) + (run.openTo ? " or later" : "");
+  return birth::OrLater(ShortClock(run.to, birthDate), run.openTo);
 }
 
 std::string BandText(const birth::AscendantWindow& w) {
   const birth::Run& r = w.run;
   if (r.value < 0) return {};
   const engine::CivilDate& date = w.birth.date;
-  if (r.first == r.last) return "rises only at " + ShortFrom(r, date);
+  if (r.first == r.last) return Arg(Tr("BirthTime", "rises only at %1"), {ShortFrom(r, date)});
   const bool plain = r.from.date == date && r.to.date == date && !r.openFrom && !r.openTo;
-  return "rises " + ShortFrom(r, date) + (plain ? "\u2013" : " \u2013 ") + ShortTo(r, date);
+  return Arg(plain ? Tr("BirthTime", "rises %1\u2013%2") : Tr("BirthTime", "rises %1 \u2013 %2"),
+             {ShortFrom(r, date), ShortTo(r, date)});
 }
 
-std::string SignText(int sign) { return sign < 0 ? "(none)" : std::string(chart::SignName(sign)); }
+std::string SignText(int sign) { return sign < 0 ? Tr("BirthTime", "(none)") : SignName(sign); }
 
 }  // namespace
 
 std::string LengthText(int minutes, bool open) {
   const int hours = minutes / 60, rest = minutes % 60;
-  std::string text = open ? "at least " : "";
-  if (hours > 0) text += std::to_string(hours) + " h";
+  std::string text;
+  if (hours > 0) text += Arg(Tr("BirthTime", "%1 h"), {std::to_string(hours)});
   if (hours > 0 && rest > 0) text += " ";
-  if (rest > 0 || hours == 0) text += std::to_string(rest) + " min";
-  return text;
+  if (rest > 0 || hours == 0) text += Arg(Tr("BirthTime", "%1 min"), {std::to_string(rest)});
+  return open ? Arg(Tr("BirthTime", "at least %1"), {text}) : text;
 }
 
 BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
@@ -77,13 +82,14 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
 
   const birth::MoonWindows& moon = windows->moon;
   if (!reading.Failed(birth::Step::CalcMoon) && moon.sign.value >= 0 && moon.nakshatra.value >= 0) {
-    const auto row = [&](const char* what, std::string value, const birth::Run& run) {
-      summary.moon.push_back({what, std::move(value), From(run, date), To(run, date)});
+    const auto row = [&](std::string what, std::string value, const birth::Run& run) {
+      summary.moon.push_back({std::move(what), std::move(value), From(run, date), To(run, date)});
     };
-    row("Moon sign", SignText(moon.sign.value), moon.sign);
+    row(Tr("BirthTime", "Moon sign"), SignText(moon.sign.value), moon.sign);
     const auto nakshatra = static_cast<std::size_t>(moon.nakshatra.value);
-    row("Nakshatra", nakshatra < s.NakshatraNames.size() ? s.NakshatraNames[nakshatra] : "", moon.nakshatra);
-    row("Pada", std::to_string(moon.pada.value), moon.pada);
+    row(Tr("BirthTime", "Nakshatra"),
+        nakshatra < s.NakshatraNames.size() ? Tr("Nakshatra", s.NakshatraNames[nakshatra]) : "", moon.nakshatra);
+    row(Tr("BirthTime", "Pada"), std::to_string(moon.pada.value), moon.pada);
   }
   return summary;
 }

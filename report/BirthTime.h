@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "birth/Calculate.h"
+#include "i18n/Translate.h"
 
 namespace report {
 
-inline constexpr char kBirthTimeHeading[] = "Birth Time: ";
-inline constexpr char kBirthTimeUnavailable[] = "How sure the ascendant is could not be worked out for this birth.";
+// In English; shown in the user's language (i18n::Tr("BirthTime", ...)).
+inline constexpr char kBirthTimeHeading[] = TAROVEL_TR("BirthTime", "Birth Time: ");
+inline constexpr char kBirthTimeUnavailable[] =
+    TAROVEL_TR("BirthTime", "How sure the ascendant is could not be worked out for this birth.");
 
 // One of the Moon's windows: what stays the same, and from when to when.
 struct WindowRow {

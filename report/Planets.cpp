@@ -1,6 +1,13 @@
 #include "report/Planets.h"
 
+#include <algorithm>
+
+#include "i18n/Translate.h"
+#include "report/Shown.h"
+
 namespace report {
+
+using i18n::Tr;
 
 std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node) {
   const bool failed = reading.Failed(birth::Step::CalcAscendant) || reading.Failed(birth::Step::CalcMoon);
@@ -17,29 +24,32 @@ chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets:
 }
 
 std::string NodeText(planets::Node node) {
-  return node == planets::Node::True ? "Rahu is the Moon's true node." : "Rahu is the Moon's mean node.";
+  return node == planets::Node::True ? Tr("Report", "Rahu is the Moon's true node.")
+                                     : Tr("Report", "Rahu is the Moon's mean node.");
 }
 
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
-  const auto row = [](std::string body, const planets::Placement& p, bool retrograde) {
+  const std::string retrogradeMark = Tr("Chart", "R");  // the chart's own mark
+  const auto row = [&retrogradeMark](std::string body, const planets::Placement& p, bool retrograde) {
     return PlanetRow{std::move(body),
-                     p.text,
-                     std::string(chart::SignName(p.sign)),
-                     p.nakshatraName,
+                     ShownLongitude(p.text),
+                     SignName(p.sign),
+                     Tr("Nakshatra", p.nakshatraName),
                      std::to_string(p.pada),
                      std::to_string(p.house),
-                     std::string(chart::SignName(p.navamsa)),
-                     retrograde ? "R" : ""};
+                     SignName(p.navamsa),
+                     retrograde ? retrogradeMark : ""};
   };
-  std::vector<PlanetRow> rows{row("Ascendant", positions.ascendant, false)};
+  std::vector<PlanetRow> rows{row(Tr("Report", "Ascendant"), positions.ascendant, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
-    rows.push_back(row(std::string(planets::Name(g.graha)), g.place, g.retrograde && !planets::IsNode(g.graha)));
+    rows.push_back(row(Tr("Graha", planets::Name(g.graha)), g.place, g.retrograde && !planets::IsNode(g.graha)));
   return rows;
 }
 
 std::string PlanetLine(const PlanetRow& row) {
-  return row.longitude + ", " + row.nakshatra + ", pada " + row.pada + ", house " + row.house + ", navamsa " +
-         row.navamsa + (row.retrograde.empty() ? "" : ", retrograde");
+  return i18n::Arg(Tr("Report", "%1, %2, pada %3, house %4, navamsa %5"),
+                   {row.longitude, row.nakshatra, row.pada, row.house, row.navamsa}) +
+         (row.retrograde.empty() ? "" : Tr("Report", ", retrograde"));
 }
 
 }  // namespace report

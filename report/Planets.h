@@ -9,18 +9,21 @@
 
 #include "birth/Calculate.h"
 #include "chart/Chart.h"
+#include "i18n/Translate.h"
 #include "planets/Planets.h"
 
 namespace report {
 
-inline constexpr char kPlanetsHeading[] = "Planets: ";
+// In English, for standard error too; shown in the user's language
+// (i18n::Tr("Report", ...)).
+inline constexpr char kPlanetsHeading[] = TAROVEL_TR("Report", "Planets: ");
 
 // Under the planets when the library's data files were missing.
 inline constexpr char kAnalyticNote[] =
-    "The Swiss Ephemeris data files were not found, so the planets come from its built-in analytic "
-    "ephemeris: good to about a second of arc, but not the precision of the files.";
+    TAROVEL_TR("Report", "The Swiss Ephemeris data files were not found, so the planets come from its built-in analytic "
+                         "ephemeris: good to about a second of arc, but not the precision of the files.");
 
-inline constexpr char kPlanetsUnavailable[] = "The planets could not be computed for this birth.";
+inline constexpr char kPlanetsUnavailable[] = TAROVEL_TR("Report", "The planets could not be computed for this birth.");
 
 // The grahas of a reading whose checks passed and whose ascendant and Moon
 // the engine computed; nothing otherwise (the fields may then be a previous
@@ -33,9 +36,10 @@ std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, plane
 chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
                      chart::Layout layout, chart::Division division);
 
-// "Rahu is the Moon's mean node." / "... true node."
+// Shown: "Rahu is the Moon's mean node." / "... true node."
 std::string NodeText(planets::Node node);
 
+// A row as shown: names and words in the user's language.
 struct PlanetRow {
   std::string body;        // "Ascendant", "Sun" ... "Ketu"
   std::string longitude;   // "16° 16' 52\" Sag", as the engine writes it

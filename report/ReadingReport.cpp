@@ -11,6 +11,9 @@ namespace report {
 
 namespace {
 
+using i18n::Arg;
+using i18n::Tr;
+
 constexpr char kLineBreak[] = "\r\n";
 
 void Heading(std::vector<ReportRun>& runs, const std::string& text) {
@@ -23,7 +26,7 @@ void Row(std::vector<ReportRun>& runs, const std::string& label, const std::stri
 }
 
 void Rows(std::vector<ReportRun>& runs, const std::vector<Fact>& facts) {
-  for (const Fact& fact : facts) Row(runs, fact.label, fact.value);
+  for (const Fact& fact : facts) Row(runs, Tr("Report", fact.label), fact.value);
 }
 
 void Paragraph(std::vector<ReportRun>& runs, const std::string& text) {
@@ -45,8 +48,9 @@ std::string Cells(std::initializer_list<std::string_view> cells) {
 
 // Every major period of the cycle with its sub-periods, one line each.
 void Periods(std::vector<ReportRun>& runs, const engine::Table& t) {
-  Heading(runs, kPeriodsHeading);
-  runs.push_back({RunStyle::Label, Cells({"Period", "From", "To", "Age at start", "Running"})});
+  Heading(runs, Tr("Report", kPeriodsHeading));
+  runs.push_back({RunStyle::Label, Cells({Tr("Report", "Period"), Tr("Report", "From"), Tr("Report", "To"),
+                                          Tr("Report", "Age at start"), Tr("Report", "Running")})});
   for (const PeriodRow& row : PeriodRows(t)) {
     const std::string running = RunningText(row);
     if (row.IsMajor()) {
@@ -61,40 +65,45 @@ void Periods(std::vector<ReportRun>& runs, const engine::Table& t) {
 
 // The ascendant's window, the Moon's and the day's rising signs.
 void BirthTime(std::vector<ReportRun>& runs, const BirthTimeSummary& summary) {
-  Heading(runs, kBirthTimeHeading);
+  Heading(runs, Tr("BirthTime", kBirthTimeHeading));
   if (!summary.available) {
-    Paragraph(runs, kBirthTimeUnavailable);
+    Paragraph(runs, Tr("BirthTime", kBirthTimeUnavailable));
     return;
   }
   Paragraph(runs, summary.sentence);
-  for (const WindowRow& row : summary.moon) Row(runs, row.what, row.value + ", from " + row.from + " to " + row.to);
-  Row(runs, "Rising signs", "the runs of one ascendant sign from 00:00 to 23:59 on " + summary.day);
-  runs.push_back({RunStyle::Label, Cells({"Sign", "From", "To", "Length"})});
+  for (const WindowRow& row : summary.moon)
+    Row(runs, row.what, Arg(Tr("Report", "%1, from %2 to %3"), {row.value, row.from, row.to}));
+  Row(runs, Tr("Report", "Rising signs"),
+      Arg(Tr("Report", "the runs of one ascendant sign from 00:00 to 23:59 on %1"), {summary.day}));
+  runs.push_back({RunStyle::Label, Cells({Tr("Report", "Sign"), Tr("Report", "From"), Tr("Report", "To"),
+                                          Tr("Report", "Length")})});
+  const std::string atBirth = Tr("Report", "at birth");
   for (const RisingSignRow& row : summary.rising)
-    runs.push_back({RunStyle::Value, Cells({row.sign, row.from, row.to, row.length, row.birth ? "at birth" : ""})});
+    runs.push_back({RunStyle::Value, Cells({row.sign, row.from, row.to, row.length, row.birth ? atBirth : ""})});
 }
 
 void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) {
-  Heading(runs, kPlanetsHeading);
+  Heading(runs, Tr("Report", kPlanetsHeading));
   if (!positions.ok) {
-    Paragraph(runs, kPlanetsUnavailable);
+    Paragraph(runs, Tr("Report", kPlanetsUnavailable));
     return;
   }
   for (const PlanetRow& row : PlanetRows(positions)) Row(runs, row.body, PlanetLine(row));
   Paragraph(runs, NodeText(positions.node));
-  if (positions.analytic) Paragraph(runs, kAnalyticNote);
+  if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
 }
 
 }  // namespace
 
 std::string ChartHeading(chart::Layout layout) {
-  return layout == chart::Layout::NorthIndian ? "Birth Chart (North Indian): " : "Birth Chart (South Indian): ";
+  return layout == chart::Layout::NorthIndian ? Tr("Report", "Birth Chart (North Indian): ")
+                                              : Tr("Report", "Birth Chart (South Indian): ");
 }
 
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
                                           chart::Layout layout, const std::optional<planets::Positions>& positions) {
   std::vector<ReportRun> runs;
-  Heading(runs, kBirthHeading);
+  Heading(runs, Tr("Report", kBirthHeading));
   Rows(runs, BirthFacts(reading));
   BlankLine(runs);
 
@@ -102,16 +111,17 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
   runs.insert(runs.end(), sign.begin(), sign.end());
   runs.push_back({RunStyle::Value, std::string(kLineBreak) + kLineBreak});
 
-  Heading(runs, kMoonHeading);
+  Heading(runs, Tr("Report", kMoonHeading));
   const MoonSummary moon = DescribeMoon(reading);
   if (!moon.available) {
-    Paragraph(runs, "The Moon and its periods could not be computed for this birth.");
+    Paragraph(runs, Tr("Report", "The Moon and its periods could not be computed for this birth."));
   } else {
     Rows(runs, moon.moon);
     for (const Fact& fact : moon.periods) {
       // On paper "today" needs its date.
       const bool today = fact.label == "Periods today" && reading.today.year != 0;
-      Row(runs, fact.label, today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value);
+      const std::string value = today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value;
+      Row(runs, Tr("Report", fact.label), value);
     }
     Paragraph(runs, moon.topocentric);
     Paragraph(runs, moon.todayNote);

@@ -12,14 +12,16 @@
 
 #include "birth/Calculate.h"
 #include "chart/Chart.h"
+#include "i18n/Translate.h"
 #include "planets/Planets.h"
 #include "report/SignReport.h"
 
 namespace report {
 
-inline constexpr char kBirthHeading[] = "Birth Details: ";
-inline constexpr char kMoonHeading[] = "Moon And Periods: ";
-inline constexpr char kPeriodsHeading[] = "Vimshottari Periods: ";
+// The headings in English; the report shows them in the user's language.
+inline constexpr char kBirthHeading[] = TAROVEL_TR("Report", "Birth Details: ");
+inline constexpr char kMoonHeading[] = TAROVEL_TR("Report", "Moon And Periods: ");
+inline constexpr char kPeriodsHeading[] = TAROVEL_TR("Report", "Vimshottari Periods: ");
 
 // "Birth Chart (South Indian): ".
 std::string ChartHeading(chart::Layout layout);

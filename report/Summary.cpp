@@ -8,6 +8,8 @@
 #include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
+#include "i18n/Translate.h"
+#include "report/Shown.h"
 
 namespace report {
 
@@ -15,8 +17,14 @@ namespace {
 
 using engine::EngineState;
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
+using i18n::Arg;
+using i18n::Tr;
+
+constexpr const char* kMonthNames[12] = {
+    TAROVEL_TR("Month", "January"), TAROVEL_TR("Month", "February"), TAROVEL_TR("Month", "March"),
+    TAROVEL_TR("Month", "April"),   TAROVEL_TR("Month", "May"),      TAROVEL_TR("Month", "June"),
+    TAROVEL_TR("Month", "July"),    TAROVEL_TR("Month", "August"),   TAROVEL_TR("Month", "September"),
+    TAROVEL_TR("Month", "October"), TAROVEL_TR("Month", "November"), TAROVEL_TR("Month", "December")};
 
 std::string SignedOffset(bool ahead, int hours, int minutes) {
   if (hours == 0 && minutes == 0) return "UTC";
@@ -28,7 +36,8 @@ std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(d
 std::string DateOf(double day) { return Dated(engine::DateOfDayNumber(day)); }
 
 std::string NakshatraText(const std::string& name, double longitude) {
-  return name + ", pada " + std::to_string(engine::NakshatraOf(longitude).pada);
+  return Arg(Tr("Report", "%1, pada %2"),
+             {Tr("Nakshatra", name), std::to_string(engine::NakshatraOf(longitude).pada)});
 }
 
 // Where the Moon seen from the birthplace tells another story than the
@@ -38,40 +47,54 @@ std::string Topocentric(const EngineState& s) {
   const bool atBirth = s.TopoMoonPeriodsAtBirth != s.MoonPeriodsAtBirth;
   const bool now = s.TopoMoonPeriodsNow != s.MoonPeriodsNow;
   if (!nakshatra && !atBirth && !now) return {};
-  std::string text = "Seen from the birthplace (topocentric Moon " + s.TopoMoonLongitudeText + ")";
-  std::vector<std::string> parts;
-  if (nakshatra) parts.push_back("nakshatra " + NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude));
-  if (atBirth) parts.push_back("at birth " + engine::FullLordNames(s.TopoMoonPeriodsAtBirth));
-  if (now) parts.push_back("today " + engine::FullLordNames(s.TopoMoonPeriodsNow));
-  for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? ": " : ", ") + parts[i];
-  return text + ". The balances at birth differ by " + s.DashaBalanceDifference + ".";
+  std::string parts;
+  const auto part = [&parts](const std::string& text) { parts += (parts.empty() ? "" : ", ") + text; };
+  if (nakshatra)
+    part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude)}));
+  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {engine::FullLordNames(s.TopoMoonPeriodsAtBirth)}));
+  if (now) part(Arg(Tr("Report", "today %1"), {engine::FullLordNames(s.TopoMoonPeriodsNow)}));
+  const std::string seen =
+      Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitudeText)});
+  const std::string differ =
+      Arg(Tr("Report", "The balances at birth differ by %1."), {ShownBalanceDifference(s.DashaBalanceDifference)});
+  return Arg(Tr("Report", "%1: %2. %3"), {seen, parts, differ});
 }
 
 constexpr int kCycleYears = static_cast<int>(engine::kDashaCycleYears);
 
 // "first", "second", "third", "4th" ...
 std::string Ordinal(int n) {
-  static constexpr const char* kWords[] = {"first", "second", "third"};
-  return n >= 1 && n <= 3 ? kWords[n - 1] : std::to_string(n) + "th";
+  static constexpr const char* kWords[] = {TAROVEL_TR("Report", "first"), TAROVEL_TR("Report", "second"),
+                                           TAROVEL_TR("Report", "third")};
+  return n >= 1 && n <= 3 ? Tr("Report", kWords[n - 1]) : Arg(Tr("Report", "%1th"), {std::to_string(n)});
 }
 
 // Where today lies, outside the table's cycle: in which repetition of it,
 // and which rows run today, when the cycle can be counted that far.
 std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today) {
   const bool after = t.todayDay >= t.CycleEnd();
-  std::string note = "Today (" + Dated(today) + ") lies " +
-                     (after ? "after this cycle, which ended on " + DateOf(t.CycleEnd())
-                            : "before this cycle, which starts on " + DateOf(t.CycleStart()));
-  if (!t.todayRepeating || t.todayRepeating->cycle == 0) return note + ": no period in the table is running today.";
+  const std::string note =
+      after ? Arg(Tr("Report", "Today (%1) lies after this cycle, which ended on %2"),
+                  {Dated(today), DateOf(t.CycleEnd())})
+            : Arg(Tr("Report", "Today (%1) lies before this cycle, which starts on %2"),
+                  {Dated(today), DateOf(t.CycleStart())});
+  if (!t.todayRepeating || t.todayRepeating->cycle == 0)
+    return Arg(Tr("Report", "%1: no period in the table is running today."), {note});
   const int cycle = t.todayRepeating->cycle;
   const double shift = cycle * engine::kDashaCycleDays;
-  const std::string which = cycle > 0 ? "its " + Ordinal(cycle) + " repetition"
-                                      : (cycle == -1 ? "the cycle" : std::to_string(-cycle) + " cycles") + " before it";
-  const std::string years = std::to_string(std::abs(cycle) * kCycleYears) + " years";
-  return note + ". The cycle repeats every " + std::to_string(kCycleYears) + " years: today falls in " + which +
-         ", from " + DateOf(t.CycleStart() + shift) + " to " + DateOf(t.CycleEnd() + shift) +
-         ", and the rows marked \"" + TodayMark(*t.todayRepeating) + "\" run today, " + years +
-         (cycle > 0 ? " after" : " before") + " their dates.";
+  const std::string which = cycle > 0    ? Arg(Tr("Report", "its %1 repetition"), {Ordinal(cycle)})
+                            : cycle == -1 ? Tr("Report", "the cycle before it")
+                                          : Arg(Tr("Report", "%1 cycles before it"), {std::to_string(-cycle)});
+  const std::string years = Arg(Tr("Report", "%1 years"), {std::to_string(std::abs(cycle) * kCycleYears)});
+  const std::string sentence =
+      cycle > 0 ? Tr("Report",
+                     "%1. The cycle repeats every %2 years: today falls in %3, from %4 to %5, and the rows marked "
+                     "\"%6\" run today, %7 after their dates.")
+                : Tr("Report",
+                     "%1. The cycle repeats every %2 years: today falls in %3, from %4 to %5, and the rows marked "
+                     "\"%6\" run today, %7 before their dates.");
+  return Arg(sentence, {note, std::to_string(kCycleYears), which, DateOf(t.CycleStart() + shift),
+                        DateOf(t.CycleEnd() + shift), TodayMark(*t.todayRepeating), years});
 }
 
 }  // namespace
@@ -80,32 +103,34 @@ std::string ZoneText(const EngineState& s) {
   // The direction as the engine takes it, from the input fields alone (the
   // derived longitude holds sidereal time once the Moon is computed).
   const bool ahead = engine::InputZoneIsAhead(s);
-  std::string text = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
-  if (!s.DSTFlag) return text + ", no daylight saving";
+  const std::string offset = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
+  if (!s.DSTFlag) return Arg(Tr("Report", "%1, no daylight saving"), {offset});
   // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
   const int minutes = (ahead ? 1 : -1) * (s.ZoneHour * 60 + s.ZoneMinute) + 60;
-  return text + ", daylight saving (" + SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60) +
-         ")";
+  return Arg(Tr("Report", "%1, daylight saving (%2)"),
+             {offset, SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60)});
 }
 
 std::string DayAndMonth(const engine::CivilDate& date) {
-  const bool month = date.month >= 1 && date.month <= 12;
-  return std::to_string(date.day) + " " + (month ? std::string(kMonthNames[date.month - 1], 3) : std::string());
+  const std::string_view month = engine::MonthAbbrev(date.month);
+  return std::to_string(date.day) + " " + (month.empty() ? std::string() : Tr("MonthAbbrev", month));
 }
 
 std::string CoordinatesText(const EngineState& s) {
-  return chart::DegreesMinutes(s.LatDeg, s.LatMin) + (s.NorthFlag ? " N, " : " S, ") +
-         chart::DegreesMinutes(s.LongDeg, s.LongMin) + (s.EastFlag ? " E" : " W");
+  return chart::DegreesMinutes(s.LatDeg, s.LatMin) + (s.NorthFlag ? Tr("Report", " N, ") : Tr("Report", " S, ")) +
+         chart::DegreesMinutes(s.LongDeg, s.LongMin) + (s.EastFlag ? Tr("Report", " E") : Tr("Report", " W"));
 }
 
 std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   const EngineState& s = reading.engine;
   std::vector<Fact> facts;
-  facts.push_back({"Name", s.BirthName});
+  facts.push_back({TAROVEL_TR("Report", "Name"), s.BirthName});
   const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
-  facts.push_back({"Date", std::to_string(s.BirthDay) + " " + (month ? kMonthNames[s.BirthMonth - 1] : "") + " " +
-                               std::to_string(s.BirthYear)});
-  facts.push_back({"Time", engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)});
+  facts.push_back({TAROVEL_TR("Report", "Date"), std::to_string(s.BirthDay) + " " +
+                                             (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
+                                             std::to_string(s.BirthYear)});
+  facts.push_back(
+      {TAROVEL_TR("Report", "Time"), engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)});
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
     const std::string_view trimmed = engine::TrimBlanks(*part);
@@ -113,13 +138,16 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
     if (!place.empty()) place += ", ";
     place += trimmed;
   }
-  if (!place.empty()) facts.push_back({"Place", place});
-  facts.push_back({"Coordinates", CoordinatesText(s)});
-  facts.push_back({"Zone", ZoneText(s)});
-  std::string ascendant = s.AscendantText;
-  if (!reading.sign.EnglishName.empty())
-    ascendant += ", " + reading.sign.EnglishName + " (" + reading.sign.VedicName + ")";
-  facts.push_back({"Ascendant", ascendant});
+  if (!place.empty()) facts.push_back({TAROVEL_TR("Report", "Place"), place});
+  facts.push_back({TAROVEL_TR("Report", "Coordinates"), CoordinatesText(s)});
+  facts.push_back({TAROVEL_TR("Report", "Zone"), ZoneText(s)});
+  std::string ascendant = ShownLongitude(s.AscendantText);
+  if (!reading.sign.EnglishName.empty()) {
+    // The sign's English name stays English: it is there to give it.
+    ascendant = Arg(Tr("Report", "%1, %2 (%3)"),
+                    {ascendant, reading.sign.EnglishName, Tr("SignTable", reading.sign.VedicName)});
+  }
+  facts.push_back({TAROVEL_TR("Report", "Ascendant"), ascendant});
   return facts;
 }
 
@@ -128,14 +156,14 @@ std::string PeriodDates(const engine::Period& period) {
 }
 
 std::string AgeText(const engine::Age& age) {
-  if (age.beforeBirth) return "before birth";
-  return std::to_string(age.years) + " y " + std::to_string(age.months) + " m";
+  if (age.beforeBirth) return Tr("Report", "before birth");
+  return Arg(Tr("Report", "%1 y %2 m"), {std::to_string(age.years), std::to_string(age.months)});
 }
 
 std::string TodayMark(const engine::CyclePosition& today) {
-  if (today.cycle == 0) return "today";
-  return std::string("today, ") + (today.cycle > 0 ? "+" : "\u2212") + std::to_string(std::abs(today.cycle) * kCycleYears) +
-         " y";
+  if (today.cycle == 0) return Tr("Report", "today");
+  return Arg(Tr("Report", "today, %1 y"),
+             {(today.cycle > 0 ? "+" : "\u2212") + std::to_string(std::abs(today.cycle) * kCycleYears)});
 }
 
 std::vector<PeriodRow> PeriodRows(const engine::Table& t) {
@@ -146,8 +174,8 @@ std::vector<PeriodRow> PeriodRows(const engine::Table& t) {
   const auto row = [&t, &born](const engine::Position& at, const engine::Period& period, int majorLord) {
     PeriodRow r;
     r.at = at;
-    r.majorLord = engine::LordName(majorLord);
-    if (at.sub >= 0) r.subLord = engine::LordName(period.lord);
+    r.majorLord = LordName(majorLord);
+    if (at.sub >= 0) r.subLord = LordName(period.lord);
     const engine::CivilDate from = engine::DateOfDayNumber(period.start);
     const engine::CivilDate to = engine::DateOfDayNumber(period.end);
     r.from = Dated(from);
@@ -169,13 +197,13 @@ std::vector<PeriodRow> PeriodRows(const engine::Table& t) {
 }
 
 std::string RunningText(const PeriodRow& row) {
-  std::string text = row.birth ? "at birth" : "";
+  std::string text = row.birth ? Tr("Report", "at birth") : "";
   if (!row.today.empty()) text += (text.empty() ? "" : ", ") + row.today;
   return text;
 }
 
 std::string TabSeparated(const std::vector<PeriodRow>& rows) {
-  std::string text = "Major period\tSub-period\tFrom\tTo\tAge at start\tRunning\n";
+  std::string text = Tr("Report", "Major period\tSub-period\tFrom\tTo\tAge at start\tRunning\n");
   for (const PeriodRow& r : rows)
     text += r.majorLord + "\t" + r.subLord + "\t" + r.isoFrom + "\t" + r.isoTo + "\t" + r.age + "\t" +
             RunningText(r) + "\n";
@@ -189,9 +217,9 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
       s.DashaLords.empty())
     return m;
   m.available = true;
-  m.moon = {{"Moon longitude", s.MoonLongitudeText},
-            {"Moon sign", s.MoonSign},
-            {"Nakshatra", NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
+  m.moon = {{TAROVEL_TR("Report", "Moon longitude"), ShownLongitude(s.MoonLongitudeText)},
+            {TAROVEL_TR("Report", "Moon sign"), Tr("MoonSign", s.MoonSign)},
+            {TAROVEL_TR("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
   const bool knowsToday = reading.today.year != 0;
   try {
     m.table = engine::Build(s, s.MoonLongitude, reading.today);
@@ -207,17 +235,19 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back({"Periods at birth", engine::FullLordNames(s.MoonPeriodsAtBirth)});
+  m.periods.push_back({TAROVEL_TR("Report", "Periods at birth"), engine::FullLordNames(s.MoonPeriodsAtBirth)});
   if (t)
-    m.periods.push_back({"Balance at birth", engine::SpanText(engine::BalanceAtBirth(*t)) + " of " +
-                                                 std::string(engine::LordName(t->birthLord))});
+    m.periods.push_back({TAROVEL_TR("Report", "Balance at birth"),
+                         Arg(Tr("Report", "%1 of %2"),
+                             {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})});
   if (knowsToday)
-    m.periods.push_back({"Periods today", engine::FullLordNames(s.MoonPeriodsNow)});
+    m.periods.push_back({TAROVEL_TR("Report", "Periods today"), engine::FullLordNames(s.MoonPeriodsNow)});
+  const char* const next = TAROVEL_TR("Report", "Next major period");
   if (t) {
-    m.periods.push_back({"Next major period", std::string(engine::LordName(t->majors[1].period.lord)) +
-                                                  " from " + DateOf(t->majors[1].period.start)});
+    m.periods.push_back({next, Arg(Tr("Report", "%1 from %2"), {LordName(t->majors[1].period.lord),
+                                                               DateOf(t->majors[1].period.start)})});
   } else {
-    m.periods.push_back({"Next major period", s.MoonNextDasha});
+    m.periods.push_back({next, ShownNextDasha(s.MoonNextDasha)});
   }
   m.topocentric = Topocentric(s);
   if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, reading.today);

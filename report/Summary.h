@@ -14,8 +14,9 @@
 namespace report {
 
 struct Fact {
-  std::string label;  // "Place"
-  std::string value;  // "New Delhi, Delhi, India"
+  std::string label;  // "Place": in English, the key a window names its labels by;
+                      // shown as i18n::Tr("Report", label)
+  std::string value;  // "New Delhi, Delhi, India", as shown
   friend bool operator==(const Fact&, const Fact&) = default;
 };
 

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-l10n-tools
   libgeonames-dev tzdata
   libswe-dev swe-basic-data
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core fonts-noto-core poppler-utils
   xvfb xauth imagemagick time python3
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian
   at-spi2-core python3-pyatspi dbus

@@ -25,6 +25,12 @@ for scale in 1 2; do
 done
 # Two hours later Aries rises: its reading on the Human Nature tab.
 shots "$out/aries" --hour 14 --tab 2
+# In Hindi: the main window, the reading, the Moon and its periods, the chart,
+# the report at its period table.
+shots "$out/hi" --lang hi --tab 2
+shots "$out/hi-moon" --lang hi --tab 7 --show tvwPeriods
+shots "$out/hi-chart" --lang hi --tab 8
+shots "$out/hi-report" --lang hi --report-at "विंशोत्तरी दशाएँ"
 # The report at its period table, and printed to PDF.
 shots "$out/report-periods" --report-at "Vimshottari Periods"
 shots "$out/pdf" --pdf "$out/report-sample.pdf"
@@ -53,5 +59,10 @@ if [ "$docs" = --docs ]; then
       done
     done
   done
+  cp "$out/hi/main-filled.png" "$d/hi-main-window.png"
+  cp "$out/hi/result.png" "$d/hi-result-reading.png"
+  cp "$out/hi-moon/result.png" "$d/hi-result-moon.png"
+  cp "$out/hi-chart/result.png" "$d/hi-result-chart.png"
+  cp "$out/hi-report/report.png" "$d/hi-report-window.png"
   cp "$out/report-sample.pdf" docs/report-sample.pdf
 fi

@@ -64,7 +64,7 @@ bool Session::RunStartUp(const QByteArrayList& files) {
     // nothing to hand over says that a copy is running.
     const QByteArray path = files.isEmpty() ? QByteArray() : AbsolutePath(files.front());
     if (path.isEmpty() || !instance.PassToRunningCopy(path))
-      platform::ShowMessage(nullptr, QStringLiteral("Application is already running"),
+      platform::ShowMessage(nullptr, tr("Application is already running"),
                             platform::MessageIcon::Information);
     CloseApplication();
     return false;
@@ -132,8 +132,8 @@ void Session::UpdateReminder() {
   const engine::CivilDate today = platform::Current().clock->Today();
   const shell::ReminderDecision decision = shell::DecideUpdateReminder(stored, today);
   if (decision.ask &&
-      platform::AskYesNo(nullptr, QStringLiteral("There maybe an update to this software available\r"
-                                                 "Do you want to check for an update?"))) {
+      platform::AskYesNo(nullptr, tr("There maybe an update to this software available\r"
+                                     "Do you want to check for an update?"))) {
     widgets::OpenDownloadWebPage();
   }
   if (decision.store) settings.Write(key, QString::fromStdString(shell::FormatStoredDate(today)));

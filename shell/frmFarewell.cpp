@@ -26,15 +26,16 @@ namespace {
 
 constexpr int kIconSide = 64;  // logical pixels
 
-const char kRecommendation[] =
+const char kRecommendation[] = QT_TRANSLATE_NOOP(
+    "frmFarewell",
     "If you enjoyed your reading, the makers of Tarovel Rorud Uvovaravi have more for you. Corvane "
     "Softwares offers free and low-cost programs across the whole field: Vedic and Western astrology "
     "charts and compatibility, psychic and intuition tests, tarot spreads with card meanings, "
     "numerology of names and birth dates, and guides to the occult traditions of the world. Each one is "
     "written with the same care for tradition and for the person reading it. Download them, share them "
-    "with friends and family, and come back often: new programs and new editions appear every season.";
+    "with friends and family, and come back often: new programs and new editions appear every season.");
 
-const char kSpaceMessage[] = "Email Address Cannot Contain Space";
+const char kSpaceMessage[] = QT_TRANSLATE_NOOP("frmFarewell", "Email Address Cannot Contain Space");
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
@@ -49,14 +50,14 @@ void MarkPlaceholder(QLineEdit* box, bool showing) {
 
 const QStringList& frmFarewell::Appeals() {
   static const QStringList appeals = {
-      QStringLiteral("Tarovel Rorud Uvovaravi stays free because people like you visit our community web site. "
-                     "Drop by regularly, read the new articles and tell us what you think of them."),
-      QStringLiteral("Every visit to our community web site keeps this software alive and free. Please come back "
-                     "often: a few minutes of your time each week is all the support we ask."),
-      QStringLiteral("We built this reading for you at no charge. If it helped, support it the simple way: visit "
-                     "our community web site regularly and bring a friend along now and then."),
-      QStringLiteral("Our community web site is where this software grows. Regular visits from readers like you "
-                     "pay for new features and keep every reading free, so please stop by often."),
+      tr("Tarovel Rorud Uvovaravi stays free because people like you visit our community web site. "
+         "Drop by regularly, read the new articles and tell us what you think of them."),
+      tr("Every visit to our community web site keeps this software alive and free. Please come back "
+         "often: a few minutes of your time each week is all the support we ask."),
+      tr("We built this reading for you at no charge. If it helped, support it the simple way: visit "
+         "our community web site regularly and bring a friend along now and then."),
+      tr("Our community web site is where this software grows. Regular visits from readers like you "
+         "pay for new features and keep every reading free, so please stop by often."),
   };
   return appeals;
 }
@@ -67,7 +68,7 @@ frmFarewell::frmFarewell(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Win
   widgets::UseVerdana(this);
 
   QHBoxLayout* header = BuildHeader();
-  auto* recommendationLabel = new QLabel(Text(kRecommendation), this);
+  auto* recommendationLabel = new QLabel(tr(kRecommendation), this);
   recommendationLabel->setObjectName(QStringLiteral("lblRecommend"));
   recommendationLabel->setWordWrap(true);
   QGroupBox* downloadFrame = BuildDownloadFrame();
@@ -161,10 +162,10 @@ QHBoxLayout* frmFarewell::BuildCommands() {
 }
 
 QLineEdit* frmFarewell::AddReferralBox(const char* name, const char* placeholder) {
-  auto* box = new QLineEdit(Text(placeholder), this);
+  auto* box = new QLineEdit(tr(placeholder), this);
   box->setObjectName(Text(name));
-  box->setAccessibleName(Text(placeholder));
-  box->setProperty("placeholder", Text(placeholder));
+  box->setAccessibleName(tr(placeholder));
+  box->setProperty("placeholder", tr(placeholder));
   MarkPlaceholder(box, true);
   box->installEventFilter(this);
   const bool email = std::string_view(name).find("Email") != std::string_view::npos;
@@ -181,7 +182,7 @@ QLineEdit* frmFarewell::AddReferralBox(const char* name, const char* placeholder
       const QString accepted = box->property("accepted").toString();
       box->setText(accepted);
       box->setCursorPosition(std::min<int>(cursor - 1, static_cast<int>(accepted.size())));
-      platform::ShowMessage(this, Text(kSpaceMessage), platform::MessageIcon::Stop);
+      platform::ShowMessage(this, tr(kSpaceMessage), platform::MessageIcon::Stop);
     });
   }
   return box;
@@ -215,12 +216,19 @@ bool frmFarewell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmFarewell::ReferAFriend() {
-  const shell::ReferralTexts texts{
-      yourNameEdit_->text().toStdString(), yourEmailEdit_->text().toStdString(), messageEdit_->text().toStdString(),
-      friendNameEdit_->text().toStdString(), friendEmailEdit_->text().toStdString()};
+  // A box still showing its placeholder goes to the checks as the English
+  // placeholder they know, whatever the language it is shown in.
+  const auto typed = [](const QLineEdit* box, const char* placeholder) {
+    return box->text() == tr(placeholder) ? std::string(placeholder) : box->text().toStdString();
+  };
+  const shell::ReferralTexts texts{typed(yourNameEdit_, shell::kYourNamePlaceholder),
+                                   typed(yourEmailEdit_, shell::kYourEmailPlaceholder),
+                                   typed(messageEdit_, shell::kMessagePlaceholder),
+                                   typed(friendNameEdit_, shell::kFriendNamePlaceholder),
+                                   typed(friendEmailEdit_, shell::kFriendEmailPlaceholder)};
   const shell::ReferralVerdict verdict = shell::CheckReferral(texts);
   if (!verdict.ok) {
-    platform::ShowMessage(this, QString::fromStdString(verdict.message), platform::MessageIcon::Stop);
+    platform::ShowMessage(this, tr(verdict.message.c_str()), platform::MessageIcon::Stop);
     return;
   }
   platform::OpenWebPage(QUrl(QString::fromStdString(shell::ReferralAddress(widgets::kSiteAddress, texts)),

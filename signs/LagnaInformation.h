@@ -65,6 +65,15 @@ struct SignField {
 // All 27 fields in record order.
 extern const std::array<SignField, kFieldCount> kSignFields;
 
+// A field as people read it, in the user's language (i18n::Tr; English
+// until a translator is installed): its label, and its value from `sign`,
+// the five paragraphs in context "Reading", the other values in
+// "SignTable", the English name as it stands. The record itself stays
+// English: it is what a saved reading and the JSON carry.
+std::string ShownLabel(const SignField& field);
+std::string ShownValue(const SignRecord& sign, const SignField& field);
+std::string ShownValue(const SignRecord& sign, std::string SignRecord::*member);
+
 // The table row whose key (the first three characters of EnglishName) equals
 // the whole abbreviation, case-sensitively; nullptr when none does.
 const SignRecord* FindSign(std::string_view abbreviation);

@@ -14,8 +14,14 @@
 
 namespace widgets {
 
-void UseVerdana(QWidget* window) {
+QFont Verdana() {
   QFont verdana(QStringLiteral("Verdana"));
+  verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  return verdana;
+}
+
+void UseVerdana(QWidget* window) {
+  QFont verdana = Verdana();
   verdana.setPointSizeF(window->font().pointSizeF());
   window->setFont(verdana);
 }
@@ -164,7 +170,7 @@ QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {
   product.setDevicePixelRatio(ratio);
   picture->setPixmap(product);
   picture->setFixedSize(side, side);
-  picture->setAccessibleName(QObject::tr("Product picture"));
+  picture->setAccessibleName(QCoreApplication::translate("WindowLook", "Product picture"));
   return picture;
 }
 

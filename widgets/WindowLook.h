@@ -2,6 +2,7 @@
 // product picture.
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -17,8 +18,14 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-// Verdana at the window's current size; Qt falls back to the nearest
-// installed face where Verdana is missing.
+// Verdana where it is installed, else DejaVu Sans, the face the windows'
+// layouts are measured with where Verdana is missing, rather than whatever
+// face fontconfig puts in Verdana's place (Noto Sans, a little taller, once
+// the Devanagari fonts are installed). Other scripts, Devanagari among them,
+// come from the faces that have them.
+QFont Verdana();
+
+// Verdana (as above) at the window's current size.
 void UseVerdana(QWidget* window);
 
 // Places a window, when it is next shown, so that it is centred over where

@@ -11,6 +11,8 @@
 #include <QPolygonF>
 #include <QStringList>
 
+#include "i18n/Translate.h"
+
 namespace chart {
 
 namespace {
@@ -236,7 +238,8 @@ std::vector<LaidText> LayOutTexts(const Chart& chart, const QRectF& area, const 
   for (int index = 0; index < kSignCount; ++index) {
     const Place& place = chart.places[static_cast<std::size_t>(index)];
     std::vector<Item> items{
-        {south ? Text(SignName(place.sign)) : QString::number(place.signNumber), colours.signs, false}};
+        {south ? Text(i18n::Tr("Sign", SignName(place.sign))) : QString::number(place.signNumber), colours.signs,
+         false}};
     for (const Body& body : place.bodies)
       items.push_back({Text(Label(body)), body.name == "Asc" ? colours.ascendant : colours.bodies, true});
     const Room room = RoomOf(chart, place, square);
@@ -301,7 +304,7 @@ void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colo
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(colours.signs);
-    painter.drawText(box, Qt::AlignCenter, Text(chart.title));
+    painter.drawText(box, Qt::AlignCenter, Text(i18n::Tr("Chart", chart.title)));
   }
   painter.restore();
 }

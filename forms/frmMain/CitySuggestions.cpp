@@ -24,8 +24,9 @@
 
 namespace {
 
-const char kZoneByHand[] = "Zone entered by hand: the atlas leaves it alone";
-const char kPlaceByHand[] = "Place edited by hand: the atlas no longer updates the zone";
+const char kZoneByHand[] = QT_TRANSLATE_NOOP("CitySuggestions", "Zone entered by hand: the atlas leaves it alone");
+const char kPlaceByHand[] =
+    QT_TRANSLATE_NOOP("CitySuggestions", "Place edited by hand: the atlas no longer updates the zone");
 
 platform::Atlas& CurrentAtlas() { return *platform::Current().atlas; }
 
@@ -50,7 +51,7 @@ CitySuggestions::CitySuggestions(const Boxes& boxes, QObject* parent) : QObject(
 
   // Hand edits of the place: the coordinates no longer belong to the chosen one.
   const auto placeEdited = [this] {
-    if (!writing_ && place_) LetGo(QString::fromLatin1(kPlaceByHand));
+    if (!writing_ && place_) LetGo(tr(kPlaceByHand));
   };
   for (QLineEdit* box : {boxes_.city, boxes_.state, boxes_.country, boxes_.latDeg, boxes_.latMin, boxes_.lonDeg,
                          boxes_.lonMin})
@@ -60,7 +61,7 @@ CitySuggestions::CitySuggestions(const Boxes& boxes, QObject* parent) : QObject(
 
   // Hand edits of the zone, the picker's included: they win over the atlas.
   const auto zoneEdited = [this] {
-    if (!writing_ && place_) LetGo(QString::fromLatin1(kZoneByHand));
+    if (!writing_ && place_) LetGo(tr(kZoneByHand));
   };
   for (QLineEdit* box : {boxes_.zoneHour, boxes_.zoneMinute}) connect(box, &QLineEdit::textChanged, this, zoneEdited);
   connect(boxes_.dst, &QCheckBox::toggled, this, zoneEdited);

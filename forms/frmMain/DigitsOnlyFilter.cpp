@@ -141,5 +141,5 @@ int DigitsOnlyFilter::Room(QLineEdit* box) const {
 }
 
 void DigitsOnlyFilter::Refuse() {
-  platform::ShowMessage(owner_, QString::fromLatin1(kRefusal), platform::MessageIcon::Stop);
+  platform::ShowMessage(owner_, tr(kRefusal), platform::MessageIcon::Stop);
 }

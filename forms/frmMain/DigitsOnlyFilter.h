@@ -28,7 +28,7 @@ class DigitsOnlyFilter : public QObject {
   // digits 0 to 9 and Backspace.
   static bool AcceptDigitsOnly(char32_t code);
 
-  static constexpr char kRefusal[] = "Only Numbers Are Accepted";
+  static constexpr char kRefusal[] = QT_TRANSLATE_NOOP("DigitsOnlyFilter", "Only Numbers Are Accepted");
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

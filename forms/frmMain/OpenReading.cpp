@@ -1,38 +1,63 @@
 #include "forms/frmMain/OpenReading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <system_error>
 
 #include "forms/frmMain/frmMain.h"
+#include "i18n/Translate.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
 
 namespace {
 
-const char kOpenTitle[] = "Select the source file";
-const char kOpenFilter[] = "Tarovel Free Rorud Uvovaravi (*.ved)";
 const char kSuffix[] = "ved";
 
 void CheckTheFile(frmMain& window) {
-  platform::ShowMessage(&window, QString::fromLatin1(reading::kCheckTheFileMessage.data(),
-                                                     qsizetype(reading::kCheckTheFileMessage.size())),
+  platform::ShowMessage(&window, QString::fromStdString(i18n::Tr("SavedReading", reading::kCheckTheFileMessage)),
                         platform::MessageIcon::Stop);
 }
 
-// Names the file as it was given and says why, in the system's words.
+// Why a file did not open: the reasons a user meets in their language, any
+// other in the system's words.
+QString Reason(int error) {
+  static const struct {
+    int error;
+    const char* reason;
+  } kReasons[] = {
+      {0, QT_TRANSLATE_NOOP("OpenReading", "Not a regular file")},
+      {ENOENT, QT_TRANSLATE_NOOP("OpenReading", "No such file or directory")},
+      {EACCES, QT_TRANSLATE_NOOP("OpenReading", "Permission denied")},
+      {EPERM, QT_TRANSLATE_NOOP("OpenReading", "Operation not permitted")},
+      {EISDIR, QT_TRANSLATE_NOOP("OpenReading", "Is a directory")},
+      {ENOTDIR, QT_TRANSLATE_NOOP("OpenReading", "Not a directory")},
+      {ELOOP, QT_TRANSLATE_NOOP("OpenReading", "Too many levels of symbolic links")},
+      {ENAMETOOLONG, QT_TRANSLATE_NOOP("OpenReading", "File name too long")},
+      {EIO, QT_TRANSLATE_NOOP("OpenReading", "Input/output error")},
+  };
+  for (const auto& known : kReasons)
+    if (known.error == error) return QCoreApplication::translate("OpenReading", known.reason);
+  return QString::fromStdString(std::generic_category().message(error));
+}
+
+// Names the file as it was given and says why.
 void CannotOpen(frmMain& window, const QByteArray& path, int error) {
-  const QString reason = error != 0 ? QString::fromStdString(std::generic_category().message(error))
-                                    : QStringLiteral("Not a regular file");
-  platform::ShowMessage(&window, QStringLiteral("Unable to open \"%1\": %2.").arg(QFile::decodeName(path), reason),
-                        platform::MessageIcon::Stop);
+  const QString reason = Reason(error);
+  platform::ShowMessage(
+      &window,
+      QCoreApplication::translate("OpenReading", "Unable to open \"%1\": %2.").arg(QFile::decodeName(path), reason),
+      platform::MessageIcon::Stop);
 }
 
 }  // namespace
 
 void OpenPreviouslySavedReading(frmMain& window) {
-  const platform::FileDialogRequest request{QString::fromLatin1(kOpenTitle), QString::fromLatin1(kOpenFilter),
-                                            QString::fromLatin1(kSuffix), {}};
+  const platform::FileDialogRequest request{
+      QCoreApplication::translate("OpenReading", "Select the source file"),
+      QCoreApplication::translate("OpenReading", "Tarovel Free Rorud Uvovaravi (*.ved)"), QString::fromLatin1(kSuffix),
+      {}};
   const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
   if (path) OpenReadingFile(window, QFile::encodeName(*path));
 }

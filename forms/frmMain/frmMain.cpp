@@ -29,6 +29,7 @@
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "platform/Platform.h"
 #include "platform/SearchPageLauncher.h"
+#include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -44,9 +45,10 @@ constexpr QSize kBannerSize(640, 110);
 constexpr int kZoneHourTyped = 3;
 constexpr int kZoneMinuteTyped = 2;
 
-const char kCobrandText[] =
+const char kCobrandText[] = QT_TRANSLATE_NOOP(
+    "frmMain",
     "Co-brand this software: put your own web site's name and link on it and give it to your visitors. "
-    "Click here to learn more about co-branding.";
+    "Click here to learn more about co-branding.");
 
 using widgets::Named;
 
@@ -121,6 +123,7 @@ void frmMain::BuildMenus() {
   QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
   connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
 
+  widgets::AddLanguageMenu(bar, this);
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
 }
 
@@ -144,7 +147,7 @@ QWidget* frmMain::BuildForm() {
   QHBoxLayout* commands = BuildCommands(central);
 
   // Promotions: two links in one place, one in front of the other
-  promotions_ = new PromotionPanel("lblCobrand", QString::fromLatin1(kCobrandText), central);
+  promotions_ = new PromotionPanel("lblCobrand", tr(kCobrandText), central);
 
   // The form scrolls when the screen is too small for it (a large scale on a
   // small screen); the commands and the promotion stay in view below it.
@@ -288,8 +291,8 @@ frmMain::Coordinate frmMain::BuildCoordinate(QWidget* parent, const CoordinateNa
   Coordinate c;
   c.frame = Named(new QGroupBox(title, parent), names.frame);
   c.frame->setAccessibleName(title);
-  c.degrees = NumberBox(c.frame, names.degrees, title + tr(" degrees"), 3);
-  c.minutes = NumberBox(c.frame, names.minutes, title + tr(" minutes"), 2);
+  c.degrees = NumberBox(c.frame, names.degrees, tr("%1 degrees").arg(title), 3);
+  c.minutes = NumberBox(c.frame, names.minutes, tr("%1 minutes").arg(title), 2);
   digitsOnly_->Watch(c.degrees);
   digitsOnly_->Watch(c.minutes);
   c.hemisphere = Named(new QButtonGroup(c.frame), names.hemisphere);
@@ -466,7 +469,8 @@ bool frmMain::ValidateBirthData() {
 }
 
 void frmMain::ShowVerdict(const birth::Verdict& verdict) {
-  platform::ShowMessage(this, QString::fromStdString(verdict.message),
+  // The checks' message is English in the verdict, for the command-line tool.
+  platform::ShowMessage(this, QCoreApplication::translate("BirthData", verdict.message.c_str()),
                         verdict.icon == birth::Icon::Stop ? platform::MessageIcon::Stop
                                                           : platform::MessageIcon::Information);
   if (verdict.moveFocus)
@@ -474,16 +478,17 @@ void frmMain::ShowVerdict(const birth::Verdict& verdict) {
 }
 
 void frmMain::LookUpLatLong() {
-  // Raw emptiness: a box of blanks passes and its blanks go into the phrase.
+  // Raw emptiness: a box of blanks passes and its blanks go into the phrase,
+  // which asks the search page in English whatever the language.
   const struct {
     QLineEdit* box;
     const char* message;
-  } required[] = {{cityEdit_, "Please Enter City"},
-                  {stateEdit_, "Please Enter State"},
-                  {countryEdit_, "Please Enter Country"}};
+  } required[] = {{cityEdit_, QT_TR_NOOP("Please Enter City")},
+                  {stateEdit_, QT_TR_NOOP("Please Enter State")},
+                  {countryEdit_, QT_TR_NOOP("Please Enter Country")}};
   for (const auto& field : required) {
     if (field.box->text().isEmpty()) {
-      platform::ShowMessage(this, QString::fromLatin1(field.message), platform::MessageIcon::Information);
+      platform::ShowMessage(this, tr(field.message), platform::MessageIcon::Information);
       field.box->setFocus();
       return;
     }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "forms/frmResult/MoonPage.h"
+#include "i18n/Translate.h"
 #include "widgets/WindowLook.h"
 
 using widgets::Named;
@@ -96,8 +97,8 @@ void BirthTimePage::Build() {
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(6);
   if (!summary_.available) {
-    layout->addWidget(forms::NoteLabel(report::kBirthTimeUnavailable, "lblBirthTimeUnavailable",
-                                       tr("Birth time not worked out"), this));
+    layout->addWidget(forms::NoteLabel(i18n::Tr("BirthTime", report::kBirthTimeUnavailable),
+                                       "lblBirthTimeUnavailable", tr("Birth time not worked out"), this));
     layout->addStretch(1);
     return;
   }

@@ -11,6 +11,7 @@
 #include "chart/view/ChartSettings.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
+#include "i18n/Translate.h"
 #include "report/Planets.h"
 #include "widgets/WindowLook.h"
 
@@ -21,7 +22,11 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // The table's columns, in the order of report::PlanetRow.
-const char* const kColumns[] = {"Body", "Longitude", "Sign", "Nakshatra", "Pada", "House", "Navamsa", "R"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("ChartPage", "Body"),  QT_TRANSLATE_NOOP("ChartPage", "Longitude"),
+    QT_TRANSLATE_NOOP("ChartPage", "Sign"),  QT_TRANSLATE_NOOP("ChartPage", "Nakshatra"),
+    QT_TRANSLATE_NOOP("ChartPage", "Pada"),  QT_TRANSLATE_NOOP("ChartPage", "House"),
+    QT_TRANSLATE_NOOP("ChartPage", "Navamsa"), QT_TRANSLATE_NOOP("ChartPage", "R")};
 constexpr int kColumnCount = 8;
 constexpr int kNakshatraColumn = 3;  // the one that takes the room to spare
 constexpr int kRowCount = 1 + planets::kGrahaCount;  // the ascendant and the grahas
@@ -68,9 +73,10 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-  analytic_ = forms::NoteLabel(report::kAnalyticNote, "lblAnalyticEphemeris", tr("Analytic ephemeris"), this);
-  unavailable_ =
-      forms::NoteLabel(report::kPlanetsUnavailable, "lblPlanetsUnavailable", tr("Planets not computed"), this);
+  analytic_ = forms::NoteLabel(i18n::Tr("Report", report::kAnalyticNote), "lblAnalyticEphemeris",
+                               tr("Analytic ephemeris"), this);
+  unavailable_ = forms::NoteLabel(i18n::Tr("Report", report::kPlanetsUnavailable), "lblPlanetsUnavailable",
+                                  tr("Planets not computed"), this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -115,7 +121,7 @@ QWidget* ChartPage::BuildChart(ChartView*& view, const QString& caption, const c
   auto* title = Named(new QLabel(caption, column), captionName);
   title->setAlignment(Qt::AlignCenter);
   view = Named(new ChartView(column), name);
-  view->setAccessibleName(caption + tr(" chart"));
+  view->setAccessibleName(tr("%1 chart").arg(caption));
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);

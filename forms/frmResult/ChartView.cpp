@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "chart/view/ChartPainter.h"
+#include "i18n/Translate.h"
 
 namespace {
 
-// A body's name in full: "Sa" is read out as "Saturn".
+// A body's name in full, in the user's language: "Sa" is read out as "Saturn".
 QString FullName(const std::string& name) {
-  if (name == "Asc") return QStringLiteral("Ascendant");
+  if (name == "Asc") return QCoreApplication::translate("ChartView", "Ascendant");
   for (const planets::Graha graha : planets::kGrahas)
-    if (planets::Abbrev(graha) == name) return QString::fromUtf8(planets::Name(graha).data());
-  return QString::fromStdString(name);
+    if (planets::Abbrev(graha) == name) return QString::fromStdString(i18n::Tr("Graha", planets::Name(graha)));
+  return QString::fromStdString(i18n::Tr("Graha", name));  // "Moon" in the chart of texts
 }
 
 // What the picture says, for screen readers.
@@ -21,11 +23,12 @@ QString Description(const chart::Chart& chart) {
   QStringList placed;
   for (const chart::Place& place : chart.places)
     for (const chart::Body& body : place.bodies)
-      placed << QStringLiteral("%1 in %2 %3%4")
-                    .arg(FullName(body.name), QString::fromUtf8(chart::SignName(place.sign).data()),
+      placed << QCoreApplication::translate("ChartView", "%1 in %2 %3%4")
+                    .arg(FullName(body.name), QString::fromStdString(i18n::Tr("Sign", chart::SignName(place.sign))),
                          QString::fromStdString(body.degree),
-                         body.retrograde ? QStringLiteral(" retrograde") : QString());
-  return placed.isEmpty() ? QStringLiteral("Nothing placed") : placed.join(QStringLiteral(", "));
+                         body.retrograde ? QCoreApplication::translate("ChartView", " retrograde") : QString());
+  return placed.isEmpty() ? QCoreApplication::translate("ChartView", "Nothing placed")
+                          : placed.join(QStringLiteral(", "));
 }
 
 }  // namespace

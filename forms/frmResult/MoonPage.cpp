@@ -6,6 +6,7 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -18,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "i18n/Translate.h"
 #include "widgets/WindowLook.h"
 
 using widgets::Named;
@@ -131,8 +133,11 @@ QString FactObjectName(const QString& prefix, const std::string& label) {
   return name;
 }
 
+// A fact's label is its English key; it is shown in the user's language.
+QString FactLabel(const report::Fact& fact) { return QCoreApplication::translate("Report", fact.label.c_str()); }
+
 QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
-  auto* caption = new QLabel(QString::fromStdString(fact.label), parent);
+  auto* caption = new QLabel(FactLabel(fact), parent);
   caption->setObjectName(FactObjectName(prefix, fact.label) + QStringLiteral("Caption"));
   QPalette quiet = caption->palette();
   quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
@@ -168,7 +173,7 @@ QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* pare
   value->setTextFormat(Qt::PlainText);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // What a screen reader says: the caption and the value, as the eye reads them.
-  value->setAccessibleName(QString::fromStdString(fact.label + ": " + fact.value));
+  value->setAccessibleName(FactLabel(fact) + QStringLiteral(": ") + QString::fromStdString(fact.value));
   return value;
 }
 
@@ -181,8 +186,8 @@ MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(par
 
   auto* details = new QVBoxLayout;
   if (!summary.available) {
-    details->addWidget(NoteLabel("The Moon and its periods could not be computed for this birth.", "lblMoonUnavailable",
-                              tr("Moon not computed"), this));
+    const std::string note = i18n::Tr("Report", "The Moon and its periods could not be computed for this birth.");
+    details->addWidget(NoteLabel(note, "lblMoonUnavailable", tr("Moon not computed"), this));
   } else {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);

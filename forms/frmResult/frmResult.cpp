@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -51,73 +52,111 @@ struct Row {
 };
 
 constexpr Row kSignRows[] = {
-    {"Label2", "Rulling Planet", "This signifies the planet that exercises a powerful energy on the sign.",
+    {"Label2", QT_TRANSLATE_NOOP("frmResult", "Rulling Planet"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the planet that exercises a powerful energy on the sign."),
      "txtRullingPlanet"},
-    {"Label4", "English Name", "This signifies the English name for the Vedic moon sign.", "txtEnglishName"},
-    {"Label3", "Inborn Nature", "This describes the human characteristics of this sign.", "txtInbornNature"},
-    {"Label5", "Symbol", "This signifies the picture associated with the moon sign.", "txtSymbol"},
-    {"Label6", "Sign Color", "This signifies the color associated with the sign.", "txtSignColor"},
+    {"Label4", QT_TRANSLATE_NOOP("frmResult", "English Name"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the English name for the Vedic moon sign."),
+     "txtEnglishName"},
+    {"Label3", QT_TRANSLATE_NOOP("frmResult", "Inborn Nature"),
+     QT_TRANSLATE_NOOP("frmResult", "This describes the human characteristics of this sign."),
+     "txtInbornNature"},
+    {"Label5", QT_TRANSLATE_NOOP("frmResult", "Symbol"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the picture associated with the moon sign."),
+     "txtSymbol"},
+    {"Label6", QT_TRANSLATE_NOOP("frmResult", "Sign Color"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the color associated with the sign."),
+     "txtSignColor"},
 };
 
 constexpr Row kCharacteristicsRows[] = {
-    {"Label7", "Type Of Sign", "This signifies the attitude of the people under this sign.", "txtTypeOfSign"},
-    {"Label8", "Gender",
-     "The male rashis are more dynamic in nature while the female rashis are passive by nature.", "txtGender"},
-    {"Label9", "Barren / Fruitful", "This classifies the signs on basis of fertility.", "txtBarren"},
-    {"Label10", "Sign Caste",
-     "This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya "
-     "(warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).",
+    {"Label7", QT_TRANSLATE_NOOP("frmResult", "Type Of Sign"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the attitude of the people under this sign."),
+     "txtTypeOfSign"},
+    {"Label8", QT_TRANSLATE_NOOP("frmResult", "Gender"),
+     QT_TRANSLATE_NOOP("frmResult", "The male rashis are more dynamic in nature while the female rashis are passive "
+                                    "by nature."),
+     "txtGender"},
+    {"Label9", QT_TRANSLATE_NOOP("frmResult", "Barren / Fruitful"),
+     QT_TRANSLATE_NOOP("frmResult", "This classifies the signs on basis of fertility."),
+     "txtBarren"},
+    {"Label10", QT_TRANSLATE_NOOP("frmResult", "Sign Caste"),
+     QT_TRANSLATE_NOOP("frmResult", "This classifies the sign based on caste into Brahmana (the seeker and teacher "
+                                    "of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, "
+                                    "wealth creators) and the Sudras (the workers)."),
      "txtSignCaste"},
-    {"Label11", "Sign Position",
-     "This classifies the sign based on position into Dwara (Entrance), Bahya (Outside), Garbha (Inside).",
+    {"Label11", QT_TRANSLATE_NOOP("frmResult", "Sign Position"),
+     QT_TRANSLATE_NOOP("frmResult", "This classifies the sign based on position into Dwara (Entrance), Bahya "
+                                    "(Outside), Garbha (Inside)."),
      "txtSignPosition"},
-    {"Label12", "Constituent Character",
-     "This classifies the sign based on constituent making into Dhatu (Mineral), Moola (Vegetable) and Jeeva "
-     "(Animal).",
+    {"Label12", QT_TRANSLATE_NOOP("frmResult", "Constituent Character"),
+     QT_TRANSLATE_NOOP("frmResult", "This classifies the sign based on constituent making into Dhatu (Mineral), "
+                                    "Moola (Vegetable) and Jeeva (Animal)."),
      "txtConstituentCharacter"},
-    {"Label13", "Part Of The Body", "This shows the parts of the bodies that the different signs represent.",
+    {"Label13", QT_TRANSLATE_NOOP("frmResult", "Part Of The Body"),
+     QT_TRANSLATE_NOOP("frmResult", "This shows the parts of the bodies that the different signs represent."),
      "txtPartOfTheBody"},
 };
 
 constexpr Row kLooksRows[] = {
-    {"Label14", "Physique", "This signifies the general stature of people born under this sign.", "txtPhysique"},
-    {"Label15", "Looks", "This signifies the physical appearance of people born under this sign.", "txtLooks", true},
+    {"Label14", QT_TRANSLATE_NOOP("frmResult", "Physique"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the general stature of people born under this sign."),
+     "txtPhysique"},
+    {"Label15", QT_TRANSLATE_NOOP("frmResult", "Looks"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the physical appearance of people born under this sign."),
+     "txtLooks", true},
 };
 
 constexpr Row kNatureRows[] = {
-    {"Label16", "Nature", "This signifies the human nature of people born under this sign.", "txtNature", true},
+    {"Label16", QT_TRANSLATE_NOOP("frmResult", "Nature"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the human nature of people born under this sign."),
+     "txtNature", true},
 };
 
 constexpr Row kCareerRows[] = {
-    {"Label17", "Career And Finance", "This shows their career interests and financial habits.",
+    {"Label17", QT_TRANSLATE_NOOP("frmResult", "Career And Finance"),
+     QT_TRANSLATE_NOOP("frmResult", "This shows their career interests and financial habits."),
      "txtCareerAndFinance", true},
 };
 
 constexpr Row kLoveRows[] = {
-    {"Label18", "Love And Domestic Life", "This signifies born under this sign.", "txtLoveAndDomesticLife", true},
-    {"Label19", "Compatible With",
-     "This signifies the other rashis/ moon signs that are compatible with this sign.", "txtCompatibleWith"},
-    {"Label20", "Not Compatible With",
-     "This signifies the other rashis/ moon signs that are not compatible with this sign.", "txtNotCompatibleWith"},
+    {"Label18", QT_TRANSLATE_NOOP("frmResult", "Love And Domestic Life"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies born under this sign."),
+     "txtLoveAndDomesticLife", true},
+    {"Label19", QT_TRANSLATE_NOOP("frmResult", "Compatible With"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the other rashis/ moon signs that are compatible with this "
+                                    "sign."),
+     "txtCompatibleWith"},
+    {"Label20", QT_TRANSLATE_NOOP("frmResult", "Not Compatible With"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the other rashis/ moon signs that are not compatible with this "
+                                    "sign."),
+     "txtNotCompatibleWith"},
 };
 
 constexpr Row kHealthRows[] = {
-    {"Label21", "Health", "This signifies the health issues of people born under this rashi.", "txtHealth", true},
+    {"Label21", QT_TRANSLATE_NOOP("frmResult", "Health"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the health issues of people born under this rashi."),
+     "txtHealth", true},
 };
 
 constexpr Row kLuckyRows[] = {
-    {"lblLuckyDays", "Lucky Days", "This signifies the lucky days for people born under this sign.",
+    {"lblLuckyDays", QT_TRANSLATE_NOOP("frmResult", "Lucky Days"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky days for people born under this sign."),
      "txtLuckyDays"},
-    {"lblLuckyNumbers", "Lucky Numbers", "This signifies the lucky numbers for people born under this sign.",
+    {"lblLuckyNumbers", QT_TRANSLATE_NOOP("frmResult", "Lucky Numbers"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky numbers for people born under this sign."),
      "txtLuckyNumbers"},
-    {"lblBestDirection", "Best Direction", "This signifies the lucky directions for people born under this sign.",
+    {"lblBestDirection", QT_TRANSLATE_NOOP("frmResult", "Best Direction"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky directions for people born under this sign."),
      "txtBestDirection"},
-    {"lblLuckyColors", "Lucky Colors", "This signifies the lucky colors for people born under this sign.",
+    {"lblLuckyColors", QT_TRANSLATE_NOOP("frmResult", "Lucky Colors"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky colors for people born under this sign."),
      "txtLuckyColors"},
-    {"lblLuckyGemstone", "Lucky Gemstone", "This signifies the lucky gemstones for people born under this sign.",
+    {"lblLuckyGemstone", QT_TRANSLATE_NOOP("frmResult", "Lucky Gemstone"),
+     QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky gemstones for people born under this sign."),
      "txtLuckyGemstone"},
-    {"lblBestPeriodOfActivity", "Best Period Of Activity",
-     "This shows the best period of the day when people of this sign are more active.",
+    {"lblBestPeriodOfActivity", QT_TRANSLATE_NOOP("frmResult", "Best Period Of Activity"),
+     QT_TRANSLATE_NOOP("frmResult", "This shows the best period of the day when people of this sign are more active."),
      "txtBestPeriodOfActivity"},
 };
 
@@ -128,13 +167,13 @@ struct Tab {
 
 // Tabs 0 to 6; the pages after them are laid out apart.
 constexpr Tab kTabs[] = {
-    {"Sign Characteristics", kCharacteristicsRows},
-    {"Physique And Looks", kLooksRows},
-    {"Human Nature", kNatureRows},
-    {"Career and Finance", kCareerRows},
-    {"Love And Compatibility", kLoveRows},
-    {"Health", kHealthRows},
-    {"Lucky for.... Rashi", kLuckyRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Sign Characteristics"), kCharacteristicsRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Physique And Looks"), kLooksRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Human Nature"), kNatureRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Career and Finance"), kCareerRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Love And Compatibility"), kLoveRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Health"), kHealthRows},
+    {QT_TRANSLATE_NOOP("frmResult", "Lucky for.... Rashi"), kLuckyRows},
 };
 
 // A box and the field of the sign record it shows.
@@ -177,26 +216,24 @@ constexpr Fill kRemainingFills[] = {
     {"txtNotCompatibleWith", &SignRecord::NotCompatibleWith},
 };
 
-// The lucky captions name the sign: each prefix is followed by its Vedic name.
+// The lucky captions name the sign: %1 is its Vedic name.
 constexpr struct {
   const char* label;
-  const char* prefix;
+  const char* caption;
 } kLuckyCaptions[] = {
-    {"lblLuckyDays", "Lucky Days for "},
-    {"lblLuckyNumbers", "Lucky Numbers for "},
-    {"lblBestDirection", "Best Direction for "},
-    {"lblLuckyColors", "Lucky Colors for "},
-    {"lblLuckyGemstone", "Lucky Gemstone for "},
-    {"lblBestPeriodOfActivity", "Best Period Of Activity for "},
+    {"lblLuckyDays", QT_TRANSLATE_NOOP("frmResult", "Lucky Days for %1")},
+    {"lblLuckyNumbers", QT_TRANSLATE_NOOP("frmResult", "Lucky Numbers for %1")},
+    {"lblBestDirection", QT_TRANSLATE_NOOP("frmResult", "Best Direction for %1")},
+    {"lblLuckyColors", QT_TRANSLATE_NOOP("frmResult", "Lucky Colors for %1")},
+    {"lblLuckyGemstone", QT_TRANSLATE_NOOP("frmResult", "Lucky Gemstone for %1")},
+    {"lblBestPeriodOfActivity", QT_TRANSLATE_NOOP("frmResult", "Best Period Of Activity for %1")},
 };
 
-const char kLuckyTabPrefix[] = "Lucky for ";
-
 const char kDiscussionText[] =
-    "Join our online discussion board and talk about your reading";
-const char kCoBrandText[] =
-    "Co-brand this software with your own web site's name and link and give it to your visitors. "
-    "Click here: the help tells you how.";
+    QT_TRANSLATE_NOOP("frmResult", "Join our online discussion board and talk about your reading");
+const char kCoBrandText[] = QT_TRANSLATE_NOOP("frmResult",
+                                              "Co-brand this software with your own web site's name and link and "
+                                              "give it to your visitors. Click here: the help tells you how.");
 
 // Side of the product picture on the about tab, in logical pixels.
 constexpr int kProductSide = 72;
@@ -247,9 +284,12 @@ class SideTabWidget : public QTabWidget {
   }
 };
 
+// A text marked in this window's context, in the user's language.
+QString Translated(const char* text) { return QCoreApplication::translate("frmResult", text); }
+
 QLabel* Caption(const Row& row, QWidget* box, QWidget* parent) {
-  auto* label = Named(new QLabel(QString::fromLatin1(row.caption), parent), row.label);
-  label->setToolTip(QString::fromLatin1(row.tip));
+  auto* label = Named(new QLabel(Translated(row.caption), parent), row.label);
+  label->setToolTip(Translated(row.tip));
   label->setBuddy(box);  // assistive tools name the box after its caption
   return label;
 }
@@ -492,7 +532,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
 
   auto* discussionFrame = Named(new QFrame(side), "Frame3");
   discussionFrame->setFrameShape(QFrame::StyledPanel);
-  LinkLabel* discussionLink = Link(QString::fromLatin1(kDiscussionText), "Label61", discussionFrame);
+  LinkLabel* discussionLink = Link(tr(kDiscussionText), "Label61", discussionFrame);
   discussionLink->setAlignment(Qt::AlignCenter);
   connect(discussionLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   auto* discussion = new QHBoxLayout(discussionFrame);
@@ -515,7 +555,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
 
   // Two promotions in one place; the full-branding one is in front and
   // nothing on this window changes that.
-  auto* promotions = new PromotionPanel("lblCoBrand1", QString::fromLatin1(kCoBrandText), side);
+  auto* promotions = new PromotionPanel("lblCoBrand1", tr(kCoBrandText), side);
 
   auto* layout = new QVBoxLayout(side);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -574,20 +614,23 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
 
 void frmResult::LoadReading(const birth::Reading& reading) {
   const SignRecord& sign = reading.sign;
-  const QString vedicName = QString::fromStdString(sign.VedicName);
+  // The record is English; the boxes show it in the user's language.
+  const QString vedicName = QString::fromStdString(signs::ShownValue(sign, &SignRecord::VedicName));
   const auto fill = [this, &sign](const Fill& f) {
-    SkipAndContinue(
-        [&] { SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)), QString::fromStdString(sign.*f.field)); });
+    SkipAndContinue([&] {
+      SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)),
+                 QString::fromStdString(signs::ShownValue(sign, f.field)));
+    });
   };
 
   SkipAndContinue([&] { tabs_->setCurrentIndex(kFirstTab); });
   SkipAndContinue([&] { vedicNameLabel_->setText(vedicName); });
   for (const Fill& f : kFirstFills) fill(f);
-  SkipAndContinue([&] { tabs_->setTabText(kLuckyTab, QString::fromLatin1(kLuckyTabPrefix) + vedicName); });
+  SkipAndContinue([&] { tabs_->setTabText(kLuckyTab, tr("Lucky for %1").arg(vedicName)); });
   for (const auto& lucky : kLuckyCaptions) {
     SkipAndContinue([&] {
       if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
-        label->setText(QString::fromLatin1(lucky.prefix) + vedicName);
+        label->setText(tr(lucky.caption).arg(vedicName));
     });
   }
   for (const Fill& f : kRemainingFills) fill(f);

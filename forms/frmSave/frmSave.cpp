@@ -47,11 +47,12 @@ constexpr int kChartGapDots = 24 * kPrinterDpi / 96;
 constexpr int kChartCaptionDots = 24 * kPrinterDpi / 96;
 const char kChartResource[] = "tarovel-report://chart.png";
 
-const char kForumText[] = "The Most Popular Online Corvane Discussion Board";
-const char kVisitText[] = "Visit our web site now for more free readings, tips and updates";
+const char kForumText[] = QT_TRANSLATE_NOOP("frmSave", "The Most Popular Online Corvane Discussion Board");
+const char kVisitText[] =
+    QT_TRANSLATE_NOOP("frmSave", "Visit our web site now for more free readings, tips and updates");
 
-const char kSaveTitle[] = "Save Your Rorud Uvovaravi Details";
-const char kSaveFilter[] = "Rich Text Format (*.ved)";
+const char kSaveTitle[] = QT_TRANSLATE_NOOP("frmSave", "Save Your Rorud Uvovaravi Details");
+const char kSaveFilter[] = QT_TRANSLATE_NOOP("frmSave", "Rich Text Format (*.ved)");
 const char kSuffix[] = "ved";
 
 using widgets::Named;
@@ -123,8 +124,8 @@ frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(paren
   setModal(true);
   widgets::UseVerdana(this);
 
-  auto* forumLink = Named(new LinkLabel(QString::fromLatin1(kForumText), this), "Label14");
-  auto* visitLink = Named(new LinkLabel(QString::fromLatin1(kVisitText), this), "Label3");
+  auto* forumLink = Named(new LinkLabel(tr(kForumText), this), "Label14");
+  auto* visitLink = Named(new LinkLabel(tr(kVisitText), this), "Label3");
   connect(forumLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   connect(visitLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   BuildReportBox();
@@ -157,7 +158,7 @@ void frmSave::BuildReportBox() {
   // Read-only, but with a caret and selectable text, so a part of the
   // report can be copied.
   reportBox_ = Named(new QTextEdit(this), "RTB");
-  QFont report(QStringLiteral("Verdana"));
+  QFont report = widgets::Verdana();
   report.setPointSizeF(kReportPointSize);
   reportBox_->setFont(report);
   reportBox_->setReadOnly(true);
@@ -276,13 +277,12 @@ void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const 
 }
 
 void frmSave::SaveReading() {
-  const platform::FileDialogRequest request{QString::fromLatin1(kSaveTitle), QString::fromLatin1(kSaveFilter),
-                                            QString::fromLatin1(kSuffix),
+  const platform::FileDialogRequest request{tr(kSaveTitle), tr(kSaveFilter), QString::fromLatin1(kSuffix),
                                             QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
   if (!WriteWhole(*path, reading::WriteReading(reading_.engine)))
-    platform::ShowMessage(this, QString::fromLatin1(kUnableToSave), platform::MessageIcon::Stop);
+    platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
 }
 
 const QTextDocument& frmSave::WholeReport() {

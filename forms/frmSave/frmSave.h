@@ -42,7 +42,7 @@ class frmSave : public QDialog {
   // Export to PDF: asks for a file name and writes the same pages there.
   void ExportReport();
 
-  static constexpr char kUnableToSave[] = "Unable To Save The File.";
+  static constexpr char kUnableToSave[] = QT_TRANSLATE_NOOP("frmSave", "Unable To Save The File.");
 
  private:
   void BuildReportBox();

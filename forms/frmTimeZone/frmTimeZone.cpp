@@ -28,7 +28,7 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
   zoneList_->setAccessibleName(tr("Time zones"));
   zoneList_->setSelectionMode(QAbstractItemView::SingleSelection);
   zoneList_->setUniformItemSizes(true);
-  for (const auto& row : forms::TimeZoneTable) zoneList_->addItem(QString::fromLatin1(row.listText));
+  for (const auto& row : forms::TimeZoneTable) zoneList_->addItem(tr(row.listText));
   // Only a double-click applies a zone, wherever it lands in the list; Enter
   // belongs to the Quit button.
   zoneList_->viewport()->installEventFilter(this);
@@ -54,7 +54,7 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
   const QFontMetrics metrics(zoneList_->font());
   int widest = 0;
   for (const auto& row : forms::TimeZoneTable)
-    widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row.listText)));
+    widest = std::max(widest, metrics.horizontalAdvance(tr(row.listText)));
   zoneList_->setMinimumSize(widest + 2 * zoneList_->frameWidth() + 40, metrics.height() * 18);
   zoneList_->setFocus();
 }

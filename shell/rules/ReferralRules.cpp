@@ -21,19 +21,21 @@ bool BlankOrUnchanged(const std::string& text, const char* placeholder) {
 
 ReferralVerdict CheckReferral(const ReferralTexts& t) {
   if (Trimmed(t.yourEmail) == Trimmed(t.friendEmail))
-    return {false, "Please Enter Distinct Email Addresses", ReferralBox::YourEmail};
-  if (!LooksLikeAddress(t.yourEmail)) return {false, "Please Enter Proper Email Address", ReferralBox::YourEmail};
-  if (!LooksLikeAddress(t.friendEmail)) return {false, "Please Enter Proper Email Address", ReferralBox::FriendEmail};
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Distinct Email Addresses"), ReferralBox::YourEmail};
+  if (!LooksLikeAddress(t.yourEmail))
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Proper Email Address"), ReferralBox::YourEmail};
+  if (!LooksLikeAddress(t.friendEmail))
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Proper Email Address"), ReferralBox::FriendEmail};
   if (BlankOrUnchanged(t.yourName, kYourNamePlaceholder))
-    return {false, "Please Enter Your Name", ReferralBox::YourName};
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Your Name"), ReferralBox::YourName};
   if (BlankOrUnchanged(t.yourEmail, kYourEmailPlaceholder))
-    return {false, "Please Enter Your Email", ReferralBox::YourEmail};
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Your Email"), ReferralBox::YourEmail};
   if (BlankOrUnchanged(t.message, kMessagePlaceholder))
-    return {false, "Please Enter Your Message", ReferralBox::Message};
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Your Message"), ReferralBox::Message};
   if (BlankOrUnchanged(t.friendName, kFriendNamePlaceholder))
-    return {false, "Please Enter Your Friend's Name", ReferralBox::FriendName};
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Your Friend's Name"), ReferralBox::FriendName};
   if (BlankOrUnchanged(t.friendEmail, kFriendEmailPlaceholder))
-    return {false, "Please Enter Your Friend's Email", ReferralBox::FriendEmail};
+    return {false, TAROVEL_TR("frmFarewell", "Please Enter Your Friend's Email"), ReferralBox::FriendEmail};
   return {};
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/Translate.h"
+
 namespace shell {
 
 // What the five boxes hold (placeholders included, as typed).
@@ -13,19 +15,21 @@ struct ReferralTexts {
   std::string yourName, yourEmail, message, friendName, friendEmail;
 };
 
-// The placeholder shown in each box until the user types.
-inline constexpr char kYourNamePlaceholder[] = "Your Name";
-inline constexpr char kYourEmailPlaceholder[] = "Your Email Address";
-inline constexpr char kMessagePlaceholder[] = "Your Message";
-inline constexpr char kFriendNamePlaceholder[] = "Friend's Name";
-inline constexpr char kFriendEmailPlaceholder[] = "Friend's Email Address";
+// The placeholder shown in each box until the user types. In English: the
+// window shows them in the user's language and hands an unchanged box to
+// the checks as its English placeholder.
+inline constexpr char kYourNamePlaceholder[] = TAROVEL_TR("frmFarewell", "Your Name");
+inline constexpr char kYourEmailPlaceholder[] = TAROVEL_TR("frmFarewell", "Your Email Address");
+inline constexpr char kMessagePlaceholder[] = TAROVEL_TR("frmFarewell", "Your Message");
+inline constexpr char kFriendNamePlaceholder[] = TAROVEL_TR("frmFarewell", "Friend's Name");
+inline constexpr char kFriendEmailPlaceholder[] = TAROVEL_TR("frmFarewell", "Friend's Email Address");
 
 // Which box a refusal concerns.
 enum class ReferralBox { None, YourName, YourEmail, Message, FriendName, FriendEmail };
 
 struct ReferralVerdict {
   bool ok = true;
-  std::string message;
+  std::string message;  // in English; the window shows it in the user's language
   ReferralBox box = ReferralBox::None;
 };
 

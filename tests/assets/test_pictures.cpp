@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstdlib>
@@ -57,8 +58,10 @@ class TestPictures : public QObject {
 
  private slots:
   void init() {
-    // a picture that uses something Qt Svg cannot draw says so as a warning
-    QTest::failOnWarning(QRegularExpression(".*"));
+    // a picture that uses something Qt Svg cannot draw says so as a warning;
+    // lettering in another script makes Qt say which fonts it passed over
+    if (qstrcmp(QTest::currentTestFunction(), "theLetteringFollowsTheLanguage") != 0)
+      QTest::failOnWarning(QRegularExpression(".*"));
   }
 
   void everyResourceLoads_data() {
@@ -205,6 +208,39 @@ class TestPictures : public QObject {
     QList<QSize> sides;
     for (int side : assets::kIconSides) sides.append(QSize(side, side));
     QCOMPARE(assets::AppIcon().availableSizes(), sides);
+  }
+
+  // In another language the lettering is the translator's (the banner too,
+  // at the size it ships drawn at), and English comes back as it was drawn.
+  void theLetteringFollowsTheLanguage() {
+    struct Words : QTranslator {
+      mutable QStringList asked;
+      QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "Pictures") != 0) return {};
+        asked << QString::fromUtf8(source);
+        return QStringLiteral("राशि");
+      }
+      bool isEmpty() const override { return false; }
+    };
+    QStringList resources = {QStringLiteral(":/pictures/default.svg")};
+    for (const char* sign : kZodiac) resources << QStringLiteral(":/pictures/signs/%1.svg").arg(sign);
+    const QSize banner(assets::kBannerWidth, assets::kBannerHeight);
+    QList<QImage> english;
+    for (const QString& resource : resources) english << assets::Render(resource, {200, 200}).toImage();
+    const QImage englishBanner = assets::Banner(banner).toImage();
+
+    Words words;
+    QCoreApplication::installTranslator(&words);
+    for (qsizetype i = 0; i < resources.size(); ++i)
+      QVERIFY2(assets::Render(resources[i], {200, 200}).toImage() != english[i], qPrintable(resources[i]));
+    QVERIFY(assets::Banner(banner).toImage() != englishBanner);
+    QCoreApplication::removeTranslator(&words);
+    QVERIFY(words.asked.contains(QStringLiteral("Pisces")) && words.asked.contains(QStringLiteral("Meena")));
+    QVERIFY(words.asked.contains(QStringLiteral("Your Vedic ascendant, from the moment and place of birth")));
+
+    for (qsizetype i = 0; i < resources.size(); ++i)
+      QCOMPARE(assets::Render(resources[i], {200, 200}).toImage(), english[i]);
+    QCOMPARE(assets::Banner(banner).toImage(), englishBanner);
   }
 
   void aMissingResourceGivesNoPicture() {

@@ -18,6 +18,7 @@
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
 #include "engine/Ephemeris.h"
+#include "i18n/Translate.h"
 #include "version/Version.h"
 
 namespace {
@@ -255,6 +256,69 @@ TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({"--batch", "-", "--date", "2000-01-01"}).status, 2);
   EXPECT_EQ(RunCli(With(kExample1Args, "--today", "2026-02-30")).status, 2);
   EXPECT_EQ(RunCli({"--batch", "/nonexistent/births.csv"}).status, 2);
+}
+
+// --lang: English needs nothing; another language needs the build's
+// translations, and a language not offered is refused like any bad value.
+TEST(CommandLine, LanguageOfTheTextOutput) {
+  const cli::UseLanguage loads = [](const std::string&) { return true; };
+  const cli::UseLanguage fails = [](const std::string&) { return false; };
+  const struct {
+    const char* lang;
+    const cli::UseLanguage* useLanguage;
+    int status;
+    const char* err;  // how standard error begins
+  } cases[] = {
+      {"en", nullptr, 0, ""},
+      {"hi", nullptr, 2, "tarovel-cli: --lang hi is not available in this build (it has no translations)\n"},
+      {"hi", &fails, 2, "tarovel-cli: --lang hi: the translations cannot be loaded\n"},
+      {"hi", &loads, 0, ""},
+      {"fr", &loads, 2, "tarovel-cli: --lang \"fr\": expected en or hi\n\nUsage: tarovel-cli"},
+      {"HI", &loads, 2, "tarovel-cli: --lang \"HI\": expected en or hi\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunCli(With(kExample1Args, "--lang", c.lang), "", nullptr, c.useLanguage ? *c.useLanguage : nullptr);
+    EXPECT_EQ(r.status, c.status) << c.lang << ' ' << r.err;
+    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.lang << ' ' << r.err;
+  }
+}
+
+// With another language in place, the JSON, the CSV and the messages on
+// standard error are the English ones byte for byte (a translator that marks
+// every text it is asked for shows any that slip through), English never asks
+// for a language, and the language goes when the run ends.
+TEST(CommandLine, ALanguageLeavesJsonCsvAndMessagesEnglish) {
+  std::vector<std::string> asked;
+  const cli::UseLanguage marking = [&asked](const std::string& code) {
+    asked.push_back(code);
+    i18n::SetTranslator([](const char*, const char* source) { return "<" + std::string(source) + ">"; });
+    return true;
+  };
+  const std::string row = "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {With(kExample1Args, "--json", ""), ""},
+      {With(With(With(kExample1Args, "--json", ""), "--periods", ""), "--windows", ""), ""},
+      {{"--batch", "-"}, kHeader + row},
+      {{"--batch", "-", "--json", "--periods", "--planets", "--windows", "--reading"}, kHeader + row},
+      {With(kExample1Args, "--date", "2000-02-30"), ""},
+      {With(With(kExample1Args, "--lon", "77.2089"), "--json", ""), ""},
+      {With(kExample1Args, "--lon", "200:00E"), ""},
+      {{"--batch", "-", "--json"}, "no header\n"},
+  };
+  for (const auto& c : cases) {
+    const Result english = RunCli(c.args, c.input);
+    const Result other = RunCli(With(c.args, "--lang", "hi"), c.input, nullptr, marking);
+    const Result englishAsked = RunCli(With(c.args, "--lang", "en"), c.input, nullptr, marking);
+    EXPECT_EQ(other.status, english.status) << c.args[0] << ' ' << c.input;
+    EXPECT_EQ(other.out, english.out) << c.args[0] << ' ' << c.input;
+    EXPECT_EQ(other.err, english.err) << c.args[0] << ' ' << c.input;
+    EXPECT_EQ(englishAsked.out, english.out);
+    EXPECT_FALSE(i18n::Translating());
+  }
+  EXPECT_EQ(asked, std::vector<std::string>(std::size(cases), "hi"));
 }
 
 // A folder opens like a file and then reads as nothing: it was told as a

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Births.h"
+#include "MarkingTranslator.h"
 #include "engine/Ephemeris.h"
 #include "engine/Vimshottari.h"
 
@@ -284,6 +285,29 @@ TEST(Vimshottari, LordNamesAndSpans) {
   EXPECT_EQ(engine::SpanText({1, 1, 1}), "1 year 1 month 1 day");
   EXPECT_EQ(engine::SpanText({0, 2, 0}), "2 months");
   EXPECT_EQ(engine::SpanText({}), "0 days");
+}
+
+// What people read comes in their words; what the record holds, which goes
+// to files and scripts, stays English and never asks for a translation.
+TEST(Vimshottari, ShownTextsInTheUsersWordsAndTheRecordInEnglish) {
+  support::MarkingTranslator translator;
+  EXPECT_EQ(engine::ReadableDate({2004, 6, 14}), "14 {MonthAbbrev:Jun} 2004");
+  EXPECT_EQ(engine::FullLordNames("Ra/Xx"), "{Graha:Rahu} / Xx");
+  EXPECT_EQ(engine::SpanText({1, 2, 0}), "1{Vimshottari: year} 2{Vimshottari: months}");
+  EXPECT_EQ(engine::SpanText({0, 0, 1}), "1{Vimshottari: day}");
+  EXPECT_EQ(engine::SpanText({}), "0{Vimshottari: days}");
+  EXPECT_EQ(engine::IsoDate({2004, 6, 14}), "2004-06-14");
+  EXPECT_EQ(engine::LordName(5), "Rahu");
+
+  const int before = translator.lookups();
+  EngineState s;
+  support::Fill(s, support::kExample1);
+  engine::CalcAscendant(s);
+  engine::CalcMoon(s, engine::FixedClock({2020, 1, 1}));
+  engine::Build(s, s.MoonLongitude, {2020, 1, 1});
+  EXPECT_EQ(translator.lookups(), before);
+  EXPECT_EQ(s.AscendantText.substr(s.AscendantText.size() - 3), "Pis");
+  EXPECT_EQ(s.MoonSign, "Libra (Thula)");
 }
 
 TEST(Vimshottari, BalanceIsACalendarDifference) {

@@ -19,6 +19,7 @@
 #include <QUrlQuery>
 
 #include "forms/frmMain/frmMain.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
 #include "GuiSupport.h"
@@ -88,6 +89,8 @@ class TestFrmMain : public QObject {
   void pagesOpenOnce_data();
   void pagesOpenOnce();
   void menuLayout();
+  void languageMenu_data();
+  void languageMenu();
   void makeMoneyIsSwitchedOff();
   void commandsReachTheShell();
   void promotionsShareOnePlace();
@@ -661,11 +664,13 @@ void TestFrmMain::pagesOpenOnce() {
 
 void TestFrmMain::menuLayout() {
   CHILD(fileMenu, QMenu, window_, "mnuFile");
+  CHILD(languageMenu, QMenu, window_, "mnuLanguage");
   CHILD(helpMenu, QMenu, window_, "mnuHelp");
   CHILD(donateAction, QAction, window_, "mnuDonate");
   CHILD(makeMoneyAction, QAction, window_, "mnuMakeMoney");
-  QCOMPARE(window_->menuBar()->actions(),
-           (QList<QAction*>{fileMenu->menuAction(), helpMenu->menuAction(), donateAction, makeMoneyAction}));
+  QCOMPARE(window_->menuBar()->actions(), (QList<QAction*>{fileMenu->menuAction(), languageMenu->menuAction(),
+                                                           helpMenu->menuAction(), donateAction, makeMoneyAction}));
+  QCOMPARE(languageMenu->title(), QStringLiteral("&Language"));
   QCOMPARE(fileMenu->title(), QStringLiteral("&File"));
   QCOMPARE(helpMenu->title(), QStringLiteral("&Help"));
   QCOMPARE(donateAction->text(), QStringLiteral("&Donate"));
@@ -684,6 +689,53 @@ void TestFrmMain::menuLayout() {
     QCOMPARE(items[i]->objectName(), names[i]);
     QCOMPARE(items[i]->isSeparator(), texts[i].isEmpty());
     if (!texts[i].isEmpty()) QCOMPARE(items[i]->text(), texts[i]);
+  }
+}
+
+// Language: each language named in itself, the stored choice checked (else
+// the one in use, English here); a choice is stored, and one other than the
+// language in use is said, in both languages, to come at the next start.
+void TestFrmMain::languageMenu_data() {
+  QTest::addColumn<QString>("stored");  // "-": nothing stored
+  QTest::addColumn<QString>("chosen");  // the action triggered
+  QTest::addColumn<QString>("checkedBefore");
+  QTest::addColumn<bool>("told");
+  QTest::newRow("Hindi, nothing stored") << "-" << "mnuLanguageHindi" << "mnuLanguageEnglish" << true;
+  QTest::newRow("English, nothing stored") << "-" << "mnuLanguageEnglish" << "mnuLanguageEnglish" << false;
+  QTest::newRow("back to English from Hindi stored") << "hi" << "mnuLanguageEnglish" << "mnuLanguageHindi" << false;
+  QTest::newRow("Hindi again") << "hi" << "mnuLanguageHindi" << "mnuLanguageHindi" << true;
+  QTest::newRow("a stored language not offered") << "fr" << "mnuLanguageHindi" << "mnuLanguageEnglish" << true;
+}
+
+void TestFrmMain::languageMenu() {
+  QFETCH(QString, stored);
+  QFETCH(QString, chosen);
+  QFETCH(QString, checkedBefore);
+  QFETCH(bool, told);
+  const QString key = QString::fromLatin1(language::kSettingKey);
+  if (stored != QLatin1String("-")) doubles_->settings.values[key] = stored;
+  delete window_;
+  window_ = new frmMain;  // the menu reads the setting as the window is built
+  CHILD(menu, QMenu, window_, "mnuLanguage");
+  QStringList texts, checked;
+  for (QAction* action : menu->actions()) {
+    texts << action->text();
+    if (action->isChecked()) checked << action->objectName();
+  }
+  QCOMPARE(texts, (QStringList{QStringLiteral("English"), QStringLiteral("हिन्दी")}));
+  QCOMPARE(checked, QStringList{checkedBefore});
+
+  CHILD(action, QAction, window_, qPrintable(chosen));
+  action->trigger();
+  const QString code = chosen == QLatin1String("mnuLanguageHindi") ? QStringLiteral("hi") : QStringLiteral("en");
+  QCOMPARE(doubles_->settings.values[key], code);
+  QVERIFY(action->isChecked());
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{told});
+  if (told) {
+    const platform::RecordedMessage& message = doubles_->messages.shown[0];
+    QVERIFY2(message.text.contains(QLatin1String("next time")) && message.text.contains(QStringLiteral("अगली बार")),
+             qPrintable(message.text));
+    QCOMPARE(message.icon, platform::MessageIcon::Information);
   }
 }
 

@@ -1,11 +1,13 @@
 // Real processes of the desktop program: how it meets its surroundings at
-// start-up (a file-size limit, the settings' lock, where the settings go).
+// start-up (a file-size limit, the settings' lock, where the settings go, the
+// language it speaks).
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -84,6 +86,8 @@ class TestProgramProcess : public QObject {
   void whereTheSettingsGo_data();
   void whereTheSettingsGo();
   void aLockedSettingsFileHoldsNothingUp();
+  void theLanguageItStartsIn_data();
+  void theLanguageItStartsIn();
 };
 
 // Past a file-size limit (ulimit -f) a write raises SIGXFSZ, whose default
@@ -169,6 +173,55 @@ void TestProgramProcess::aLockedSettingsFileHoldsNothingUp() {
   QCOMPARE(FilesIn(dir), QStringList{QStringLiteral("settings.ini.lock")});
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), lock);
+}
+
+// The language: the Language menu's choice (the setting), else the system's
+// (LANG), else English, which is the texts as written.
+void TestProgramProcess::theLanguageItStartsIn_data() {
+  QTest::addColumn<QString>("lang");     // LANG
+  QTest::addColumn<QString>("setting");  // Language= in the settings; empty: none
+  QTest::addColumn<QString>("speaks");
+  QTest::newRow("a Hindi system") << "hi_IN.UTF-8" << "" << "hi";
+  QTest::newRow("an English system") << "en_US.UTF-8" << "" << "en";
+  QTest::newRow("a language it does not speak") << "de_DE.UTF-8" << "" << "en";
+  QTest::newRow("English chosen on a Hindi system") << "hi_IN.UTF-8" << "en" << "en";
+  QTest::newRow("Hindi chosen on a C system") << "C" << "hi" << "hi";
+}
+
+void TestProgramProcess::theLanguageItStartsIn() {
+  QFETCH(QString, lang);
+  QFETCH(QString, setting);
+  QFETCH(QString, speaks);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  if (!setting.isEmpty()) {
+    QFile settings(dir.filePath("settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nLanguage=" + setting.toLatin1() + '\n');
+  }
+  QProcessEnvironment env;
+  env.insert("TAROVEL_UNATTENDED", "hold");
+  env.insert("LANG", lang);
+  for (const char* other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.insert(QString::fromLatin1(other), QString());
+  QProcess* program = Start(this, dir, env);
+  QByteArray said;
+  const auto hears = [&](const QByteArray& what) {
+    said += program->readAllStandardError();
+    return said.contains(what);
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(hears("shown: frmMain"), 20000);
+  program->write("text cmdCalculate\n");
+  QTRY_VERIFY_WITH_TIMEOUT(hears("text cmdCalculate: "), 10000);
+  program->kill();
+  program->waitForFinished(10000);
+  const QByteArray answer = said.mid(said.indexOf("text cmdCalculate: ") + 19).split('\n').first();
+
+  const char kCalculate[] = "Find My Rorud Uvovaravi";
+  QTranslator hindi;
+  QVERIFY(hindi.load(QStringLiteral(":/translations/tarovel_hi.qm")));
+  const QString inHindi = hindi.translate("frmMain", kCalculate);
+  QVERIFY(!inHindi.isEmpty());
+  QCOMPARE(QString::fromUtf8(answer), speaks == QLatin1String("hi") ? inHindi : QString::fromLatin1(kCalculate));
 }
 
 QTEST_GUILESS_MAIN(TestProgramProcess)

@@ -1,12 +1,13 @@
 // Pictures of every window as a user sees it, for looking at and for the
 // README, with Example 1 (New Delhi, 1 January 2000, 12:00) as the reading:
 //   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--show NAME] [--hour H] [--date Y-M-D]
-//                        [--report-at TEXT] [--pdf FILE]
+//                        [--report-at TEXT] [--pdf FILE] [--lang CODE]
 // --north draws the North Indian chart, --tab opens the result window on
 // tab N, --show scrolls its page to the control NAME at the top, --hour sets another
 // hour of birth (another sign rising), --date another day of birth
 // (1962-02-05: eight grahas in Capricorn), --report-at scrolls the report
-// to the line with TEXT, --pdf prints the report to FILE too. Run it
+// to the line with TEXT, --pdf prints the report to FILE too, --lang
+// speaks another language ("hi"). Run it
 // offscreen at any scale (QT_SCALE_FACTOR); scripts/screenshots.sh runs the
 // usual set.
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
+#include "i18n/qt/Language.h"
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: %s OUTDIR [--dark] [--north] [--tab N] [--show NAME] [--hour H] [--date Y-M-D] "
-                 "[--report-at TEXT] [--pdf FILE]\n",
+                 "[--report-at TEXT] [--pdf FILE] [--lang CODE]\n",
                  argv[0]);
     return 2;
   }
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
     const qsizetype at = args.indexOf(QString::fromLatin1(option));
     return at > 0 ? args.value(at + 1) : QString();
   };
+  if (const QString code = value("--lang"); !code.isEmpty() && !language::Install(code)) {
+    std::fprintf(stderr, "%s: no language %s\n", argv[0], qPrintable(code));
+    return 2;
+  }
   const bool dark = args.contains(QStringLiteral("--dark"));
   if (dark) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -5,6 +5,7 @@
 #include "platform/MemoryAtlas.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/ZoneAtPlace.h"
+#include "MarkingTranslator.h"
 
 using platform::LocalMoment;
 using platform::Place;
@@ -67,6 +68,7 @@ class TestAtlas : public QObject {
   void coordinates();
   void zoneAtPlace_data();
   void zoneAtPlace();
+  void noteInTheUsersWords();
   void unknownZoneFillsNothing();
   void geonamesAtlas();
 };
@@ -288,7 +290,46 @@ void TestAtlas::zoneAtPlace() {
   QCOMPARE(z.kind, kind);
   QCOMPARE(z.moment, moment);
   QCOMPARE(z.note, note);
+  QCOMPARE(z.noteInEnglish, note);
   QCOMPARE(z.zoneMinutes, z.offsetMinutes - (dst ? 60 : 0));
+}
+
+// The note in the user's words for the window and the tool's text, and in
+// English for the tool's JSON and messages, whatever the language.
+void TestAtlas::noteInTheUsersWords() {
+  struct Case {
+    const char* zone;
+    double longitude;
+    QDateTime local;
+    QString english, shown;
+  };
+  const Case cases[] = {
+      {"Asia/Kolkata", 88.3630, QDateTime(QDate(1943, 1, 1), QTime(12, 0)),
+       "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943",
+       "{ZoneAtPlace:Zone from atlas: }Asia/Kolkata{ZoneAtPlace:, }+6:30 {ZoneAtPlace:war time}{ZoneAtPlace: on }"
+       "1 {MonthAbbrev:Jan} 1943"},
+      {"America/New_York", -74.006, QDateTime(QDate(2021, 3, 14), QTime(2, 30)),
+       "Zone from atlas: America/New_York, 2:30 on 14 Mar 2021 was skipped when clocks went forward; "
+       "taken as -5:00 standard time (EST), the time before the change",
+       "{ZoneAtPlace:Zone from atlas: }America/New_York{ZoneAtPlace:, }2:30{ZoneAtPlace: on }14 {MonthAbbrev:Mar} 2021"
+       "{ZoneAtPlace: was skipped when clocks went forward; taken as }-5:00 {ZoneAtPlace:standard time} (EST)"
+       "{ZoneAtPlace:, the time before the change}"},
+      {"Asia/Kathmandu", 85.3206, QDateTime(QDate(1910, 1, 1), QTime(12, 0)),
+       QStringLiteral(u"Zone from atlas: Asia/Kathmandu, +5:41 local mean time at 85°19′E on 1 Jan 1910"),
+       QStringLiteral(u"{ZoneAtPlace:Zone from atlas: }Asia/Kathmandu{ZoneAtPlace:, }+5:41 {ZoneAtPlace:local mean "
+                      u"time}{ZoneAtPlace: at }85°19′E{ZoneAtPlace: on }1 {MonthAbbrev:Jan} 1910")},
+      {"Nowhere/Atlantis", 0, QDateTime(QDate(2000, 1, 1), QTime(12, 0)),
+       "Zone from atlas: Nowhere/Atlantis, not a time zone this computer knows",
+       "{ZoneAtPlace:Zone from atlas: }Nowhere/Atlantis{ZoneAtPlace:, }{ZoneAtPlace:not a time zone this computer "
+       "knows}"},
+  };
+  support::MarkingTranslator translator;
+  for (const Case& c : cases) {
+    if (c.longitude != 0 && !QTimeZone::isTimeZoneIdAvailable(c.zone)) continue;  // this machine lacks the zone
+    const platform::ZoneAtPlace z = platform::FindZoneAtPlace(c.zone, c.longitude, c.local.date(), c.local.time());
+    QCOMPARE(z.noteInEnglish, c.english);
+    QCOMPARE(z.note, c.shown);
+  }
 }
 
 void TestAtlas::unknownZoneFillsNothing() {

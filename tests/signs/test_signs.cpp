@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Golden.h"
+#include "MarkingTranslator.h"
 #include "signs/LagnaInformation.h"
 
 using namespace signs;
@@ -240,3 +241,21 @@ TEST(LoadLagnaInformation, AtStartEveryFieldIsEmptyAndAMissKeepsIt) {
 }
 
 }  // namespace
+
+// Shown, every field and label is looked up, the paragraphs as readings and
+// the rest as the table's words; the English name is shown as it is.
+TEST(ShownFields, EachInItsContextButTheEnglishName) {
+  support::MarkingTranslator translator;
+  for (const SignRecord& sign : SignTable) {
+    for (const SignField& f : kSignFields) {
+      const std::string& value = sign.*f.member;
+      const std::string expected = f.member == &SignRecord::EnglishName ? value
+                                   : f.descriptive                      ? "{Reading:" + value + "}"
+                                                                        : "{SignTable:" + value + "}";
+      EXPECT_EQ(ShownValue(sign, f), expected) << sign.EnglishName << ": " << f.name;
+      EXPECT_EQ(ShownLabel(f), "{SignTable:" + std::string(f.label) + "}");
+    }
+  }
+  SignRecord empty;
+  EXPECT_EQ(ShownValue(empty, kSignFields[0]), "");  // no sign yet: nothing to look up
+}

@@ -1,5 +1,5 @@
-// Running the tool in the process, for its tests: the arguments, the input
-// and the place lookup in; the status and both outputs back.
+// Running the tool in the process, for its tests: the arguments, the input,
+// the place lookup and the language in; the status and both outputs back.
 #pragma once
 
 #include <sstream>
@@ -19,13 +19,13 @@ struct Result {
 };
 
 inline Result RunCli(std::vector<std::string> args, const std::string& input = "",
-                     cli::PlaceLookup* places = nullptr) {
+                     cli::PlaceLookup* places = nullptr, const cli::UseLanguage& useLanguage = {}) {
   args.insert(args.begin(), "tarovel-cli");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places);
+  const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), in, out, err, places, useLanguage);
   return {status, out.str(), err.str()};
 }
 

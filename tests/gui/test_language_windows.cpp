@@ -1,0 +1,471 @@
+// Every window in another language (TAROVEL_TEST_LANGUAGE, "hi" unless set):
+// no text a user reads holds an English word, no object name is made of a
+// translated text, and no label or button is narrower than its text. Run at
+// 100 %, 150 % and 200 %. A failure lists every
+// offending text with its window and object name: the to-do list of the
+// translations.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "GuiSupport.h"
+#include "../birth/ExampleOne.h"
+#include "birth/Calculate.h"
+#include "forms/frmMain/frmMain.h"
+#include "forms/frmResult/frmResult.h"
+#include "forms/frmSave/frmSave.h"
+#include "forms/frmTimeZone/frmTimeZone.h"
+#include "i18n/qt/Language.h"
+#include "platform/RecordingPlatform.h"
+#include "shell/frmAbout.h"
+#include "shell/frmFarewell.h"
+
+namespace {
+
+// Latin words a translation keeps: the product's and its maker's names, the
+// charts' D1 and D9, and the few names that stay as they are in any language
+// (the glossary of each language says why).
+const std::set<QString> kKept = {
+    QStringLiteral("Tarovel"), QStringLiteral("Rorud"),    QStringLiteral("Uvovaravi"),  QStringLiteral("Free"),
+    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D9"),
+    QStringLiteral("PDF"),     QStringLiteral("UTC"),       QStringLiteral("GNU"),       QStringLiteral("GeoNames"),
+    QStringLiteral("IANA"),    QStringLiteral("CC"),        QStringLiteral("BY"),        QStringLiteral("Astrodienst"),
+    QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
+    QStringLiteral("Qt")};
+
+// A sign's English name stays English in the English-name field (a box of
+// its own, or the value alone after a label in the report) and in brackets
+// after the sign's name in the user's language.
+const std::set<QString> kSignNames = {
+    QStringLiteral("Aries"), QStringLiteral("Taurus"),  QStringLiteral("Gemini"),      QStringLiteral("Cancer"),
+    QStringLiteral("Leo"),   QStringLiteral("Virgo"),   QStringLiteral("Libra"),       QStringLiteral("Scorpio"),
+    QStringLiteral("Sagittarius"), QStringLiteral("Capricorn"), QStringLiteral("Aquarius"), QStringLiteral("Pisces")};
+
+// What the user typed is theirs, not ours to translate.
+const birth::BirthTexts& Birth() {
+  static const birth::BirthTexts texts = ExampleOne();
+  return texts;
+}
+
+const birth::Reading& Reading() {
+  static const birth::Reading reading = birth::Calculate(Birth(), {2026, 12, 12});
+  return reading;
+}
+
+std::set<QString> TypedWords() {
+  std::set<QString> words;
+  for (const std::string& typed : {Birth().name, Birth().city, Birth().state, Birth().country})
+    for (const QString& word : QString::fromStdString(typed).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      words.insert(word);
+  return words;
+}
+
+QString Plain(const QString& text) {
+  return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// The English words of a text: runs of Latin letters (with digits after
+// them) once accelerators ("(&F)", "&F"), web addresses, file names and
+// patterns, quoted paths, the version ("v2.05") and the kept words are set
+// aside.
+QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept) {
+  static const QRegularExpression kSetAside(QStringLiteral(
+      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\b\w+\.(ved|pdf|ini|org)\b)|(\bv\d+(\.\d+)*)|(["‘]/[^"’]*["’]))"));
+  static const QRegularExpression kWord(QStringLiteral(R"([A-Za-z][A-Za-z0-9]*)"));
+  static const QRegularExpression kBracketedSign(QStringLiteral(R"(\(([A-Za-z]+)\))"));
+  static const QRegularExpression kZoneCode(QStringLiteral(R"(^[A-Z]{2,5}[0-9]*$)"));
+  static const std::set<QString> typed = TypedWords();
+  text.replace(kSetAside, QStringLiteral(" "));
+  std::set<QString> bracketedSigns;
+  for (auto match = kBracketedSign.globalMatch(text); match.hasNext();) bracketedSigns.insert(match.next().captured(1));
+  // the English-name field's line in the report: "<label>: Pisces"
+  static const QRegularExpression kFieldValue(QStringLiteral(R"(^[^:]+:\s*([A-Za-z]+)\s*$)"));
+  if (const auto field = kFieldValue.match(text); field.hasMatch()) bracketedSigns.insert(field.captured(1));
+  QStringList words;
+  for (auto match = kWord.globalMatch(text); match.hasNext();) {
+    const QString word = match.next().captured();
+    if (kKept.count(word) || typed.count(word)) continue;
+    if (kSignNames.count(word) && (signNamesKept || bracketedSigns.count(word))) continue;
+    if (zoneCodesKept && kZoneCode.match(word).hasMatch()) continue;
+    words << word;
+  }
+  return words;
+}
+
+// "frmResult/SST/txtNature (QPlainTextEdit)": where a widget is, by the
+// names a developer searches for (Qt's own inner widgets left out).
+QString Where(const QObject* object) {
+  QStringList path;
+  for (const QObject* at = object; at; at = at->parent())
+    if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
+      path.prepend(at->objectName());
+  if (object->objectName().isEmpty()) path << QStringLiteral("(unnamed)");
+  return path.join(QLatin1Char('/')) + QStringLiteral(" (") + QLatin1String(object->metaObject()->className()) +
+         QLatin1Char(')');
+}
+
+// The texts a user reads on one widget, each with what it is.
+QList<std::pair<QString, QString>> ReadableTexts(QWidget* widget) {
+  QList<std::pair<QString, QString>> texts;
+  const auto add = [&texts](const char* what, const QString& text) {
+    if (!text.trimmed().isEmpty()) texts.append({QString::fromLatin1(what), Plain(text)});
+  };
+  if (widget->isWindow()) add("window title", widget->windowTitle());
+  add("tooltip", widget->toolTip());
+  add("status tip", widget->statusTip());
+  add("what's this", widget->whatsThis());
+  add("accessible name", widget->accessibleName());
+  add("accessible description", widget->accessibleDescription());
+  if (auto* label = qobject_cast<QLabel*>(widget)) add("text", label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) add("text", button->text());
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) add("title", group->title());
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    add("text", line->text());
+    add("placeholder", line->placeholderText());
+  }
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+    add("text", plain->toPlainText());
+    add("placeholder", plain->placeholderText());
+  }
+  if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+    for (const QString& line : rich->toPlainText().split(QLatin1Char('\n'))) add("text", line);
+    add("placeholder", rich->placeholderText());
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(widget))
+    for (int i = 0; i < combo->count(); ++i) add("item", combo->itemText(i));
+  if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+    for (int i = 0; i < tabs->count(); ++i) {
+      add("tab", tabs->tabText(i));
+      add("tab tooltip", tabs->tabToolTip(i));
+    }
+  // a header view shows its table's model: read once, with the table
+  if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model() && !qobject_cast<QHeaderView*>(view)) {
+    const QAbstractItemModel* model = view->model();
+    for (int c = 0; c < model->columnCount(); ++c) add("header", model->headerData(c, Qt::Horizontal).toString());
+    // every cell, the rows under each row (a tree's) included
+    std::function<void(const QModelIndex&)> cells = [&](const QModelIndex& parent) {
+      for (int r = 0; r < model->rowCount(parent); ++r)
+        for (int c = 0; c < model->columnCount(parent); ++c) {
+          const QModelIndex index = model->index(r, c, parent);
+          add("cell", index.data(Qt::DisplayRole).toString());
+          add("cell tooltip", index.data(Qt::ToolTipRole).toString());
+          if (c == 0) cells(index);
+        }
+    };
+    cells(QModelIndex());
+  }
+  for (QAction* action : widget->actions()) {
+    // the Language menu names each language in itself
+    if (action->objectName().startsWith(QLatin1String("mnuLanguage"))) continue;
+    add(action->menu() ? "menu" : "action", action->text());
+    add("action tooltip", action->toolTip() == QString(action->text()).remove(QLatin1Char('&')) ? QString()
+                                                                                               : action->toolTip());
+  }
+  return texts;
+}
+
+// The line widths a text needs in the widget's font, and the width it has.
+struct Fit {
+  bool checked = false;
+  int needed = 0;
+  int room = 0;
+};
+
+Fit FitOf(QWidget* widget) {
+  const QFontMetrics metrics = widget->fontMetrics();
+  const auto widest = [&metrics](const QString& text, bool byWords) {
+    int most = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      for (const QString& piece : byWords ? line.split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{line})
+        most = qMax(most, metrics.horizontalAdvance(piece));
+    return most;
+  };
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
+    // A wrapped label breaks between words: each word must fit, and the
+    // lines it makes must fit its height.
+    const int needed = widest(Plain(label->text()), label->wordWrap());
+    const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
+    if (needed <= room && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+      return {true, label->heightForWidth(label->width()), label->height()};  // in height: lines cut off below
+    return {true, needed, room};
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (button && (qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
+                 qobject_cast<QRadioButton*>(button))) {
+    if (button->text().isEmpty()) return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle::SubElement contents = qobject_cast<QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+                                        : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                             : QStyle::SE_PushButtonContents;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return {true, widest(QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?=[^&])"))), false) +
+                      iconWidth,
+            room.width()};
+  }
+  return {};
+}
+
+using Make = std::function<QWidget*(QWidget* owner)>;
+
+// Prints each line found under `heading`, for the to-do list; true when
+// there are none.
+bool NoneFound(QStringList found, const char* heading) {
+  found.removeDuplicates();
+  for (const QString& line : found) qInfo().noquote() << heading << line;
+  return found.isEmpty();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class TestLanguageWindows : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { doubles_ = std::make_unique<platform::RecordingPlatform>(); }
+  void cleanup() { doubles_.reset(); }
+
+  void everyTextInTheLanguage_data() { Windows(); }
+  void everyTextInTheLanguage();
+  void everyTextFits_data() { Windows(); }
+  void everyTextFits();
+  void messagesInTheLanguage();
+  void messageBoxButtonsInTheLanguage();
+  void reportPdfEmbedsItsDevanagariFont();
+
+ private:
+  static void Windows();
+  static QWidget* ShowWindowOfRow(QWidget* owner);
+  std::unique_ptr<platform::RecordingPlatform> doubles_;
+};
+
+void TestLanguageWindows::Windows() {
+  QTest::addColumn<Make>("make");
+  QTest::newRow("main window") << Make([](QWidget*) { return new frmMain; });
+  QTest::newRow("time-zone picker") << Make([](QWidget* owner) {
+    return new frmTimeZone(new QLineEdit(owner), new QLineEdit(owner), owner);
+  });
+  QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
+  QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
+  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(Reading()); });
+  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(Reading(), owner); });
+}
+
+// The window of the current row, shown; null when it did not come up.
+QWidget* TestLanguageWindows::ShowWindowOfRow(QWidget* owner) {
+  QFETCH(Make, make);
+  QWidget* window = make(owner);
+  window->show();
+  return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void TestLanguageWindows::everyTextInTheLanguage() {
+  QWidget owner;
+  QWidget* window = ShowWindowOfRow(&owner);
+  QVERIFY(window);
+  const bool zoneTable = qobject_cast<frmTimeZone*>(window) != nullptr;
+  // one line for each widget and kind of text with the same English words
+  // (a table's sixty "y m" cells), with the first text as the example
+  QStringList found;
+  QHash<QString, int> alike;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  // Menus are windows of their own, owned by the menu bar's actions.
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* action : bar->actions())
+      if (action->menu()) widgets << action->menu();
+  for (QWidget* widget : widgets) {
+    // Object names are the same in every language: one built from a
+    // translated text (a caption's letters) would not be.
+    QObjectList named{widget};
+    for (QAction* action : widget->actions()) named << action;
+    for (const QObject* object : named)
+      for (const QChar c : object->objectName())
+        if (c.unicode() > 0x7f) {
+          found << QStringLiteral("%1: the object name is made of a translated text").arg(Where(object));
+          break;
+        }
+    const bool englishNameField = widget->objectName() == QLatin1String("txtEnglishName");
+    for (const auto& [what, text] : ReadableTexts(widget)) {
+      const QStringList english = EnglishWords(text, englishNameField, zoneTable);
+      if (english.isEmpty()) continue;
+      const QString key = Where(widget) + what + english.join(QLatin1Char(' '));
+      if (alike[key]++ == 0)
+        found << QStringLiteral("%1: %2 \"%3\": %4").arg(Where(widget), what, text, english.join(QLatin1Char(' ')));
+    }
+  }
+  window->close();
+  delete window;
+  QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 texts hold English words (listed above)").arg(found.size())));
+}
+
+void TestLanguageWindows::everyTextFits() {
+  QWidget owner;
+  QWidget* window = ShowWindowOfRow(&owner);
+  QVERIFY(window);
+  QStringList found;
+  const auto check = [&] {
+    QApplication::processEvents();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      if (!widget->isVisibleTo(window)) continue;
+      const Fit fit = FitOf(widget);
+      if (fit.checked && fit.needed > fit.room)
+        found << QStringLiteral("%1: needs %2, has %3 (\"%4\")")
+                     .arg(Where(widget))
+                     .arg(fit.needed)
+                     .arg(fit.room)
+                     .arg(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                        : qobject_cast<QAbstractButton*>(widget)->text());
+    }
+  };
+  check();
+  // every page of every tab widget, as the user would open it
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      check();
+    }
+  window->close();
+  delete window;
+  QVERIFY2(NoneFound(found, "Too narrow:"), qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(found.size())));
+}
+
+// The messages the windows give, as the message boxes would show them: the
+// main window's checks, its refusal of a letter in a number box and of a
+// file it cannot open, the report window's failures, the file dialogs'
+// titles and filters.
+void TestLanguageWindows::messagesInTheLanguage() {
+  frmMain form;
+  const auto refused = [](auto change) {
+    birth::BirthTexts texts = Birth();
+    change(texts);
+    return texts;
+  };
+  for (const birth::BirthTexts& texts :
+       {refused([](birth::BirthTexts& t) { t.name.clear(); }), refused([](birth::BirthTexts& t) { t.zoneHour.clear(); }),
+        refused([](birth::BirthTexts& t) { t.lonDeg.clear(); }), refused([](birth::BirthTexts& t) { t.latDeg.clear(); }),
+        refused([](birth::BirthTexts& t) { t.monthIndex = 3, t.day = "31"; }),
+        refused([](birth::BirthTexts& t) { t.zoneHour = "15"; }), refused([](birth::BirthTexts& t) { t.lonDeg = "181"; }),
+        refused([](birth::BirthTexts& t) { t.latDeg = "91"; }), refused([](birth::BirthTexts& t) { t.latMin = "60"; })}) {
+    form.WriteBirthTexts(texts);
+    form.ValidateBirthData();
+  }
+  if (auto* zoneHour = form.findChild<QLineEdit*>(QStringLiteral("txtZoneHour"))) QTest::keyClicks(zoneHour, "a");
+  doubles_->files.openAnswers = {QStringLiteral("/nonexistent-folder/reading.ved")};
+  if (auto* open = form.findChild<QPushButton*>(QStringLiteral("cmdOpen"))) open->click();
+  frmSave report(Reading());
+  doubles_->files.saveAnswers = {QStringLiteral("/nonexistent-folder/reading.ved"),
+                                 QStringLiteral("/nonexistent-folder/reading.pdf")};
+  for (const char* command : {"cmdSave", "cmdExport"})
+    if (auto* button = report.findChild<QPushButton*>(QString::fromLatin1(command))) button->click();
+
+  QStringList found;
+  for (const platform::RecordedMessage& message : doubles_->messages.shown)
+    if (const QStringList english = EnglishWords(message.text, false, false); !english.isEmpty())
+      found << QStringLiteral("message box \"%1\": %2").arg(message.text, english.join(QLatin1Char(' ')));
+  std::vector<platform::FileDialogRequest> requests = doubles_->files.saveRequests;
+  requests.insert(requests.end(), doubles_->files.openRequests.begin(), doubles_->files.openRequests.end());
+  for (const platform::FileDialogRequest& request : requests)
+    for (const QString& text : {request.title, request.filter})
+      if (const QStringList english = EnglishWords(text, false, false); !english.isEmpty())
+        found << QStringLiteral("file dialog \"%1\": %2").arg(text, english.join(QLatin1Char(' ')));
+  QVERIFY2(doubles_->messages.shown.size() >= 11, "the checks and failures gave fewer messages than asked for");
+  QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 messages hold English words (listed above)").arg(found.size())));
+}
+
+// A real message box, as the program shows one (OK; Yes and No): its
+// buttons are Qt's own words, which our translations carry.
+void TestLanguageWindows::messageBoxButtonsInTheLanguage() {
+  doubles_.reset();  // the Qt message boxes, not the recording ones
+  QStringList found;
+  const auto inspect = [&found](QWidget* modal) {
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+      if (const QStringList english = EnglishWords(button->text(), false, false); !english.isEmpty())
+        found << QStringLiteral("message box button \"%1\": %2").arg(button->text(), english.join(QLatin1Char(' ')));
+  };
+  WhenModalShows(inspect);
+  platform::ShowMessage(nullptr, QStringLiteral("१"), platform::MessageIcon::Stop);
+  WhenModalShows(inspect);
+  platform::AskYesNo(nullptr, QStringLiteral("१"));
+  QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 buttons hold English words (listed above)").arg(found.size())));
+}
+
+// The PDF report carries the font of its Hindi (Noto Sans Devanagari from
+// fonts-noto-core), so it reads the same where no such font is installed: a
+// font descriptor named for Devanagari with its font program embedded. The
+// person's name is Hindi too, so the report holds Devanagari whatever else
+// is translated yet.
+void TestLanguageWindows::reportPdfEmbedsItsDevanagariFont() {
+  doubles_.reset();  // the real PDF writer
+  birth::BirthTexts texts = Birth();
+  texts.name = "\u0906\u0936\u093E";  // आशा
+  frmSave report(birth::Calculate(texts, {2026, 12, 12}));
+  CHILD(document, QTextEdit, &report, "RTB");
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("report.pdf"));
+  const platform::PrintOutcome outcome = platform::Current().printer->ExportPdf(*document->document(), path);
+  QVERIFY2(outcome.done, qPrintable(outcome.problem));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString pdf = QString::fromLatin1(file.readAll());
+  // "/FontName /AAAAAA+NotoSansDevanagari-Regular", a subset, in a
+  // descriptor that also names its embedded program (/FontFile2, TrueType)
+  static const QRegularExpression kFontName(QStringLiteral(R"(/FontName\s*/([^\s/>]+))"));
+  QStringList fonts;
+  bool embedded = false;
+  for (auto match = kFontName.globalMatch(pdf); match.hasNext();) {
+    const QRegularExpressionMatch font = match.next();
+    fonts << font.captured(1);
+    if (!font.captured(1).contains(QLatin1String("Devanagari"))) continue;
+    const qsizetype from = pdf.lastIndexOf(QLatin1String("<<"), font.capturedStart());
+    const qsizetype to = pdf.indexOf(QLatin1String(">>"), font.capturedEnd());
+    embedded = embedded || pdf.mid(from, to - from).contains(QRegularExpression(QStringLiteral("/FontFile[23]?\\b")));
+  }
+  QVERIFY2(embedded, qPrintable(QStringLiteral("no embedded Devanagari font among: ") + fonts.join(QLatin1String(", "))));
+}
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QString code = qEnvironmentVariable("TAROVEL_TEST_LANGUAGE", QStringLiteral("hi"));
+  if (!language::Install(code)) {
+    qCritical("the translations of \"%s\" cannot be installed", qPrintable(code));
+    return 1;
+  }
+  TestLanguageWindows test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_language_windows.moc"

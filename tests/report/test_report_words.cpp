@@ -1,0 +1,132 @@
+// The reading in the user's words: with a translator installed, every word
+// the report's texts show comes through it, in the context that names it,
+// and sentences built from pieces are whole patterns a translation can
+// reorder. Without one they are the English the other tests pin down.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MarkingTranslator.h"
+#include "birth/BirthTime.h"
+#include "report/BirthTime.h"
+#include "report/Planets.h"
+#include "report/ReadingReport.h"
+#include "report/Shown.h"
+#include "report/Summary.h"
+#include "../birth/ExampleOne.h"
+
+namespace {
+
+using support::MarkingTranslator;
+using support::UnmarkedWords;
+
+// Everything the result window, the report and the band show of a reading,
+// one text after another.
+std::string EverythingShown(const birth::Reading& r) {
+  std::string all;
+  const auto add = [&all](const std::string& text) { all += text + "\n"; };
+  // a fact's label is its key, shown as it is looked up
+  const auto fact = [&add](const report::Fact& f) { add(i18n::Tr("Report", f.label) + ": " + f.value); };
+  for (const report::Fact& f : report::BirthFacts(r)) fact(f);
+  const report::MoonSummary moon = report::DescribeMoon(r);
+  for (const auto* facts : {&moon.moon, &moon.periods})
+    for (const report::Fact& f : *facts) fact(f);
+  add(moon.topocentric);
+  add(moon.todayNote);
+  if (moon.table) {
+    const std::vector<report::PeriodRow> rows = report::PeriodRows(*moon.table);
+    for (const report::PeriodRow& row : rows)
+      add(row.majorLord + row.subLord + row.from + row.to + row.age + report::RunningText(row));
+    add(report::TabSeparated(rows));
+  }
+  const report::BirthTimeSummary time = report::DescribeBirthTime(r);
+  add(time.sentence + time.bandText + time.day);
+  for (const report::WindowRow& row : time.moon) add(row.what + row.value + row.from + row.to);
+  for (const report::RisingSignRow& row : time.rising) add(row.sign + row.from + row.to + row.length);
+  for (const planets::Node node : {planets::Node::Mean, planets::Node::True}) {
+    const std::optional<planets::Positions> positions = report::PlanetsOf(r, node);
+    if (!positions) continue;
+    for (const report::PlanetRow& row : report::PlanetRows(*positions)) add(row.body + ": " + report::PlanetLine(row));
+    add(report::NodeText(node));
+  }
+  // the whole report, the sign's eight sections with it
+  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
+  for (const chart::Layout layout : {chart::Layout::SouthIndian, chart::Layout::NorthIndian})
+    add(report::PlainText(report::BuildReadingReport(r, "", layout, positions)));
+  return all;
+}
+
+birth::BirthTexts Nameless() {
+  birth::BirthTexts t = ExampleOne();
+  t.name = "\u0906\u0936\u093E";  // no Latin letters: what the person typed is no word of ours
+  t.city = t.state = t.country = "";
+  return t;
+}
+
+TEST(ReportWords, EveryWordShownComesThroughTheTranslator) {
+  // Example 1 (its topocentric Moon has other lords), a birth whose cycle
+  // today has left (a repetition, the report's long note), one before it,
+  // and daylight saving.
+  struct Case {
+    const char* name;
+    const char* year;
+    engine::CivilDate today;
+    bool dst;
+  };
+  const Case cases[] = {{"Example 1", "2000", {2026, 12, 13}, false},
+                        {"today in a repetition", "1905", {2090, 1, 1}, true},
+                        {"today cycles before", "2050", {1800, 1, 1}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    birth::BirthTexts t = Nameless();
+    t.year = c.year;
+    t.dst = c.dst;
+    MarkingTranslator translator;
+    const birth::Reading r = birth::Calculate(t, c.today);
+    ASSERT_TRUE(r.Complete());
+    // The zone's "UTC" is the same in every language, and the sign's English
+    // name is there to give it in English.
+    EXPECT_EQ(UnmarkedWords(EverythingShown(r)), (std::set<std::string>{"UTC", r.sign.EnglishName}));
+  }
+}
+
+TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
+  MarkingTranslator translator;
+  const birth::Reading r = birth::Calculate(Nameless(), {2026, 12, 13});
+  const std::vector<report::Fact> facts = report::BirthFacts(r);
+  EXPECT_EQ(facts[1].value, "1 {Month:January} 2000");
+  EXPECT_EQ(facts.back().value, "13\u00B0 12' 18\" {SignAbbrev:Pis}{Report:, }Pisces{Report: (}{SignTable:Meena}{Report:)}");
+  const report::MoonSummary moon = report::DescribeMoon(r);
+  EXPECT_EQ(moon.moon[1].value, "{MoonSign:Libra (Thula)}");
+  EXPECT_EQ(moon.moon[2].value, "{Nakshatra:Swati}{Report:, pada }4");
+  EXPECT_EQ(moon.periods[1].value,
+            "4{Vimshottari: years} 5{Vimshottari: months} 13{Vimshottari: days}{Report: of }{Graha:Rahu}");
+  EXPECT_EQ(moon.periods.back().value, "{Graha:Jupiter}{Report: from }14 {MonthAbbrev:Jun} 2004");
+  // The labels stay English, the keys the windows name their labels by; the
+  // report shows them looked up, and still dates today's periods.
+  EXPECT_EQ(facts[1].label, "Date");
+  EXPECT_EQ(moon.periods[2].label, "Periods today");
+  const std::string report = report::PlainText(report::BuildReadingReport(r, "", chart::Layout::SouthIndian));
+  EXPECT_NE(report.find("{Report:Periods today}: " + moon.periods[2].value + " (13 {MonthAbbrev:Dec} 2026)"),
+            std::string::npos);
+}
+
+TEST(ReportWords, TheEnginesTextsShown) {
+  MarkingTranslator translator;
+  EXPECT_EQ(report::ShownLongitude("13\u00B0 12' 18\" Pis"), "13\u00B0 12' 18\" {SignAbbrev:Pis}");
+  EXPECT_EQ(report::ShownLongitude("360\u00B0 0' 0\" "), "360\u00B0 0' 0\" ");  // past Pisces: no sign
+  EXPECT_EQ(report::ShownLords("Ra/Ve/Sa"), "{GrahaAbbrev:Ra}/{GrahaAbbrev:Ve}/{GrahaAbbrev:Sa}");
+  EXPECT_EQ(report::ShownLords("Ra/Xx"), "{GrahaAbbrev:Ra}/Xx");
+  EXPECT_EQ(report::ShownNextDasha("Ju/Ju  (M/D/Y) 6/14/2004"),
+            "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6/14/2004");
+  EXPECT_EQ(report::ShownBalanceDifference("1 year 2 month(s) 3 days"),
+            "1{EngineText: year }2{EngineText: month(s) }3{EngineText: days}");
+  EXPECT_EQ(report::ShownBalanceDifference("0 days"), "0{EngineText: days}");
+  EXPECT_EQ(report::SignName(11), "{Sign:Pisces}");
+  EXPECT_EQ(report::SignName(12), "");
+  EXPECT_EQ(report::LordName(0), "{Graha:Ketu}");
+}
+
+}  // namespace
