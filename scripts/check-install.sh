@@ -47,7 +47,7 @@ echo "lintian: no errors, no warnings"
 
 # The installed program, started on a saved reading under Xvfb, shows the
 # result window of that reading and its planets from the ephemeris files
-# (read through the accessibility tree).
+# (read through the accessibility tree), in English and then in Hindi.
 work=$(mktemp -d)
 trap 'rm -rf "$prefix" "$work"' EXIT
 python3 - "$work/asha.ved" <<'PY'
@@ -65,6 +65,14 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TAROVEL_SETTINGS_FILE=$work/settings.ini TARO
 program=\$!
 status=0
 /usr/bin/python3 "$PWD/scripts/sees-the-reading.py" Asha "13° 12' 18\" Pis" "16° 16' 52\" Sag" || status=1
+kill \$program 2>/dev/null
+wait \$program 2>/dev/null
+# The same in Hindi, as the system's language chooses it.
+LANG=hi_IN.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TAROVEL_SETTINGS_FILE=$work/settings-hi.ini \
+  TAROVEL_LOCK_DIR=$work TAROVEL_UNATTENDED=1 "$prefix/usr/bin/tarovel" "$work/asha.ved" &
+program=\$!
+/usr/bin/python3 "$PWD/scripts/sees-the-reading.py" Asha "13° 12' 18\" मीन" "16° 16' 52\" धनु" "चंद्र और दशाएँ" "कुंडली" \
+  || status=1
 kill \$program 2>/dev/null
 exit \$status
 RUN

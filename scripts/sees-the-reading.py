@@ -2,8 +2,9 @@
 # Reads the running program's windows as a screen reader does (AT-SPI) and
 # checks that the result window is up with the reading it was given, and,
 # when SUN is given, that its planets table shows the Sun there, from the
-# ephemeris files rather than the library's fallback:
-#   sees-the-reading.py NAME ASCENDANT [SUN]
+# ephemeris files rather than the library's fallback; MOON_TAB and CHART_TAB
+# name the tabs in the language the program speaks (English by default):
+#   sees-the-reading.py NAME ASCENDANT [SUN [MOON_TAB CHART_TAB]]
 # Exit status 0 when it is, 1 otherwise (after a wait of up to 30 s).
 import sys
 import time
@@ -12,6 +13,7 @@ import pyatspi
 
 name, ascendant = sys.argv[1], sys.argv[2]
 sun = sys.argv[3] if len(sys.argv) > 3 else None
+moon_tab, chart_tab = sys.argv[4:6] if len(sys.argv) > 5 else ("Moon and Periods", "Chart")
 FALLBACK_NOTE = "The Swiss Ephemeris data files were not found"
 
 
@@ -72,9 +74,9 @@ for _ in range(60):
     seen = texts_of_the_program()
     tabs = {text for role, text in seen if role == "page tab"}
     labels = {text for _, text in seen}
-    reading = "Moon and Periods" in tabs and any(name in text for text in labels) and any(ascendant in text for text in labels)
-    if sun is not None and reading and "Chart" in tabs:
-        select_tab("Chart")
+    reading = moon_tab in tabs and any(name in text for text in labels) and any(ascendant in text for text in labels)
+    if sun is not None and reading and chart_tab in tabs:
+        select_tab(chart_tab)
         time.sleep(0.5)
         seen = texts_of_the_program()
         labels = {text for _, text in seen}
