@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-
 #include "i18n/Translate.h"
 
 namespace language {
@@ -43,15 +42,21 @@ bool Install(const QString& code, const QLocale& system) {
   const QString systemLanguage = LanguagePart(system.name());
   // A language other than the system's brings its own dates and Qt dialogs;
   // English over an unoffered system language keeps that language's, as ever.
-  if (code != systemLanguage && (!english || IsOffered(systemLanguage)))
-    QLocale::setDefault(QLocale(QLocale::codeToLanguage(code), system.territory()));
-  if (english) return true;
+  const auto useLocale = [&] {
+    if (code != systemLanguage && (!english || IsOffered(systemLanguage)))
+      QLocale::setDefault(QLocale(QLocale::codeToLanguage(code), system.territory()));
+  };
+  if (english) {
+    useLocale();
+    return true;
+  }
 
   auto* ours = new QTranslator(QCoreApplication::instance());
   if (!LoadOurs(*ours, code)) {
     delete ours;
-    return false;
+    return false;  // English words and the system's dates, as without a choice
   }
+  useLocale();
   // Qt's own words (standard buttons, its dialogs) where the system has them;
   // ours are looked up first and carry the buttons the program shows.
   auto* qt = new QTranslator(QCoreApplication::instance());
