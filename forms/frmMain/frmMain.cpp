@@ -123,8 +123,9 @@ void frmMain::BuildMenus() {
   QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
   connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
 
-  widgets::AddLanguageMenu(bar, this);
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
+  // last, so the menus before it keep their places
+  widgets::AddLanguageMenu(bar, this);
 }
 
 QWidget* frmMain::BuildForm() {

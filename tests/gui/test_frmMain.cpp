@@ -668,8 +668,8 @@ void TestFrmMain::menuLayout() {
   CHILD(helpMenu, QMenu, window_, "mnuHelp");
   CHILD(donateAction, QAction, window_, "mnuDonate");
   CHILD(makeMoneyAction, QAction, window_, "mnuMakeMoney");
-  QCOMPARE(window_->menuBar()->actions(), (QList<QAction*>{fileMenu->menuAction(), languageMenu->menuAction(),
-                                                           helpMenu->menuAction(), donateAction, makeMoneyAction}));
+  QCOMPARE(window_->menuBar()->actions(), (QList<QAction*>{fileMenu->menuAction(), helpMenu->menuAction(),
+                                                           donateAction, makeMoneyAction, languageMenu->menuAction()}));
   QCOMPARE(languageMenu->title(), QStringLiteral("&Language"));
   QCOMPARE(fileMenu->title(), QStringLiteral("&File"));
   QCOMPARE(helpMenu->title(), QStringLiteral("&Help"));
