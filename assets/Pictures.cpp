@@ -70,8 +70,13 @@ QByteArray Translated(const QString& resource) {
     const QRegularExpressionMatch text = match.next();
     const QString words = text.captured(2);
     const QString shown = QCoreApplication::translate("Pictures", words.toUtf8().constData());
-    changed |= shown != words;
-    out += svg.mid(from, text.capturedStart(2) - from) + shown.toHtmlEscaped();
+    if (shown == words) continue;
+    changed = true;
+    // Lettering in another script takes the system's face for it: a named
+    // face without that script would be tried first, and Qt says so.
+    QString element = text.captured(1);
+    element.replace(QStringLiteral("font-family=\"DejaVu Sans\""), QStringLiteral("font-family=\"sans-serif\""));
+    out += svg.mid(from, text.capturedStart(1) - from) + element + shown.toHtmlEscaped();
     from = text.capturedEnd(2);
   }
   if (!changed) return {};

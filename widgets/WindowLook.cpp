@@ -11,12 +11,17 @@
 #include <optional>
 
 #include "assets/Pictures.h"
+#include "i18n/qt/Language.h"
 
 namespace widgets {
 
 QFont Verdana() {
   QFont verdana(QStringLiteral("Verdana"));
-  verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  // Named, DejaVu Sans would be tried for every script first (Qt says so on
+  // standard error each time it has to pass it over): in a language of
+  // another script the system's faces serve both.
+  if (language::Installed() == QLatin1String(language::kOffered[0].code))
+    verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
   return verdana;
 }
 

@@ -18,11 +18,11 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
-// Verdana where it is installed, else DejaVu Sans, the face the windows'
-// layouts are measured with where Verdana is missing, rather than whatever
-// face fontconfig puts in Verdana's place (Noto Sans, a little taller, once
-// the Devanagari fonts are installed). Other scripts, Devanagari among them,
-// come from the faces that have them.
+// Verdana where it is installed, else in English DejaVu Sans, the face the
+// windows' layouts are measured with where Verdana is missing, rather than
+// whatever face fontconfig puts in Verdana's place (Noto Sans, a little
+// taller, once the Devanagari fonts are installed). In a language of another
+// script, the system's faces for Verdana and for that script.
 QFont Verdana();
 
 // Verdana (as above) at the window's current size.

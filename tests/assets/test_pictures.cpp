@@ -58,10 +58,9 @@ class TestPictures : public QObject {
 
  private slots:
   void init() {
-    // a picture that uses something Qt Svg cannot draw says so as a warning;
-    // lettering in another script makes Qt say which fonts it passed over
-    if (qstrcmp(QTest::currentTestFunction(), "theLetteringFollowsTheLanguage") != 0)
-      QTest::failOnWarning(QRegularExpression(".*"));
+    // a picture that uses something Qt Svg cannot draw says so as a warning,
+    // and so does Qt when lettering names a face without its script
+    QTest::failOnWarning(QRegularExpression(".*"));
   }
 
   void everyResourceLoads_data() {
@@ -211,12 +210,13 @@ class TestPictures : public QObject {
   }
 
   // In another language the lettering is the translator's (the banner too,
-  // at the size it ships drawn at), and English comes back as it was drawn.
+  // at the size it ships drawn at), in a face that has its script, and
+  // English comes back as it was drawn.
   void theLetteringFollowsTheLanguage() {
     struct Words : QTranslator {
       mutable QStringList asked;
       QString translate(const char* context, const char* source, const char*, int) const override {
-        if (qstrcmp(context, "Pictures") != 0) return {};
+        if (qstrcmp(context, "Pictures") != 0 || qstrcmp(source, "Tarovel Rorud Uvovaravi") == 0) return {};
         asked << QString::fromUtf8(source);
         return QStringLiteral("राशि");
       }
