@@ -39,9 +39,13 @@ bench: deps
 # built with clang++ under ASan and UBSan; every test but the slow ones. With
 # `make test` (g++) this builds the whole tree with both compilers. Qt itself is not
 # instrumented; leaks inside Qt, fontconfig and GLib that are not ours are
-# suppressed by scripts/lsan-suppressions.txt.
+# suppressed by scripts/lsan-suppressions.txt. The runtime of clang 14 reads a
+# block-size header in front of a dynamic TLS block that glibc 2.36 no longer
+# writes, and now and then its leak check dies on the garbage range it gets;
+# with __tls_get_addr not intercepted those blocks are ordinary heap chunks,
+# still reached through the thread's dtv, so nothing is hidden.
 SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
-	ASAN_OPTIONS=detect_leaks=1 \
+	ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
