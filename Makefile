@@ -42,8 +42,8 @@ bench: deps
 # suppressed by scripts/lsan-suppressions.txt. The runtime of clang 14 reads a
 # block-size header in front of a dynamic TLS block that glibc 2.36 no longer
 # writes, and now and then its leak check dies on the garbage range it gets;
-# with __tls_get_addr not intercepted those blocks are ordinary heap chunks,
-# still reached through the thread's dtv, so nothing is hidden.
+# with __tls_get_addr not intercepted those blocks are ordinary heap chunks to
+# the leak check, which reports nothing new with the option set.
 SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
