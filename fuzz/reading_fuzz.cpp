@@ -11,6 +11,7 @@
 #include "Require.h"
 #include "reading/LineCodec.h"
 #include "reading/SavedReading.h"
+#include "reading/StandIn.h"
 
 using namespace reading;
 
@@ -47,6 +48,11 @@ void CheckBounded(const SavedLines& saved) {
     REQUIRE(saved.lines[i].find_first_of("\r\n") == std::string::npos);
     if (i >= saved.count) REQUIRE(saved.lines[i].empty());
   }
+  if (saved.nameLine) {
+    REQUIRE(saved.count == kLineCount);
+    REQUIRE(saved.nameLine->size() <= kMaxLineBytes);
+    REQUIRE(saved.nameLine->find_first_of("\r\n") == std::string::npos);
+  }
 }
 
 void CheckReader(std::string_view bytes) {
@@ -65,9 +71,14 @@ void CheckReader(std::string_view bytes) {
   const SavedLines pieces = reader.Finish();
   REQUIRE(pieces.count == whole.count);
   REQUIRE(pieces.lines == whole.lines);
+  REQUIRE(pieces.nameLine == whole.nameLine);
 
   const auto decoded = DecodeSavedLines(whole);
-  for (std::size_t i = 0; i < kLineCount; ++i) REQUIRE(decoded[i].size() <= 2 * whole.lines[i].size());
+  for (std::size_t i = 1; i < kLineCount; ++i) REQUIRE(decoded[i].size() <= 2 * whole.lines[i].size());
+  // The name is line 1's, or line 16's when line 1 is its stand-in.
+  const std::string line1 = DecodeLine(whole.lines[0]);
+  REQUIRE(decoded[0] == Latin1ToUtf8(line1) ||
+          (whole.nameLine && StandIn(decoded[0]) == line1 && 2 * decoded[0].size() < whole.nameLine->size()));
 
   const ReopenedReading r = MapReading(decoded);
   REQUIRE(r.name == decoded[0]);
@@ -112,8 +123,12 @@ void CheckWriter(std::string_view bytes) {
   REQUIRE(saved.count == kLineCount);
   const auto texts = ReadingTexts(s);
   const auto decoded = DecodeSavedLines(saved);
-  const std::string name = EncodeLine(texts[0]).substr(0, kMaxLineBytes);
-  REQUIRE(decoded[0] == Latin1ToUtf8(DecodeLine(name)));
+  // What the writer says reopening gives is what it gives.
+  const SavedName name = SaveName(s.BirthName);
+  REQUIRE(texts[0] == name.standIn);
+  REQUIRE(saved.nameLine.has_value() == name.line16.has_value());
+  REQUIRE(decoded[0] == name.reopened);
+  REQUIRE(name.kept == (name.reopened == s.BirthName));
   for (std::size_t i = 1; i < kLineCount; ++i) REQUIRE(decoded[i] == texts[i]);
 
   const ReopenedReading r = MapReading(decoded);

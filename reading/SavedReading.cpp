@@ -9,7 +9,9 @@
 
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
+#include "engine/Utf8.h"
 #include "reading/LineCodec.h"
+#include "reading/StandIn.h"
 
 namespace reading {
 
@@ -57,11 +59,86 @@ std::string ZoneHourText(const engine::EngineState& s) {
                              marked ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude);
 }
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The longest name line 16 can hold, in bytes of UTF-8.
+constexpr std::size_t kMaxNameBytes = (kMaxLineBytes - kNameLineTag.size()) / 2;
+
+// What line 16 may carry: UTF-8 without control characters (C0, DEL, C1),
+// which no name of a person holds. The writer and the reader ask the same.
+bool IsWholeName(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const engine::Utf8Char c = engine::DecodeUtf8(utf8, i);
+    if (!c.valid || c.code < 0x20 || (c.code >= 0x7F && c.code <= 0x9F)) return false;
+    i += c.length;
+  }
+  return true;
+}
+
+std::string NameLine(std::string_view utf8) {
+  std::string line(kNameLineTag);
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    line += kHexDigits[b >> 4];
+    line += kHexDigits[b & 0x0F];
+  }
+  return line;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The name of line 16 (decoded), when the line is the tag and pairs of hex
+// digits spelling a whole name.
+std::optional<std::string> NameOfLine(std::string_view line) {
+  if (line.substr(0, kNameLineTag.size()) != kNameLineTag) return std::nullopt;
+  const std::string_view hex = line.substr(kNameLineTag.size());
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string name;
+  name.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = HexValue(hex[i]), low = HexValue(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    name.push_back(static_cast<char>(high << 4 | low));
+  }
+  if (!IsWholeName(name)) return std::nullopt;
+  return name;
+}
+
+// The name a file holds: line 16's when line 1 is its stand-in, else line 1's.
+std::string NameOfLines(const SavedLines& saved) {
+  const std::string line1 = DecodeLine(saved.lines[0]);
+  if (saved.nameLine) {
+    const std::string line16 = DecodeLine(*saved.nameLine);
+    // A byte that no shifted character gives is damage too.
+    if (line16.size() == saved.nameLine->size())
+      if (auto name = NameOfLine(line16); name && StandIn(*name) == line1) return std::move(*name);
+  }
+  return Latin1ToUtf8(line1);
+}
+
 }  // namespace
+
+SavedName SaveName(std::string_view name) {
+  SavedName saved;
+  saved.standIn = StandIn(name);
+  // Line 16 only where line 1 does not hold the name: otherwise the file
+  // stays as every reader knows it.
+  const std::string_view standIn = saved.standIn;
+  const bool line1Whole = standIn.size() <= kMaxLineBytes;
+  if (line1Whole && Latin1ToUtf8(standIn) != name && name.size() <= kMaxNameBytes && IsWholeName(name))
+    saved.line16 = NameLine(name);
+  saved.reopened = saved.line16 ? std::string(name) : Latin1ToUtf8(standIn.substr(0, kMaxLineBytes));
+  saved.kept = saved.reopened == name;
+  return saved;
+}
 
 std::array<std::string, kLineCount> ReadingTexts(const engine::EngineState& s) {
   return {
-      Utf8ToLatin1(s.BirthName),
+      StandIn(s.BirthName),
       std::to_string(s.BirthMonth),
       std::to_string(s.BirthDay),
       std::to_string(s.BirthYear),
@@ -81,18 +158,24 @@ std::array<std::string, kLineCount> ReadingTexts(const engine::EngineState& s) {
 
 std::string WriteReading(const engine::EngineState& state) {
   std::string file;
-  for (const auto& text : ReadingTexts(state)) {
+  const auto add = [&file](const std::string& text) {
     file += EncodeLine(text);
     file += "\r\n";
-  }
+  };
+  for (const auto& text : ReadingTexts(state)) add(text);
+  if (const SavedName name = SaveName(state.BirthName); name.line16) add(*name.line16);
   return file;
 }
 
 void SavedLineReader::EndLine() {
-  result_.lines[result_.count++] = std::move(current_);
+  if (result_.count < kLineCount) {
+    result_.lines[result_.count++] = std::move(current_);
+  } else {
+    result_.nameLine = std::move(current_);
+    done_ = true;
+  }
   current_.clear();
   inLine_ = false;
-  if (result_.count == kLineCount) done_ = true;
 }
 
 void SavedLineReader::Feed(std::string_view chunk) {
@@ -118,6 +201,13 @@ void SavedLineReader::Feed(std::string_view chunk) {
     if (stop > i) {
       inLine_ = true;
       const std::size_t room = kMaxLineBytes - current_.size();
+      // A name line too long to be ours is of no use: nothing more to read.
+      if (result_.count == kLineCount && stop - i > room) {
+        current_.clear();
+        inLine_ = false;
+        done_ = true;
+        break;
+      }
       current_.append(chunk.substr(i, std::min(stop - i, room)));
     }
     if (end == std::string_view::npos) break;
@@ -179,7 +269,8 @@ SavedLines ReadSavedFile(const std::filesystem::path& path) {
 
 std::array<std::string, kLineCount> DecodeSavedLines(const SavedLines& saved) {
   std::array<std::string, kLineCount> decoded;
-  for (std::size_t i = 0; i < kLineCount; ++i) decoded[i] = Latin1ToUtf8(DecodeLine(saved.lines[i]));
+  decoded[0] = NameOfLines(saved);
+  for (std::size_t i = 1; i < kLineCount; ++i) decoded[i] = Latin1ToUtf8(DecodeLine(saved.lines[i]));
   return decoded;
 }
 

@@ -1,8 +1,9 @@
 // A saved reading (.ved): the birth data of a calculation as fifteen shifted
-// text lines. The writer gives the file's bytes, the reader takes them back
-// from memory or from a file with bounded memory and time, and the mapping
-// says what the main window does with each line. Plain C++; the windows do
-// the dialogs, the disk writes and the message boxes.
+// text lines, and a sixteenth with the whole name where line 1 cannot hold
+// it. The writer gives the file's bytes, the reader takes them back from
+// memory or from a file with bounded memory and time, and the mapping says
+// what the main window does with each line. Plain C++; the windows do the
+// dialogs, the disk writes and the message boxes.
 #pragma once
 
 #include <array>
@@ -32,21 +33,42 @@ inline constexpr std::size_t kMaxScannedBytes = std::size_t{16} << 20;
 // file whose date or time is damaged; shown as i18n::Tr("SavedReading", ...).
 inline constexpr std::string_view kCheckTheFileMessage = TAROVEL_TR("SavedReading", "Please Check The File.");
 
-// The texts of the fifteen lines before encoding, in file order: the name
-// in Latin-1, the twelve numbers in decimal, then the East, North and DST
-// flags as "1" or "0".
+// Line 16 before encoding: this tag, then the name's UTF-8 bytes as pairs of
+// capital hex digits. Shifted, every byte of it is 130 or more, never a line
+// end; programs that read fifteen lines never see it.
+inline constexpr std::string_view kNameLineTag = "UTF-8:";
+
+// How a name (UTF-8, as the engine holds it) goes into a file. Line 1 holds
+// the name's stand-in (StandIn), which is the name itself when every
+// character is Latin-1 up to code 170; otherwise line 16 holds the whole
+// name, unless it cannot: a name longer than a line may be, one that is not
+// UTF-8, or one with control characters. Then `kept` is false and the user
+// is to be told what the file will give back.
+struct SavedName {
+  std::string standIn;                // line 1 before encoding (Latin-1)
+  std::optional<std::string> line16;  // line 16 before encoding; absent when not needed or impossible
+  std::string reopened;               // what reopening the file gives (UTF-8)
+  bool kept = true;                   // reopened is the name, byte for byte
+};
+SavedName SaveName(std::string_view name);
+
+// The texts of the fifteen lines before encoding, in file order: the name's
+// stand-in, the twelve numbers in decimal, then the East, North and DST flags
+// as "1" or "0".
 std::array<std::string, kLineCount> ReadingTexts(const engine::EngineState& state);
 
-// The complete file: every line EncodeLine'd and ended by CR LF. The name is
-// converted from UTF-8 first, so characters beyond Latin-1 are saved as "?"
-// and those whose code is above 170 are not saved at all.
+// The complete file: every line EncodeLine'd and ended by CR LF, and line 16
+// where the name needs it (SaveName).
 std::string WriteReading(const engine::EngineState& state);
 
-// The first fifteen lines of a file, still encoded. Lines past `count` are
-// empty because the file ended early.
+// The first fifteen lines of a file, still encoded, and the sixteenth. Lines
+// past `count` are empty because the file ended early.
 struct SavedLines {
   std::array<std::string, kLineCount> lines;
   std::size_t count = 0;
+  // Line 16, still encoded: absent when the file ends sooner or the line is
+  // longer than kMaxLineBytes (no name of ours is).
+  std::optional<std::string> nameLine;
   bool opened = true;  // false: the file could not be opened (all lines empty)
   // Why it could not: an errno value (EISDIR for a folder), or 0 for
   // something that is no file at all (a pipe, a device).
@@ -55,8 +77,8 @@ struct SavedLines {
 
 // Splits bytes into lines as they arrive, in chunks of any size. CR LF, CR
 // and LF each end a line; a last line without an end still counts. Keeps at
-// most kMaxLineBytes of a line and stops at the fifteenth line or after
-// kMaxScannedBytes.
+// most kMaxLineBytes of each of the fifteen lines, and stops at the end of
+// the sixteenth, as soon as that one is too long, or after kMaxScannedBytes.
 class SavedLineReader {
  public:
   void Feed(std::string_view chunk);
@@ -84,7 +106,11 @@ SavedLines ReadSavedBytes(std::string_view bytes);
 // error midway ends the file there. Never waits on a pipe.
 SavedLines ReadSavedFile(const std::filesystem::path& path);
 
-// Every line DecodeLine'd and turned from Latin-1 into UTF-8.
+// Every line DecodeLine'd and turned from Latin-1 into UTF-8; the name is
+// line 16's instead when that line is well formed (the tag, hex digits in
+// pairs, UTF-8 without control characters) and line 1 is its stand-in. So a
+// line 1 changed by hand or by another program wins, and a damaged line 16
+// is ignored.
 std::array<std::string, kLineCount> DecodeSavedLines(const SavedLines& saved);
 
 // What reopening puts into the main window. A value that a list does not

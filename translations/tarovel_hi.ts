@@ -3566,6 +3566,10 @@ Exit status:
         <source>Unable To Save The File.</source>
         <translation>फ़ाइल सहेजी नहीं जा सकी।</translation>
     </message>
+    <message>
+        <source>The name cannot be saved exactly as written. Opened again, this reading will show it as &quot;%1&quot;.</source>
+        <translation>नाम ठीक वैसा नहीं सहेजा जा सकता जैसा लिखा गया है। दोबारा खोलने पर यह फलादेश नाम को &quot;%1&quot; दिखाएगा।</translation>
+    </message>
 </context>
 <context>
     <name>frmTimeZone</name>

@@ -54,6 +54,10 @@ const char kVisitText[] =
 const char kSaveTitle[] = QT_TRANSLATE_NOOP("frmSave", "Save Your Rorud Uvovaravi Details");
 const char kSaveFilter[] = QT_TRANSLATE_NOOP("frmSave", "Rich Text Format (*.ved)");
 const char kSuffix[] = "ved";
+const char kNameNotKept[] = QT_TRANSLATE_NOOP(
+    "frmSave", "The name cannot be saved exactly as written. Opened again, this reading will show it as \"%1\".");
+// A name is shown whole in the message up to this many characters.
+constexpr qsizetype kShownNameLength = 60;
 
 using widgets::Named;
 
@@ -282,7 +286,13 @@ void frmSave::SaveReading() {
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
   if (!WriteWhole(*path, reading::WriteReading(reading_.engine)))
-    platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
+    return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
+  // Saved, but the name will not come back as it was typed: say what will.
+  if (const reading::SavedName name = reading::SaveName(reading_.engine.BirthName); !name.kept) {
+    QString shown = QString::fromStdString(name.reopened);
+    if (shown.size() > kShownNameLength) shown = shown.left(kShownNameLength) + QChar(0x2026);  // …
+    platform::ShowMessage(this, tr(kNameNotKept).arg(shown), platform::MessageIcon::Information);
+  }
 }
 
 const QTextDocument& frmSave::WholeReport() {

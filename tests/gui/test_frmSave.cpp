@@ -137,6 +137,7 @@ class TestFrmSave : public QObject {
   void pressesOnTheReport();
   void linkLabelsOpenTheirPages();
 
+  void saveWritesTheReading_data();
   void saveWritesTheReading();
   void cancelWritesNothing();
   void failedSave_data();
@@ -541,14 +542,38 @@ void TestFrmSave::linkLabelsOpenTheirPages() {
 
 // --- Save --------------------------------------------------------------------
 
+// A name the file cannot keep as written is told, with what reopening the
+// file will show (cut short when long); every other name is saved in silence.
+void TestFrmSave::saveWritesTheReading_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("lines");     // each ended by CR LF
+  QTest::addColumn<QString>("told");  // what the user is told the name will be; empty: nothing said
+  const QString devanagari = QStringLiteral("\u0906\u0936\u093E \u0915\u0941\u092E\u093E\u0930");
+  QTest::newRow("Latin-1") << QStringLiteral("Asha") << 15 << QString();
+  QTest::newRow("Devanagari: the whole name in line 16") << devanagari << 16 << QString();
+  QTest::newRow("too long for line 16")
+      << QString(170, QChar(0x0906)) << 15 << QString(60, QLatin1Char('?')) + QChar(0x2026);
+  QTest::newRow("longer than a line") << QString(1500, QLatin1Char('a')) << 15
+                                      << QString(60, QLatin1Char('a')) + QChar(0x2026);
+  QTest::newRow("a tab beside Devanagari") << QStringLiteral("\u0906\u0936\u093E\tX") << 15
+                                           << QStringLiteral("???\tX");
+}
+
 void TestFrmSave::saveWritesTheReading() {
+  QFETCH(QString, name);
+  QFETCH(int, lines);
+  QFETCH(QString, told);
+  birth::Reading reading = reading_;
+  reading.engine.BirthName = name.toStdString();
+  frmSave window(reading);
+  QVERIFY(ShowActive(&window));
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("asha.ved"));
   QVERIFY(WriteAll(path, QByteArray(4096, 'x')));  // an older, longer file is replaced completely
   doubles_->files.saveAnswers.push_back(path);
 
-  CHILD(saveButton, QPushButton, window_, "cmdSave");
+  CHILD(saveButton, QPushButton, &window, "cmdSave");
   QTest::mouseClick(saveButton, Qt::LeftButton);
 
   QCOMPARE(doubles_->files.saveRequests.size(), std::size_t(1));
@@ -556,16 +581,25 @@ void TestFrmSave::saveWritesTheReading() {
   QCOMPARE(request.title, QStringLiteral("Save Your Rorud Uvovaravi Details"));
   QCOMPARE(request.filter, QStringLiteral("Rich Text Format (*.ved)"));
   QCOMPARE(request.defaultSuffix, QStringLiteral("ved"));
-  QCOMPARE(request.suggestedName, QStringLiteral("Asha"));  // the person's name is offered as the file's
+  QCOMPARE(request.suggestedName, name);  // the person's name is offered as the file's
 
   const QByteArray bytes = ReadAll(path);
-  QCOMPARE(bytes, Bytes(reading::WriteReading(reading_.engine)));
-  const QList<QByteArray> lines = bytes.split('\n');
-  QCOMPARE(lines.size(), 16);  // fifteen lines ended by CR LF
-  QCOMPARE(lines[3], QByteArray("\x86\x8e\x8d\x85\r"));  // 1980: 134 142 141 133
-  QVERIFY(doubles_->messages.shown.empty());  // no word on success
-  QVERIFY(window_->isVisible());
-  QVERIFY(reportBox_->toPlainText() == ExpectedText(reading_));
+  QCOMPARE(bytes, Bytes(reading::WriteReading(reading.engine)));
+  const QList<QByteArray> split = bytes.split('\n');
+  QCOMPARE(split.size(), lines + 1);  // the lines, then nothing after the last line end
+  QCOMPARE(split[3], QByteArray("\x86\x8e\x8d\x85\r"));  // 1980: 134 142 141 133
+  if (told.isEmpty()) {
+    QVERIFY(doubles_->messages.shown.empty());  // no word on success
+  } else {
+    QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+    QCOMPARE(doubles_->messages.shown[0].text,
+             QStringLiteral("The name cannot be saved exactly as written. Opened again, this reading will show it as "
+                            "\"%1\".")
+                 .arg(told));
+    QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Information);
+  }
+  QVERIFY(window.isVisible());
+  QVERIFY(FindChild<QTextEdit>(&window, "RTB")->toPlainText() == ExpectedText(reading));
 }
 
 void TestFrmSave::cancelWritesNothing() {

@@ -365,8 +365,8 @@ void TestLanguageWindows::everyTextFits() {
 
 // The messages the windows give, as the message boxes would show them: the
 // main window's checks, its refusal of a letter in a number box and of a
-// file it cannot open, the report window's failures, the file dialogs'
-// titles and filters.
+// file it cannot open, the report window's failures and its word on a name
+// it cannot save whole, the file dialogs' titles and filters.
 void TestLanguageWindows::messagesInTheLanguage() {
   frmMain form;
   const auto refused = [](auto change) {
@@ -391,6 +391,13 @@ void TestLanguageWindows::messagesInTheLanguage() {
                                  QStringLiteral("/nonexistent-folder/reading.pdf")};
   for (const char* command : {"cmdSave", "cmdExport"})
     if (auto* button = report.findChild<QPushButton*>(QString::fromLatin1(command))) button->click();
+  // a name too long to keep, saved: what reopening will show is told
+  birth::Reading longName = Reading();
+  longName.engine.BirthName = QString(170, QChar(0x0906)).toStdString();
+  frmSave longReport(longName);
+  QTemporaryDir folder;
+  doubles_->files.saveAnswers = {folder.filePath(QStringLiteral("reading.ved"))};
+  if (auto* save = longReport.findChild<QPushButton*>(QStringLiteral("cmdSave"))) save->click();
 
   QStringList found;
   for (const platform::RecordedMessage& message : doubles_->messages.shown)
@@ -402,7 +409,7 @@ void TestLanguageWindows::messagesInTheLanguage() {
     for (const QString& text : {request.title, request.filter})
       if (const QStringList english = EnglishWords(text, false, false); !english.isEmpty())
         found << QStringLiteral("file dialog \"%1\": %2").arg(text, english.join(QLatin1Char(' ')));
-  QVERIFY2(doubles_->messages.shown.size() >= 11, "the checks and failures gave fewer messages than asked for");
+  QVERIFY2(doubles_->messages.shown.size() >= 12, "the checks and failures gave fewer messages than asked for");
   QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 messages hold English words (listed above)").arg(found.size())));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/EngineState.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmSave/frmSave.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "reading/LineCodec.h"
 #include "GuiSupport.h"
@@ -59,9 +60,11 @@ class TestOpenReading : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
+  void savedAndReopened_data();
   void savedAndReopened();
   void refusedNames_data();
   void refusedNames();
@@ -86,6 +89,11 @@ class TestOpenReading : public QObject {
   QSignalSpy* calculate_ = nullptr;
   QTemporaryDir* dir_ = nullptr;
 };
+
+void TestOpenReading::initTestCase() {
+  if (const QString code = qEnvironmentVariable("TAROVEL_TEST_LANGUAGE"); !code.isEmpty())
+    QVERIFY(language::Install(code));
+}
 
 void TestOpenReading::init() {
   doubles_ = new platform::RecordingPlatform;
@@ -120,11 +128,34 @@ void TestOpenReading::FillBefore() {
   window_->findChild<QLineEdit*>(QStringLiteral("txtMCity"))->setText(QStringLiteral("Pune"));
 }
 
+// Names in any script; the same again in Hindi (TAROVEL_TEST_LANGUAGE=hi):
+// nothing of the language may reach the file.
+void TestOpenReading::savedAndReopened_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("reopened");  // the name the main window shows afterwards
+  const auto same = [](const char16_t* name) {
+    return std::pair{QString::fromUtf16(name), QString::fromUtf16(name)};
+  };
+  const std::pair<const char*, std::pair<QString, QString>> rows[] = {
+      {"Latin-1", same(u"Asha Rao")},
+      {"diacritics", same(u"Zo\u00EB M\u00FCller")},
+      {"mixed", same(u"Zo\u00EB M\u00FCller \u0906\u0936\u093E")},
+      {"Devanagari", same(u"\u0906\u0936\u093E \u0915\u0941\u092E\u093E\u0930")},
+      {"Tamil", same(u"\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD")},
+      {"Arabic", same(u"\u0641\u0627\u0637\u0645\u0629")},
+      {"emoji", same(u"Asha \U0001F338")},
+      {"too long to keep: told when saved", {QString(170, QChar(0x0906)), QString(170, QLatin1Char('?'))}},
+  };
+  for (const auto& [row, names] : rows) QTest::newRow(row) << names.first << names.second;
+}
+
 void TestOpenReading::savedAndReopened() {
+  QFETCH(QString, name);
+  QFETCH(QString, reopened);
   // A reading typed in, calculated (the engine takes the fields) and saved
   // from the report window...
   birth::BirthTexts typed;
-  typed.name = "Asha Rao";
+  typed.name = name.toStdString();
   typed.monthIndex = 6;
   typed.day = "23";
   typed.year = "1980";
@@ -151,22 +182,28 @@ void TestOpenReading::savedAndReopened() {
   {
     doubles_->files.saveAnswers.push_back(path);
     frmSave report(reading);
-    report.SaveReading();
+    CHILD(saveButton, QPushButton, &report, "cmdSave");
+    saveButton->click();
     QVERIFY(QFile::exists(path));
   }
+  // A name the file cannot keep is told when it is saved, and only then.
+  const bool told = reopened != name;
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(told ? 1 : 0));
+  if (told) QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Information);
 
   // ...comes back whole into a fresh main window.
   FillBefore();
   Open(path);
   QCOMPARE(doubles_->files.openRequests.size(), std::size_t(1));
   const platform::FileDialogRequest& request = doubles_->files.openRequests[0];
-  QCOMPARE(request.title, QStringLiteral("Select the source file"));
-  QCOMPARE(request.filter, QStringLiteral("Tarovel Free Rorud Uvovaravi (*.ved)"));
+  QCOMPARE(request.title, QCoreApplication::translate("OpenReading", "Select the source file"));
+  QCOMPARE(request.filter, QCoreApplication::translate("OpenReading", "Tarovel Free Rorud Uvovaravi (*.ved)"));
   QCOMPARE(request.defaultSuffix, QStringLiteral("ved"));
 
+  saved[0] = reopened;
   QCOMPARE(Fields(window_), saved);
   QCOMPARE(calculate_->count(), 1);
-  QVERIFY(doubles_->messages.shown.empty());
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t(told ? 1 : 0));  // opening says nothing
   // not part of a reading: left alone
   QCOMPARE(window_->findChild<QComboBox*>(QStringLiteral("cboSS"))->currentIndex(), 7);
   QCOMPARE(window_->findChild<QLineEdit*>(QStringLiteral("txtMCity"))->text(), QStringLiteral("Pune"));

@@ -11,6 +11,7 @@
 #include "reading/LineCodec.h"
 #include "engine/Ephemeris.h"
 #include "reading/SavedReading.h"
+#include "SampleReading.h"
 
 using namespace reading;
 namespace fs = std::filesystem;
@@ -20,26 +21,6 @@ namespace {
 std::string Bytes(std::initializer_list<int> codes) {
   std::string s;
   for (const int c : codes) s.push_back(static_cast<char>(c));
-  return s;
-}
-
-engine::EngineState Sample() {
-  engine::EngineState s;
-  s.BirthName = "Asha";
-  s.BirthMonth = 2;
-  s.BirthDay = 29;
-  s.BirthYear = 1980;
-  s.BirthHour = 5;
-  s.BirthMinute = 7;
-  s.LongDeg = -77;
-  s.LongMin = 13;
-  s.LatDeg = 28;
-  s.LatMin = 0;
-  s.ZoneHour = 5;
-  s.ZoneMinute = 30;
-  s.EastFlag = true;
-  s.NorthFlag = false;
-  s.DSTFlag = true;
   return s;
 }
 
@@ -86,6 +67,10 @@ void ExpectBounded(const SavedLines& saved) {
       EXPECT_TRUE(saved.lines[i].empty()) << "line " << i + 1;
     }
   }
+  if (saved.nameLine) {
+    EXPECT_EQ(saved.count, kLineCount);
+    EXPECT_LE(saved.nameLine->size(), kMaxLineBytes);
+  }
 }
 
 TEST(WriteReading, BytesOnDisk) {
@@ -124,24 +109,6 @@ TEST(WriteReading, IntegersAndFlags) {
   EXPECT_EQ(texts[12], "0");
   EXPECT_EQ(texts[13], "1");
   EXPECT_EQ(texts[14], "0");
-}
-
-TEST(WriteReading, NameLosesWhatTheFileCannotHold) {
-  struct Case {
-    const char* saved;  // UTF-8, as the engine holds it
-    const char* reopened;
-  };
-  const Case cases[] = {
-      {"Jos\xC3\xA9 \xC3\x85ngstr\xC3\xB6m", "Jos ngstrm"},  // é Å ö are above 170
-      {"\xC2\xA1Hola \xC2\xAA", "\xC2\xA1Hola \xC2\xAA"},    // ¡ and ª are 161 and 170
-      {"Li \xE6\x9D\x8E", "Li ?"},                           // beyond Latin-1
-      {"bad \xFF\xC3", "bad ??"},                            // not UTF-8 at all
-  };
-  for (const auto& c : cases) {
-    engine::EngineState s = Sample();
-    s.BirthName = c.saved;
-    EXPECT_EQ(ReopenReading(ReadSavedBytes(WriteReading(s))).name, c.reopened) << c.saved;
-  }
 }
 
 // Saved and reopened through the main window's texts and the Calculate
@@ -319,6 +286,7 @@ TEST(ReadSavedBytes, ShortLongAndOddFiles) {
   for (const auto& c : cases) {
     const SavedLines saved = ReadSavedBytes(c.bytes);
     EXPECT_TRUE(saved.opened);
+    EXPECT_EQ(saved.nameLine.has_value(), c.lines.size() == kLineCount) << c.name;  // "16" of twenty
     ASSERT_EQ(saved.count, c.lines.size()) << c.name;
     for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(saved.lines[i], c.lines[i]) << c.name << " line " << i + 1;
     ExpectBounded(saved);
@@ -334,6 +302,7 @@ TEST(ReadSavedBytes, ChunkBoundariesDoNotMatter) {
     const SavedLines pieces = reader.Finish();
     EXPECT_EQ(pieces.count, whole.count) << size;
     EXPECT_EQ(pieces.lines, whole.lines) << size;
+    EXPECT_EQ(pieces.nameLine, whole.nameLine) << size;
   }
   // A CR at the end of one chunk and its LF at the start of the next are one line end.
   SavedLineReader reader;
