@@ -2820,6 +2820,73 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Varga</name>
+    <message>
+        <source>Rasi</source>
+        <translation>राशि</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>होरा</translation>
+    </message>
+    <message>
+        <source>Drekkana</source>
+        <translation>द्रेष्काण</translation>
+    </message>
+    <message>
+        <source>Chaturthamsa</source>
+        <translation>चतुर्थांश</translation>
+    </message>
+    <message>
+        <source>Saptamsa</source>
+        <translation>सप्तांश</translation>
+    </message>
+    <message>
+        <source>Navamsa</source>
+        <translation>नवांश</translation>
+    </message>
+    <message>
+        <source>Dasamsa</source>
+        <translation>दशांश</translation>
+    </message>
+    <message>
+        <source>Dwadasamsa</source>
+        <translation>द्वादशांश</translation>
+    </message>
+    <message>
+        <source>Shodasamsa</source>
+        <translation>षोडशांश</translation>
+    </message>
+    <message>
+        <source>Vimsamsa</source>
+        <translation>विंशांश</translation>
+    </message>
+    <message>
+        <source>Chaturvimsamsa</source>
+        <translation>चतुर्विंशांश</translation>
+    </message>
+    <message>
+        <source>Saptavimsamsa</source>
+        <translation>सप्तविंशांश</translation>
+    </message>
+    <message>
+        <source>Trimsamsa</source>
+        <translation>त्रिंशांश</translation>
+    </message>
+    <message>
+        <source>Khavedamsa</source>
+        <translation>खवेदांश</translation>
+    </message>
+    <message>
+        <source>Akshavedamsa</source>
+        <translation>अक्षवेदांश</translation>
+    </message>
+    <message>
+        <source>Shashtiamsa</source>
+        <translation>षष्ट्यंश</translation>
+    </message>
+</context>
+<context>
     <name>Vimshottari</name>
     <message>
         <source>%1 year</source>
