@@ -124,6 +124,13 @@ class Printer {
 inline constexpr char kNoPrinterMessage[] = QT_TRANSLATE_NOOP(
     "Printer", "No printer is available. Install a printer, or use Export to PDF to keep the report as a file.");
 
+// Said when Save or Export to PDF finds another user's file at the name
+// chosen (in a shared folder, they may have put it there as the save began),
+// which it leaves alone; shown as
+// QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path).
+inline constexpr char kAnotherUsersFileMessage[] = QT_TRANSLATE_NOOP(
+    "Saving", "\"%1\" belongs to another user, so nothing was saved. Choose another name or folder.");
+
 // The implementations in use. A new service is one more pointer here, one
 // more Qt implementation and one more double; nothing else changes.
 struct Platform {

@@ -29,6 +29,13 @@ PrintOutcome PrinterVerdict(const QPrinter& printer) {
   return PrintOutcome::Done();
 }
 
+// Why a file was not written, in the user's words where they are ours.
+QString Why(const std::error_code& error) {
+  if (error == safefile::Error::ReplacedMeanwhile)
+    return QCoreApplication::translate("Printer", "another file took its place while the report was being saved");
+  return QString::fromLocal8Bit(error.message());
+}
+
 }  // namespace
 
 PrintOutcome QtPrinter::Print(const QTextDocument& document) {
@@ -81,9 +88,11 @@ PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& 
   const QByteArray& bytes = pages.data();
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  if (written.error == safefile::Error::AnotherUsersFile)
+    return PrintOutcome::Failed(QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path));
   if (!written)
     return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
-                                    .arg(path, QString::fromLocal8Bit(written.error.message())));
+                                    .arg(path, Why(written.error)));
   return PrintOutcome::Done();
 }
 

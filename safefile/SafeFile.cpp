@@ -212,11 +212,21 @@ bool FolderRefusesNewFiles(const std::error_code& error) {
          error == std::errc::read_only_file_system;
 }
 
+// Whether another user's file, or another file of the user's, has taken the
+// place of the one seen at the start (`old`; none: there was nothing). In a
+// shared folder another user can put a file at the name the side file's
+// name gives away: it is never written, nor is the save told as done.
+std::error_code Displaced(const struct stat& now, const struct stat* old) {
+  if (now.st_uid != ::geteuid()) return Error::AnotherUsersFile;
+  if (!old || now.st_dev != old->st_dev || now.st_ino != old->st_ino) return Error::ReplacedMeanwhile;
+  return {};
+}
+
 enum class SideResult { Done, Failed, UseInPlace };
 
 // The normal path: the new content in a side file, flushed, then renamed
 // over the target in one step. `old` is the target's state, if it exists:
-// the side file takes its mode and owner, or the save goes in place.
+// the side file takes its group and mode, or the save goes in place.
 SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes, const struct stat* old,
                                   std::error_code& error) {
   // What the old file has beyond its mode: unless all of it can be read,
@@ -239,40 +249,49 @@ SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes
   };
 
   if (old) {
-    // Someone else's file that we may write stays theirs: if the side file
-    // cannot be given its owner, the old file is rewritten instead.
+    // The old file is the user's, but its group may be one that a new
+    // file cannot be given: then the old file is rewritten instead.
     struct stat mine {};
     if (::fstat(file.get(), &mine) != 0) return abandon(SideResult::Failed);
-    if ((mine.st_uid != old->st_uid || mine.st_gid != old->st_gid) &&
-        ::fchown(file.get(), old->st_uid, old->st_gid) != 0)
+    if (mine.st_gid != old->st_gid && ::fchown(file.get(), uid_t(-1), old->st_gid) != 0)
       return abandon(SideResult::UseInPlace);
-    // After the owner, which clears capabilities kept as attributes. The
-    // access list before the mode, which then agrees with it: the file's
-    // permissions are never wider than the old file's on the way.
+    // After the group, whose change clears capabilities kept as attributes.
+    // The access list before the mode, which then agrees with it: the
+    // file's permissions are never wider than the old file's on the way.
     if (!GiveAttributes(file.get(), *attributes)) return abandon(SideResult::UseInPlace);
-    // After the owner: a change of owner clears the set-id bits.
+    // After the group: a change of group clears the set-id bits.
     if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon(SideResult::UseInPlace);
   }
 
   if ((error = WriteAll(file.get(), bytes)) || (error = Sync(file.get())) || (error = file.Close()))
     return abandon(SideResult::Failed);
   if (::rename(side.c_str(), target.c_str()) != 0) {
-    error = LastError();  // a sticky folder may refuse to replace what it lets us write
+    // A sticky folder refuses to replace another user's file: one put there
+    // since the start. Only the file seen at the start may go in place.
+    error = LastError();
+    struct stat now {};
+    if (::lstat(target.c_str(), &now) != 0) return abandon(SideResult::Failed);
+    if (const std::error_code displaced = Displaced(now, old)) {
+      error = displaced;
+      return abandon(SideResult::Failed);
+    }
     return abandon(FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed);
   }
   SyncFolder(FolderOf(target));
   return SideResult::Done;
 }
 
-// Rewrites the file itself. Room for the new content is reserved first, so
-// a full disk is found before the old content changes.
-std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes) {
+// Rewrites the file itself, only when it is still the user's file `old`
+// seen at the start. Room for the new content is reserved first, so a full
+// disk is found before the old content changes.
+std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, const struct stat& old) {
   // Non-blocking: a pipe put there meanwhile must not hang the open. The
   // target is no link: one put there meanwhile is not followed.
   Descriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
-  if (!file.valid()) return LastError();
+  if (!file.valid()) return errno == ELOOP ? Error::ReplacedMeanwhile : LastError();
   struct stat now {};
   if (::fstat(file.get(), &now) != 0) return LastError();
+  if (const std::error_code displaced = Displaced(now, &old)) return displaced;
   if (!S_ISREG(now.st_mode)) return std::make_error_code(std::errc::invalid_argument);
 
   if (!bytes.empty() && ::fallocate(file.get(), 0, 0, static_cast<off_t>(bytes.size())) != 0 &&
@@ -313,6 +332,24 @@ std::error_code FollowTrustedLinks(const fs::path& path, fs::path& target) {
 
 }  // namespace
 
+const std::error_category& ErrorCategory() {
+  class Category final : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "safefile"; }
+    std::string message(int value) const override {
+      switch (Error(value)) {
+        case Error::AnotherUsersFile: return "the file belongs to another user";
+        case Error::ReplacedMeanwhile: return "another file took its place during the save";
+      }
+      return "unknown refusal";
+    }
+  };
+  static const Category category;
+  return category;
+}
+
+std::error_code make_error_code(Error error) { return {int(error), ErrorCategory()}; }
+
 PathKind KindOf(const fs::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? PathKind::Regular : PathKind::Other;
@@ -342,6 +379,12 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
                                                                   : std::errc::invalid_argument);
       return outcome;
     }
+    // Another user's file is theirs to change, even where the user may
+    // write it: in a shared folder, it is how they would take the save.
+    if (old.st_uid != ::geteuid()) {
+      outcome.error = Error::AnotherUsersFile;
+      return outcome;
+    }
     // A read-only file is the user's word that it must not change.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
       outcome.error = LastError();
@@ -365,7 +408,7 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     }
   }
   outcome.method = Method::InPlace;
-  outcome.error = RewriteInPlace(target, bytes);
+  outcome.error = RewriteInPlace(target, bytes, old);
   return outcome;
 }
 

@@ -1246,6 +1246,10 @@ Exit status:
         <source>The report could not be saved as &quot;%1&quot;: %2.</source>
         <translation>रिपोर्ट ‘%1’ के रूप में सहेजी नहीं जा सकी: %2।</translation>
     </message>
+    <message>
+        <source>another file took its place while the report was being saved</source>
+        <translation>रिपोर्ट सहेजते समय उसकी जगह कोई दूसरी फ़ाइल आ गई</translation>
+    </message>
 </context>
 <context>
     <name>ProductText</name>
@@ -2029,6 +2033,13 @@ Exit status:
     <message>
         <source>Please Check The File.</source>
         <translation>कृपया फ़ाइल जाँचें।</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>&quot;%1&quot; belongs to another user, so nothing was saved. Choose another name or folder.</source>
+        <translation>‘%1’ किसी दूसरे उपयोगकर्ता की फ़ाइल है, इसलिए कुछ भी सहेजा नहीं गया। कोई दूसरा नाम या फ़ोल्डर चुनें।</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -112,12 +113,6 @@ void AlignTables(QTextDocument* document, const QFont& font) {
       align();
   }
   if (!rows.empty()) align();
-}
-
-// The whole content or nothing: the old file stays as it was unless the new
-// one reached the disk complete.
-bool WriteWhole(const QString& path, const std::string& bytes) {
-  return bool(safefile::WriteWhole(QFile::encodeName(path).toStdString(), bytes));
 }
 
 }  // namespace
@@ -285,8 +280,15 @@ void frmSave::SaveReading() {
                                             QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
   if (!path) return;
-  if (!WriteWhole(*path, reading::WriteReading(reading_.engine)))
-    return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
+  // The whole content or nothing: the old file stays as it was unless the
+  // new one reached the disk complete.
+  const safefile::Outcome saved = safefile::WriteWhole(QFile::encodeName(*path).toStdString(),
+                                                       reading::WriteReading(reading_.engine));
+  if (saved.error == safefile::Error::AnotherUsersFile)
+    return platform::ShowMessage(
+        this, QCoreApplication::translate("Saving", platform::kAnotherUsersFileMessage).arg(*path),
+        platform::MessageIcon::Stop);
+  if (!saved) return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
   // Saved, but the name will not come back as it was typed: say what will.
   if (const reading::SavedName name = reading::SaveName(reading_.engine.BirthName); !name.kept) {
     QString shown = QString::fromStdString(name.reopened);

@@ -29,7 +29,8 @@ class frmSave : public QDialog {
   void BuildReport();
 
   // Save: asks for a file name and writes the reading's birth data there,
-  // replacing the file only once the new content is complete.
+  // replacing the file only once the new content is complete. Another
+  // user's file at that name is left alone, and the user is told so.
   void SaveReading();
 
   // Print: the whole report on the default printer, without a dialog. When

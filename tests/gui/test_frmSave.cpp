@@ -33,6 +33,7 @@
 #include "report/ReadingReport.h"
 #include "report/SignReport.h"
 #include "FileFaults.h"
+#include "OtherUsers.h"
 #include "GuiSupport.h"
 #include "../birth/ExampleOne.h"
 
@@ -144,6 +145,8 @@ class TestFrmSave : public QObject {
   void failedSave();
   void savesWhereAPlainWriteWould_data();
   void savesWhereAPlainWriteWould();
+  void anotherUsersFileIsNeverWritten_data();
+  void anotherUsersFileIsNeverWritten();
 
   void printSendsTheWholeReport();
   void printsToPdf();
@@ -751,6 +754,61 @@ void TestFrmSave::savesWhereAPlainWriteWould() {
   QCOMPARE(info.st_mode & 07777, before.st_mode & 07777);
   const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   QCOMPARE(left.size(), situation == QLatin1String("hard link") ? 2 : 1);
+}
+
+// Another local user in a shared folder with the sticky bit (/tmp, or any
+// folder of mode 1777) puts a file of theirs at the name chosen the moment
+// the save's side file gives it away: Save and Export to PDF say the file is
+// theirs and nothing was saved, and their file is as they left it. The
+// saver is no root, for whom the sticky bit does not hold: two throw-away
+// users.
+void TestFrmSave::anotherUsersFileIsNeverWritten_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("Save") << QStringLiteral("cmdSave") << QStringLiteral("asha.ved");
+  QTest::newRow("Export to PDF") << QStringLiteral("cmdExport") << QStringLiteral("report.pdf");
+}
+
+void TestFrmSave::anotherUsersFileIsNeverWritten() {
+  QFETCH(QString, command);
+  QFETCH(QString, name);
+  const support::ThrowAwayUser saver("saver"), other("other");
+  if (!saver || !other)
+    QSKIP(qPrintable(QString::fromStdString("needs two throw-away users: " + (saver ? other : saver).why)));
+  platform::QtPrinter printer;
+  platform::Platform replacements;
+  replacements.printer = &printer;
+  const platform::ScopedPlatform toPdf(replacements);
+  CHILD(button, QPushButton, window_, command.toLatin1().constData());
+
+  bool raced = false;
+  for (int run = 0; run < 10 && !raced; ++run) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString path = dir.filePath(name);
+    doubles_->files.saveAnswers.push_back(path);
+    doubles_->messages.shown.clear();
+    support::Planter planter(other, dir.path().toStdString(), name.toStdString(),
+                             "." + name.toStdString() + ".tarovel-");
+    QVERIFY(planter.Watching());
+    {
+      const support::ActingAs as(saver);
+      QVERIFY(as.acting);
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    raced = planter.Planted();
+    if (!raced) continue;  // the watcher came too late: the file is the saver's own
+    QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
+    QCOMPARE(doubles_->messages.shown[0].text,
+             QStringLiteral("\"%1\" belongs to another user, so nothing was saved. Choose another name or folder.")
+                 .arg(path));
+    QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
+    QCOMPARE(ReadAll(path), QByteArray(support::Planter::kPlanted));
+    QCOMPARE(QFileInfo(path).ownerId(), other.uid);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+  }
+  QVERIFY2(raced, "the watcher never put its file there in time");
 }
 
 // --- Print -------------------------------------------------------------------

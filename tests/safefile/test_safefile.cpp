@@ -25,6 +25,7 @@
 
 #include "safefile/SafeFile.h"
 #include "FileFaults.h"
+#include "OtherUsers.h"
 
 namespace fs = std::filesystem;
 using safefile::Method;
@@ -43,6 +44,7 @@ class SafeFileTest : public ::testing::Test {
     dir_ = pattern;
   }
   void TearDown() override {
+    if (dir_.empty()) return;  // skipped before the folder was made
     fs::permissions(dir_, fs::perms::owner_all);
     fs::remove_all(dir_);
   }
@@ -171,27 +173,127 @@ TEST_F(SafeFileTest, HardLinksShareTheNewContent) {
   EXPECT_EQ(Stat(path).st_nlink, 2u);
 }
 
-// Someone else's file that the user may write stays theirs: replaced when
-// the side file can be given its owner, written in place when it cannot.
-TEST_F(SafeFileTest, OwnerIsKept) {
-  if (!support::Privileged()) GTEST_SKIP() << "needs a file owned by another user";
-  const fs::path path = Path("theirs.ved");
-  for (const bool canChown : {true, false}) {
+// The user's own file keeps its group: replaced when the side file can be
+// given it, written in place when it cannot. Another user's file is theirs:
+// never written, even where the user, or root, may write it.
+TEST_F(SafeFileTest, GroupIsKeptAndAnotherUsersFileIsRefused) {
+  if (!support::Privileged()) GTEST_SKIP() << "needs files of another group and of another user";
+  const fs::path path = Path("asha.ved"), theirs = Path("theirs.ved");
+  for (const bool powers : {true, false}) {
+    SCOPED_TRACE(powers ? "with the power to change owners" : "without it");
     Write(path, kOld);
-    ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(path.c_str(), ::geteuid(), 4343), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    Write(theirs, kOld);
+    ASSERT_EQ(::chown(theirs.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
     std::optional<support::AsPlainUser> plain;
-    if (!canChown) plain.emplace();
+    if (!powers) plain.emplace();
     const auto outcome = safefile::WriteWhole(path, kNew);
+    const auto refused = safefile::WriteWhole(theirs, kNew);
     plain.reset();
     ASSERT_TRUE(outcome) << outcome.error.message();
-    EXPECT_EQ(outcome.method, canChown ? Method::Replaced : Method::InPlace);
+    EXPECT_EQ(outcome.method, powers ? Method::Replaced : Method::InPlace);
     EXPECT_EQ(Read(path), kNew);
-    EXPECT_EQ(Stat(path).st_uid, 4242u);
     EXPECT_EQ(Stat(path).st_gid, 4343u);
-    EXPECT_EQ(Stat(path).st_mode & 07777, 0666u);
-    EXPECT_EQ(Names(), std::vector<std::string>{"theirs.ved"});
+    EXPECT_EQ(Stat(path).st_mode & 07777, 0664u);
+    EXPECT_EQ(refused.error, safefile::Error::AnotherUsersFile) << refused.error.message();
+    EXPECT_EQ(Read(theirs), kOld);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"asha.ved", "theirs.ved"}));
   }
+}
+
+// Another local user who may write the folder of a file being saved. The
+// saver is no root, for whom the sticky bit does not hold: two throw-away
+// users.
+class AnotherUserTest : public SafeFileTest {
+ protected:
+  void SetUp() override {
+    if (!saver_ || !other_) GTEST_SKIP() << "needs two throw-away users: " << (saver_ ? other_ : saver_).why;
+    SafeFileTest::SetUp();
+  }
+
+  safefile::Outcome Save(const fs::path& path) const {
+    const support::ActingAs as(saver_);
+    EXPECT_TRUE(as.acting);
+    return safefile::WriteWhole(path, kSecret);
+  }
+  // The other user's file at `path` is as they left it.
+  void Untouched(const fs::path& path) const {
+    const std::string there = Read(path);
+    EXPECT_TRUE(there == support::Planter::kPlanted) << "the saver's content went into it: " << (there == kSecret);
+    EXPECT_EQ(Stat(path).st_uid, other_.uid);
+  }
+
+  const support::ThrowAwayUser saver_{"saver"}, other_{"other"};
+  const std::string kSecret = std::string(1 << 20, 's');  // writing it outlasts the watcher's waking
+};
+
+// A shared folder with the sticky bit (/tmp, or any folder of mode 1777): a
+// file the other user put at the name, before the save or the moment its
+// side file gave the name away, is never written; the save is refused as
+// their file and no side file stays.
+TEST_F(AnotherUserTest, TheirFileInAStickyFolderIsNeverWritten) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 01777), 0);
+  const fs::path path = Path("asha.ved");
+  {
+    SCOPED_TRACE("there from the start");
+    Write(path, support::Planter::kPlanted);
+    ASSERT_EQ(::chown(path.c_str(), other_.uid, other_.gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    EXPECT_EQ(Save(path).error, safefile::Error::AnotherUsersFile);
+    Untouched(path);
+    EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
+  }
+  SCOPED_TRACE("put there while the save runs");
+  bool raced = false;
+  for (int run = 0; run < 10 && !raced; ++run) {
+    fs::remove(path);
+    support::Planter planter(other_, dir_, "asha.ved", ".asha.ved.tarovel-");
+    ASSERT_TRUE(planter.Watching());
+    const safefile::Outcome outcome = Save(path);
+    raced = planter.Planted();
+    if (raced) {
+      EXPECT_EQ(outcome.error, safefile::Error::AnotherUsersFile) << outcome.error.message();
+      Untouched(path);
+    } else {  // the watcher came too late: the file is the saver's own
+      EXPECT_TRUE(outcome) << outcome.error.message();
+      EXPECT_EQ(Stat(path).st_uid, saver_.uid);
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
+  }
+  EXPECT_TRUE(raced) << "the watcher never put its file there in time";
+}
+
+// The other user's folder, where the saver keeps a file but may make no new
+// one: the save goes in place, and a file of theirs that took the old one's
+// place meanwhile is never written. Many entries make the save look through
+// the folder a while: the other user acts on its opening.
+TEST_F(AnotherUserTest, TheirFileSwappedInDuringASaveInPlaceIsNeverWritten) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const fs::path folder = Path("theirs"), path = folder / "asha.ved";
+  fs::create_directory(folder);
+  for (int i = 0; i < 20000; ++i) std::ofstream(folder / std::to_string(i));
+  ASSERT_EQ(::chown(folder.c_str(), other_.uid, other_.gid), 0);
+  bool raced = false;
+  for (int run = 0; run < 10 && !raced; ++run) {
+    fs::remove(path);
+    Write(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), saver_.uid, saver_.gid), 0);
+    support::Planter planter(other_, folder, "asha.ved", "");
+    ASSERT_TRUE(planter.Watching());
+    const safefile::Outcome outcome = Save(path);
+    if (!planter.Planted()) ADD_FAILURE() << "the watcher put no file there";
+    // Swapped before the save opened the file, or after: either way their
+    // file is as they left it, and only the first is refused.
+    raced = outcome.error == safefile::Error::AnotherUsersFile;
+    if (!raced) {
+      EXPECT_TRUE(outcome) << outcome.error.message();
+      EXPECT_EQ(outcome.method, Method::InPlace);
+    }
+    Untouched(path);
+  }
+  EXPECT_TRUE(raced) << "the watcher never swapped its file in in time";
 }
 
 // A POSIX access-control list as the kernel keeps it in an extended attribute.
