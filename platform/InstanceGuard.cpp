@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/QtPlatform.h"
 
@@ -34,37 +36,47 @@ QByteArray WithoutEndingSlash(QByteArray path) {
   return path;
 }
 
-// A folder of this user's alone: a real folder, not a symbolic link, owned
-// by the user, which no one else may enter (mode 0700). Another user who
-// could write there could hold the lock or listen on the socket.
-bool OwnFolder(const QByteArray& path) {
+// The folder, open, when it is of this user's alone: a real folder, not a
+// symbolic link, owned by the user, which no one else may enter (mode
+// 0700); else -1. Another user who could write there could hold the lock
+// or listen on the socket. Both are reached through this descriptor, so
+// the folder checked is the folder used.
+int OpenOwnFolder(const QByteArray& path) {
+  if (path.isEmpty()) return -1;
+  const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   struct stat info {};
-  return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-         info.st_uid == ::geteuid() && (info.st_mode & 0777) == S_IRWXU;
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+      (info.st_mode & 0777) == S_IRWXU)
+    return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
 }
 
-// The folder made for the purpose (mode 0700, unless it was there), when it
-// turns out to be the user's own; else empty, with a word on standard error.
-QByteArray MadeOwnFolder(const QByteArray& path) {
+// The folder made for the purpose (mode 0700, unless it was there), open
+// when it turns out to be the user's own; else -1, with a word on standard
+// error.
+int MadeOwnFolder(const QByteArray& path) {
   ::mkdir(path.constData(), S_IRWXU);
-  if (OwnFolder(path)) return path;
-  std::fprintf(stderr, "tarovel: %s is not a folder of this user's alone (mode 0700); another copy may run"
-               " beside this one\n", path.constData());
-  return {};
+  const int fd = OpenOwnFolder(path);
+  if (fd < 0)
+    std::fprintf(stderr, "tarovel: %s is not a folder of this user's alone (mode 0700); another copy may run"
+                 " beside this one\n", path.constData());
+  return fd;
 }
 
 // The folder of the lock and the socket: TAROVEL_LOCK_DIR when set, else the
 // user's runtime folder, else a folder of the user's own in the temporary
 // folder, named by the user id (never by $USER, which anyone can set).
-QByteArray InstanceFolder() {
+std::pair<QByteArray, int> InstanceFolder() {
   const QByteArray named = WithoutEndingSlash(qgetenv("TAROVEL_LOCK_DIR"));
-  if (!named.isEmpty()) return MadeOwnFolder(named);
+  if (!named.isEmpty()) return {named, MadeOwnFolder(named)};
   const QByteArray uid = QByteArray::number(::geteuid());
   for (const QByteArray& runtime : {WithoutEndingSlash(qgetenv("XDG_RUNTIME_DIR")), "/run/user/" + uid})
-    if (runtime.startsWith('/') && OwnFolder(runtime)) return runtime;
+    if (const int fd = runtime.startsWith('/') ? OpenOwnFolder(runtime) : -1; fd >= 0) return {runtime, fd};
   QByteArray temporary = WithoutEndingSlash(qgetenv("TMPDIR"));
   if (!temporary.startsWith('/')) temporary = "/tmp";
-  return MadeOwnFolder(temporary + '/' + kName + '-' + uid);
+  const QByteArray made = temporary + '/' + kName + '-' + uid;
+  return {made, MadeOwnFolder(made)};
 }
 
 // A path travels as its bytes, ended by the one byte no path holds; the
@@ -89,19 +101,23 @@ bool HoldsOnlyTheMark(int fd) {
 
 }  // namespace
 
-QByteArray QtInstanceGuard::Place() {
-  if (!place_) {
-    const QByteArray folder = InstanceFolder();
-    place_ = folder.isEmpty() ? folder : folder + '/' + kName + '-' + QByteArray::number(::geteuid());
+bool QtInstanceGuard::FoundFolder() {
+  if (!looked_) {
+    looked_ = true;
+    std::tie(folderPath_, folder_) = InstanceFolder();
   }
-  return *place_;
+  return folder_ >= 0;
+}
+
+QByteArray QtInstanceGuard::Named(const char* ending) {
+  return QByteArray(kName) + '-' + QByteArray::number(::geteuid()) + ending;
 }
 
 bool QtInstanceGuard::AnotherCopyRunning() {
   if (answer_) return *answer_;
   answer_ = false;  // whatever goes wrong below must not keep the program from starting
-  if (Place().isEmpty()) return false;
-  const QByteArray path = Place() + ".lock";
+  if (!FoundFolder()) return false;
+  const QByteArray name = Named(".lock");
 
   // The kernel holds the lock for as long as this process lives and drops
   // it when the process ends, however it ends; what the file holds does not
@@ -110,11 +126,11 @@ bool QtInstanceGuard::AnotherCopyRunning() {
   // browser), which could outlive us. Non-blocking: a pipe put at that
   // name must not hang the start; anything but a regular file is ignored.
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0600);
+  int fd = ::openat(folder_, name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0600);
   const bool made = fd >= 0;
   if (!made && errno == EEXIST) {
-    fd = ::open(path.constData(), O_RDWR | kFlags);
-    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
+    fd = ::openat(folder_, name.constData(), O_RDWR | kFlags);
+    if (fd < 0) fd = ::openat(folder_, name.constData(), O_RDONLY | kFlags);  // someone else's file: a lock can still be taken
   }
   if (fd < 0) return false;
   struct stat info {};
@@ -140,16 +156,22 @@ bool QtInstanceGuard::AnotherCopyRunning() {
   return false;
 }
 
-namespace {
-
-// The address of a local socket; false when the path is too long for one.
-bool SocketAddress(const QByteArray& bytes, sockaddr_un& address) {
+bool QtInstanceGuard::SocketAddress(sockaddr_un& address) {
   address = {};
-  if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof address.sun_path)) return false;
+  if (!FoundFolder()) return false;
+  // The path when it fits an address; else the same file reached through
+  // the open folder, which fits whatever the folder's path: at most 25
+  // bytes for "/proc/self/fd/N/" and 41 for the name.
+  QByteArray path = folderPath_ + '/' + Named(".socket");
+  if (path.size() >= qsizetype(sizeof address.sun_path))
+    path = "/proc/self/fd/" + QByteArray::number(folder_) + '/' + Named(".socket");
+  if (path.size() >= qsizetype(sizeof address.sun_path)) return false;
   address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
   return true;
 }
+
+namespace {
 
 // Waits until the socket is ready for the events, at most until the deadline.
 bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
@@ -204,7 +226,7 @@ bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
 
 bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
   sockaddr_un address;
-  if (path.contains(kPathEnd) || Place().isEmpty() || !SocketAddress(Place() + ".socket", address)) return false;
+  if (path.contains(kPathEnd) || !SocketAddress(address)) return false;
   const QByteArray line = path + kPathEnd;
   // The copy that runs may be starting still: it listens right after its
   // window comes up, so a few tries over a short while.
@@ -235,20 +257,18 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
 // copy handing a file over is done in a moment.
 class PassedFilesListener {
  public:
-  static std::unique_ptr<PassedFilesListener> Listen(const QByteArray& path,
+  static std::unique_ptr<PassedFilesListener> Listen(int folder, const QByteArray& name, const sockaddr_un& address,
                                                      std::function<void(const QByteArray&)> receive) {
-    sockaddr_un address;
-    if (!SocketAddress(path, address)) return nullptr;
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
-    ::unlink(address.sun_path);
+    ::unlinkat(folder, name.constData(), 0);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return nullptr;
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        ::fchmodat(folder, name.constData(), S_IRUSR | S_IWUSR, 0) != 0 || ::listen(fd, 8) != 0) {
       ::close(fd);
       return nullptr;
     }
-    return std::unique_ptr<PassedFilesListener>(new PassedFilesListener(fd, address.sun_path, std::move(receive)));
+    return std::unique_ptr<PassedFilesListener>(new PassedFilesListener(fd, folder, name, std::move(receive)));
   }
 
   ~PassedFilesListener() {
@@ -259,7 +279,7 @@ class PassedFilesListener {
     }
     notifier_.setEnabled(false);
     ::close(fd_);
-    ::unlink(path_.c_str());
+    ::unlinkat(folder_, name_.constData(), 0);
   }
   PassedFilesListener(const PassedFilesListener&) = delete;
   PassedFilesListener& operator=(const PassedFilesListener&) = delete;
@@ -277,8 +297,9 @@ class PassedFilesListener {
   };
   using Callers = std::map<int, Caller>;
 
-  PassedFilesListener(int fd, std::string path, std::function<void(const QByteArray&)> receive)
-      : fd_(fd), path_(std::move(path)), receive_(std::move(receive)), notifier_(fd, QSocketNotifier::Read) {
+  PassedFilesListener(int fd, int folder, QByteArray name, std::function<void(const QByteArray&)> receive)
+      : fd_(fd), folder_(folder), name_(std::move(name)), receive_(std::move(receive)),
+        notifier_(fd, QSocketNotifier::Read) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
     resume_.setSingleShot(true);
     QObject::connect(&resume_, &QTimer::timeout, [this] { notifier_.setEnabled(true); });
@@ -366,7 +387,8 @@ class PassedFilesListener {
   }
 
   int fd_;
-  std::string path_;
+  int folder_;  // the guard's, open for as long as this listener lives
+  QByteArray name_;
   std::function<void(const QByteArray&)> receive_;
   QSocketNotifier notifier_;
   QTimer resume_;  // takes callers again after a pause
@@ -377,13 +399,16 @@ class PassedFilesListener {
 QtInstanceGuard::QtInstanceGuard() = default;
 
 QtInstanceGuard::~QtInstanceGuard() {
-  listener_.reset();  // before the lock it belongs to
-  if (lock_ >= 0) ::close(lock_);
+  listener_.reset();  // before the lock and the folder it belongs to
+  for (const int fd : {lock_, folder_})
+    if (fd >= 0) ::close(fd);
 }
 
 void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) {
   if (listener_ || lock_ < 0) return;  // only the holder of the place listens
-  listener_ = PassedFilesListener::Listen(Place() + ".socket", std::move(receive));
+  sockaddr_un address;
+  if (SocketAddress(address))
+    listener_ = PassedFilesListener::Listen(folder_, Named(".socket"), address, std::move(receive));
 }
 
 }  // namespace platform

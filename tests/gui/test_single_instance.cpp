@@ -32,6 +32,11 @@ QString LockIn(const QString& folder) {
   return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(::geteuid());
 }
 
+// The hand-over socket beside the lock in `folder`.
+QByteArray SocketIn(const QString& folder) {
+  return QFile::encodeName(folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.socket").arg(::geteuid()));
+}
+
 // A user id that is not this one's, for folders and copies of another user.
 constexpr uid_t kOtherUser = 65534;  // nobody
 
@@ -182,6 +187,8 @@ class TestSingleInstance : public QObject {
   void handedOverWhileADialogIsOpen_data();
   void handedOverWhileADialogIsOpen();
   void aStoppedCopyHoldsNobodyUp();
+  void aLongLockFolder_data();
+  void aLongLockFolder();
   void namesOfAnyBytes_data();
   void namesOfAnyBytes();
   void lockFolders_data();
@@ -207,12 +214,15 @@ class TestSingleInstance : public QObject {
   QString LockPath(const QTemporaryDir& dir) const;
   // "tarovel FILE" while a copy runs: it hands the file over, says nothing
   // and ends at once.
-  bool HandsOver(const QTemporaryDir& dir, const QString& file) { return HandsOver(dir, QFile::encodeName(file)); }
-  bool HandsOver(const QTemporaryDir& dir, const QByteArray& file);
+  bool HandsOver(const QTemporaryDir& dir, const QString& file, const QProcessEnvironment& extra = {}) {
+    return HandsOver(dir, QFile::encodeName(file), extra);
+  }
+  bool HandsOver(const QTemporaryDir& dir, const QByteArray& file, const QProcessEnvironment& extra = {});
 };
 
-bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QByteArray& file) {
-  QProcess* handing = LaunchOn(dir, {}, file);
+bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QByteArray& file,
+                                   const QProcessEnvironment& extra) {
+  QProcess* handing = LaunchOn(dir, extra, file);
   const bool ended = handing->waitForFinished(15000);
   if (!ended) {
     handing->kill();  // it became the copy that runs
@@ -396,6 +406,37 @@ void TestSingleInstance::aStoppedCopyHoldsNobodyUp() {
     QCOMPARE(copy->exitCode(), 0);
     QVERIFY(copy->readAllStandardError().contains(kRefused));
   }
+}
+
+// The socket lies beside the lock however long the lock folder's path: one
+// longer than a socket's address can hold used to leave the running copy
+// without a socket, and the file handed over was lost without a word.
+void TestSingleInstance::aLongLockFolder_data() {
+  QTest::addColumn<QString>("variable");  // what names the lock folder
+  QTest::newRow("TAROVEL_LOCK_DIR") << "TAROVEL_LOCK_DIR";
+  QTest::newRow("XDG_RUNTIME_DIR") << "XDG_RUNTIME_DIR";
+}
+
+void TestSingleInstance::aLongLockFolder() {
+  QFETCH(QString, variable);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString deep = dir.filePath(QString(60, QLatin1Char('a')) + '/' + QString(60, QLatin1Char('b')));
+  QVERIFY(QDir().mkpath(deep));
+  QCOMPARE(::chmod(QFile::encodeName(deep).constData(), 0700), 0);
+  QVERIFY(SocketIn(deep).size() >= qsizetype(sizeof sockaddr_un::sun_path));
+  QProcessEnvironment env;
+  env.insert("TAROVEL_LOCK_DIR", QString());  // removed, unless it is the one
+  env.insert(variable, deep);
+  env.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(Launch(dir, env));
+  QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
+  QVERIFY(QFile::exists(LockIn(deep)));
+
+  env.insert("TAROVEL_UNATTENDED", "1");
+  const QString path = SaveReading(dir, "asha.ved", "Asha");
+  QVERIFY2(HandsOver(dir, path, env), running.Said().constData());
+  QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Asha"), running.Said().constData());
 }
 
 // A path is bytes: a newline or bytes that are not UTF-8 open exactly that
