@@ -183,13 +183,6 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
-// A connect that was under way has gone through.
-bool ConnectedAfterAll(int fd) {
-  int error = 0;
-  socklen_t length = sizeof error;
-  return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
-}
-
 // The other end of a local socket runs as this user.
 bool PeerIsThisUser(int fd) {
   ucred peer{};
@@ -198,56 +191,97 @@ bool PeerIsThisUser(int fd) {
          peer.uid == ::geteuid();
 }
 
+// How one call to the copy that runs went: the path passed, worth another
+// try while time is left, or no use trying again.
+enum class Call { Passed, Again, Failed };
+
 // Sends the line and waits for the running copy's answer.
-bool Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline) {
+Call Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline, std::string& whyNot) {
+  const auto cutOff = [&whyNot] {
+    whyNot = "the copy that runs hung up without taking it";
+    return Call::Failed;
+  };
+  const auto late = [&whyNot] {
+    whyNot = "the copy that runs did not answer within three seconds";
+    return Call::Failed;
+  };
   for (qsizetype sent = 0; sent < line.size();) {
-    if (!WaitFor(fd, POLLOUT, deadline)) return false;
+    if (!WaitFor(fd, POLLOUT, deadline)) return late();
     const ssize_t n = ::send(fd, line.constData() + sent, size_t(line.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) sent += n;
-    else if (n < 0 && errno != EINTR && errno != EAGAIN) return false;
+    else if (n < 0 && errno != EINTR && errno != EAGAIN) return cutOff();
   }
   constexpr qsizetype kAnswer = sizeof kReceived - 1;
   QByteArray answer;
   while (answer.size() < kAnswer) {
-    if (!WaitFor(fd, POLLIN, deadline)) return false;
+    if (!WaitFor(fd, POLLIN, deadline)) return late();
     char buffer[kAnswer];
     const ssize_t n = ::recv(fd, buffer, size_t(kAnswer - answer.size()), MSG_DONTWAIT);
-    if (n == 0) return false;  // closed without an answer
+    if (n == 0) return cutOff();
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
-      return false;
+      return cutOff();
     }
     answer.append(buffer, n);
   }
-  return answer == kReceived;
+  if (answer == kReceived) return Call::Passed;
+  whyNot = "the copy that runs gave an answer of another kind";
+  return Call::Failed;
+}
+
+// One call: connect, check who listens, send, wait for the answer.
+Call CallOnce(const sockaddr_un& address, const QByteArray& line, const QDeadlineTimer& deadline,
+              std::string& whyNot) {
+  // Non-blocking: a copy that does not take callers (stopped, or with a
+  // full queue) fails the connect at once instead of holding it.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    whyNot = std::strerror(errno);
+    return Call::Failed;
+  }
+  const auto done = [fd](Call call) {
+    ::close(fd);
+    return call;
+  };
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    // A copy that is starting listens once its window is up; a socket left
+    // by a crash is replaced by the next copy that holds the lock.
+    whyNot = errno == EAGAIN ? "the copy that runs took no call within three seconds"
+                             : "no copy listens on the socket beside the lock";
+    return done(Call::Again);
+  }
+  // Nothing goes to a listener of another user, whoever put it there.
+  if (!PeerIsThisUser(fd)) {
+    whyNot = "the socket beside the lock is another user's";
+    return done(Call::Failed);
+  }
+  return done(Exchange(fd, line, deadline, whyNot));
 }
 
 }  // namespace
 
-bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path) {
+bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path, std::string& whyNot) {
   sockaddr_un address;
-  if (path.contains(kPathEnd) || !SocketAddress(address)) return false;
+  if (path.contains(kPathEnd) || !SocketAddress(address)) {
+    whyNot = "there is no socket to reach it by";
+    return false;
+  }
   const QByteArray line = path + kPathEnd;
   // The copy that runs may be starting still: it listens right after its
   // window comes up, so a few tries over a short while.
   const QDeadlineTimer deadline(kPassTimeoutMs);
-  while (!deadline.hasExpired()) {
-    // Non-blocking: a copy that does not take callers (stopped, or with a
-    // full queue) fails the connect at once instead of holding it.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
-        !(errno == EINPROGRESS && WaitFor(fd, POLLOUT, deadline) && ConnectedAfterAll(fd))) {
-      ::close(fd);
-      QThread::msleep(ulong(std::min<qint64>(kRetryMs, deadline.remainingTime())));
-      continue;
+  for (;;) {
+    switch (CallOnce(address, line, deadline, whyNot)) {
+      case Call::Passed:
+        return true;
+      case Call::Failed:
+        return false;
+      case Call::Again:
+        break;
     }
-    // Nothing goes to a listener of another user, whoever put it there.
-    const bool passed = PeerIsThisUser(fd) && Exchange(fd, line, deadline);
-    ::close(fd);
-    return passed;
+    if (deadline.remainingTime() <= kRetryMs) return false;
+    QThread::msleep(kRetryMs);
   }
-  return false;
 }
 
 // The listening end: a local socket beside the lock, readable and writable by
@@ -262,10 +296,11 @@ class PassedFilesListener {
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
     ::unlinkat(folder, name.constData(), 0);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return nullptr;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::fchmodat(folder, name.constData(), S_IRUSR | S_IWUSR, 0) != 0 || ::listen(fd, 8) != 0) {
-      ::close(fd);
+      // Later copies then say that their files do not get through.
+      std::fprintf(stderr, "tarovel: files cannot be handed to this copy: %s\n", std::strerror(errno));
+      if (fd >= 0) ::close(fd);
       return nullptr;
     }
     return std::unique_ptr<PassedFilesListener>(new PassedFilesListener(fd, folder, name, std::move(receive)));
@@ -346,7 +381,9 @@ class PassedFilesListener {
     Caller& caller = found->second;
     caller.idle->start(kIdleMs);
     // Every whole path is answered before any is handled: handling one may
-    // open a window and run events, this caller's included.
+    // open a window and run events, this caller's included. A path whose
+    // answer cannot be sent is not handed on: its sender has given up, and
+    // says so.
     QByteArrayList paths;
     bool closed = false;
     while (!closed) {
@@ -358,12 +395,12 @@ class PassedFilesListener {
         break;
       }
       caller.pending.append(buffer, n);
-      for (qsizetype end; (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
-        paths.append(caller.pending.first(end));
-        caller.pending.remove(0, end + 1);
+      for (qsizetype end; !closed && (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
         // A caller that does not read its answers is not a copy handing a file over.
         constexpr ssize_t kAnswer = sizeof kReceived - 1;
-        closed = closed || ::send(fd, kReceived, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
+        closed = ::send(fd, kReceived, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
+        if (!closed) paths.append(caller.pending.first(end));
+        caller.pending.remove(0, end + 1);
       }
       closed = closed || caller.pending.size() > kLongestPath;  // a path that never ends
     }

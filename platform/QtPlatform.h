@@ -45,7 +45,7 @@ class QtInstanceGuard final : public InstanceGuard {
   QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
   bool AnotherCopyRunning() override;
   // Through a local socket beside the lock, which only the holder listens on.
-  bool PassToRunningCopy(const QByteArray& path) override;
+  bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) override;
   void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override;
 
  private:
