@@ -84,7 +84,7 @@ std::pair<QByteArray, int> InstanceFolder() {
 constexpr char kPathEnd = '\0';
 constexpr char kReceived[] = "received\n";
 constexpr int kPassTimeoutMs = 3000;  // for the whole hand-over: connecting, sending, the answer
-constexpr int kRetryMs = 100;         // between tries to reach a copy that is starting
+constexpr int kRetryMs = 100;         // between tries to reach a copy that is starting, or that hung up
 constexpr qsizetype kLongestPath = 64 * 1024;
 
 // What a copy writes into the lock file it made, before its process id.
@@ -199,7 +199,7 @@ enum class Call { Passed, Again, Failed };
 Call Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline, std::string& whyNot) {
   const auto cutOff = [&whyNot] {
     whyNot = "the copy that runs hung up without taking it";
-    return Call::Failed;
+    return Call::Again;
   };
   const auto late = [&whyNot] {
     whyNot = "the copy that runs did not answer within three seconds";
@@ -232,9 +232,7 @@ Call Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline, st
 // One call: connect, check who listens, send, wait for the answer.
 Call CallOnce(const sockaddr_un& address, const QByteArray& line, const QDeadlineTimer& deadline,
               std::string& whyNot) {
-  // Non-blocking: a copy that does not take callers (stopped, or with a
-  // full queue) fails the connect at once instead of holding it.
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {
     whyNot = std::strerror(errno);
     return Call::Failed;
@@ -243,12 +241,30 @@ Call CallOnce(const sockaddr_un& address, const QByteArray& line, const QDeadlin
     ::close(fd);
     return call;
   };
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    // A copy that is starting listens once its window is up; a socket left
-    // by a crash is replaced by the next copy that holds the lock.
-    whyNot = errno == EAGAIN ? "the copy that runs took no call within three seconds"
-                             : "no copy listens on the socket beside the lock";
-    return done(Call::Again);
+  // Blocking, with a time limit: a copy whose queue of callers is full is
+  // waited for in the kernel's queue, in turn, rather than tried again now
+  // and then and beaten to each free place by a crowd of callers.
+  for (;;) {
+    const qint64 left = deadline.remainingTime();
+    if (left <= 0) {
+      whyNot = "the copy that runs did not take the call within three seconds";
+      return done(Call::Failed);
+    }
+    const timeval wait{time_t(left / 1000), suseconds_t(left % 1000 * 1000)};
+    if (::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0) {
+      whyNot = std::strerror(errno);
+      return done(Call::Failed);
+    }
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+    if (errno == EINTR) continue;
+    if (errno == ENOENT || errno == ECONNREFUSED) {
+      // A copy that is starting listens once its window is up; a socket
+      // left by a crash is replaced by the next copy that holds the lock.
+      whyNot = "no copy listens on the socket beside the lock";
+      return done(Call::Again);
+    }
+    whyNot = errno == EAGAIN ? "the copy that runs did not take the call within three seconds" : std::strerror(errno);
+    return done(Call::Failed);
   }
   // Nothing goes to a listener of another user, whoever put it there.
   if (!PeerIsThisUser(fd)) {
@@ -267,8 +283,8 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path, std::string& why
     return false;
   }
   const QByteArray line = path + kPathEnd;
-  // The copy that runs may be starting still: it listens right after its
-  // window comes up, so a few tries over a short while.
+  // The copy that runs may be starting still, or may have had to hang up on
+  // this caller in a crowd: a few tries over a short while.
   const QDeadlineTimer deadline(kPassTimeoutMs);
   for (;;) {
     switch (CallOnce(address, line, deadline, whyNot)) {
@@ -291,13 +307,15 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path, std::string& why
 // copy handing a file over is done in a moment.
 class PassedFilesListener {
  public:
+  using Receive = std::function<void(const QByteArray&)>;
+
   static std::unique_ptr<PassedFilesListener> Listen(int folder, const QByteArray& name, const sockaddr_un& address,
-                                                     std::function<void(const QByteArray&)> receive) {
+                                                     Receive receive) {
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
     ::unlinkat(folder, name.constData(), 0);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::fchmodat(folder, name.constData(), S_IRUSR | S_IWUSR, 0) != 0 || ::listen(fd, 8) != 0) {
+        ::fchmodat(folder, name.constData(), S_IRUSR | S_IWUSR, 0) != 0 || ::listen(fd, kQueue) != 0) {
       // Later copies then say that their files do not get through.
       std::fprintf(stderr, "tarovel: files cannot be handed to this copy: %s\n", std::strerror(errno));
       if (fd >= 0) ::close(fd);
@@ -320,19 +338,21 @@ class PassedFilesListener {
   PassedFilesListener& operator=(const PassedFilesListener&) = delete;
 
  private:
-  static constexpr std::size_t kMostCallers = 16;  // at once; the oldest makes way for a newer one
+  static constexpr int kQueue = 128;               // callers the kernel holds until they are taken
+  static constexpr int kTakenAtOnce = 32;          // then the event loop runs: answers, timers
+  static constexpr std::size_t kMostCallers = 16;  // at once; a newer one makes room (see MakeRoom)
   static constexpr int kIdleMs = 2000;             // a caller silent this long is cut off
   static constexpr int kPauseMs = 500;             // out of descriptors: the wait before taking callers again
 
   struct Caller {
-    QByteArray pending;
+    QByteArray pending;  // a path begun
     std::unique_ptr<QSocketNotifier> notifier;
     std::unique_ptr<QTimer> idle;
     quint64 order = 0;  // when it came
   };
   using Callers = std::map<int, Caller>;
 
-  PassedFilesListener(int fd, int folder, QByteArray name, std::function<void(const QByteArray&)> receive)
+  PassedFilesListener(int fd, int folder, QByteArray name, Receive receive)
       : fd_(fd), folder_(folder), name_(std::move(name)), receive_(std::move(receive)),
         notifier_(fd, QSocketNotifier::Read) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Accept(); });
@@ -341,7 +361,8 @@ class PassedFilesListener {
   }
 
   void Accept() {
-    for (;;) {
+    QByteArrayList paths;
+    for (int taken = 0; taken < kTakenAtOnce;) {
       const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (fd < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -351,40 +372,61 @@ class PassedFilesListener {
           notifier_.setEnabled(false);
           resume_.start(kPauseMs);
         }
-        return;
+        break;
       }
+      ++taken;
       if (!PeerIsThisUser(fd)) {
         ::close(fd);
         continue;
       }
-      if (callers_.size() >= kMostCallers) {
-        Drop(std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
-          return a.second.order < b.second.order;
-        }));
-      }
-      Caller& caller = callers_[fd];
-      caller.order = ++callersSeen_;
-      caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-      QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, [this, fd] { Read(fd); });
-      caller.idle = std::make_unique<QTimer>();
-      caller.idle->setSingleShot(true);
-      QObject::connect(caller.idle.get(), &QTimer::timeout, [this, fd] {
-        if (const auto found = callers_.find(fd); found != callers_.end()) Drop(found);
-      });
-      caller.idle->start(kIdleMs);
+      // A copy handing a file over has sent its path by now, as a rule:
+      // answered at once, it never waits behind a crowd; one that has hung
+      // up already costs nothing more.
+      const auto caller = callers_.try_emplace(fd).first;
+      caller->second.order = ++callersSeen_;
+      if (!Take(caller, paths)) continue;
+      Watch(fd, caller->second);
+      if (callers_.size() > kMostCallers) MakeRoom(paths);
     }
+    HandOn(paths);
   }
 
-  void Read(int fd) {
-    const auto found = callers_.find(fd);
-    if (found == callers_.end()) return;
-    Caller& caller = found->second;
+  void Watch(int fd, Caller& caller) {
+    caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, [this, fd] {
+      QByteArrayList paths;
+      if (const auto found = callers_.find(fd); found != callers_.end()) Take(found, paths);
+      HandOn(paths);
+    });
+    caller.idle = std::make_unique<QTimer>();
+    caller.idle->setSingleShot(true);
+    QObject::connect(caller.idle.get(), &QTimer::timeout, [this, fd] {
+      if (const auto found = callers_.find(fd); found != callers_.end()) Drop(found);
+    });
     caller.idle->start(kIdleMs);
-    // Every whole path is answered before any is handled: handling one may
-    // open a window and run events, this caller's included. A path whose
-    // answer cannot be sent is not handed on: its sender has given up, and
-    // says so.
-    QByteArrayList paths;
+  }
+
+  // One caller too many: what each has sent is taken first, so that a path
+  // that has come is answered rather than lost; then, if still too many,
+  // the oldest that has nothing half sent (silent, or done) goes, or else
+  // the oldest of all.
+  void MakeRoom(QByteArrayList& paths) {
+    for (auto caller = callers_.begin(); caller != callers_.end();) Take(caller++, paths);
+    if (callers_.size() <= kMostCallers) return;
+    Drop(std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
+      return std::pair(!a.second.pending.isEmpty(), a.second.order) <
+             std::pair(!b.second.pending.isEmpty(), b.second.order);
+    }));
+  }
+
+  // Reads what the caller has sent and answers each whole path, which goes
+  // to `paths`; false when the caller is gone: it hung up, or was cut off
+  // for not reading its answers or for a path that never ends. A path whose
+  // answer cannot be sent is not handed on: its sender has given up, and
+  // says so.
+  bool Take(Callers::iterator found, QByteArrayList& paths) {
+    const int fd = found->first;
+    Caller& caller = found->second;
     bool closed = false;
     while (!closed) {
       char buffer[4096];
@@ -394,9 +436,9 @@ class PassedFilesListener {
         closed = n == 0 || errno != EAGAIN;
         break;
       }
+      if (caller.idle) caller.idle->start(kIdleMs);
       caller.pending.append(buffer, n);
       for (qsizetype end; !closed && (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
-        // A caller that does not read its answers is not a copy handing a file over.
         constexpr ssize_t kAnswer = sizeof kReceived - 1;
         closed = ::send(fd, kReceived, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
         if (!closed) paths.append(caller.pending.first(end));
@@ -405,20 +447,28 @@ class PassedFilesListener {
       closed = closed || caller.pending.size() > kLongestPath;  // a path that never ends
     }
     if (closed) Drop(found);
-    // Handling a path may end the program, and this listener with it.
-    const std::function<void(const QByteArray&)> receive = receive_;
-    for (const QByteArray& path : std::as_const(paths)) receive(path);
+    return !closed;
+  }
+
+  // Every whole path is answered before any is handled: handling one may
+  // open a window and run events, a caller's included, and may end the
+  // program, and this listener with it.
+  void HandOn(const QByteArrayList& paths) {
+    const Receive receive = receive_;
+    for (const QByteArray& path : paths) receive(path);
   }
 
   void Drop(Callers::iterator caller) {
     // The notifier or the timer may be the one whose signal is being
     // handled: each goes quiet now, and away once that is over.
-    QSocketNotifier* notifier = caller->second.notifier.release();
-    notifier->setEnabled(false);
-    notifier->deleteLater();
-    QTimer* idle = caller->second.idle.release();
-    idle->stop();
-    idle->deleteLater();
+    if (QSocketNotifier* notifier = caller->second.notifier.release()) {
+      notifier->setEnabled(false);
+      notifier->deleteLater();
+    }
+    if (QTimer* idle = caller->second.idle.release()) {
+      idle->stop();
+      idle->deleteLater();
+    }
     ::close(caller->first);
     callers_.erase(caller);
   }
@@ -426,7 +476,7 @@ class PassedFilesListener {
   int fd_;
   int folder_;  // the guard's, open for as long as this listener lives
   QByteArray name_;
-  std::function<void(const QByteArray&)> receive_;
+  Receive receive_;
   QSocketNotifier notifier_;
   QTimer resume_;  // takes callers again after a pause
   Callers callers_;

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <thread>
 #include <vector>
 
@@ -170,6 +171,51 @@ class StandIn {
   std::thread hangingUp_;
 };
 
+// Callers of this user crowding the socket at `path` from threads of their
+// own while it lasts: each keeps up to `held` connections open and silent
+// (none: it hangs up at once) and connects again as soon as it can.
+class Storm {
+ public:
+  Storm(const QByteArray& path, std::size_t held) {
+    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this, path, held] { Blow(path, held); });
+  }
+  ~Storm() {
+    calm_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+  Storm(const Storm&) = delete;
+  Storm& operator=(const Storm&) = delete;
+  int Connections() const { return connections_; }
+
+ private:
+  static constexpr int kThreads = 4;
+
+  void Blow(const QByteArray& path, std::size_t held) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::min(size_t(path.size()), sizeof address.sun_path - 1));
+    std::deque<int> open;
+    const QDeadlineTimer deadline(120000);  // ends by itself, whatever the test does
+    while (!calm_ && !deadline.hasExpired()) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      if (fd < 0) break;
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        std::this_thread::yield();
+        continue;
+      }
+      ++connections_;
+      open.push_back(fd);
+      for (; open.size() > held; open.pop_front()) ::close(open.front());
+    }
+    for (const int fd : open) ::close(fd);
+  }
+
+  std::atomic<bool> calm_{false};
+  std::atomic<int> connections_{0};
+  std::vector<std::thread> threads_;
+};
+
 // A copy driven through its standard input (app/TestDriver.h): its dialogs
 // stay open until closed, and it says on standard error what it shows.
 class Driven {
@@ -255,6 +301,8 @@ class TestSingleInstance : public QObject {
   void failedHandOvers();
   void aLongLockFolder_data();
   void aLongLockFolder();
+  void aStormOfCallers_data();
+  void aStormOfCallers();
   void namesOfAnyBytes_data();
   void namesOfAnyBytes();
   void lockFolders_data();
@@ -547,6 +595,41 @@ void TestSingleInstance::aLongLockFolder() {
   const QString path = SaveReading(dir, "asha.ved", "Asha");
   QVERIFY2(HandsOver(dir, path, env), running.Said().constData());
   QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Asha"), running.Said().constData());
+}
+
+// Callers of the same user crowd the running copy's socket, staying silent
+// or hanging up at once: files handed over meanwhile still get through,
+// every one of them, each waiting its turn.
+void TestSingleInstance::aStormOfCallers_data() {
+  QTest::addColumn<int>("held");  // silent connections each caller keeps open
+  QTest::newRow("silent callers") << 32;
+  QTest::newRow("callers that hang up at once") << 0;
+}
+
+void TestSingleInstance::aStormOfCallers() {
+  QFETCH(int, held);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QProcessEnvironment env;
+  env.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(Launch(dir, env));
+  QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
+  QTest::qWait(500);  // listening by now
+  Storm storm(SocketIn(dir.path()), std::size_t(held));
+  QTRY_VERIFY(storm.Connections() > 100);
+  int arrived = 0;
+  QByteArray failures;
+  for (const char* name : {"One", "Two", "Three", "Four", "Five"}) {
+    const QString path = SaveReading(dir, QString::fromLatin1(name) + ".ved", name);
+    const Handing handing = HandOver(dir, QFile::encodeName(path));
+    if (handing.ended && handing.exitCode == 0 &&
+        running.Shows("text lblBirthName", QByteArray("text lblBirthName: ") + name, 10000))
+      ++arrived;
+    else
+      failures += name + QByteArray(": ") + handing.said + '\n';
+  }
+  QVERIFY2(storm.Connections() > 1000, qPrintable(QString::number(storm.Connections())));
+  QVERIFY2(arrived == 5, qPrintable(QStringLiteral("%1 of 5 arrived\n").arg(arrived) + QString::fromUtf8(failures)));
 }
 
 // A path is bytes: a newline or bytes that are not UTF-8 open exactly that
