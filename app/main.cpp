@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
       platform::Current().settings->Read(QString::fromLatin1(language::kSettingKey)), QLocale::system()));
 
   app::StartTestDriverWhenAsked(&app);
-  Session session([] { QCoreApplication::exit(0); });
+  Session session([](int exitCode) { QCoreApplication::exit(exitCode); });
   QByteArrayList files;  // as bytes: a name need not be UTF-8, which Qt would assume
   for (const std::string& file : line.files) files << QByteArray::fromStdString(file);
   // The session works from inside the main loop, so that a dialog's loop is

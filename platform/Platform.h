@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/Clock.h"
 #include "version/Version.h"
@@ -66,9 +67,9 @@ class InstanceGuard {
   virtual ~InstanceGuard() = default;
   virtual bool AnotherCopyRunning() = 0;
   // Hands the path of a saved reading (its bytes, as the system names the
-  // file) to the copy that runs, and waits until it has it; false when that
-  // copy could not be reached.
-  virtual bool PassToRunningCopy(const QByteArray& path) = 0;
+  // file) to the copy that runs, and waits until it has it; false when it
+  // did not get there, with why in `whyNot` (English, for standard error).
+  virtual bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) = 0;
   // From now on, the paths later copies pass on arrive at `receive`, in the
   // event loop. For the copy that holds the place.
   virtual void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) = 0;

@@ -3,6 +3,8 @@
 
 #include "platform/Platform.h"
 
+struct sockaddr_un;
+
 namespace platform {
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -43,17 +45,24 @@ class QtInstanceGuard final : public InstanceGuard {
   QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
   bool AnotherCopyRunning() override;
   // Through a local socket beside the lock, which only the holder listens on.
-  bool PassToRunningCopy(const QByteArray& path) override;
+  bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) override;
   void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override;
 
  private:
-  // "<folder>/tarovel-rorud-uvovaravi-<uid>", without ".lock" or ".socket";
-  // empty when there is no fit folder.
-  QByteArray Place();
+  // The folder of the lock and the socket, found, checked and held open on
+  // the first call; false when there is no fit one.
+  bool FoundFolder();
+  // "tarovel-rorud-uvovaravi-<uid>" with the ending (".lock", ".socket").
+  static QByteArray Named(const char* ending);
+  // The socket's address, which fits however long the folder's path; false
+  // without a folder.
+  bool SocketAddress(sockaddr_un& address);
 
+  bool looked_ = false;  // for the folder
+  int folder_ = -1;      // open (O_PATH) once found and checked
+  QByteArray folderPath_;
   int lock_ = -1;  // the locked file's descriptor, kept open until the end
   std::optional<bool> answer_;
-  std::optional<QByteArray> place_;
   std::unique_ptr<class PassedFilesListener> listener_;
 };
 

@@ -55,8 +55,9 @@ class MemorySettings final : public SettingsStore {
 class SettableInstanceGuard final : public InstanceGuard {
  public:
   bool AnotherCopyRunning() override { return running; }
-  bool PassToRunningCopy(const QByteArray& path) override {
+  bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) override {
     passed.push_back(path);
+    if (!reachable) whyNot = "unreachable";
     return reachable;
   }
   void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override {

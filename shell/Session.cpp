@@ -1,13 +1,16 @@
 #include "shell/Session.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QWidget>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -42,7 +45,7 @@ QByteArray AbsolutePath(const QByteArray& path) {
 
 const char* const Session::kPreviousStartKey = "StartUp/PreviousStart";
 
-Session::Session(std::function<void()> endProcess) : endProcess_(std::move(endProcess)) {
+Session::Session(std::function<void(int exitCode)> endProcess) : endProcess_(std::move(endProcess)) {
   waitingTimer_.setSingleShot(true);
   connect(&waitingTimer_, &QTimer::timeout, this, &Session::OpenWaitingReading);
 }
@@ -61,12 +64,27 @@ bool Session::RunStartUp(const QByteArrayList& files) {
   platform::InstanceGuard& instance = *platform::Current().instance;
   if (instance.AnotherCopyRunning()) {
     // A reading to open goes to the copy that runs; only a start with
-    // nothing to hand over says that a copy is running.
-    const QByteArray path = files.isEmpty() ? QByteArray() : AbsolutePath(files.front());
-    if (path.isEmpty() || !instance.PassToRunningCopy(path))
-      platform::ShowMessage(nullptr, tr("Application is already running"),
-                            platform::MessageIcon::Information);
-    CloseApplication();
+    // nothing to hand over says that a copy is running. A reading that does
+    // not get there is never dropped without a word.
+    if (files.isEmpty()) {
+      platform::ShowMessage(nullptr, tr("Application is already running"), platform::MessageIcon::Information);
+      CloseApplication();
+      return false;
+    }
+    const QByteArray path = AbsolutePath(files.front());
+    std::string whyNot = "the current folder cannot be told";
+    if (!path.isEmpty() && instance.PassToRunningCopy(path, whyNot)) {
+      CloseApplication();
+      return false;
+    }
+    const QByteArray named = path.isEmpty() ? files.front() : path;
+    std::fprintf(stderr, "tarovel: could not hand %s to the copy that is running: %s\n", named.constData(),
+                 whyNot.c_str());
+    platform::ShowMessage(nullptr,
+                          tr("Could not hand the file %1 to the copy of the program that is already running.")
+                              .arg(QFile::decodeName(named)),
+                          platform::MessageIcon::Stop);
+    End(1);
     return false;
   }
   loopLevel_ = QThread::currentThread()->loopLevel();
@@ -223,7 +241,7 @@ void Session::ShowFarewell(const QWidget* over) {
   farewell_->activateWindow();
 }
 
-void Session::CloseApplication() {
+void Session::End(int exitCode) {
   if (ending_) return;
   ending_ = true;
   waitingTimer_.stop();
@@ -234,5 +252,5 @@ void Session::CloseApplication() {
     window->hide();
     window->deleteLater();
   }
-  endProcess_();
+  endProcess_(exitCode);
 }

@@ -19,15 +19,16 @@ class Session : public QObject {
   Q_OBJECT
 
  public:
-  // `endProcess` ends the program once every window is gone; the desktop
-  // program leaves its event loop, tests record the call.
-  explicit Session(std::function<void()> endProcess);
+  // `endProcess` ends the program with an exit code once every window is
+  // gone; the desktop program leaves its event loop, tests record the call.
+  explicit Session(std::function<void(int exitCode)> endProcess);
   ~Session() override;
 
   // The single-instance rule, the update reminder, the main window and the
   // promotional label in front, then the saved reading of `files` (from the
   // command line), if any. A copy started while another runs hands its
-  // reading to that copy, or else says that a copy is running. False when
+  // reading to that copy, or says that it could not and ends with a
+  // failure; without a reading, it says that a copy is running. False when
   // this copy must end at once. Called from the event loop the session
   // works in (the desktop program's main loop): a loop nested deeper is a
   // dialog the user is in. Paths are bytes, as the system names the files.
@@ -68,7 +69,7 @@ class Session : public QObject {
   void ShowFarewell(const QWidget* over = nullptr);
 
   // Unloads every window and ends the program.
-  void CloseApplication();
+  void CloseApplication() { End(0); }
 
   // The program's one engine record and current sign, as the last
   // calculation left them (zero and empty before the first).
@@ -82,6 +83,7 @@ class Session : public QObject {
   static const char* const kPreviousStartKey;
 
  private:
+  void End(int exitCode);
   void OnWindowClosedByUser(const QWidget* window);
   // Closes the main or result window that a new one replaces, and keeps the
   // exit window off the screen.
@@ -91,7 +93,7 @@ class Session : public QObject {
   // A dialog (or anything else waiting in a loop of its own) is open.
   bool UserInADialog() const;
 
-  std::function<void()> endProcess_;
+  std::function<void(int exitCode)> endProcess_;
   QPointer<frmMain> main_;
   QPointer<frmResult> result_;
   QPointer<frmFarewell> farewell_;

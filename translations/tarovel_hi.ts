@@ -2052,6 +2052,10 @@ Exit status:
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>इस सॉफ़्टवेयर का नया अपडेट उपलब्ध हो सकता है<byte value="xd"/>क्या आप अपडेट जाँचना चाहते हैं?</translation>
     </message>
+    <message>
+        <source>Could not hand the file %1 to the copy of the program that is already running.</source>
+        <translation>फ़ाइल %1 पहले से चल रहे प्रोग्राम को नहीं सौंपी जा सकी।</translation>
+    </message>
 </context>
 <context>
     <name>Sign</name>

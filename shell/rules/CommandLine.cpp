@@ -41,7 +41,8 @@ std::string HelpText() {
          "                         the user's own with mode 0700\n"
          "  TAROVEL_UNATTENDED     when set, messages go to standard error instead of a box\n"
          "\n"
-         "Exit status: 0 when the program ends normally, 2 for a wrong command line.\n"
+         "Exit status: 0 when the program ends normally, 1 when FILE could not be handed\n"
+         "to the copy already running, 2 for a wrong command line.\n"
          "The command-line tool tarovel-cli computes readings in scripts and in bulk.\n";
 }
 

@@ -122,7 +122,7 @@ void TestHomeFolder::onlyItsOwnFiles() {
   const platform::ScopedPlatform installed({&messages, &browser, &clock, nullptr, &instance, nullptr, &printer, &atlas});
 
   {
-    Session session([] {});
+    Session session([](int) {});
     QVERIFY(session.RunStartUp());
     frmMain* main = session.MainWindow();
     QVERIFY(main);

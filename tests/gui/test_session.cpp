@@ -108,13 +108,18 @@ class TestSession : public QObject {
   platform::RecordingPlatform* doubles_ = nullptr;
   Session* session_ = nullptr;
   int ended_ = 0;
+  int exitCode_ = -1;  // as the session last ended the program
 };
 
 void TestSession::init() {
   doubles_ = new platform::RecordingPlatform;
   doubles_->clock.today = {2026, 12, 12};
   ended_ = 0;
-  session_ = new Session([this] { ++ended_; });
+  exitCode_ = -1;
+  session_ = new Session([this](int exitCode) {
+    ++ended_;
+    exitCode_ = exitCode;
+  });
 }
 
 void TestSession::cleanup() {
@@ -176,6 +181,7 @@ void TestSession::secondCopyEnds() {
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Application is already running"));
   QCOMPARE(doubles_->messages.shown[0].icon, platform::MessageIcon::Information);
   QCOMPARE(ended_, 1);
+  QCOMPARE(exitCode_, 0);
   QVERIFY(!session_->MainWindow());
   QVERIFY(doubles_->settings.writes.empty());  // no reminder either
 }
@@ -211,15 +217,19 @@ void TestSession::aReadingFromTheCommandLine() {
 
   delete session_;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  session_ = new Session([this] { ++ended_; });
+  session_ = new Session([this](int exitCode) {
+    ++ended_;
+    exitCode_ = exitCode;
+  });
   QVERIFY(session_->RunStartUp({QFile::encodeName(dir.filePath("asha.VED"))}));
   QTRY_COMPARE(doubles_->messages.shown.size(), std::size_t{1});
   QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Please Check The File."));
   QVERIFY(Visible(session_->MainWindow()));
 }
 
-// With a copy running, the reading goes to it, whole path and all; only when
-// that copy cannot be reached does this one say that a copy is running.
+// With a copy running, the reading goes to it, whole path and all. When it
+// does not get there, this copy says so, naming the file, and ends with a
+// failure: it is not the "already running" of a start without a file.
 void TestSession::aReadingHandedOnOrRefused_data() {
   QTest::addColumn<bool>("reachable");
   QTest::newRow("the running copy takes it") << true;
@@ -234,9 +244,18 @@ void TestSession::aReadingHandedOnOrRefused() {
   QVERIFY(QDir::setCurrent(dir.path()));
   QVERIFY(!session_->RunStartUp({"asha.ved"}));
   QCOMPARE(doubles_->instance.passed, std::vector<QByteArray>{QFile::encodeName(dir.filePath("asha.ved"))});
-  QCOMPARE(doubles_->messages.shown.size(), std::size_t{reachable ? 0u : 1u});
   QCOMPARE(ended_, 1);
+  QCOMPARE(exitCode_, reachable ? 0 : 1);
   QVERIFY(!session_->MainWindow());
+  if (reachable) {
+    QVERIFY(doubles_->messages.shown.empty());
+    return;
+  }
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text,
+           QStringLiteral("Could not hand the file %1 to the copy of the program that is already running.")
+               .arg(dir.filePath("asha.ved")));
+  QCOMPARE(doubles_->messages.shown[0].icon, platform::MessageIcon::Stop);
 }
 
 // A reading passed on while the result window is up opens in a fresh main
@@ -327,7 +346,10 @@ void TestSession::closingAWindowShowsTheExitWindow() {
   // The same from the result window, with the exit window created only once.
   delete session_;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  session_ = new Session([this] { ++ended_; });
+  session_ = new Session([this](int exitCode) {
+    ++ended_;
+    exitCode_ = exitCode;
+  });
   QVERIFY(Start());
   Calculate(kExample1);
   QPointer<frmFarewell> farewell = session_->Farewell();

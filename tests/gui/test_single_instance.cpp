@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,21 +16,33 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
+#include <deque>
+#include <thread>
 #include <vector>
 
 namespace {
 
 const QByteArray kRefused = "information: Application is already running";
+// What a copy says when the file it was to hand over did not get through,
+// on standard error and in its message, each followed by the file's name.
+const QByteArray kNotHandedLine = "tarovel: could not hand ";
+const QByteArray kNotHandedMessage = "stop: Could not hand the file ";
 // What the lock file says, before the process id of the copy that holds it.
 const QByteArray kLockMark = "tarovel-rorud-uvovaravi lock, held by process ";
 
 // The lock in `folder`, named by the user's id.
 QString LockIn(const QString& folder) {
   return folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.lock").arg(::geteuid());
+}
+
+// The hand-over socket beside the lock in `folder`.
+QByteArray SocketIn(const QString& folder) {
+  return QFile::encodeName(folder + QStringLiteral("/tarovel-rorud-uvovaravi-%1.socket").arg(::geteuid()));
 }
 
 // A user id that is not this one's, for folders and copies of another user.
@@ -99,6 +112,108 @@ class Squatter {
  private:
   int lock_ = -1;
   int listener_ = -1;
+};
+
+// A local socket at `path`, bound and, unless `listening` is false, listening.
+int BoundSocket(const QByteArray& path, bool listening = true) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= qsizetype(sizeof address.sun_path)) return -1;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      (!listening || ::listen(fd, 8) == 0))
+    return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+// Stands in for a copy of this user's that holds the lock in `folder` but
+// does not take a file: no socket beside it ("none"), a socket nobody
+// listens on ("dead"), a listener that never answers ("silent"), or one that
+// hangs up on every caller ("hangs up").
+class StandIn {
+ public:
+  StandIn(const QString& folder, const QString& kind) {
+    lock_ = ::open(QFile::encodeName(LockIn(folder)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    held_ = lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0;
+    if (kind == "none") return;
+    listener_ = BoundSocket(SocketIn(folder), kind != "dead");
+    if (kind == "dead" && listener_ >= 0) {
+      ::close(listener_);  // the file stays, as after a crash
+      listener_ = -1;
+      return;
+    }
+    if (kind == "hangs up" && listener_ >= 0)
+      hangingUp_ = std::thread([this] {
+        const QDeadlineTimer deadline(120000);
+        while (!done_ && !deadline.hasExpired()) {
+          pollfd ready{listener_, POLLIN, 0};
+          if (::poll(&ready, 1, 50) > 0) ::close(::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC));
+        }
+      });
+  }
+  ~StandIn() {
+    done_ = true;
+    if (hangingUp_.joinable()) hangingUp_.join();
+    for (const int fd : {lock_, listener_})
+      if (fd >= 0) ::close(fd);
+  }
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+  bool Ready(const QString& kind) const { return held_ && (kind == "none" || kind == "dead" || listener_ >= 0); }
+
+ private:
+  int lock_ = -1;
+  int listener_ = -1;
+  bool held_ = false;
+  std::atomic<bool> done_{false};
+  std::thread hangingUp_;
+};
+
+// Callers of this user crowding the socket at `path` from threads of their
+// own while it lasts: each keeps up to `held` connections open and silent
+// (none: it hangs up at once) and connects again as soon as it can.
+class Storm {
+ public:
+  Storm(const QByteArray& path, std::size_t held) {
+    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this, path, held] { Blow(path, held); });
+  }
+  ~Storm() {
+    calm_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+  Storm(const Storm&) = delete;
+  Storm& operator=(const Storm&) = delete;
+  int Connections() const { return connections_; }
+
+ private:
+  static constexpr int kThreads = 4;
+
+  void Blow(const QByteArray& path, std::size_t held) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::min(size_t(path.size()), sizeof address.sun_path - 1));
+    std::deque<int> open;
+    const QDeadlineTimer deadline(120000);  // ends by itself, whatever the test does
+    while (!calm_ && !deadline.hasExpired()) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      if (fd < 0) break;
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        std::this_thread::yield();
+        continue;
+      }
+      ++connections_;
+      open.push_back(fd);
+      for (; open.size() > held; open.pop_front()) ::close(open.front());
+    }
+    for (const int fd : open) ::close(fd);
+  }
+
+  std::atomic<bool> calm_{false};
+  std::atomic<int> connections_{0};
+  std::vector<std::thread> threads_;
 };
 
 // A copy driven through its standard input (app/TestDriver.h): its dialogs
@@ -182,6 +297,12 @@ class TestSingleInstance : public QObject {
   void handedOverWhileADialogIsOpen_data();
   void handedOverWhileADialogIsOpen();
   void aStoppedCopyHoldsNobodyUp();
+  void failedHandOvers_data();
+  void failedHandOvers();
+  void aLongLockFolder_data();
+  void aLongLockFolder();
+  void aStormOfCallers_data();
+  void aStormOfCallers();
   void namesOfAnyBytes_data();
   void namesOfAnyBytes();
   void lockFolders_data();
@@ -205,21 +326,42 @@ class TestSingleInstance : public QObject {
   // and no word of another copy.
   void StartsAndShowsItsWindow(const QTemporaryDir& dir, const QProcessEnvironment& extra = {});
   QString LockPath(const QTemporaryDir& dir) const;
-  // "tarovel FILE" while a copy runs: it hands the file over, says nothing
-  // and ends at once.
-  bool HandsOver(const QTemporaryDir& dir, const QString& file) { return HandsOver(dir, QFile::encodeName(file)); }
-  bool HandsOver(const QTemporaryDir& dir, const QByteArray& file);
+  // How "tarovel FILE" ended while a copy runs.
+  struct Handing {
+    bool ended = false;  // else it became the copy that runs, or hung
+    int exitCode = -1;   // -1 for a crash
+    QByteArray said;     // its standard error
+  };
+  Handing HandOver(const QTemporaryDir& dir, const QByteArray& file, const QProcessEnvironment& extra = {});
+  // It handed the file over, said nothing and ended at once.
+  bool HandsOver(const QTemporaryDir& dir, const QString& file, const QProcessEnvironment& extra = {}) {
+    return HandsOver(dir, QFile::encodeName(file), extra);
+  }
+  bool HandsOver(const QTemporaryDir& dir, const QByteArray& file, const QProcessEnvironment& extra = {}) {
+    const Handing handing = HandOver(dir, file, extra);
+    return handing.ended && handing.exitCode == 0 && !handing.said.contains("already running") &&
+           !handing.said.contains(kNotHandedLine);
+  }
+  // It said on standard error and in its message that `file` did not get
+  // through, and ended with a failure.
+  static bool SaysNotHanded(const Handing& handing, const QByteArray& file) {
+    return handing.ended && handing.exitCode > 0 && handing.said.contains(kNotHandedLine + file) &&
+           handing.said.contains(kNotHandedMessage + file) && !handing.said.contains(kRefused);
+  }
 };
 
-bool TestSingleInstance::HandsOver(const QTemporaryDir& dir, const QByteArray& file) {
-  QProcess* handing = LaunchOn(dir, {}, file);
-  const bool ended = handing->waitForFinished(15000);
-  if (!ended) {
-    handing->kill();  // it became the copy that runs
+TestSingleInstance::Handing TestSingleInstance::HandOver(const QTemporaryDir& dir, const QByteArray& file,
+                                                         const QProcessEnvironment& extra) {
+  QProcess* handing = LaunchOn(dir, extra, file);
+  Handing how;
+  how.ended = handing->waitForFinished(15000);
+  if (!how.ended) {
+    handing->kill();
     handing->waitForFinished(10000);
   }
-  return ended && handing->exitStatus() == QProcess::NormalExit && handing->exitCode() == 0 &&
-         !handing->readAllStandardError().contains("already running");
+  how.exitCode = handing->exitStatus() == QProcess::NormalExit ? handing->exitCode() : -1;
+  how.said = handing->readAllStandardError();
+  return how;
 }
 
 QProcess* TestSingleInstance::Launch(const QTemporaryDir& dir, const QProcessEnvironment& extra,
@@ -367,17 +509,21 @@ void TestSingleInstance::handedOverWhileADialogIsOpen() {
 }
 
 // A running copy that does not answer (stopped, here) holds later copies up
-// for a few seconds at most, however many come: then they say that a copy
-// runs. Connecting is bounded too, once the copy's queue of callers is full.
+// for a few seconds at most, however many come: then they say that their
+// file did not get through. Connecting is bounded too, once the copy's
+// queue of callers is full. Once the copy goes on, none of those files
+// opens after all.
 void TestSingleInstance::aStoppedCopyHoldsNobodyUp() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = SaveReading(dir, "asha.ved", "Asha");
-  QProcess* running = Launch(dir);
-  QVERIFY(running->waitForStarted());
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
+  QProcessEnvironment held;
+  held.insert("TAROVEL_UNATTENDED", "hold");
+  QProcess* process = Launch(dir, held);
+  Driven running(process);
+  QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
   QTest::qWait(500);  // listening by now
-  QCOMPARE(::kill(pid_t(running->processId()), SIGSTOP), 0);
+  QCOMPARE(::kill(pid_t(process->processId()), SIGSTOP), 0);
   std::vector<QProcess*> later;
   for (int i = 0; i < 16; ++i) later.push_back(Launch(dir, {}, {path}));
   bool allEnded = true;
@@ -388,14 +534,102 @@ void TestSingleInstance::aStoppedCopyHoldsNobodyUp() {
     if (!ended) copy->kill();
     copy->waitForFinished(10000);
   }
-  ::kill(pid_t(running->processId()), SIGCONT);
-  running->kill();
-  running->waitForFinished(10000);
+  ::kill(pid_t(process->processId()), SIGCONT);
   QVERIFY2(allEnded, "a later copy hung");
   for (QProcess* copy : later) {
-    QCOMPARE(copy->exitCode(), 0);
-    QVERIFY(copy->readAllStandardError().contains(kRefused));
+    Handing handing{true, copy->exitCode(), copy->readAllStandardError()};
+    QVERIFY2(SaysNotHanded(handing, QFile::encodeName(path)), handing.said.constData());
   }
+  QTest::qWait(1000);
+  QVERIFY2(running.Ask("windows") == "windows: frmMain", running.Said().constData());
+}
+
+// Whatever keeps a file from the copy that holds the lock, the new copy
+// says so, naming the file, and ends with a failure; it never ends as if
+// the file had got through.
+void TestSingleInstance::failedHandOvers_data() {
+  QTest::addColumn<QString>("kind");  // what holds the lock: see StandIn
+  QTest::newRow("no socket beside the lock") << "none";
+  QTest::newRow("a socket nobody listens on") << "dead";
+  QTest::newRow("a listener that never answers") << "silent";
+  QTest::newRow("a listener that hangs up") << "hangs up";
+}
+
+void TestSingleInstance::failedHandOvers() {
+  QFETCH(QString, kind);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = SaveReading(dir, "asha.ved", "Asha");
+  StandIn running(dir.path(), kind);
+  QVERIFY(running.Ready(kind));
+  const Handing handing = HandOver(dir, QFile::encodeName(path));
+  QVERIFY2(SaysNotHanded(handing, QFile::encodeName(path)), handing.said.constData());
+}
+
+// The socket lies beside the lock however long the lock folder's path: one
+// longer than a socket's address can hold used to leave the running copy
+// without a socket, and the file handed over was lost without a word.
+void TestSingleInstance::aLongLockFolder_data() {
+  QTest::addColumn<QString>("variable");  // what names the lock folder
+  QTest::newRow("TAROVEL_LOCK_DIR") << "TAROVEL_LOCK_DIR";
+  QTest::newRow("XDG_RUNTIME_DIR") << "XDG_RUNTIME_DIR";
+}
+
+void TestSingleInstance::aLongLockFolder() {
+  QFETCH(QString, variable);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString deep = dir.filePath(QString(60, QLatin1Char('a')) + '/' + QString(60, QLatin1Char('b')));
+  QVERIFY(QDir().mkpath(deep));
+  QCOMPARE(::chmod(QFile::encodeName(deep).constData(), 0700), 0);
+  QVERIFY(SocketIn(deep).size() >= qsizetype(sizeof sockaddr_un::sun_path));
+  QProcessEnvironment env;
+  env.insert("TAROVEL_LOCK_DIR", QString());  // removed, unless it is the one
+  env.insert(variable, deep);
+  env.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(Launch(dir, env));
+  QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
+  QVERIFY(QFile::exists(LockIn(deep)));
+
+  env.insert("TAROVEL_UNATTENDED", "1");
+  const QString path = SaveReading(dir, "asha.ved", "Asha");
+  QVERIFY2(HandsOver(dir, path, env), running.Said().constData());
+  QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Asha"), running.Said().constData());
+}
+
+// Callers of the same user crowd the running copy's socket, staying silent
+// or hanging up at once: files handed over meanwhile still get through,
+// every one of them, each waiting its turn.
+void TestSingleInstance::aStormOfCallers_data() {
+  QTest::addColumn<int>("held");  // silent connections each caller keeps open
+  QTest::newRow("silent callers") << 32;
+  QTest::newRow("callers that hang up at once") << 0;
+}
+
+void TestSingleInstance::aStormOfCallers() {
+  QFETCH(int, held);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QProcessEnvironment env;
+  env.insert("TAROVEL_UNATTENDED", "hold");
+  Driven running(Launch(dir, env));
+  QVERIFY2(running.Says("shown: frmMain"), running.Said().constData());
+  QTest::qWait(500);  // listening by now
+  Storm storm(SocketIn(dir.path()), std::size_t(held));
+  QTRY_VERIFY(storm.Connections() > 100);
+  int arrived = 0;
+  QByteArray failures;
+  for (const char* name : {"One", "Two", "Three", "Four", "Five"}) {
+    const QString path = SaveReading(dir, QString::fromLatin1(name) + ".ved", name);
+    const Handing handing = HandOver(dir, QFile::encodeName(path));
+    if (handing.ended && handing.exitCode == 0 &&
+        running.Shows("text lblBirthName", QByteArray("text lblBirthName: ") + name, 10000))
+      ++arrived;
+    else
+      failures += name + QByteArray(": ") + handing.said + '\n';
+  }
+  QVERIFY2(storm.Connections() > 1000, qPrintable(QString::number(storm.Connections())));
+  QVERIFY2(arrived == 5, qPrintable(QStringLiteral("%1 of 5 arrived\n").arg(arrived) + QString::fromUtf8(failures)));
 }
 
 // A path is bytes: a newline or bytes that are not UTF-8 open exactly that
@@ -464,10 +698,11 @@ void TestSingleInstance::lockFolders() {
 // Another local user takes the names the program would use, where another
 // user can: in the shared temporary folder, or (root) beside the lock. The
 // program, run as a user of its own, neither ends as if a copy ran nor
-// hands the reading to a stranger.
+// hands the reading to a stranger; a stranger listening beside its own lock
+// leaves it saying that the reading did not get through.
 void TestSingleInstance::squatters_data() {
   QTest::addColumn<QString>("squat");
-  QTest::addColumn<bool>("opensItself");  // else the copy that holds the lock is said to run
+  QTest::addColumn<bool>("opensItself");  // else it says that the reading did not get through
   QTest::newRow("the names built from $USER") << "user" << true;
   QTest::newRow("the folder named by the user id") << "folder" << true;
   QTest::newRow("a listener beside the user's lock") << "beside" << false;
@@ -523,9 +758,9 @@ void TestSingleInstance::squatters() {
     Driven running(program);
     QVERIFY2(running.Shows("text lblBirthName", "text lblBirthName: Asha"), running.Said().constData());
   } else {
-    QVERIFY(program->waitForFinished(30000));
-    QCOMPARE(program->exitCode(), 0);
-    QVERIFY(program->readAllStandardError().contains(kRefused));
+    const bool ended = program->waitForFinished(30000);
+    Handing handing{ended, program->exitCode(), program->readAllStandardError()};
+    QVERIFY2(SaysNotHanded(handing, home + "/asha.ved"), handing.said.constData());
   }
   QCOMPARE(squatter.Received(), QByteArray());
 }

@@ -228,7 +228,10 @@ bool ClosedByTheOtherEnd(int fd) {
 bool PassedByAnotherCopy(const Listening& listening, const QByteArray& path) {
   bool passed = false;
   const qsizetype before = listening.received.size();
-  std::thread second([&passed, &path] { passed = platform::QtInstanceGuard().PassToRunningCopy(path); });
+  std::thread second([&passed, &path] {
+    std::string whyNot;
+    passed = platform::QtInstanceGuard().PassToRunningCopy(path, whyNot);
+  });
   const bool arrived = QTest::qWaitFor([&] { return listening.received.size() > before; }, 10000);
   second.join();
   return passed && arrived && listening.received.last() == path;
