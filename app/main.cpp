@@ -10,6 +10,7 @@
 
 #include "assets/Pictures.h"
 #include "i18n/qt/Language.h"
+#include "planets/EphemerisFolder.h"
 #include "platform/Platform.h"
 #include "shell/Session.h"
 #include "shell/rules/CommandLine.h"
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
   sigemptyset(&onFileSizeLimit.sa_mask);
   onFileSizeLimit.sa_flags = SA_RESTART;
   ::sigaction(SIGXFSZ, &onFileSizeLimit, nullptr);
+  // Out of the environment before any thread starts: the Swiss Ephemeris
+  // would read SE_EPHE_PATH itself, past the checks of its files.
+  planets::TakeEphemerisPathFromEnvironment();
 
   // --help and --version answer on the terminal before any window system is
   // needed; anything else waits until Qt has taken its own options.

@@ -7,6 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Output.h"
+#include "planets/EphemerisFolder.h"
 
 #ifdef TAROVEL_HAVE_ATLAS
 #include <QString>
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   // would end the tool with part of its output written and no word. Ignored,
   // the write fails with EFBIG, told as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Out of the environment before anything else runs: the Swiss Ephemeris
+  // would read SE_EPHE_PATH itself, past the checks of its files.
+  planets::TakeEphemerisPathFromEnvironment();
   std::ios::sync_with_stdio(false);
   cli::FileOutput output(STDOUT_FILENO);  // remembers why a write failed
   std::ostream out(&output);

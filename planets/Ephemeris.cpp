@@ -1,9 +1,13 @@
 // The grahas from the Swiss Ephemeris. The only file of the program that
 // includes its header (which defines OK, ERR, TRUE and the like as macros).
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Ephemeris.h"
+#include "planets/EphemerisFolder.h"
 #include "planets/Planets.h"
 
 #include <swephexp.h>
@@ -15,6 +19,7 @@ namespace {
 // Geocentric, apparent (light time, aberration, nutation), tropical: the
 // library's defaults; from its data files, with the speed.
 constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED;
+constexpr int32 kAnalyticFlags = SEFLG_MOSEPH | SEFLG_SPEED;
 
 constexpr double kOpposite = 180;
 
@@ -35,25 +40,32 @@ int BodyOf(Graha graha, Node node) {
 }
 
 // The library keeps its state, the data folder included, per thread.
-thread_local std::string tFolder = TAROVEL_EPHEMERIS_FOLDER;
-thread_local bool tFolderSet = false;
+thread_local std::optional<std::string> tChosen;  // by UseEphemerisFolder
+thread_local std::unique_ptr<PrivateEphemerisFolder> tFolder;
 
 void SetFolderOnce() {
-  if (tFolderSet) return;
+  if (tFolder) return;
+  // Taken whatever is chosen: the library must not find the variable.
+  const std::optional<std::string> variable = TakeEphemerisPathFromEnvironment();
+  const std::string path = tChosen                        ? *tChosen
+                           : variable && !variable->empty() ? *variable
+                                                            : DefaultEphemerisFolder();
   // Always a folder of our choosing: the library's own default begins with
   // the current directory, where anyone could have left a file.
-  swe_set_ephe_path(tFolder.c_str());
-  tFolderSet = true;
+  tFolder = std::make_unique<PrivateEphemerisFolder>(EphemerisFolders(path));
+  swe_set_ephe_path(tFolder->Path().c_str());
 }
+
+bool Usable(int32 flags, const double (&xx)[6]) { return flags >= 0 && std::isfinite(xx[0]) && std::isfinite(xx[3]); }
 
 }  // namespace
 
 std::string DefaultEphemerisFolder() { return TAROVEL_EPHEMERIS_FOLDER; }
 
 void UseEphemerisFolder(const std::string& folder) {
-  tFolder = folder;
-  tFolderSet = false;
   swe_close();  // forget the files opened from the old folder
+  tChosen = folder;
+  tFolder.reset();
 }
 
 Tropical TropicalOf(Graha graha, double julianDayUT, Node node) {
@@ -61,17 +73,24 @@ Tropical TropicalOf(Graha graha, double julianDayUT, Node node) {
   Tropical t;
   double xx[6] = {};
   char error[AS_MAXCH] = {};
-  const int32 flags = swe_calc_ut(julianDayUT, BodyOf(graha, node), kFlags, xx, error);
-  if (flags < 0 || !std::isfinite(xx[0]) || !std::isfinite(xx[3])) {
-    t.error = error[0] ? error : "the ephemeris gave no position";
-    return t;
+  int32 flags = swe_calc_ut(julianDayUT, BodyOf(graha, node), kFlags, xx, error);
+  if (!Usable(flags, xx)) {
+    // A missing file sends the library to its analytic ephemeris on its
+    // own; a damaged one fails the call, so that is asked for outright.
+    char again[AS_MAXCH] = {};
+    flags = swe_calc_ut(julianDayUT, BodyOf(graha, node), kAnalyticFlags, xx, again);
+    if (!Usable(flags, xx)) {
+      t.error = error[0] ? error : "the ephemeris gave no position";
+      return t;
+    }
   }
   t.ok = true;
   t.longitude = Normalized(graha == Graha::Ketu ? xx[0] + kOpposite : xx[0]);
   t.speed = xx[3];
   // The library falls back to its analytic ephemeris on its own and says so
-  // only in the flags it returns.
-  t.analytic = (flags & SEFLG_SWIEPH) == 0;
+  // in the flags it returns, or, where only the Moon's file is missing (it
+  // places the Earth too), only in its warning.
+  t.analytic = (flags & SEFLG_SWIEPH) == 0 || std::strstr(error, "Moshier") != nullptr;
   return t;
 }
 

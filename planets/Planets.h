@@ -88,9 +88,10 @@ struct Positions {
   Placement ascendant;      // the engine's ascendant, its text as the engine wrote it
   std::array<GrahaPosition, kGrahaCount> grahas;  // in kGrahas order
   Node node = Node::Mean;
-  // The library's data files were missing, so its built-in analytic
-  // (Moshier) ephemeris gave the planets: good to about an arc second
-  // within a few thousand years of now, but not the files' precision.
+  // The library's data files were missing, damaged or refused, so its
+  // built-in analytic (Moshier) ephemeris gave the planets: good to about an
+  // arc second within a few thousand years of now, but not the files'
+  // precision.
   bool analytic = false;
   double julianDayUT = 0;   // the birth's instant
 
@@ -115,10 +116,12 @@ struct Tropical {
 };
 Tropical TropicalOf(Graha graha, double julianDayUT, Node node = Node::Mean);
 
-// The folder the library reads its data files from in this thread (the
-// library keeps its state per thread): the Debian package's folder until
-// set. An empty folder or one without the files gives the analytic
-// ephemeris. The library's own SE_EPHE_PATH, when set, still comes first.
+// The folders the library reads its data files from in this thread (the
+// library keeps its state per thread), written as SE_EPHE_PATH writes them:
+// until set, that variable as the program found it, else the Debian
+// package's folder. Only files that pass the checks of
+// planets/EphemerisFolder.h reach the library; a folder without them gives
+// the analytic ephemeris.
 void UseEphemerisFolder(const std::string& folder);
 std::string DefaultEphemerisFolder();
 

@@ -76,8 +76,15 @@ std::vector<qint64> InstantsShowing(const QTimeZone& zone, qint64 wall, std::vec
   return instants;
 }
 
+// The change that brought the period in force at `utc`: Qt's previous
+// transition is the one strictly before, which at the first second of a
+// period would be the change before last.
+QTimeZone::OffsetData ChangeInForce(const QTimeZone& zone, qint64 utc) {
+  return zone.previousTransition(Utc(utc + 1));
+}
+
 bool BeforeFirstTransition(const QTimeZone& zone, qint64 utc) {
-  return zone.hasTransitions() && !zone.previousTransition(Utc(utc)).atUtc.isValid();
+  return zone.hasTransitions() && !ChangeInForce(zone, utc).atUtc.isValid();
 }
 
 // Whether daylight saving is in force. Some zones' data (Europe/Dublin) keep
@@ -85,7 +92,7 @@ bool BeforeFirstTransition(const QTimeZone& zone, qint64 utc) {
 // summer counts as daylight saving, as the clocks' users know it.
 bool DaylightSavingInForce(const QTimeZone& zone, qint64 utc, const Period& p) {
   if (p.daylight != 0) return p.daylight > 0;
-  const auto previous = zone.previousTransition(Utc(utc));
+  const auto previous = ChangeInForce(zone, utc);
   const auto next = zone.nextTransition(Utc(utc));
   const auto negativeNeighbour = [&](const Period& n) { return n.daylight < 0 && n.standard == p.standard; };
   return (previous.atUtc.isValid() && negativeNeighbour(At(zone, previous.atUtc.toSecsSinceEpoch() - 1))) ||
@@ -96,7 +103,7 @@ bool DaylightSavingInForce(const QTimeZone& zone, qint64 utc, const Period& p) {
 bool LongSpellOfDaylightSaving(const QTimeZone& zone, qint64 utc) {
   qint64 start = utc, end = utc;
   for (int i = 0; i < kMaxTransitionsWalked; ++i) {
-    const auto t = zone.previousTransition(Utc(start));
+    const auto t = i == 0 ? ChangeInForce(zone, start) : zone.previousTransition(Utc(start));
     if (!t.atUtc.isValid()) break;
     start = t.atUtc.toSecsSinceEpoch();
     if (At(zone, start - 1).daylight <= 0) break;

@@ -18,10 +18,12 @@ namespace report {
 // (i18n::Tr("Report", ...)).
 inline constexpr char kPlanetsHeading[] = TAROVEL_TR("Report", "Planets: ");
 
-// Under the planets when the library's data files were missing.
+// Under the planets when the library's data files were missing, damaged or
+// no files at all.
 inline constexpr char kAnalyticNote[] =
-    TAROVEL_TR("Report", "The Swiss Ephemeris data files were not found, so the planets come from its built-in analytic "
-                         "ephemeris: good to about a second of arc, but not the precision of the files.");
+    TAROVEL_TR("Report", "The Swiss Ephemeris data files were not found or could not be read, so the planets come from "
+                         "its built-in analytic ephemeris: good to about a second of arc, but not the precision of the "
+                         "files.");
 
 inline constexpr char kPlanetsUnavailable[] = TAROVEL_TR("Report", "The planets could not be computed for this birth.");
 

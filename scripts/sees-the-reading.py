@@ -14,7 +14,7 @@ import pyatspi
 name, ascendant = sys.argv[1], sys.argv[2]
 sun = sys.argv[3] if len(sys.argv) > 3 else None
 moon_tab, chart_tab = sys.argv[4:6] if len(sys.argv) > 5 else ("Moon and Periods", "Chart")
-FALLBACK_NOTE = "The Swiss Ephemeris data files were not found"
+FALLBACK_NOTE = "The Swiss Ephemeris data files were not found or could not be read"
 
 
 def walk(node):

@@ -122,7 +122,6 @@ TEST(Planets, UsageErrors) {
 TEST(Planets, TheAnalyticEphemerisIsTold) {
   const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "no-ephemeris";
   std::filesystem::create_directories(empty);
-  ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
   planets::UseEphemerisFolder(empty.string());
   const Result text = RunCli(kExample1Args);
   const Result json = RunCli(With(kExample1Args, "--json", ""));
@@ -130,8 +129,8 @@ TEST(Planets, TheAnalyticEphemerisIsTold) {
                               kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
 
-  const std::string note = "The Swiss Ephemeris data files were not found, so the planets come from its built-in "
-                           "analytic ephemeris";
+  const std::string note = "The Swiss Ephemeris data files were not found or could not be read, so the planets come "
+                           "from its built-in analytic ephemeris";
   EXPECT_EQ(text.status, 0);
   EXPECT_NE(text.out.find("\nKetu: "), std::string::npos);
   EXPECT_NE(text.out.find("\n" + note), std::string::npos) << text.out;

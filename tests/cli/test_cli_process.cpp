@@ -10,10 +10,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "EphemerisFaults.h"
 
 namespace {
 
@@ -21,6 +26,8 @@ struct Outcome {
   int status = -1;  // exit status, or 128 + signal
   std::string err;
 };
+
+constexpr unsigned kTimeLimitSeconds = 60;  // a run that hangs ends with SIGALRM
 
 std::string ReadAll(int fd) {
   std::string text;
@@ -31,7 +38,7 @@ std::string ReadAll(int fd) {
 
 // Runs the tool with `args`; `stdoutSetup` arranges the child's standard
 // output (and anything else) before it starts. Standard input is `input`,
-// a file.
+// a file. The tool has kTimeLimitSeconds.
 Outcome RunTool(const std::vector<std::string>& args, const std::function<void()>& stdoutSetup,
             const char* input = "/dev/null") {
   int errPipe[2];
@@ -45,6 +52,7 @@ Outcome RunTool(const std::vector<std::string>& args, const std::function<void()
     dup2(in, STDIN_FILENO);
     close(in);
     stdoutSetup();
+    alarm(kTimeLimitSeconds);  // kept across exec
     std::vector<char*> argv{const_cast<char*>(TAROVEL_CLI)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -150,6 +158,65 @@ TEST(Input, EndlessBytesAreNoHeader) {
   }
   const Outcome piped = RunTool({"--batch", "-"}, [] { StdoutTo("/dev/null"); }, "/dev/zero");
   EXPECT_EQ(piped.status, 2);
+}
+
+// The data files are input too: whatever SE_EPHE_PATH names, the tool ends
+// (a FIFO there once held it in open() for ever) with the whole birth, the
+// planets from the analytic ephemeris and its note where the files are not
+// good (a damaged file once refused the birth).
+TEST(Input, EphemerisFilesFromTheVariable) {
+  using support::EphemerisFault;
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    EphemerisFault fault;
+    const char* name;
+    std::string variable;  // "%" for the folder
+    bool json, analytic;
+  };
+  const std::string installed = TAROVEL_EPHEMERIS_FOLDER;
+  const Case cases[] = {
+      {"a FIFO", EphemerisFault::Fifo, "sepl_18.se1", "%", false, true},
+      {"a link to a FIFO", EphemerisFault::LinkToFifo, "semo_18.se1", "%", true, true},
+      {"truncated", EphemerisFault::Truncated, "sepl_18.se1", "%", false, true},
+      {"made-up bytes", EphemerisFault::Garbage, "semo_18.se1", "%", true, true},
+      {"a FIFO in the first folder that has the file", EphemerisFault::Fifo, "sepl_18.se1",
+       "ephe;;/nowhere:%:" + installed, false, true},
+      {"empty: the installed files", EphemerisFault::Missing, "", "", true, false},
+  };
+  const std::string note = "The Swiss Ephemeris data files were not found or could not be read, so the planets come "
+                           "from its built-in analytic ephemeris";
+  const fs::path folder = fs::temp_directory_path() / ("tarovel-spoiled-ephemeris-" + std::to_string(getpid()));
+  char out[] = "/tmp/tarovel-out-XXXXXX";
+  close(mkstemp(out));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::SpoilEphemeris(folder, installed, c.fault, c.name);
+    std::string variable = c.variable;
+    if (const auto at = variable.find('%'); at != std::string::npos) variable.replace(at, 1, folder.string());
+    std::vector<std::string> args = {"--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30",
+                                     "--lon", "77:13E", "--lat", "28:37N", "--today", "2026-12-12"};
+    if (c.json) args.push_back("--json");
+    const Outcome o = RunTool(args, [&] {
+      setenv("SE_EPHE_PATH", variable.c_str(), 1);
+      StdoutTo(out);
+    });
+    std::ifstream in(out);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(o.status, 0) << o.err;
+    for (const char* line : c.json ? std::vector<const char*>{"\"AscendantText\":", "\"MoonNakshatra\":", "\"Name\":\"Ketu\""}
+                                   : std::vector<const char*>{"\nAscendant: ", "\nMoon nakshatra: ", "\nKetu: "})
+      EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    const std::string& noted = c.json ? o.err : text;
+    EXPECT_EQ(noted.find(note) != std::string::npos, c.analytic) << noted;
+    if (c.json) {
+      EXPECT_NE(text.find(c.analytic ? "\"AnalyticEphemeris\":true" : "\"AnalyticEphemeris\":false"),
+                std::string::npos);
+    }
+  }
+  std::remove(out);
+  fs::remove_all(folder);
+  fs::remove(folder.string() + "-fifo");
 }
 
 }  // namespace

@@ -42,11 +42,14 @@
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
+#include "EphemerisFaults.h"
 #include "GuiSupport.h"
 #include "Golden.h"
 #include "../birth/ExampleOne.h"
 
 using signs::SignRecord;
+
+Q_DECLARE_METATYPE(support::EphemerisFault)
 
 namespace {
 
@@ -191,6 +194,7 @@ class TestFrmResult : public QObject {
   void chartTabOfExampleOne();
   void hiddenPagesDoNotGrowTheWindow();
   void nodeChoiceIsRemembered();
+  void analyticEphemerisIsNoted_data();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
   void newControlsAreNamed();
@@ -1175,13 +1179,27 @@ void TestFrmResult::nodeChoiceIsRemembered() {
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("Mean"));
 }
 
+// Without good data files the planets come from the analytic ephemeris,
+// and the birth keeps its ascendant and Moon: a FIFO once held the window
+// for ever, a damaged file once cost it the planets.
+void TestFrmResult::analyticEphemerisIsNoted_data() {
+  QTest::addColumn<support::EphemerisFault>("fault");
+  QTest::newRow("no data files") << support::EphemerisFault::Missing;
+  QTest::newRow("a FIFO") << support::EphemerisFault::Fifo;
+  QTest::newRow("truncated") << support::EphemerisFault::Truncated;
+  QTest::newRow("made-up bytes") << support::EphemerisFault::Garbage;
+}
+
 void TestFrmResult::analyticEphemerisIsNoted() {
+  QFETCH(support::EphemerisFault, fault);
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  QTemporaryDir empty;  // no data files in it
-  ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
-  planets::UseEphemerisFolder(empty.path().toStdString());
+  QTemporaryDir folder;
+  support::SpoilEphemeris(folder.filePath(QStringLiteral("ephe")).toStdString(), planets::DefaultEphemerisFolder(),
+                          fault, "sepl_18.se1");
+  planets::UseEphemerisFolder(folder.filePath(QStringLiteral("ephe")).toStdString());
   frmResult* window = Open();
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
+  QCOMPARE(LabelText(window, "lblMoonLongitude"), QString::fromUtf8("16\u00B0 42' 10\" Lib"));
   window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kChartTab);
   CHILD(note, QLabel, window, "lblAnalyticEphemeris");
   QTRY_VERIFY(note->isVisible());
@@ -1189,6 +1207,8 @@ void TestFrmResult::analyticEphemerisIsNoted() {
   CHILD(table, QTableWidget, window, "tblPlanets");
   QVERIFY(table->isVisible());
   QCOMPARE(table->rowCount(), 10);
+  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra | "));
+  QVERIFY(table->item(7, 1)->text().endsWith(QStringLiteral(" Ari")));  // Saturn, within seconds of the files'
 }
 
 void TestFrmResult::chartLayoutIsRemembered() {

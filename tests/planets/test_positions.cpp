@@ -1,14 +1,14 @@
 // The grahas from the Swiss Ephemeris against published moments: the Sun at
 // the equinox and solstices, the Moon of Meeus' worked example, conjunctions
 // and an opposition; then a birth's chart in the engine's zodiac, and the
-// same birth with the data files hidden.
+// same birth with the data files missing or spoiled.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "Births.h"
+#include "EphemerisFaults.h"
 #include "engine/Ephemeris.h"
 #include "planets/Planets.h"
 
@@ -138,27 +138,51 @@ TEST(Positions, ABirthInTheEnginesZodiac) {
   EXPECT_NEAR(Apart(chosen[Graha::Rahu].place.longitude, rahu.place.longitude), 0, 2.0);  // within 2°
 }
 
-// Without the data files the library falls back to its analytic ephemeris:
-// the result says so and stays within a few seconds.
-TEST(Positions, WithoutTheDataFilesTheAnalyticEphemerisIsFlagged) {
-  ::unsetenv("SE_EPHE_PATH");  // the library's own override would find the files
+// Without good data files the planets come from the library's analytic
+// ephemeris, within a few seconds of the files', and say so: none there,
+// damaged, or no file at all (a FIFO, on which the library's open would wait
+// for ever). A table of delta T spoiled leaves the planets to the files.
+TEST(Positions, WithoutGoodDataFilesTheAnalyticEphemerisIsFlagged) {
+  using support::EphemerisFault;
+  struct Case {
+    const char* what;
+    EphemerisFault fault;
+    const char* name;
+    bool analytic;
+  };
+  const Case cases[] = {
+      {"no files", EphemerisFault::Missing, "", true},
+      {"a FIFO", EphemerisFault::Fifo, "sepl_18.se1", true},
+      {"a link to a FIFO", EphemerisFault::LinkToFifo, "semo_18.se1", true},
+      {"a folder", EphemerisFault::Folder, "sepl_18.se1", true},
+      {"an empty file", EphemerisFault::Empty, "semo_18.se1", true},
+      {"the planets' truncated", EphemerisFault::Truncated, "sepl_18.se1", true},
+      {"the Moon's truncated", EphemerisFault::Truncated, "semo_18.se1", true},
+      {"made-up bytes", EphemerisFault::Garbage, "sepl_18.se1", true},
+      {"a FIFO for delta T", EphemerisFault::Fifo, "sedeltat.txt", false},
+  };
   const engine::EngineState s = Computed(support::kExample1);
-  const Positions files = Compute(s);
-  ASSERT_TRUE(files.ok) << files.error;
-  ASSERT_FALSE(files.analytic) << "the data files are not installed in " << DefaultEphemerisFolder();
+  const Positions files[] = {Compute(s, Node::Mean), Compute(s, Node::True)};
+  ASSERT_TRUE(files[0].ok) << files[0].error;
+  ASSERT_FALSE(files[0].analytic) << "the data files are not installed in " << DefaultEphemerisFolder();
 
-  const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "no-ephemeris-files";
-  std::filesystem::create_directories(empty);
-  UseEphemerisFolder(empty.string());
-  const Positions analytic = Compute(s);
-  UseEphemerisFolder(DefaultEphemerisFolder());
-
-  ASSERT_TRUE(analytic.ok) << analytic.error;
-  EXPECT_TRUE(analytic.analytic);
-  for (const Graha g : kGrahas) {
-    SCOPED_TRACE(std::string(Name(g)));
-    EXPECT_NEAR(Apart(analytic[g].place.longitude, files[g].place.longitude), 0, 3 * kArcSecond);
-    EXPECT_NEAR(analytic[g].speed, files[g].speed, 1e-3);
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "spoiled-ephemeris";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::SpoilEphemeris(folder, DefaultEphemerisFolder(), c.fault, c.name);
+    UseEphemerisFolder(folder.string());
+    for (const Positions& expected : files) {
+      const Positions p = Compute(s, expected.node);
+      ASSERT_TRUE(p.ok) << p.error;
+      EXPECT_EQ(p.analytic, c.analytic);
+      const double within = (expected.node == Node::True ? 10 : 3) * kArcSecond;  // that node follows the Moon
+      for (const Graha g : kGrahas) {
+        SCOPED_TRACE(std::string(Name(g)));
+        EXPECT_NEAR(Apart(p[g].place.longitude, expected[g].place.longitude), 0, within);
+        EXPECT_NEAR(p[g].speed, expected[g].speed, 1e-3);
+      }
+    }
+    UseEphemerisFolder(DefaultEphemerisFolder());
   }
   EXPECT_FALSE(Compute(s).analytic);  // the files again
 }

@@ -244,6 +244,23 @@ void TestAtlas::zoneAtPlace_data() {
          "taken as the first, -4:00 daylight saving time (EDT), not -5:00 standard time (EST)";
   QTest::newRow("an hour after the repeat") << QByteArray("America/New_York") << newYork << at(2021, 11, 7, 2, 30) << ""
       << "5" << "0" << false << K << U << "Zone from atlas: America/New_York, -5:00 standard time (EST) on 7 Nov 2021";
+  // the first minute after a change: the zone data's previous transition is that very instant
+  const auto D = ZoneKind::DaylightSaving;
+  QTest::newRow("first minute of summer time, New York") << QByteArray("America/New_York") << newYork << at(2021, 3, 14, 3, 0) << ""
+      << "5" << "0" << true << D << U << "Zone from atlas: America/New_York, -4:00 daylight saving time (EDT) on 14 Mar 2021";
+  QTest::newRow("first minute of summer time, Berlin") << QByteArray("Europe/Berlin") << 13.4105 << at(2021, 3, 28, 3, 0) << ""
+      << "-1" << "0" << true << D << U << "Zone from atlas: Europe/Berlin, +2:00 daylight saving time (CEST) on 28 Mar 2021";
+  QTest::newRow("first minute of summer time, Dublin") << QByteArray("Europe/Dublin") << -6.2489 << at(2021, 3, 28, 2, 0) << ""
+      << "0" << "0" << true << D << U << "Zone from atlas: Europe/Dublin, +1:00 daylight saving time (IST) on 28 Mar 2021";
+  QTest::newRow("first minute of summer time, Sydney") << QByteArray("Australia/Sydney") << 151.2073 << at(2021, 10, 3, 3, 0) << ""
+      << "-10" << "0" << true << D << U << "Zone from atlas: Australia/Sydney, +11:00 daylight saving time (AEDT) on 3 Oct 2021";
+  QTest::newRow("first minute of standard time, Berlin") << QByteArray("Europe/Berlin") << 13.4105 << at(2021, 10, 31, 3, 0) << ""
+      << "-1" << "0" << false << K << U << "Zone from atlas: Europe/Berlin, +1:00 standard time (CET) on 31 Oct 2021";
+  // summer time made the standard time without moving the clocks: no minute is repeated
+  QTest::newRow("first minute of a standard time at the summer offset") << QByteArray("Europe/Istanbul") << 28.9497 << at(2016, 9, 7, 0, 0) << "+03"
+      << "-3" << "0" << false << K << U << "Zone from atlas: Europe/Istanbul, +3:00 standard time on 7 Sep 2016";
+  QTest::newRow("first minute of war time, Kolkata 1942") << QByteArray("Asia/Kolkata") << kolkata << at(1942, 9, 1, 1, 0) << "+0630"
+      << "-5" << "-30" << true << ZoneKind::WarTime << U << "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Sep 1942";
   QTest::newRow("Kathmandu 1910, the city's own mean time") << QByteArray("Asia/Kathmandu") << kathmandu << at(1910, 1, 1, 12, 0) << "LMT"
       << "-5" << "-41" << false << ZoneKind::LocalMeanTime << U << QStringLiteral(u"Zone from atlas: Asia/Kathmandu, +5:41 local mean time at 85°19′E on 1 Jan 1910");
   // the zone's mean time is Kathmandu's (+5:41:16); a town further west keeps its own

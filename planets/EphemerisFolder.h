@@ -1,0 +1,82 @@
+// Where the Swiss Ephemeris reads its data files from. The library opens a
+// file by name in each folder of its path in turn and blocks for good on a
+// FIFO (or a device) found there, so it never sees the folders it is given:
+// it reads a private folder of this process that holds a link to each file it
+// would open, checked first (a regular file, readable, of a sane size) and
+// held open since, so that a file swapped after the check cannot reach it.
+// Plain C++ over POSIX calls (Linux: the links name /proc/self/fd).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace planets {
+
+// The files the library opens for the Sun, the planets, the Moon and the
+// nodes from 1800 to 2400 (every birth the program takes): the planets', the
+// Moon's and its two optional tables of delta T. Any other it asks for is not
+// there, and it uses its analytic ephemeris instead.
+inline constexpr const char* kEphemerisFileNames[] = {"sepl_18.se1", "semo_18.se1", "swe_deltat.txt",
+                                                       "sedeltat.txt"};
+inline constexpr std::size_t kMaxEphemerisFolders = 16;
+inline constexpr long long kMaxEphemerisFileBytes = 16LL << 20;  // the largest of them is under 2 MiB
+
+// The folders of a search path as SE_EPHE_PATH writes them, in order: split
+// at ':' and ';' (the library's separators), empty entries left out, and
+// relative ones too (they would name whatever folder the program was started
+// in), as are entries longer than a path may be; the first
+// kMaxEphemerisFolders kept.
+std::vector<std::string> EphemerisFolders(std::string_view path);
+
+// SE_EPHE_PATH as the program found it (nothing when it was not set). The
+// library would read the variable itself, ahead of the folder it is given,
+// so it is taken out of the environment the first time it is seen; the
+// programs call this at start-up, before any thread, and the planets call it
+// again before each folder they set (a value set since is taken then).
+std::optional<std::string> TakeEphemerisPathFromEnvironment();
+
+// What became of a name of kEphemerisFileNames.
+enum class FileVerdict {
+  Absent,   // in none of the folders
+  Linked,   // the first folder that has it has a good file
+  Refused,  // the first folder that has it has something else: left out
+};
+
+// A private folder (mode 0700, under /tmp) for one thread's library: for each
+// name, the file the library would open, the first of the folders that has
+// it, when it is a regular file (a symbolic link is followed to one), opens
+// for reading without waiting and holds 1 byte to kMaxEphemerisFileBytes.
+// Checked through the open descriptor, which is kept: the folder's link
+// names it (/proc/self/fd/N), so the library reads what was checked.
+// Removed, with the descriptors closed, when destroyed (by the process that
+// made it, not a forked child; a process killed leaves it behind, empty but
+// for its dangling links, to the system's cleaning of /tmp).
+class PrivateEphemerisFolder {
+ public:
+  explicit PrivateEphemerisFolder(const std::vector<std::string>& folders);
+  ~PrivateEphemerisFolder();
+  PrivateEphemerisFolder(const PrivateEphemerisFolder&) = delete;
+  PrivateEphemerisFolder& operator=(const PrivateEphemerisFolder&) = delete;
+
+  // For the library: the private folder, or, where it could not be made, a
+  // path under which nothing can be found ("/dev/null"), never empty (the
+  // library would then look in the current folder).
+  const std::string& Path() const { return path_; }
+  FileVerdict Verdict(std::string_view name) const;
+
+ private:
+  struct Entry {
+    std::string name;
+    FileVerdict verdict = FileVerdict::Absent;
+    int fd = -1;
+  };
+  std::string path_;
+  bool made_ = false;
+  int owner_ = 0;  // the process that made it
+  std::vector<Entry> entries_;
+};
+
+}  // namespace planets
