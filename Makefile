@@ -72,4 +72,4 @@ package: deps
 	@ls build-package/*.deb
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz build-package
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-package build-make
