@@ -33,7 +33,7 @@ translations:
 # `scripts/bench.sh --smoke build`.)
 bench: deps
 	@$(call configure,build-bench,Release,-DTAROVEL_BENCH=ON) >/dev/null
-	@cmake --build build-bench -j $(JOBS)
+	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	@./scripts/bench.sh build-bench
 
 # Everything, the desktop program and its window tests included (offscreen),
