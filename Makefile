@@ -29,10 +29,11 @@ test: build
 translations:
 	@./scripts/update-translations.sh
 
-# Benchmarks report figures; they assert nothing.
+# Benchmarks report figures; they assert nothing. (CI runs each for a moment:
+# `scripts/bench.sh --smoke build`.)
 bench: deps
 	@$(call configure,build-bench,Release,-DTAROVEL_BENCH=ON) >/dev/null
-	@cmake --build build-bench -j $(JOBS)
+	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	@./scripts/bench.sh build-bench
 
 # Everything, the desktop program and its window tests included (offscreen),
@@ -54,7 +55,8 @@ sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE slow
 
-# Longer libFuzzer runs of the saved-reading reader and the batch reader (FUZZ_SECONDS each, default 300).
+# Longer libFuzzer runs of the saved-reading reader and the batch reader (FUZZ_SECONDS each, default 300;
+# CI runs `scripts/fuzz.sh --smoke`, a few seconds each).
 fuzz: deps
 	@./scripts/fuzz.sh
 

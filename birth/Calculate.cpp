@@ -1,11 +1,12 @@
+// CalculateInPlace, alone in its file: the batch benchmark without the
+// engine links its own in its place (bench/StubCalculate.cpp), which a
+// static library allows only while nothing else here is needed.
 #include "birth/Calculate.h"
 
-#include <algorithm>
 #include <exception>
 #include <new>
 #include <stdexcept>
 
-#include "birth/Parsed.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 
@@ -29,27 +30,6 @@ void RunStep(Reading& reading, Step step, Body&& body) {
 }
 
 }  // namespace
-
-const char* StepName(Step step) {
-  switch (step) {
-    case Step::CopyBirthData: return "CopyBirthData";
-    case Step::CalcAscendant: return "CalcAscendant";
-    case Step::CalcMoon: return "CalcMoon";
-    case Step::AscendantSign: return "AscendantSign";
-    case Step::LoadLagnaInformation: return "LoadLagnaInformation";
-  }
-  return "";
-}
-
-bool Reading::Failed(Step step) const {
-  return std::any_of(faults.begin(), faults.end(), [step](const StepFault& f) { return f.step == step; });
-}
-
-Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous) {
-  Reading reading = std::move(previous);
-  CalculateInPlace(reading, texts, Parse(texts), today);
-  return reading;
-}
 
 void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
                       const engine::CivilDate& today, SignCopy signCopy) {

@@ -19,28 +19,57 @@
 
 namespace {
 
-// Places by the first letter of the query: one place, several, a partial
-// word, a zone this computer lacks, or nothing.
+// A small atlas of its own, searched as the real one is: a query names the
+// places whose label it spells out up to a comma or the end (case ignored),
+// else it only begins some labels (partial: never taken alone), else it
+// finds nothing. Its places give one match, one in a zone this computer
+// lacks, and several of one name. The labels are the atlas's own: nothing of
+// the query reaches them.
 class Places final : public cli::PlaceLookup {
  public:
   cli::PlaceLookupResult Look(const std::string& query, int, int, int, int, int, std::size_t maxCandidates) override {
+    struct Known {
+      std::string_view label;
+      std::uint32_t population;
+      bool zoneKnown;
+    };
+    static constexpr Known kAtlas[] = {
+        {"Alpha, State, Country", 3000, true},   {"Zed, Island", 200, false},
+        {"Beta, North, Country", 7000, true},    {"Beta, South, Country", 6000, true},
+        {"Beta, East, Country", 5000, true},     {"Beta, West, Country", 4000, true},
+        {"Beta, Upper, Country", 3000, true},    {"Beta, Lower, Country", 2000, true},
+        {"Beta, Middle, Country", 1000, true},   {"Poona Ghat, Country", 900, true},
+        {"Poole, County, Other Country", 800, true},
+    };
+    const auto lower = [](std::string_view text) {
+      std::string out(text);
+      for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return out;
+    };
+    const std::string folded = lower(query);
+    std::vector<const Known*> named, begun;
+    for (const Known& place : kAtlas) {
+      const std::string label = lower(place.label);
+      if (folded.empty() || label.compare(0, folded.size(), folded) != 0) continue;
+      const bool whole = label.size() == folded.size() || label[folded.size()] == ',';
+      (whole ? named : begun).push_back(&place);
+    }
     cli::PlaceLookupResult r;
-    const char kind = query.empty() ? 'x' : query.front();
-    if (kind == 'a' || kind == 'z') {
+    r.partial = named.empty() && !begun.empty();
+    const std::vector<const Known*>& found = named.empty() ? begun : named;
+    r.matches = found.size();
+    if (found.size() == 1 && !r.partial) {
       cli::PlaceFill& f = r.place.emplace();
-      f.label = query + ", State, Country";
+      f.label = found.front()->label;
       f.latDeg = "18", f.latMin = "31", f.lonDeg = "73", f.lonMin = "51";
       f.zoneHour = "5", f.zoneMinute = "30";
       f.zoneDirection = birth::ZoneDirection::Ahead;
-      f.zoneKnown = kind == 'a';
-      f.note = "Zone from atlas: Somewhere";
-      r.matches = 1;
-    } else if (kind == 'b' || kind == 'p') {
-      r.matches = 7;
-      r.partial = kind == 'p';
-      // the atlas's own labels, which never echo the query's bytes
-      for (std::size_t i = 0; i < 7 && i < maxCandidates; ++i) r.candidates.push_back({"Place " + std::to_string(i), 1000});
+      f.zoneKnown = found.front()->zoneKnown;
+      f.note = f.zoneKnown ? "Zone from atlas: Somewhere" : "this computer lacks the zone of Zed";
+      return r;
     }
+    for (std::size_t i = 0; i < found.size() && i < maxCandidates; ++i)
+      r.candidates.push_back({std::string(found[i]->label), found[i]->population});
     return r;
   }
 };
