@@ -90,32 +90,59 @@ using Numbers = std::array<int, kAngaCount>;  // 0 where a minute has no longitu
 
 constexpr std::array<int, kAngaCount> kSearchMinutes = {kTithiSearchMinutes, kYogaSearchMinutes,
                                                          kKaranaSearchMinutes};
+constexpr std::array<double, kAngaCount> kPartDegrees = {kDegreesPerTithi, kArcMinutesPerYoga / kArcMinutesPerDegree,
+                                                         kDegreesPerKarana};
 // Shorter than any anga lasts (a karana at least nine hours), so a coarse
 // step never passes over a whole one; the searches end on a step.
 constexpr int kCoarseStep = 2 * kMinutesPerHour;
 static_assert(kTithiSearchMinutes % kCoarseStep == 0 && kYogaSearchMinutes % kCoarseStep == 0 &&
               kKaranaSearchMinutes % kCoarseStep == 0);
 
-// The angas' numbers minute by minute, each minute evaluated once.
+// What a minute gives each anga: its number and the angle it is taken from
+// (the elongation, the sum, the elongation).
+struct Point {
+  Numbers numbers{};
+  std::array<double, kAngaCount> angles{};
+};
+
+// The points minute by minute, each minute evaluated once.
 class AngaMinutes {
  public:
   explicit AngaMinutes(const LongitudesAt& at) : at_(at) {}
 
-  const Numbers& At(int minute) {
-    for (const auto& [m, numbers] : seen_)
-      if (m == minute) return numbers;
-    Numbers numbers{};
+  Point At(int minute) {
+    for (const auto& [m, point] : seen_)
+      if (m == minute) return point;
+    Point p;
     if (const std::optional<Longitudes> l = at_(minute)) {
       const Angas a = AngasAt(l->moon, l->sun);
-      numbers = {a.tithi, a.yoga, a.karana};
+      p = {{a.tithi, a.yoga, a.karana}, {a.elongation, a.sum, a.elongation}};
     }
-    return seen_.emplace_back(minute, numbers).second;
+    seen_.emplace_back(minute, p);
+    return p;
   }
 
  private:
   const LongitudesAt& at_;
-  std::vector<std::pair<int, Numbers>> seen_;
+  std::vector<std::pair<int, Point>> seen_;
 };
+
+// The next minute to try between `in` (the birth's anga) and `out` (another)
+// for anga k, whose boundary between them lies at `boundary` degrees: where
+// the straight line between the two points meets it. The angles move almost
+// evenly, so the edge is found in two or three tries where halving takes
+// seven; halving where a point has no angle.
+int Cut(int in, const Point& inside, int out, const Point& outside, int k, double boundary) {
+  const int way = out > in ? 1 : -1;
+  int cut = in + (out - in) / 2;
+  if (inside.numbers[k] != 0 && outside.numbers[k] != 0) {
+    const double from = std::remainder(inside.angles[k] - boundary, 360.0);
+    const double to = std::remainder(outside.angles[k] - boundary, 360.0);
+    if (from != to) cut = in + way * static_cast<int>(std::floor(std::abs(out - in) * from / (from - to)));
+  }
+  // strictly between the two
+  return way > 0 ? std::clamp(cut, in + 1, out - 1) : std::clamp(cut, out + 1, in - 1);
+}
 
 // The minutes from `birth` toward `way` (-1 or 1) with the birth minute's
 // numbers: for each anga the last such minute, and whether it ended within
@@ -126,7 +153,7 @@ struct Reach {
 };
 
 Reach ReachOut(AngaMinutes& minutes, int birth, int way) {
-  const Numbers at = minutes.At(birth);
+  const Numbers at = minutes.At(birth).numbers;
   Reach r;
   Numbers in{}, out{};
   std::array<bool, kAngaCount> settled{};
@@ -138,7 +165,7 @@ Reach ReachOut(AngaMinutes& minutes, int birth, int way) {
   const auto following = [&settled] { return std::find(settled.begin(), settled.end(), false) != settled.end(); };
   for (int reach = kCoarseStep; following(); reach += kCoarseStep) {
     const int minute = birth + way * reach;
-    const Numbers& n = minutes.At(minute);
+    const Numbers n = minutes.At(minute).numbers;
     for (int k = 0; k < kAngaCount; ++k) {
       if (settled[k]) continue;
       if (n[k] != at[k]) {
@@ -150,13 +177,12 @@ Reach ReachOut(AngaMinutes& minutes, int birth, int way) {
       }
     }
   }
-  // Then halving each bracket to the minute.
+  // Then narrowing each bracket to the minute.
   for (int k = 0; k < kAngaCount; ++k) {
-    if (r.ended[k]) {
-      while (std::abs(out[k] - in[k]) > 1) {
-        const int middle = in[k] + (out[k] - in[k]) / 2;
-        (minutes.At(middle)[k] == at[k] ? in[k] : out[k]) = middle;
-      }
+    const double boundary = kPartDegrees[k] * (way > 0 ? at[k] : at[k] - 1);
+    while (r.ended[k] && std::abs(out[k] - in[k]) > 1) {
+      const int cut = Cut(in[k], minutes.At(in[k]), out[k], minutes.At(out[k]), k, boundary);
+      (minutes.At(cut).numbers[k] == at[k] ? in[k] : out[k]) = cut;
     }
     r.last[k] = in[k];
   }
@@ -265,7 +291,7 @@ ClockMinute ClockMinuteOf(const CivilDate& date, int minute) {
 
 Windows FindWindows(const LongitudesAt& at, const CivilDate& birthDate, int birthMinute) {
   AngaMinutes minutes(at);
-  const Numbers numbers = minutes.At(birthMinute);
+  const Numbers numbers = minutes.At(birthMinute).numbers;
   const Reach before = ReachOut(minutes, birthMinute, -1);
   const Reach after = ReachOut(minutes, birthMinute, 1);
   const auto window = [&](AngaIndex k) {

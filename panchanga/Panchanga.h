@@ -173,10 +173,14 @@ struct Windows {
 
 // The windows of the minute `birthMinute` (from 00:00 of `birthDate`),
 // stepping `at` over the minutes around it: coarse steps out to where each
-// anga changes, then halving to the minute. The elongation and the sum grow
-// all the time (the Moon always outruns the Sun), so an anga left does not
-// come back within the search; a minute without longitudes counts as another
-// anga. Each minute is evaluated once.
+// anga changes, then narrowing each step to the minute, each try where the
+// straight line between the step's ends meets the anga's boundary (halving
+// where a minute has no longitudes). The elongation and the sum grow all the
+// time (the Moon always outruns the Sun), so an anga left does not come back
+// within the search, and every minute is decided by `at` itself: the windows
+// are those of walking the minutes one by one. A minute without longitudes
+// counts as another anga. Each minute is evaluated once, some 20 to 40 in
+// all.
 Windows FindWindows(const LongitudesAt& at, const engine::CivilDate& birthDate, int birthMinute);
 
 // ---- The panchanga of a birth ----------------------------------------------------------
