@@ -138,7 +138,10 @@ int Cut(int in, const Point& inside, int out, const Point& outside, int k, doubl
   if (inside.numbers[k] != 0 && outside.numbers[k] != 0) {
     const double from = std::remainder(inside.angles[k] - boundary, 360.0);
     const double to = std::remainder(outside.angles[k] - boundary, 360.0);
-    if (from != to) cut = in + way * static_cast<int>(std::floor(std::abs(out - in) * from / (from - to)));
+    if (from != to) {
+      const double part = std::clamp(from / (from - to), 0.0, 1.0);  // of the way from `in` to `out`
+      cut = in + way * static_cast<int>(std::floor(std::abs(out - in) * part));
+    }
   }
   // strictly between the two
   return way > 0 ? std::clamp(cut, in + 1, out - 1) : std::clamp(cut, out + 1, in - 1);
