@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Ephemeris.h"
 #include "planets/EphemerisFolder.h"
@@ -57,6 +58,48 @@ void SetFolderOnce() {
 }
 
 bool Usable(int32 flags, const double (&xx)[6]) { return flags >= 0 && std::isfinite(xx[0]) && std::isfinite(xx[3]); }
+
+// The almanacs' horizon: the library's rising and setting without its bits
+// is the upper limb's, refracted; the atmosphere is the standard one at sea
+// level (1013.25 hPa, 15 °C), some 34' of refraction at the horizon.
+constexpr double kPressure = 1013.25;  // hPa
+constexpr double kTemperature = 15;    // °C
+constexpr double kSunSemidiameter = 0.2667;  // degrees, within half a minute of arc all year
+constexpr double kHoursPerDay = 24;
+
+// The next rise or set (`event`) after `start`: OK with the moment, -2 where
+// the Sun stays up or down through the search, ERR with `error` filled.
+// From the data files, else the analytic ephemeris, as TropicalOf.
+int32 NextCrossing(double start, int32 event, double (&geopos)[3], double& moment, std::string& error) {
+  char message[AS_MAXCH] = {};
+  int32 result = swe_rise_trans(start, SE_SUN, nullptr, SEFLG_SWIEPH, event, geopos, kPressure, kTemperature,
+                                &moment, message);
+  if (result == ERR) {
+    char again[AS_MAXCH] = {};
+    result = swe_rise_trans(start, SE_SUN, nullptr, SEFLG_MOSEPH, event, geopos, kPressure, kTemperature, &moment,
+                            again);
+  }
+  if (result == ERR || (result == OK && !std::isfinite(moment))) {
+    error = message[0] ? message : "the ephemeris gave no rising or setting";
+    return ERR;
+  }
+  return result;
+}
+
+// Whether the Sun's upper limb is seen above the horizon at a moment, for a
+// day on which it neither rose nor set.
+std::optional<bool> UpperLimbAbove(double moment, double (&geopos)[3], std::string& error) {
+  double xx[6] = {};
+  char message[AS_MAXCH] = {};
+  if (swe_calc_ut(moment, SE_SUN, SEFLG_SWIEPH, xx, message) < 0 &&
+      swe_calc_ut(moment, SE_SUN, SEFLG_MOSEPH, xx, message) < 0) {
+    error = message[0] ? message : "the ephemeris gave no position";
+    return std::nullopt;
+  }
+  double horizontal[3] = {};
+  swe_azalt(moment, SE_ECL2HOR, geopos, kPressure, kTemperature, xx, horizontal);
+  return horizontal[2] + kSunSemidiameter > 0;  // the apparent altitude of the centre
+}
 
 }  // namespace
 
@@ -127,6 +170,28 @@ Positions Compute(const engine::EngineState& state, Node node) {
   }
   p.ok = true;
   return p;
+}
+
+SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, double latitude, double longitudeEast) {
+  SetFolderOnce();
+  SunRiseSet r;
+  // Local midnight: the date's Julian day number is counted from noon.
+  const double start = engine::CalcJulianDay(date.month, date.day, date.year) - 0.5 - utcOffsetHours / kHoursPerDay;
+  const double end = start + 1;
+  double geopos[3] = {longitudeEast, latitude, 0};
+  for (const auto& [event, slot] : {std::pair{SE_CALC_RISE, &r.rise}, std::pair{SE_CALC_SET, &r.set}}) {
+    double moment = 0;
+    const int32 found = NextCrossing(start, event, geopos, moment, r.error);
+    if (found == ERR) return r;
+    if (found == OK && moment < end) *slot = moment;
+  }
+  if (!r.rise && !r.set) {
+    const std::optional<bool> above = UpperLimbAbove(start + 0.5, geopos, r.error);
+    if (!above) return r;
+    r.daylight = *above ? Daylight::PolarDay : Daylight::PolarNight;
+  }
+  r.ok = true;
+  return r;
 }
 
 }  // namespace planets

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Clock.h"
 #include "engine/EngineState.h"
 
 namespace planets {
@@ -115,6 +117,29 @@ struct Tropical {
   std::string error;
 };
 Tropical TropicalOf(Graha graha, double julianDayUT, Node node = Node::Mean);
+
+// ---- The Sun's rising and setting ------------------------------------------
+
+// Whether the Sun crossed the horizon on a date, and where it stayed if not.
+enum class Daylight { RisesOrSets, PolarDay, PolarNight };
+
+struct SunRiseSet {
+  bool ok = false;  // false: `error` says why (the library refused the date)
+  std::string error;
+  Daylight daylight = Daylight::RisesOrSets;
+  // Julian days in universal time, within the date. Where the Sun crosses,
+  // one of the two may still fall on the date before or after (near the
+  // polar circles a set can come after midnight); with neither the Sun
+  // stayed up (PolarDay) or down (PolarNight) the whole day.
+  std::optional<double> rise, set;
+};
+
+// The Sun's rising and setting on a civil date at a place, as almanacs print
+// them: the upper limb on the horizon, through the refraction of the standard
+// atmosphere at sea level. The date runs from its local midnight, universal
+// time plus `utcOffsetHours` (daylight saving included), for 24 hours.
+// Degrees, latitude North and longitude East positive.
+SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, double latitude, double longitudeEast);
 
 // The folders the library reads its data files from in this thread (the
 // library keeps its state per thread), written as SE_EPHE_PATH writes them:

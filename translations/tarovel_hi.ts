@@ -752,6 +752,53 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Karana</name>
+    <message>
+        <source>Kimstughna</source>
+        <translation>किंस्तुघ्न</translation>
+    </message>
+    <message>
+        <source>Bava</source>
+        <translation>बव</translation>
+    </message>
+    <message>
+        <source>Balava</source>
+        <translation>बालव</translation>
+    </message>
+    <message>
+        <source>Kaulava</source>
+        <translation>कौलव</translation>
+    </message>
+    <message>
+        <source>Taitila</source>
+        <translation>तैतिल</translation>
+    </message>
+    <message>
+        <source>Gara</source>
+        <translation>गर</translation>
+    </message>
+    <message>
+        <source>Vanija</source>
+        <translation>वणिज</translation>
+    </message>
+    <message>
+        <source>Vishti</source>
+        <translation>विष्टि</translation>
+    </message>
+    <message>
+        <source>Shakuni</source>
+        <translation>शकुनि</translation>
+    </message>
+    <message>
+        <source>Chatushpada</source>
+        <translation>चतुष्पद</translation>
+    </message>
+    <message>
+        <source>Naga</source>
+        <translation>नाग</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
@@ -1118,6 +1165,17 @@ Exit status:
     <message>
         <source>Input/output error</source>
         <translation>इनपुट/आउटपुट त्रुटि</translation>
+    </message>
+</context>
+<context>
+    <name>Paksha</name>
+    <message>
+        <source>Shukla</source>
+        <translation>शुक्ल</translation>
+    </message>
+    <message>
+        <source>Krishna</source>
+        <translation>कृष्ण</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2893,104 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Tithi</name>
+    <message>
+        <source>Pratipada</source>
+        <translation>प्रतिपदा</translation>
+    </message>
+    <message>
+        <source>Dwitiya</source>
+        <translation>द्वितीया</translation>
+    </message>
+    <message>
+        <source>Tritiya</source>
+        <translation>तृतीया</translation>
+    </message>
+    <message>
+        <source>Chaturthi</source>
+        <translation>चतुर्थी</translation>
+    </message>
+    <message>
+        <source>Panchami</source>
+        <translation>पंचमी</translation>
+    </message>
+    <message>
+        <source>Shashthi</source>
+        <translation>षष्ठी</translation>
+    </message>
+    <message>
+        <source>Saptami</source>
+        <translation>सप्तमी</translation>
+    </message>
+    <message>
+        <source>Ashtami</source>
+        <translation>अष्टमी</translation>
+    </message>
+    <message>
+        <source>Navami</source>
+        <translation>नवमी</translation>
+    </message>
+    <message>
+        <source>Dashami</source>
+        <translation>दशमी</translation>
+    </message>
+    <message>
+        <source>Ekadashi</source>
+        <translation>एकादशी</translation>
+    </message>
+    <message>
+        <source>Dwadashi</source>
+        <translation>द्वादशी</translation>
+    </message>
+    <message>
+        <source>Trayodashi</source>
+        <translation>त्रयोदशी</translation>
+    </message>
+    <message>
+        <source>Chaturdashi</source>
+        <translation>चतुर्दशी</translation>
+    </message>
+    <message>
+        <source>Purnima</source>
+        <translation>पूर्णिमा</translation>
+    </message>
+    <message>
+        <source>Amavasya</source>
+        <translation>अमावस्या</translation>
+    </message>
+</context>
+<context>
+    <name>Vara</name>
+    <message>
+        <source>Ravivara</source>
+        <translation>रविवार</translation>
+    </message>
+    <message>
+        <source>Somavara</source>
+        <translation>सोमवार</translation>
+    </message>
+    <message>
+        <source>Mangalavara</source>
+        <translation>मंगलवार</translation>
+    </message>
+    <message>
+        <source>Budhavara</source>
+        <translation>बुधवार</translation>
+    </message>
+    <message>
+        <source>Guruvara</source>
+        <translation>गुरुवार</translation>
+    </message>
+    <message>
+        <source>Shukravara</source>
+        <translation>शुक्रवार</translation>
+    </message>
+    <message>
+        <source>Shanivara</source>
+        <translation>शनिवार</translation>
+    </message>
+</context>
+<context>
     <name>Varga</name>
     <message>
         <source>Rasi</source>
@@ -2929,10 +3085,152 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Weekday</name>
+    <message>
+        <source>Sunday</source>
+        <translation>रविवार</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>सोमवार</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>मंगलवार</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>बुधवार</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>गुरुवार</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>शुक्रवार</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>शनिवार</translation>
+    </message>
+</context>
+<context>
     <name>WindowLook</name>
     <message>
         <source>Product picture</source>
         <translation>उत्पाद का चित्र</translation>
+    </message>
+</context>
+<context>
+    <name>Yoga</name>
+    <message>
+        <source>Vishkambha</source>
+        <translation>विष्कम्भ</translation>
+    </message>
+    <message>
+        <source>Priti</source>
+        <translation>प्रीति</translation>
+    </message>
+    <message>
+        <source>Ayushman</source>
+        <translation>आयुष्मान</translation>
+    </message>
+    <message>
+        <source>Saubhagya</source>
+        <translation>सौभाग्य</translation>
+    </message>
+    <message>
+        <source>Shobhana</source>
+        <translation>शोभन</translation>
+    </message>
+    <message>
+        <source>Atiganda</source>
+        <translation>अतिगण्ड</translation>
+    </message>
+    <message>
+        <source>Sukarma</source>
+        <translation>सुकर्मा</translation>
+    </message>
+    <message>
+        <source>Dhriti</source>
+        <translation>धृति</translation>
+    </message>
+    <message>
+        <source>Shula</source>
+        <translation>शूल</translation>
+    </message>
+    <message>
+        <source>Ganda</source>
+        <translation>गण्ड</translation>
+    </message>
+    <message>
+        <source>Vriddhi</source>
+        <translation>वृद्धि</translation>
+    </message>
+    <message>
+        <source>Dhruva</source>
+        <translation>ध्रुव</translation>
+    </message>
+    <message>
+        <source>Vyaghata</source>
+        <translation>व्याघात</translation>
+    </message>
+    <message>
+        <source>Harshana</source>
+        <translation>हर्षण</translation>
+    </message>
+    <message>
+        <source>Vajra</source>
+        <translation>वज्र</translation>
+    </message>
+    <message>
+        <source>Siddhi</source>
+        <translation>सिद्धि</translation>
+    </message>
+    <message>
+        <source>Vyatipata</source>
+        <translation>व्यतीपात</translation>
+    </message>
+    <message>
+        <source>Variyan</source>
+        <translation>वरीयान</translation>
+    </message>
+    <message>
+        <source>Parigha</source>
+        <translation>परिघ</translation>
+    </message>
+    <message>
+        <source>Shiva</source>
+        <translation>शिव</translation>
+    </message>
+    <message>
+        <source>Siddha</source>
+        <translation>सिद्ध</translation>
+    </message>
+    <message>
+        <source>Sadhya</source>
+        <translation>साध्य</translation>
+    </message>
+    <message>
+        <source>Shubha</source>
+        <translation>शुभ</translation>
+    </message>
+    <message>
+        <source>Shukla</source>
+        <translation>शुक्ल</translation>
+    </message>
+    <message>
+        <source>Brahma</source>
+        <translation>ब्रह्म</translation>
+    </message>
+    <message>
+        <source>Indra</source>
+        <translation>इन्द्र</translation>
+    </message>
+    <message>
+        <source>Vaidhriti</source>
+        <translation>वैधृति</translation>
     </message>
 </context>
 <context>
