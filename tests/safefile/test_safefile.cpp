@@ -285,12 +285,11 @@ TEST_F(AnotherUserTest, TheirFileSwappedInDuringASaveInPlaceIsNeverWritten) {
     const safefile::Outcome outcome = Save(path);
     if (!planter.Planted()) ADD_FAILURE() << "the watcher put no file there";
     // Swapped before the save opened the file, or after: either way their
-    // file is as they left it, and only the first is refused.
+    // file is as they left it, and only the first is refused. A save that
+    // came in the gap between their taking the old file away and putting
+    // theirs there fails as for any file that went away.
     raced = outcome.error == safefile::Error::AnotherUsersFile;
-    if (!raced) {
-      EXPECT_TRUE(outcome) << outcome.error.message();
-      EXPECT_EQ(outcome.method, Method::InPlace);
-    }
+    if (outcome) EXPECT_EQ(outcome.method, Method::InPlace);
     Untouched(path);
   }
   EXPECT_TRUE(raced) << "the watcher never swapped its file in in time";
