@@ -463,6 +463,14 @@ QLineEdit* frmMain::Box(Field field) const {
   return nullptr;
 }
 
+birth::BirthTexts frmMain::BirthToCalculate() const { return requested_ ? *requested_ : ReadBirthTexts(); }
+
+void frmMain::RequestCalculate(const birth::BirthTexts& shown) {
+  requested_ = shown;
+  emit calculateRequested();
+  requested_.reset();
+}
+
 bool frmMain::ValidateBirthData() {
   const birth::Verdict verdict = birth::ValidateBirthData(ReadBirthTexts());
   if (!verdict.ok) ShowVerdict(verdict);
@@ -505,8 +513,13 @@ void frmMain::BringToFront(Promotion promotion) { promotions_->BringToFront(prom
 frmMain::Promotion frmMain::FrontPromotion() const { return promotions_->Front(); }
 
 void frmMain::ShowTimeZonePicker() {
-  frmTimeZone picker(zoneHourEdit_, zoneMinuteEdit_, this);
-  picker.exec();
+  frmTimeZone picker(this);
+  if (const std::optional<birth::Zone> zone = picker.Pick()) ShowZone(*zone);
+}
+
+void frmMain::ShowZone(const birth::Zone& zone) {
+  zoneHourEdit_->setText(QString::fromStdString(birth::ZoneHourText(zone)));
+  zoneMinuteEdit_->setText(QString::fromStdString(birth::ZoneMinuteText(zone)));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
