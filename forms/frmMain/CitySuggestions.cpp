@@ -150,9 +150,9 @@ void CitySuggestions::Choose(const platform::Place& place) {
 }
 
 void CitySuggestions::UpdateZone() {
-  const QDate date(boxes_.year->currentText().toInt(), boxes_.month->currentIndex() + 1,
-                   boxes_.day->currentText().toInt());
-  const QTime time(boxes_.hour->currentText().toInt(), boxes_.minute->currentText().toInt());
+  const QDate date(boxes_.year->currentData().toInt(), boxes_.month->currentIndex() + 1,
+                   boxes_.day->currentData().toInt());
+  const QTime time(boxes_.hour->currentData().toInt(), boxes_.minute->currentData().toInt());
   if (!place_ || !date.isValid() || !time.isValid()) return;  // 31 February: wait for a real date
   const platform::ZoneAtPlace zone =
       platform::FindZoneAtPlace(place_->timeZone.toUtf8(), place_->longitude, date, time);

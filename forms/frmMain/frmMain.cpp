@@ -82,7 +82,8 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent, const char
 }
 
 void AddNumbers(QComboBox* list, int from, int to) {
-  for (int i = from; i <= to; ++i) list->addItem(QString::number(i));
+  // each entry carries its number, so nothing reads it back from the text
+  for (int i = from; i <= to; ++i) list->addItem(QString::number(i), i);
   // Size the list by its widest number instead of measuring every entry:
   // the year list alone has 150, and measuring them slowed start-up.
   list->setMinimumContentsLength(static_cast<int>(QString::number(to).size()));
