@@ -5,13 +5,13 @@
 
 namespace birth {
 
-void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
-                      const engine::CivilDate&, SignCopy) {
+void CalculateInPlace(Reading& reading, const BirthInput& input, const engine::CivilDate&, SignCopy) {
   reading.faults.clear();
-  reading.verdict = Check(texts, numbers);
+  reading.verdict = Check(input);
   if (!reading.verdict.ok) return;
+  reading.input = input;
   engine::EngineState& s = reading.engine;
-  Copy(texts, numbers, s);
+  CopyToEngine(input, s);
   s.AscendantText = "13\u00B0 12' 18\" Pis";
   s.MoonLongitudeText = "16\u00B0 42' 10\" Lib";
   s.MoonNakshatra = "Swati";

@@ -97,23 +97,20 @@ BENCHMARK(BM_BatchJson)->Unit(benchmark::kMillisecond);
 
 #ifndef TAROVEL_ENGINE_STUBBED
 // The births as the batch hands them to CalculateInPlace.
-const std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>>& CalculatorInput() {
-  static const std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>> births = [] {
-    std::vector<std::pair<birth::BirthTexts, birth::ParsedBirth>> all;
+const std::vector<birth::BirthInput>& CalculatorInput() {
+  static const std::vector<birth::BirthInput> births = [] {
+    std::vector<birth::BirthInput> all;
     for (const Birth& b : Births()) {
-      birth::BirthTexts t;
-      t.name = "Person";
-      t.monthIndex = b.month - 1;
-      t.zoneHour = std::to_string(b.zoneHour);
-      t.zoneMinute = std::to_string(b.zoneMinute);
-      t.lonDeg = std::to_string(b.lonDeg);
-      t.lonMin = std::to_string(b.lonMin);
-      t.latDeg = std::to_string(b.latDeg);
-      t.latMin = std::to_string(b.latMin);
-      t.dst = b.dst, t.east = b.east, t.north = b.north;
-      const birth::ParsedBirth n{b.day, b.year, b.hour, b.minute, b.lonDeg, b.lonMin, b.latDeg, b.latMin, b.zoneHour,
-                                 b.zoneMinute};
-      all.emplace_back(t, n);
+      birth::BirthInput in;
+      in.name = "Person";
+      in.date = {b.year, b.month, b.day};
+      in.hour = b.hour;
+      in.minute = b.minute;
+      in.zone = {b.zoneHour, b.zoneMinute};
+      in.longitude = {b.lonDeg, b.lonMin, b.east != 0};
+      in.latitude = {b.latDeg, b.latMin, b.north != 0};
+      in.dst = b.dst != 0;
+      all.push_back(in);
     }
     return all;
   }();
@@ -133,8 +130,8 @@ BENCHMARK(BM_BatchJsonPlanets)->Unit(benchmark::kMillisecond);
 void BM_RawPlanetCalls(benchmark::State& state) {
   std::vector<double> moments;
   birth::Reading reading;
-  for (const auto& [texts, numbers] : CalculatorInput()) {
-    birth::CalculateInPlace(reading, texts, numbers, {2026, 12, 12}, birth::SignCopy::Skip);
+  for (const birth::BirthInput& input : CalculatorInput()) {
+    birth::CalculateInPlace(reading, input, {2026, 12, 12}, birth::SignCopy::Skip);
     moments.push_back(engine::BirthJulianDayUT(reading.engine));
   }
   planets::TropicalOf(planets::Graha::Sun, moments[0]);  // the same data folder as Compute's
@@ -160,8 +157,7 @@ void BM_CalculateOnly(benchmark::State& state) {
   birth::Reading reading;
   const engine::CivilDate today{2026, 12, 12};
   for (auto _ : state) {
-    for (const auto& [texts, numbers] : births)
-      birth::CalculateInPlace(reading, texts, numbers, today, birth::SignCopy::Skip);
+    for (const birth::BirthInput& input : births) birth::CalculateInPlace(reading, input, today, birth::SignCopy::Skip);
     benchmark::DoNotOptimize(reading.engine.MoonSign.data());
   }
   state.SetItemsProcessed(state.iterations() * kRows);

@@ -1,25 +1,16 @@
 // The birth data as the main window holds it (texts, list positions and
-// options), the checks it must pass before a calculation, and the copy into
-// the engine's input fields. Shared by the desktop program and the
-// command-line tool so both refuse the same input with the same words.
+// options), the checks its texts must pass, how they are read into a
+// BirthInput once, and the copy of texts into the engine's input fields.
 // Plain C++.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "birth/BirthInput.h"
 #include "engine/EngineState.h"
 
 namespace birth {
-
-// Which way the zone's offset from universal time points. The zone texts
-// hold magnitudes; the direction is read once where the zone comes in (the
-// zone box, a saved file, a command-line flag or batch column, the atlas)
-// and passed on as this.
-enum class ZoneDirection {
-  FromLongitude,  // the hemisphere decides: East ahead of universal time, West (or 0) behind
-  Ahead,          // ahead of universal time whatever the longitude
-};
 
 // The zone boxes' own convention, which the time-zone picker writes: a
 // zone-hour text whose first character (after blanks) is a minus sign is a
@@ -32,6 +23,8 @@ ZoneDirection ZoneDirectionOfText(std::string_view zoneHour);
 // minus too where they are not 0 ("-30"), as the picker writes them.
 std::string ZoneHourText(int hours, int minutes, ZoneDirection direction);
 std::string ZoneMinuteText(int minutes, ZoneDirection direction);
+std::string ZoneHourText(const Zone& zone);
+std::string ZoneMinuteText(const Zone& zone);
 
 // Decimal degrees as the degree and minute boxes take them: the magnitude
 // to the nearest minute (28.6167 is 28 degrees 37 minutes). Beyond 1000
@@ -63,34 +56,33 @@ struct BirthTexts {
   std::string city, state, country;
 };
 
-// The box a message is about; the window moves the focus there.
-enum class Field { None, Name, ZoneHour, LonDeg, LonMin, LatDeg, LatMin, Date };
+// The form's texts as numbers, each parsed once as the program reads a
+// number from a box (blanks around it dropped, an optional sign, a decimal
+// point; rounded to the nearest whole number, halves to even), the zone's as
+// magnitudes, the month from its list position; kNoNumber where a text holds
+// no number or none a 16-bit field holds. The name trimmed, the place names
+// as they are.
+BirthInput ParseBirthTexts(const BirthTexts& texts);
 
-enum class Icon { Stop, Information };
-
-struct Verdict {
-  bool ok = true;
-  std::string message;        // the exact text, in English: shown as i18n::Tr("BirthData", message),
-                              // written as it is to standard error and a batch's error column
-  Icon icon = Icon::Stop;
-  Field field = Field::None;  // the box concerned
-  bool moveFocus = false;     // the date messages leave the focus alone
+// The form read once, and the verdict on it.
+struct CheckedBirth {
+  Verdict verdict;
+  BirthInput input;  // the numbers; to be calculated only when the verdict is ok
 };
 
-// The checks, in the order the user meets them: missing fields, the
-// calendar, then values that cannot be right (zone beyond 14:59, longitude
-// beyond 180 degrees, latitude beyond 90, minutes beyond 59, or a text that
-// is no number at all). The first failure is the verdict.
+// The main window's checks: first the texts (a blank name, zone, longitude
+// or latitude box, in that order), then the numbers parsed from them
+// (Check: the calendar, then values that cannot be right, a text that is
+// no number among them). The first failure is the verdict.
+CheckedBirth ReadBirthTexts(const BirthTexts& texts);
+
+// ReadBirthTexts's verdict alone.
 Verdict ValidateBirthData(const BirthTexts& texts);
 
-// True for the years the calendar check treats as leap years (every fourth;
-// right for 1901 to 2050).
-bool IsLeapYear(int year);
-
-// Copies the texts into the engine's input fields, trimmed and rounded
-// (halves to even), zone values as magnitudes, and the zone's direction into
-// ZoneAheadFlag. A text that does not convert leaves its field as the
-// previous calculation left it.
+// Copies the texts into the engine's input fields: ParseBirthTexts, then
+// CopyToEngine. A text that does not convert, or converts to a number
+// outside -32768..32767, leaves its field as the previous calculation left
+// it.
 void CopyBirthData(const BirthTexts& texts, engine::EngineState& state);
 
 }  // namespace birth

@@ -31,18 +31,19 @@ void RunStep(Reading& reading, Step step, Body&& body) {
 
 }  // namespace
 
-void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
-                      const engine::CivilDate& today, SignCopy signCopy) {
+void CalculateInPlace(Reading& reading, const BirthInput& input, const engine::CivilDate& today,
+                      SignCopy signCopy) {
   reading.faults.clear();
-  reading.verdict = Check(texts, numbers);
+  reading.verdict = Check(input);
   if (!reading.verdict.ok) return;  // nothing changes; the caller says what is wrong
 
-  reading.city = texts.city;
-  reading.state = texts.state;
-  reading.country = texts.country;
+  reading.input = input;
+  reading.city = input.city;
+  reading.state = input.state;
+  reading.country = input.country;
   reading.today = today;
   engine::EngineState& state = reading.engine;
-  RunStep(reading, Step::CopyBirthData, [&] { Copy(texts, numbers, state); });
+  RunStep(reading, Step::CopyBirthData, [&] { CopyToEngine(input, state); });
   RunStep(reading, Step::CalcAscendant, [&] { engine::CalcAscendant(state); });
   RunStep(reading, Step::CalcMoon, [&] { engine::CalcMoon(state, engine::FixedClock(today)); });
   RunStep(reading, Step::AscendantSign, [&] {

@@ -1,12 +1,12 @@
-// The Calculate command as one plain function: the one path from birth texts
-// to a reading, taken by the desktop program and by the command-line tool.
+// The Calculate command as one plain function: the one path from a birth to
+// a reading, taken by the desktop program and by the command-line tool.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "birth/BirthData.h"
-#include "birth/Parsed.h"
+#include "birth/BirthInput.h"
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "signs/LagnaInformation.h"
@@ -31,11 +31,12 @@ struct StepFault {
 // the value this one left.
 struct Reading {
   Verdict verdict;                        // the checks; refused: nothing else below changed
+  BirthInput input;                       // the birth this reading was calculated from
   engine::EngineState engine;       // inputs, ascendant, Moon, nakshatra, periods
   std::string ascendantSign;              // the last three characters of AscendantText
   signs::SignRecord sign;   // the current sign: the last row a lookup matched
   std::vector<StepFault> faults;          // the steps that failed, in order
-  std::string city, state, country;       // the place by name, as given with the texts
+  std::string city, state, country;       // the place by name, as given with the input
   engine::CivilDate today;          // the day the periods running "now" were computed for
 
   // The checks passed and every step ran to its end.
@@ -45,15 +46,19 @@ struct Reading {
   bool Failed(Step step) const;
 };
 
-// Checks the texts; when they pass, copies them into the engine record of
-// `previous`, runs the ascendant and the Moon (the periods running on
-// `today`), takes the last three characters of the ascendant text as the
-// sign and looks it up. A step that fails is recorded in `faults` and the
-// next one still runs; the refused and the failed never throw. Memory
-// running out is no failed step: std::bad_alloc leaves the calculation (and
-// the reading given back with it). Give back the reading of the previous
-// calculation to carry its record over (a default Reading is the record at
-// program start: all zero and empty).
+// Checks the input; when it passes, copies it into the engine record of
+// `previous` (CopyToEngine), runs the ascendant and the Moon (the periods
+// running on `today`), takes the last three characters of the ascendant
+// text as the sign and looks it up. A step that fails is recorded in
+// `faults` and the next one still runs; the refused and the failed never
+// throw. Memory running out is no failed step: std::bad_alloc leaves the
+// calculation (and the reading given back with it). Give back the reading
+// of the previous calculation to carry its record over (a default Reading
+// is the record at program start: all zero and empty).
+Reading Calculate(const BirthInput& input, const engine::CivilDate& today, Reading previous = {});
+
+// The main window's Calculate: its texts read once (ReadBirthTexts, the
+// checks of the texts and then of their numbers), then the above.
 Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous = {});
 
 // Whether the in-place calculation copies the matched sign into `sign`.
@@ -62,11 +67,10 @@ enum class SignCopy {
   Skip,  // `sign` keeps what it held; the caller reads the table by ascendantSign
 };
 
-// Calculate for loops over many births: `reading` is the previous calculation
-// and becomes this one, so the records are not moved in and out, and
-// `numbers` are what birth::Parse gives for `texts`, for a caller that has
-// read them already. With SignCopy::Copy the result is Calculate's.
-void CalculateInPlace(Reading& reading, const BirthTexts& texts, const ParsedBirth& numbers,
-                      const engine::CivilDate& today, SignCopy signCopy = SignCopy::Copy);
+// Calculate for loops over many births: `reading` is the previous
+// calculation and becomes this one, so the records are not moved in and
+// out. With SignCopy::Copy the result is Calculate's.
+void CalculateInPlace(Reading& reading, const BirthInput& input, const engine::CivilDate& today,
+                      SignCopy signCopy = SignCopy::Copy);
 
 }  // namespace birth

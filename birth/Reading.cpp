@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "birth/Calculate.h"
-#include "birth/Parsed.h"
 
 namespace birth {
 
@@ -22,9 +21,18 @@ bool Reading::Failed(Step step) const {
   return std::any_of(faults.begin(), faults.end(), [step](const StepFault& f) { return f.step == step; });
 }
 
-Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous) {
+Reading Calculate(const BirthInput& input, const engine::CivilDate& today, Reading previous) {
   Reading reading = std::move(previous);
-  CalculateInPlace(reading, texts, Parse(texts), today);
+  CalculateInPlace(reading, input, today);
+  return reading;
+}
+
+Reading Calculate(const BirthTexts& texts, const engine::CivilDate& today, Reading previous) {
+  CheckedBirth read = ReadBirthTexts(texts);
+  if (read.verdict.ok) return Calculate(read.input, today, std::move(previous));
+  Reading reading = std::move(previous);
+  reading.faults.clear();
+  reading.verdict = std::move(read.verdict);  // nothing else changes
   return reading;
 }
 

@@ -1,7 +1,5 @@
 #include "cli/AtlasPlaceLookup.h"
 
-#include <cstdlib>
-
 #include "platform/Atlas.h"
 #include "platform/ZoneAtPlace.h"
 
@@ -30,16 +28,10 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
                                                                QDate(year, month, day), QTime(hour, minute));
   PlaceFill& fill = result.place.emplace();
   fill.label = platform::PlaceLabel(place).toStdString();
-  fill.latDeg = c.latDeg.toStdString();
-  fill.latMin = c.latMin.toStdString();
-  fill.lonDeg = c.lonDeg.toStdString();
-  fill.lonMin = c.lonMin.toStdString();
-  fill.north = c.north;
-  fill.east = c.east;
+  fill.latitude = c.latitude;
+  fill.longitude = c.longitude;
   fill.zoneKnown = zone.ok;
-  fill.zoneHour = std::to_string(std::abs(zone.zoneMinutes) / 60);
-  fill.zoneMinute = std::to_string(std::abs(zone.zoneMinutes) % 60);
-  fill.zoneDirection = zone.direction;
+  fill.zone = zone.zone;
   fill.dst = zone.dst;
   fill.note = zone.noteInEnglish.toStdString();
   fill.shownNote = zone.note.toStdString();

@@ -89,7 +89,8 @@ std::optional<Layout> LayoutOf(const std::vector<std::string_view>& header) {
   return layout;
 }
 
-// One row's cells by column, trimmed; those the atlas filled point into `fill`.
+// One row's cells by column, trimmed; those the atlas filled are empty, and
+// their values are in `fill`.
 struct Row {
   std::array<std::string_view, kColumnCount> cell;
   std::array<bool, kColumnCount> fromPlace{};
@@ -106,8 +107,10 @@ Sources SourcesOf(const Row& r) {
                           : std::pair<std::string, std::string>(std::move(name), std::move(value));
   };
   const auto cell = [&](Column c) { return std::string(r.cell[c]); };
+  // the place's minutes as the cell would have held them
+  const std::string zoneMinute = r.fromPlace[kZoneMinute] ? std::to_string(r.fill.zone.minutes) : cell(kZoneMinute);
   return {{Field::Name, {"name", cell(kName)}},
-          {Field::ZoneHour, source(kZoneHour, "zone", cell(kZoneHour) + ":" + cell(kZoneMinute))},
+          {Field::ZoneHour, source(kZoneHour, "zone", cell(kZoneHour) + ":" + zoneMinute)},
           {Field::LonDeg, source(kLonDeg, "lon_deg", cell(kLonDeg))},
           {Field::LonMin, source(kLonMin, "lon_min", cell(kLonMin))},
           {Field::LatDeg, source(kLatDeg, "lat_deg", cell(kLatDeg))},
@@ -134,15 +137,31 @@ std::optional<Problem> Whole(Row& r, Column c, bool allowMinus = false) {
   return std::nullopt;
 }
 
-std::optional<Problem> Flag(Row& r, Column c, bool& out) {
+// A number cell, or the place's number where the atlas filled it.
+std::optional<Problem> Number(Row& r, Column c, int fromPlace, int& out, bool allowMinus = false) {
+  if (r.fromPlace[c]) {
+    out = fromPlace;
+    return std::nullopt;
+  }
+  if (auto p = Whole(r, c, allowMinus)) return p;
+  out = r.number[c];
+  return std::nullopt;
+}
+
+// A 0 or 1 cell, or the place's flag where the atlas filled it.
+std::optional<Problem> Flag(Row& r, Column c, bool fromPlace, bool& out) {
+  if (r.fromPlace[c]) {
+    out = fromPlace;
+    return std::nullopt;
+  }
   const std::string_view v = r.cell[c];
   if (v != "0" && v != "1") return CellProblem(r, c, "expected 0 or 1");
   out = v == "1";
   return std::nullopt;
 }
 
-// Fills the cells left empty from the place, as --place fills the flags.
-std::optional<Problem> FillFromPlace(Row& r, const Layout& layout, const Date& d, birth::BirthTexts& t,
+// Asks the atlas for the cells left empty, as --place fills the flags.
+std::optional<Problem> FillFromPlace(Row& r, const Layout& layout, const Date& d, const birth::BirthInput& in,
                                      PlaceLookup& places) {
   static constexpr Column kFillable[] = {kZoneHour, kZoneMinute, kDst,    kLonDeg, kLonMin,
                                          kEast,     kLatDeg,     kLatMin, kNorth,  kZoneAhead};
@@ -157,37 +176,17 @@ std::optional<Problem> FillFromPlace(Row& r, const Layout& layout, const Date& d
   const Sources early{{Field::Name, {"name", std::string(r.cell[kName])}},
                       {Field::Date, {"date", std::string(r.cell[kYear]) + "-" + std::string(r.cell[kMonth]) + "-" +
                                                  std::string(r.cell[kDay])}}};
-  if (auto p = CheckBeforeAtlas(t, early)) return p;
+  if (auto p = CheckBeforeAtlas(in, early)) return p;
   if (auto p = PlaceFromAtlas(places, "place", std::string(r.cell[kPlace]), d, r.number[kHour], r.number[kMinute],
                               true, r.fill))
     return p;
   r.placed = true;
-  const PlaceFill& f = r.fill;
-  const bool ahead = f.zoneDirection == birth::ZoneDirection::Ahead;
-  const std::array<std::string_view, kColumnCount> from = [&] {
-    std::array<std::string_view, kColumnCount> v{};
-    v[kZoneHour] = f.zoneHour;
-    v[kZoneMinute] = f.zoneMinute;
-    v[kDst] = f.dst ? "1" : "0";
-    v[kLonDeg] = f.lonDeg;
-    v[kLonMin] = f.lonMin;
-    v[kEast] = f.east ? "1" : "0";
-    v[kLatDeg] = f.latDeg;
-    v[kLatMin] = f.latMin;
-    v[kNorth] = f.north ? "1" : "0";
-    v[kZoneAhead] = ahead ? "1" : "0";
-    return v;
-  }();
-  for (Column c : kFillable)
-    if (r.cell[c].empty()) {
-      r.cell[c] = from[c];
-      r.fromPlace[c] = true;
-    }
+  for (Column c : kFillable) r.fromPlace[c] = r.cell[c].empty();
   return std::nullopt;
 }
 
 // The date and time cells, checked as the main window's lists hold them.
-std::optional<Problem> ReadDateTime(Row& r, birth::BirthTexts& t, Date& date) {
+std::optional<Problem> ReadDateTime(Row& r, birth::BirthInput& in, Date& date) {
   for (Column c : {kYear, kMonth, kDay, kHour, kMinute})
     if (auto p = Whole(r, c)) return p;
   date = {r.number[kYear], r.number[kMonth], r.number[kDay]};
@@ -197,44 +196,38 @@ std::optional<Problem> ReadDateTime(Row& r, birth::BirthTexts& t, Date& date) {
     return Problem{"date", std::string(r.cell[kYear]) + "-" + std::string(r.cell[kMonth]) + "-" + std::string(r.cell[kDay]),
                    fault->reason};
   }
-  // the cells as they are: the checks and the copy take the numbers
-  t.year.assign(r.cell[kYear]);
-  t.monthIndex = date.month - 1;
-  t.day.assign(r.cell[kDay]);
-  t.hour.assign(r.cell[kHour]);
-  t.minute.assign(r.cell[kMinute]);
+  in.date = {date.year, date.month, date.day};
+  in.hour = r.number[kHour];
+  in.minute = r.number[kMinute];
   return std::nullopt;
 }
 
 // The zone and place cells, typed or filled from the atlas.
-std::optional<Problem> ReadPlaceAndZone(Row& r, const Layout& layout, birth::BirthTexts& t) {
-  for (Column c : {kZoneHour, kZoneMinute})
-    if (auto p = Whole(r, c, true)) return p;
-  for (Column c : {kLonDeg, kLonMin, kLatDeg, kLatMin})
-    if (auto p = Whole(r, c)) return p;
-  if (auto p = Flag(r, kDst, t.dst)) return p;
-  if (auto p = Flag(r, kEast, t.east)) return p;
-  if (auto p = Flag(r, kNorth, t.north)) return p;
+std::optional<Problem> ReadPlaceAndZone(Row& r, const Layout& layout, birth::BirthInput& in) {
+  const PlaceFill& f = r.fill;
+  if (auto p = Number(r, kZoneHour, f.zone.hours, in.zone.hours, true)) return p;
+  if (auto p = Number(r, kZoneMinute, f.zone.minutes, in.zone.minutes, true)) return p;
+  if (auto p = Number(r, kLonDeg, f.longitude.degrees, in.longitude.degrees)) return p;
+  if (auto p = Number(r, kLonMin, f.longitude.minutes, in.longitude.minutes)) return p;
+  if (auto p = Number(r, kLatDeg, f.latitude.degrees, in.latitude.degrees)) return p;
+  if (auto p = Number(r, kLatMin, f.latitude.minutes, in.latitude.minutes)) return p;
+  if (auto p = Flag(r, kDst, f.dst, in.dst)) return p;
+  if (auto p = Flag(r, kEast, f.longitude.east, in.longitude.east)) return p;
+  if (auto p = Flag(r, kNorth, f.latitude.north, in.latitude.north)) return p;
+  const bool placeAhead = f.zone.direction == birth::ZoneDirection::Ahead;
   bool ahead = false;
   if (layout.Has(kZoneAhead) || r.fromPlace[kZoneAhead]) {
-    if (auto p = Flag(r, kZoneAhead, ahead)) return p;
+    if (auto p = Flag(r, kZoneAhead, placeAhead, ahead)) return p;
   } else if (r.fromPlace[kZoneHour]) {
-    ahead = r.fill.zoneDirection == birth::ZoneDirection::Ahead;
+    ahead = placeAhead;
   }
-  t.zoneDirection = ahead ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude;
-  const auto magnitude = [](std::string_view zone) { return zone.substr(!zone.empty() && zone.front() == '-'); };
-  t.zoneHour.assign(magnitude(r.cell[kZoneHour]));
-  t.zoneMinute.assign(r.cell[kZoneMinute]);
-  t.lonDeg.assign(r.cell[kLonDeg]);
-  t.lonMin.assign(r.cell[kLonMin]);
-  t.latDeg.assign(r.cell[kLatDeg]);
-  t.latMin.assign(r.cell[kLatMin]);
+  in.zone.direction = ahead ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude;
   return std::nullopt;
 }
 
-// The texts and numbers of a row, each cell read once.
+// The birth of a row, each cell read once.
 std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, const Layout& layout, PlaceLookup* places,
-                               Row& r, birth::BirthTexts& t, birth::ParsedBirth& n) {
+                               Row& r, birth::BirthInput& in) {
   if (fields.size() != layout.columns)
     return Problem{"row", "",
                    "expected " + std::to_string(layout.columns) + " columns, found " + std::to_string(fields.size())};
@@ -246,15 +239,12 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
   r.placed = false;
   r.name = fields[0];
   if (auto p = NameProblem("name", r.name)) return p;
-  t.name.assign(r.name);
+  in.name = engine::TrimBlanks(r.name);
   Date date{};
-  if (auto p = ReadDateTime(r, t, date)) return p;
+  if (auto p = ReadDateTime(r, in, date)) return p;
   if (layout.Has(kPlace))
-    if (auto p = FillFromPlace(r, layout, date, t, *places)) return p;
-  if (auto p = ReadPlaceAndZone(r, layout, t)) return p;
-  n = {r.number[kDay],    r.number[kYear],   r.number[kHour],   r.number[kMinute],   r.number[kLonDeg],
-       r.number[kLonMin], r.number[kLatDeg], r.number[kLatMin], r.number[kZoneHour], r.number[kZoneMinute]};
-  return std::nullopt;
+    if (auto p = FillFromPlace(r, layout, date, in, *places)) return p;
+  return ReadPlaceAndZone(r, layout, in);
 }
 
 // With `reading`, the sign's fields follow (empty while no sign was found),
@@ -370,8 +360,7 @@ std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& la
 struct RowState {
   birth::Reading reading;
   const signs::SignRecord* sign = nullptr;  // the sign last looked up
-  birth::BirthTexts texts;
-  birth::ParsedBirth numbers;
+  birth::BirthInput input;
   Row row;
   planets::Positions grahas;
   std::optional<birth::TimeWindows> windows;
@@ -401,8 +390,8 @@ std::optional<std::string> ComputeRow(CsvReader::Status status, const std::vecto
   if (status == CsvReader::Status::TooLong)
     return "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
   if (status == CsvReader::Status::Unterminated) return "a quoted field is not closed";
-  if (auto p = ReadRow(fields, layout, places, st.row, st.texts, st.numbers)) return Describe(*p);
-  if (auto failure = CalculateBirth(st.texts, st.numbers, options.today, birth::SignCopy::Skip, st.reading,
+  if (auto p = ReadRow(fields, layout, places, st.row, st.input)) return Describe(*p);
+  if (auto failure = CalculateBirth(st.input, options.today, birth::SignCopy::Skip, st.reading,
                                     [&] { return SourcesOf(st.row); }))
     return failure;
   return ComputeExtras(options, st, err);

@@ -32,19 +32,21 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-std::string DegreesText(std::string_view degrees, std::string_view minutes, char hemisphere) {
-  std::string text(degrees);
+std::string DegreesText(int degrees, int minutes, char hemisphere) {
+  std::string text = std::to_string(degrees);
   text += ':';
-  if (minutes.size() < 2) text += '0';
-  text += minutes;
+  if (minutes >= 0 && minutes < 10) text += '0';
+  text += std::to_string(minutes);
   text += hemisphere;
   return text;
 }
 
-std::string LatitudeText(const PlaceFill& p) { return DegreesText(p.latDeg, p.latMin, p.north ? 'N' : 'S'); }
-std::string LongitudeText(const PlaceFill& p) { return DegreesText(p.lonDeg, p.lonMin, p.east ? 'E' : 'W'); }
-
-namespace {
+std::string LatitudeText(const PlaceFill& p) {
+  return DegreesText(p.latitude.degrees, p.latitude.minutes, p.latitude.north ? 'N' : 'S');
+}
+std::string LongitudeText(const PlaceFill& p) {
+  return DegreesText(p.longitude.degrees, p.longitude.minutes, p.longitude.east ? 'E' : 'W');
+}
 
 std::optional<int> SmallNumber(std::string_view s) {
   if (!AllDigits(s) || s.size() > 6) return std::nullopt;
@@ -52,6 +54,8 @@ std::optional<int> SmallNumber(std::string_view s) {
   std::from_chars(s.data(), s.data() + s.size(), v);
   return v;
 }
+
+namespace {
 
 std::string WithThousands(std::uint32_t n) {
   std::string digits = std::to_string(n), out;
@@ -90,21 +94,20 @@ std::optional<DateTimeFault> CheckDateTime(const Date& d, int hour, int minute) 
   return std::nullopt;
 }
 
-std::optional<DateTimeFault> SetDateTime(birth::BirthTexts& t, const Date& d, int hour, int minute) {
+std::optional<DateTimeFault> SetDateTime(birth::BirthInput& in, const Date& d, int hour, int minute) {
   if (auto fault = CheckDateTime(d, hour, minute)) return fault;
-  t.year = std::to_string(d.year);
-  t.monthIndex = d.month - 1;
-  t.day = std::to_string(d.day);
-  t.hour = std::to_string(hour);
-  t.minute = std::to_string(minute);
+  in.date = {d.year, d.month, d.day};
+  in.hour = hour;
+  in.minute = minute;
   return std::nullopt;
 }
 
-std::optional<Problem> CheckBeforeAtlas(const birth::BirthTexts& texts, const Sources& sources) {
-  birth::BirthTexts probe = texts;
-  for (std::string* box : {&probe.zoneHour, &probe.zoneMinute, &probe.lonDeg, &probe.lonMin, &probe.latDeg, &probe.latMin})
-    box->assign(1, '0');
-  const birth::Verdict v = birth::ValidateBirthData(probe);
+std::optional<Problem> CheckBeforeAtlas(const birth::BirthInput& input, const Sources& sources) {
+  birth::BirthInput probe = input;
+  probe.zone.hours = probe.zone.minutes = 0;
+  probe.longitude.degrees = probe.longitude.minutes = 0;
+  probe.latitude.degrees = probe.latitude.minutes = 0;
+  const birth::Verdict v = birth::Check(probe);
   if (v.ok) return std::nullopt;
   return Refusal(v, sources);
 }
@@ -133,10 +136,10 @@ std::optional<Problem> PlaceFromAtlas(PlaceLookup& places, const char* source, c
   return std::nullopt;
 }
 
-std::optional<std::string> CalculateBirth(const birth::BirthTexts& texts, const birth::ParsedBirth& numbers,
-                                          const engine::CivilDate& today, birth::SignCopy signCopy,
-                                          birth::Reading& reading, const std::function<Sources()>& sources) {
-  birth::CalculateInPlace(reading, texts, numbers, today, signCopy);
+std::optional<std::string> CalculateBirth(const birth::BirthInput& input, const engine::CivilDate& today,
+                                          birth::SignCopy signCopy, birth::Reading& reading,
+                                          const std::function<Sources()>& sources) {
+  birth::CalculateInPlace(reading, input, today, signCopy);
   if (!reading.verdict.ok) return Describe(Refusal(reading.verdict, sources()));
   if (!reading.faults.empty()) {
     std::string failure = "the calculation failed (" + reading.faults.front().what + ")";

@@ -33,9 +33,12 @@ std::optional<Problem> NameProblem(const char* source, std::string_view name);
 
 bool AllDigits(std::string_view s);
 
+// A run of one to six digits as a number; nothing for anything else.
+std::optional<int> SmallNumber(std::string_view digits);
+
 // "28:37N": degrees, minutes in two digits, and the hemisphere's letter, as
 // --lat and --lon take them.
-std::string DegreesText(std::string_view degrees, std::string_view minutes, char hemisphere);
+std::string DegreesText(int degrees, int minutes, char hemisphere);
 std::string LatitudeText(const PlaceFill& place);   // "18:31N"
 std::string LongitudeText(const PlaceFill& place);  // "73:51E"
 
@@ -52,21 +55,21 @@ using Sources = std::map<birth::Field, std::pair<std::string, std::string>>;  //
 // A refused check, told by the flag or column the value came from.
 Problem Refusal(const birth::Verdict& verdict, const Sources& sources);
 
-// The date and time texts, within the ranges of the main window's lists;
-// otherwise which of the two is wrong, and why.
+// The date and time, within the ranges of the main window's lists; otherwise
+// which of the two is wrong, and why.
 struct DateTimeFault {
   bool time;  // else the date
   const char* reason;
 };
-std::optional<DateTimeFault> SetDateTime(birth::BirthTexts& texts, const Date& date, int hour, int minute);
+std::optional<DateTimeFault> SetDateTime(birth::BirthInput& input, const Date& date, int hour, int minute);
 // The ranges alone.
 std::optional<DateTimeFault> CheckDateTime(const Date& date, int hour, int minute);
 
 // The name and the calendar, checked as the main window checks them before
-// the boxes the atlas fills (the zone needs a real date anyway).
-std::optional<Problem> CheckBeforeAtlas(const birth::BirthTexts& texts, const Sources& sources);
+// the place and zone the atlas fills (the zone needs a real date anyway).
+std::optional<Problem> CheckBeforeAtlas(const birth::BirthInput& input, const Sources& sources);
 
-// The place and zone boxes for `query` at the local moment, or why not. The
+// The place and zone for `query` at the local moment, or why not. The
 // candidates of an unclear name are listed on lines of their own, or on the
 // one line (a batch row and its error column).
 std::optional<Problem> PlaceFromAtlas(PlaceLookup& places, const char* source, const std::string& query,
@@ -76,8 +79,8 @@ std::optional<Problem> PlaceFromAtlas(PlaceLookup& places, const char* source, c
 // check is told by the flag or column it came from (`sources` is asked only
 // then); a failed step ends this birth, and nothing half-computed carries
 // into the next.
-std::optional<std::string> CalculateBirth(const birth::BirthTexts& texts, const birth::ParsedBirth& numbers,
-                                          const engine::CivilDate& today, birth::SignCopy signCopy,
+std::optional<std::string> CalculateBirth(const birth::BirthInput& input, const engine::CivilDate& today,
+                                          birth::SignCopy signCopy,
                                           birth::Reading& reading, const std::function<Sources()>& sources);
 
 }  // namespace cli

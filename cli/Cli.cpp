@@ -32,8 +32,10 @@ namespace cli {
 
 namespace {
 
-using birth::BirthTexts;
+using birth::BirthInput;
 using birth::Field;
+using birth::Latitude;
+using birth::Longitude;
 using birth::Reading;
 using birth::ZoneDirection;
 using i18n::Arg;
@@ -106,7 +108,7 @@ constexpr const char* kLanguages[] = {"en", "hi"};
 // "28:37N", or signed decimal degrees ("28.6167"), rounded to the minute as
 // the form holds them.
 std::optional<Problem> Coordinate(const std::string& flag, const std::string& text, char positive, char negative,
-                                  std::string& deg, std::string& min, bool& hemisphere, std::ostream& err) {
+                                  int& deg, int& min, bool& hemisphere, std::ostream& err) {
   const std::string expected = std::string("expected ") + (positive == 'E' ? "DDD" : "DD") + ":MM followed by " +
                                positive + " or " + negative + ", or signed decimal degrees";
   if (text.find(':') == std::string::npos) {
@@ -114,13 +116,13 @@ std::optional<Problem> Coordinate(const std::string& flag, const std::string& te
     const auto degrees = plain ? engine::ParseNumber(text) : std::nullopt;
     if (!degrees) return Problem{flag, text, expected};
     // beyond any place on Earth: the usual check refuses it, by these degrees
-    const birth::WholeMinutes whole = birth::ToWholeMinutes(*degrees);
-    deg = std::to_string(whole.degrees);
-    min = std::to_string(whole.minutes);
+    const birth::WholeMinutes whole = birth::ToWholeMinutes(*degrees);  // within 1000 degrees
+    deg = static_cast<int>(whole.degrees);
+    min = static_cast<int>(whole.minutes);
     hemisphere = !(*degrees < 0) || whole.Total() == 0;
-    const std::string as = DegreesText(deg, min, hemisphere ? positive : negative);
     if (std::fabs(*degrees) * 60 != static_cast<double>(whole.Total()))
-      err << "tarovel-cli: note: " << flag << ' ' << text << " is taken as " << as << ", to the nearest minute\n";
+      err << "tarovel-cli: note: " << flag << ' ' << text << " is taken as "
+          << DegreesText(deg, min, hemisphere ? positive : negative) << ", to the nearest minute\n";
     return std::nullopt;
   }
   const char h = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
@@ -129,14 +131,14 @@ std::optional<Problem> Coordinate(const std::string& flag, const std::string& te
   const auto a = body.substr(0, colon), b = body.substr(colon + 1);
   if ((h != positive && h != negative) || !AllDigits(a) || !AllDigits(b) || a.size() > 5 || b.size() > 5)
     return Problem{flag, text, expected};
-  deg = std::string(a);
-  min = std::string(b);
+  deg = *SmallNumber(a);
+  min = *SmallNumber(b);
   hemisphere = h == positive;
   return std::nullopt;
 }
 
 struct Birth {
-  BirthTexts texts;
+  BirthInput input;
   Sources sources;
   std::optional<PlaceFill> place;
 };
@@ -156,41 +158,35 @@ struct LocalMoment {
   int hour = 0, minute = 0;
 };
 
-// --name, --date and --time into the texts.
-std::optional<Problem> NameDateTimeFromFlags(const Flags& f, BirthTexts& t, LocalMoment& moment) {
+// --name, --date and --time into the input.
+std::optional<Problem> NameDateTimeFromFlags(const Flags& f, BirthInput& in, LocalMoment& moment) {
   const std::string& name = f.values.at("--name");
   const std::string& date = f.values.at("--date");
   const std::string& time = f.values.at("--time");
   if (auto p = NameProblem("--name", name)) return p;
-  t.name = name;
+  in.name = engine::TrimBlanks(name);
   const auto d = ParseDate(date);
   if (!d) return Problem{"--date", date, "expected YYYY-MM-DD"};
   const auto hhmm = DigitsAroundColon(time);
   if (!hhmm) return Problem{"--time", time, "expected HH:MM"};
-  moment = {*d, std::stoi(std::string(hhmm->first)), std::stoi(std::string(hhmm->second))};
-  if (const auto fault = SetDateTime(t, *d, moment.hour, moment.minute))
+  moment = {*d, *SmallNumber(hhmm->first), *SmallNumber(hhmm->second)};
+  if (const auto fault = SetDateTime(in, *d, moment.hour, moment.minute))
     return fault->time ? Problem{"--time", time, fault->reason} : Problem{"--date", date, fault->reason};
   return std::nullopt;
 }
 
-// --place: the place and zone boxes as the atlas fills them for the moment.
+// --place: the place and zone as the atlas gives them for the moment.
 std::optional<Problem> PlaceFromAtlasFlag(const Flags& f, PlaceLookup& places, const LocalMoment& m, Birth& b) {
-  BirthTexts& t = b.texts;
+  BirthInput& in = b.input;
   const std::string& place = f.values.at("--place");
-  b.sources = {{Field::Name, {"--name", t.name}}, {Field::Date, {"--date", f.values.at("--date")}}};
-  if (auto p = CheckBeforeAtlas(t, b.sources)) return p;
+  b.sources = {{Field::Name, {"--name", f.values.at("--name")}}, {Field::Date, {"--date", f.values.at("--date")}}};
+  if (auto p = CheckBeforeAtlas(in, b.sources)) return p;
   if (auto p = PlaceFromAtlas(places, "--place", place, m.date, m.hour, m.minute, false, b.place.emplace())) return p;
   const PlaceFill& fill = *b.place;
-  t.latDeg = fill.latDeg;
-  t.latMin = fill.latMin;
-  t.north = fill.north;
-  t.lonDeg = fill.lonDeg;
-  t.lonMin = fill.lonMin;
-  t.east = fill.east;
-  t.zoneHour = fill.zoneHour;
-  t.zoneMinute = fill.zoneMinute;
-  t.zoneDirection = fill.zoneDirection;
-  t.dst = fill.dst;
+  in.latitude = fill.latitude;
+  in.longitude = fill.longitude;
+  in.zone = fill.zone;
+  in.dst = fill.dst;
   for (Field field : {Field::ZoneHour, Field::LonDeg, Field::LonMin, Field::LatDeg, Field::LatMin})
     b.sources[field] = {"--place", place};
   return std::nullopt;  // the rest of the checks come with the calculation
@@ -198,7 +194,7 @@ std::optional<Problem> PlaceFromAtlasFlag(const Flags& f, PlaceLookup& places, c
 
 // --zone, --lon, --lat and --dst as typed.
 std::optional<Problem> PlaceFromTypedFlags(const Flags& f, Birth& b, std::ostream& err) {
-  BirthTexts& t = b.texts;
+  BirthInput& in = b.input;
   const std::string& zone = f.values.at("--zone");
   const std::string& lon = f.values.at("--lon");
   const std::string& lat = f.values.at("--lat");
@@ -210,20 +206,20 @@ std::optional<Problem> PlaceFromTypedFlags(const Flags& f, Birth& b, std::ostrea
   if (sign) zoneText.remove_prefix(1);
   const auto hhmm = DigitsAroundColon(zoneText);
   if (!hhmm) return Problem{"--zone", zone, "expected H:MM, +H:MM or -H:MM"};
-  t.zoneHour = std::string(hhmm->first);
-  t.zoneMinute = std::string(hhmm->second);
-  t.zoneDirection = sign == '+' ? ZoneDirection::Ahead : ZoneDirection::FromLongitude;
+  in.zone = {*SmallNumber(hhmm->first), *SmallNumber(hhmm->second),
+             sign == '+' ? ZoneDirection::Ahead : ZoneDirection::FromLongitude};
 
-  if (auto p = Coordinate("--lon", lon, 'E', 'W', t.lonDeg, t.lonMin, t.east, err)) return p;
-  if (auto p = Coordinate("--lat", lat, 'N', 'S', t.latDeg, t.latMin, t.north, err)) return p;
-  t.dst = f.dst;
-  if (sign == '-' && t.east && (std::string_view(t.lonDeg).find_first_not_of('0') != std::string_view::npos ||
-                                std::string_view(t.lonMin).find_first_not_of('0') != std::string_view::npos)) {
+  Longitude& lonIn = in.longitude;
+  Latitude& latIn = in.latitude;
+  if (auto p = Coordinate("--lon", lon, 'E', 'W', lonIn.degrees, lonIn.minutes, lonIn.east, err)) return p;
+  if (auto p = Coordinate("--lat", lat, 'N', 'S', latIn.degrees, latIn.minutes, latIn.north, err)) return p;
+  in.dst = f.dst;
+  if (sign == '-' && lonIn.east && (lonIn.degrees != 0 || lonIn.minutes != 0)) {
     // East of Greenwich an unsigned zone is ahead: "behind" has no way in.
     return Problem{"--zone", zone, "a zone behind universal time needs a longitude West of Greenwich"};
   }
 
-  b.sources = {{Field::Name, {"--name", t.name}}, {Field::ZoneHour, {"--zone", zone}},
+  b.sources = {{Field::Name, {"--name", f.values.at("--name")}}, {Field::ZoneHour, {"--zone", zone}},
                {Field::LonDeg, {"--lon", lon}}, {Field::LonMin, {"--lon", lon}},
                {Field::LatDeg, {"--lat", lat}}, {Field::LatMin, {"--lat", lat}},
                {Field::Date, {"--date", f.values.at("--date")}}};
@@ -232,7 +228,7 @@ std::optional<Problem> PlaceFromTypedFlags(const Flags& f, Birth& b, std::ostrea
 
 std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth& b, std::ostream& err) {
   LocalMoment moment;
-  if (auto p = NameDateTimeFromFlags(f, b.texts, moment)) return p;
+  if (auto p = NameDateTimeFromFlags(f, b.input, moment)) return p;
   if (f.values.count("--place")) return PlaceFromAtlasFlag(f, *places, moment, b);
   return PlaceFromTypedFlags(f, b, err);
 }
@@ -298,8 +294,8 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     return kRefused;
   }
   Reading reading;
-  if (auto failure = CalculateBirth(b.texts, birth::Parse(b.texts), today, birth::SignCopy::Copy, reading,
-                                    [&] { return b.sources; })) {
+  if (auto failure =
+          CalculateBirth(b.input, today, birth::SignCopy::Copy, reading, [&] { return b.sources; })) {
     err << "tarovel-cli: " << *failure << '\n';
     return kRefused;
   }

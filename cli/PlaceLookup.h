@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "birth/BirthData.h"
+#include "birth/BirthInput.h"
 
 namespace cli {
 
-// The main window's place and zone boxes for one place at one local moment.
+// One place at one local moment: its coordinates to the minute, its zone
+// and daylight saving.
 struct PlaceFill {
   std::string label;  // "Pune, Maharashtra, India"
-  std::string latDeg, latMin, lonDeg, lonMin;
-  bool north = true, east = true;
+  birth::Latitude latitude;
+  birth::Longitude longitude;
   bool zoneKnown = true;  // false when this computer lacks the place's time zone
-  std::string zoneHour, zoneMinute;  // magnitudes: "5" and "30" for +5:30
-  birth::ZoneDirection zoneDirection = birth::ZoneDirection::FromLongitude;
+  birth::Zone zone;       // {5, 30, Ahead} for +5:30
   bool dst = false;
   std::string note;  // "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980", in English
   std::string shownNote;  // the same in the user's language, for the text output (the note where empty)

@@ -61,9 +61,9 @@ class Places final : public cli::PlaceLookup {
     if (found.size() == 1 && !r.partial) {
       cli::PlaceFill& f = r.place.emplace();
       f.label = found.front()->label;
-      f.latDeg = "18", f.latMin = "31", f.lonDeg = "73", f.lonMin = "51";
-      f.zoneHour = "5", f.zoneMinute = "30";
-      f.zoneDirection = birth::ZoneDirection::Ahead;
+      f.latitude = {18, 31, true};
+      f.longitude = {73, 51, true};
+      f.zone = {5, 30, birth::ZoneDirection::Ahead};
       f.zoneKnown = found.front()->zoneKnown;
       f.note = f.zoneKnown ? "Zone from atlas: Somewhere" : "this computer lacks the zone of Zed";
       return r;

@@ -158,27 +158,21 @@ std::vector<Place> PlaceIndex::Find(const QString& query) const {
 }
 
 PlaceCoordinates CoordinatesOf(double latitude, double longitude) {
-  const auto split = [](double degrees, QString& deg, QString& min) {
-    const birth::WholeMinutes whole = birth::ToWholeMinutes(degrees);
-    deg = QString::number(whole.degrees);
-    min = QString::number(whole.minutes);
-  };
-  PlaceCoordinates c;
-  split(latitude, c.latDeg, c.latMin);
-  split(longitude, c.lonDeg, c.lonMin);
-  c.north = !(latitude < 0);
-  c.east = !(longitude < 0);
-  return c;
+  // within 1000 degrees (ToWholeMinutes), so an int holds them
+  const birth::WholeMinutes lat = birth::ToWholeMinutes(latitude);
+  const birth::WholeMinutes lon = birth::ToWholeMinutes(longitude);
+  return {{static_cast<int>(lat.degrees), static_cast<int>(lat.minutes), !(latitude < 0)},
+          {static_cast<int>(lon.degrees), static_cast<int>(lon.minutes), !(longitude < 0)}};
 }
 
 QString LongitudeText(double longitude) {
-  const PlaceCoordinates c = CoordinatesOf(0, longitude);
-  return QStringLiteral(u"%1°%2′%3").arg(c.lonDeg, c.lonMin, c.east ? u"E" : u"W");
+  const birth::Longitude c = CoordinatesOf(0, longitude).longitude;
+  return QStringLiteral(u"%1°%2′%3").arg(c.degrees).arg(c.minutes).arg(c.east ? u"E" : u"W");
 }
 
 QString LatitudeText(double latitude) {
-  const PlaceCoordinates c = CoordinatesOf(latitude, 0);
-  return QStringLiteral(u"%1°%2′%3").arg(c.latDeg, c.latMin, c.north ? u"N" : u"S");
+  const birth::Latitude c = CoordinatesOf(latitude, 0).latitude;
+  return QStringLiteral(u"%1°%2′%3").arg(c.degrees).arg(c.minutes).arg(c.north ? u"N" : u"S");
 }
 
 }  // namespace platform

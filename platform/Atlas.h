@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "birth/BirthInput.h"
 #include "platform/FormerNames.h"
 
 namespace platform {
@@ -86,13 +87,11 @@ class PlaceIndex {
   std::vector<Entry> byCity_;  // sorted by folded city
 };
 
-// Coordinates as the main window's boxes hold them: whole degrees and
-// minutes, rounded to the nearest minute, with the hemispheres.
+// Coordinates as the engine takes them: whole degrees and minutes, rounded
+// to the nearest minute, with the hemispheres.
 struct PlaceCoordinates {
-  QString latDeg, latMin;
-  bool north = true;
-  QString lonDeg, lonMin;
-  bool east = true;
+  birth::Latitude latitude;
+  birth::Longitude longitude;
 };
 
 // `latitude` and `longitude` in degrees, North and East positive; zero

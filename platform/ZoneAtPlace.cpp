@@ -227,10 +227,9 @@ ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate da
 
   // Ahead of universal time is said outright; behind it is what the
   // hemisphere rule gives west of Greenwich, where such zones are.
-  z.direction = z.zoneMinutes > 0 ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude;
   const int size = std::abs(z.zoneMinutes);
-  z.zoneHour = QString::fromStdString(birth::ZoneHourText(size / 60, size % 60, z.direction));
-  z.zoneMinute = QString::fromStdString(birth::ZoneMinuteText(size % 60, z.direction));
+  z.zone = {size / 60, size % 60,
+            z.zoneMinutes > 0 ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude};
 
   const QString clock = QLocale::c().toString(time, QStringLiteral("H:mm"));
   const Reading other = z.moment == LocalMoment::Repeated ? Read(zone, instants.back(), longitude) : r;

@@ -1,4 +1,4 @@
-// The zone boxes and DST box for a place at a local date and time, worked out
+// The zone and daylight saving at a place at a local date and time, worked out
 // from the place's IANA zone with QTimeZone. Qt Core only.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTime>
 
-#include "birth/BirthData.h"
+#include "birth/BirthInput.h"
 
 namespace platform {
 
@@ -30,14 +30,14 @@ enum class LocalMoment {
 struct ZoneAtPlace {
   bool ok = false;  // false when this machine does not know the zone id
 
-  birth::ZoneDirection direction = birth::ZoneDirection::FromLongitude;  // Ahead when ahead of universal time
-  // The zone boxes in the time-zone picker's convention (birth::ZoneHourText):
-  // "-5" and "-30" for 5:30 ahead; "5" and "0" for five hours behind; "0" and "0".
-  QString zoneHour, zoneMinute;
-  bool dst = false;  // the DST box
+  // The zone less daylight saving: {5, 30, Ahead} for 5:30 ahead; {5, 0,
+  // FromLongitude} for five hours behind (the hemisphere rule gives that
+  // West of Greenwich, where such zones are); {0, 0, FromLongitude}.
+  birth::Zone zone;
+  bool dst = false;  // daylight saving in force
 
   int offsetMinutes = 0;  // in force, ahead of universal time positive, DST included
-  int zoneMinutes = 0;    // what the boxes say: offsetMinutes less the DST hour
+  int zoneMinutes = 0;    // the zone's: offsetMinutes less the DST hour
   ZoneKind kind = ZoneKind::Standard;
   LocalMoment moment = LocalMoment::Unique;
   QString abbreviation;  // the zone data's, "IST"; empty for local mean time

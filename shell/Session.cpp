@@ -185,7 +185,7 @@ frmResult* Session::ShowResult(const QWidget* replacing) {
 void Session::Calculate() {
   frmMain* form = main_;
   if (!form) return;
-  current_ = birth::Calculate(form->ReadBirthTexts(), platform::Current().clock->Today(), std::move(current_));
+  current_ = birth::Calculate(form->BirthToCalculate(), platform::Current().clock->Today(), std::move(current_));
   if (!current_.verdict.ok) {
     form->ShowVerdict(current_.verdict);  // the form says what is wrong; nothing else changed
     return;

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTime>
 
+#include "birth/BirthData.h"
 #include "platform/Platform.h"
 #include "platform/ZoneAtPlace.h"
 
@@ -138,28 +139,29 @@ void CitySuggestions::Choose(const platform::Place& place) {
   boxes_.state->setText(place.state);
   boxes_.country->setText(place.country);
   const platform::PlaceCoordinates at = platform::CoordinatesOf(place.latitude, place.longitude);
-  boxes_.latDeg->setText(at.latDeg);
-  boxes_.latMin->setText(at.latMin);
-  boxes_.latHemisphere->button(at.north ? 0 : 1)->setChecked(true);
-  boxes_.lonDeg->setText(at.lonDeg);
-  boxes_.lonMin->setText(at.lonMin);
-  boxes_.lonHemisphere->button(at.east ? 0 : 1)->setChecked(true);
+  boxes_.latDeg->setText(QString::number(at.latitude.degrees));
+  boxes_.latMin->setText(QString::number(at.latitude.minutes));
+  boxes_.latHemisphere->button(at.latitude.north ? 0 : 1)->setChecked(true);
+  boxes_.lonDeg->setText(QString::number(at.longitude.degrees));
+  boxes_.lonMin->setText(QString::number(at.longitude.minutes));
+  boxes_.lonHemisphere->button(at.longitude.east ? 0 : 1)->setChecked(true);
   place_ = place;
   UpdateZone();
 }
 
 void CitySuggestions::UpdateZone() {
-  const QDate date(boxes_.year->currentText().toInt(), boxes_.month->currentIndex() + 1,
-                   boxes_.day->currentText().toInt());
-  const QTime time(boxes_.hour->currentText().toInt(), boxes_.minute->currentText().toInt());
+  const QDate date(boxes_.year->currentData().toInt(), boxes_.month->currentIndex() + 1,
+                   boxes_.day->currentData().toInt());
+  const QTime time(boxes_.hour->currentData().toInt(), boxes_.minute->currentData().toInt());
   if (!place_ || !date.isValid() || !time.isValid()) return;  // 31 February: wait for a real date
   const platform::ZoneAtPlace zone =
       platform::FindZoneAtPlace(place_->timeZone.toUtf8(), place_->longitude, date, time);
   ShowNote(zone.note);
   if (!zone.ok) return;  // the note says the zone is unknown here; the boxes are the user's
   const QScopedValueRollback<bool> writing(writing_, true);
-  boxes_.zoneHour->setText(zone.zoneHour);
-  boxes_.zoneMinute->setText(zone.zoneMinute);
+  // in the boxes' convention, as the picker writes them: a minus for a zone ahead
+  boxes_.zoneHour->setText(QString::fromStdString(birth::ZoneHourText(zone.zone)));
+  boxes_.zoneMinute->setText(QString::fromStdString(birth::ZoneMinuteText(zone.zone)));
   boxes_.dst->setChecked(zone.dst);
 }
 

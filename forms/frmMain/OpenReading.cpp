@@ -74,5 +74,5 @@ void OpenReadingFile(frmMain& window, const QByteArray& path) {
   // A damaged date or time would leave its list as it was, and the reading
   // would be calculated from that as if it were right.
   if (reading.damagedDateOrTime) return CheckTheFile(window);
-  emit window.calculateRequested();
+  window.RequestCalculate(texts);
 }

@@ -82,7 +82,8 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent, const char
 }
 
 void AddNumbers(QComboBox* list, int from, int to) {
-  for (int i = from; i <= to; ++i) list->addItem(QString::number(i));
+  // each entry carries its number, so nothing reads it back from the text
+  for (int i = from; i <= to; ++i) list->addItem(QString::number(i), i);
   // Size the list by its widest number instead of measuring every entry:
   // the year list alone has 150, and measuring them slowed start-up.
   list->setMinimumContentsLength(static_cast<int>(QString::number(to).size()));
@@ -463,6 +464,14 @@ QLineEdit* frmMain::Box(Field field) const {
   return nullptr;
 }
 
+birth::BirthTexts frmMain::BirthToCalculate() const { return requested_ ? *requested_ : ReadBirthTexts(); }
+
+void frmMain::RequestCalculate(const birth::BirthTexts& shown) {
+  requested_ = shown;
+  emit calculateRequested();
+  requested_.reset();
+}
+
 bool frmMain::ValidateBirthData() {
   const birth::Verdict verdict = birth::ValidateBirthData(ReadBirthTexts());
   if (!verdict.ok) ShowVerdict(verdict);
@@ -505,8 +514,13 @@ void frmMain::BringToFront(Promotion promotion) { promotions_->BringToFront(prom
 frmMain::Promotion frmMain::FrontPromotion() const { return promotions_->Front(); }
 
 void frmMain::ShowTimeZonePicker() {
-  frmTimeZone picker(zoneHourEdit_, zoneMinuteEdit_, this);
-  picker.exec();
+  frmTimeZone picker(this);
+  if (const std::optional<birth::Zone> zone = picker.Pick()) ShowZone(*zone);
+}
+
+void frmMain::ShowZone(const birth::Zone& zone) {
+  zoneHourEdit_->setText(QString::fromStdString(birth::ZoneHourText(zone)));
+  zoneMinuteEdit_->setText(QString::fromStdString(birth::ZoneMinuteText(zone)));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // The main window: the birth-data form, its menus and links.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QMainWindow>
@@ -34,6 +35,14 @@ class frmMain : public QMainWindow {
   // list keeps its selection when it has no entry with exactly that text.
   void WriteBirthTexts(const birth::BirthTexts& texts);
 
+  // What calculateRequested asks for: the form read once, or, while opening
+  // a reading asks, what it put into the form.
+  birth::BirthTexts BirthToCalculate() const;
+
+  // Asks for `shown`, which the form now shows, to be calculated, as a
+  // click on Calculate asks for the form.
+  void RequestCalculate(const birth::BirthTexts& shown);
+
   // Checks the form; on the first problem shows its message and moves the
   // focus to the box concerned (not for the date messages). True when the
   // data can be calculated.
@@ -50,8 +59,13 @@ class frmMain : public QMainWindow {
   void BringToFront(Promotion promotion);
   Promotion FrontPromotion() const;
 
-  // The time-zone picker, this window's own dialog, modal over it.
+  // The time-zone picker, this window's own dialog, modal over it; the zone
+  // picked goes into the zone boxes.
   void ShowTimeZonePicker();
+
+  // Writes a zone into the zone boxes in their convention (a minus for a
+  // zone ahead of universal time), whole, past the key filter.
+  void ShowZone(const birth::Zone& zone);
 
  signals:
   // "Find My Rorud Uvovaravi" or File > Calculate.
@@ -126,4 +140,5 @@ class frmMain : public QMainWindow {
   DigitsOnlyFilter* digitsOnly_ = nullptr;
   CitySuggestions* citySuggestions_ = nullptr;  // the atlas's places under the City box
   QPushButton* openButton_ = nullptr;
+  std::optional<birth::BirthTexts> requested_;  // what RequestCalculate asks for, while it asks
 };

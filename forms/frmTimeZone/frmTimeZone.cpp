@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,8 +12,7 @@
 #include "forms/frmTimeZone/TimeZoneTable.h"
 #include "platform/Platform.h"
 
-frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* parent)
-    : QDialog(parent), zoneHour_(zoneHour), zoneMinute_(zoneMinute) {
+frmTimeZone::frmTimeZone(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmTimeZone"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
@@ -59,14 +57,17 @@ frmTimeZone::frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* pa
   zoneList_->setFocus();
 }
 
+std::optional<birth::Zone> frmTimeZone::Pick() {
+  exec();
+  return picked_;
+}
+
 void frmTimeZone::ApplyTimeZone() {
   const QList<QListWidgetItem*> selected = zoneList_->selectedItems();
   const int position = selected.isEmpty() ? -1 : zoneList_->row(selected.first());
   if (position >= 0 && position < static_cast<int>(forms::TimeZoneTable.size())) {
-    // Written whole: the typing limits and the key filter are for the keyboard.
-    const auto& row = forms::TimeZoneTable[static_cast<std::size_t>(position)];
-    zoneHour_->setText(QString::fromLatin1(row.hour));
-    zoneMinute_->setText(QString::fromLatin1(row.minute));
+    picked_ = forms::TimeZoneTable[static_cast<std::size_t>(position)].zone;
+    emit zonePicked(*picked_);
   }
   accept();
 }

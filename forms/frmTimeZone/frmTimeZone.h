@@ -1,28 +1,40 @@
-// The time-zone picker: a modal list of named zones; a double-click writes
-// the zone's hour and minute into the main window's zone boxes.
+// The time-zone picker: a modal list of named zones; a double-click picks
+// one and closes. Whoever opened it writes the zone where it belongs.
 #pragma once
 
 #include <QDialog>
 
-class QLineEdit;
+#include <optional>
+
+#include "birth/BirthInput.h"
+
 class QListWidget;
 
 class frmTimeZone : public QDialog {
   Q_OBJECT
 
  public:
-  // Writes into `zoneHour` and `zoneMinute` when the user picks a zone.
-  frmTimeZone(QLineEdit* zoneHour, QLineEdit* zoneMinute, QWidget* parent = nullptr);
+  explicit frmTimeZone(QWidget* parent = nullptr);
 
-  // Writes the selected row's texts whole into the two boxes (nothing when no
-  // row is selected), then closes.
+  // Shows the picker modally; the zone the user picked, or nothing when the
+  // picker closed without one.
+  std::optional<birth::Zone> Pick();
+
+  // Picks the selected row's zone (nothing when no row is selected), then
+  // closes.
   void ApplyTimeZone();
+
+  // The zone picked so far.
+  const std::optional<birth::Zone>& Picked() const { return picked_; }
+
+ signals:
+  // A zone was picked by a double-click; the picker closes next.
+  void zonePicked(const birth::Zone& zone);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLineEdit* zoneHour_;
-  QLineEdit* zoneMinute_;
   QListWidget* zoneList_;
+  std::optional<birth::Zone> picked_;
 };

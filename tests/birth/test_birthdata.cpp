@@ -269,3 +269,108 @@ TEST(ZoneDirection, UniversalTimeFromThePickersTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The form's texts are read once into numbers; Check on those numbers, after
+// the texts' blank checks, says what the texts always said, however odd the
+// text: no number, a number beyond 16 bits, a sign, a fraction.
+TEST(BirthInput, TheNumbersGetTheTextsVerdict) {
+  struct Case {
+    const char* lonDeg;
+    const char* lonMin;
+    const char* latDeg;
+    const char* latMin;
+    const char* zoneHour;
+    const char* message;  // nullptr: passes
+  };
+  const Case cases[] = {
+      {"77", "13", "28", "37", "5", nullptr},
+      {"180", "x", "28", "37", "5", "Please Enter Correct Minute of Longitude"},  // no minutes past 180
+      {"180", "99999", "28", "37", "5", "Please Enter Correct Minute of Longitude"},
+      {"180", "-1", "28", "37", "5", "Please Enter Correct Minute of Longitude"},
+      {"180", "75", "28", "37", "5", "Please Enter Correct Degree of Longitude"},
+      {"77", "13", "90", "40000", "5", "Please Enter Correct Minute of Latitude"},
+      {"77", "13", "90", "0.4", "5", nullptr},
+      {"77", "13", "-0.4", "37", "5", nullptr},
+      {"77", "13", "-32768", "37", "5", "Please Enter Correct Degree of Latitude"},
+      {"77", "13", "28", "37", "-32768", "Please Enter Correct Hour and Minute of Time Zone"},
+      {"77", "13", "28", "37", "-14.5", nullptr},  // the magnitude, to even
+      {"77", "13", "28", "37", "1e1", "Please Enter Correct Hour and Minute of Time Zone"},
+  };
+  for (const Case& c : cases) {
+    BirthTexts t = Complete();
+    t.lonDeg = c.lonDeg, t.lonMin = c.lonMin, t.latDeg = c.latDeg, t.latMin = c.latMin, t.zoneHour = c.zoneHour;
+    SCOPED_TRACE(std::string(c.lonDeg) + " " + c.lonMin + " " + c.latDeg + " " + c.latMin + " " + c.zoneHour);
+    const CheckedBirth read = ReadBirthTexts(t);
+    EXPECT_EQ(read.verdict.message, c.message ? c.message : "");
+    EXPECT_EQ(read.verdict.ok, !c.message);
+    EXPECT_EQ(Check(ParseBirthTexts(t)).message, read.verdict.message);
+  }
+}
+
+// A date or time that is no number passes the calendar as it always did
+// (year 0, day 1) and leaves the engine's field as it was.
+TEST(BirthInput, WhatNoFieldHoldsKeepsThePreviousValue) {
+  BirthTexts t = Complete();
+  t.monthIndex = 1;
+  t.day = "29";
+  t.year = "abc";
+  t.hour = "70000";
+  ASSERT_TRUE(ValidateBirthData(t).ok);
+  const BirthInput in = ParseBirthTexts(t);
+  EXPECT_EQ(in.date.year, kNoNumber);
+  EXPECT_EQ(in.hour, kNoNumber);
+  engine::EngineState s;
+  s.BirthYear = 1975;
+  s.BirthHour = 6;
+  CopyToEngine(in, s);
+  EXPECT_EQ(s.BirthYear, 1975);
+  EXPECT_EQ(s.BirthHour, 6);
+  EXPECT_EQ(s.BirthMonth, 2);
+  EXPECT_EQ(s.BirthDay, 29);
+  EXPECT_EQ(s.BirthName, "Asha");
+
+  BirthInput unlisted = in;  // a month no list holds points nowhere in the calendar
+  unlisted.date = {1901, kNoNumber, 31};
+  EXPECT_TRUE(Check(unlisted).ok);
+}
+
+// A birth given as numbers, as the command-line tool and the atlas give it:
+// the same checks, and the engine's fields exactly as from the texts.
+TEST(BirthInput, NumbersAndTextsReachTheEngineAlike) {
+  BirthInput in;
+  in.name = "Asha";
+  in.date = {1975, 7, 15};
+  in.hour = 6;
+  in.minute = 45;
+  in.latitude = {0, 30, false};  // 0°30' South
+  in.longitude = {46, 38, false};
+  in.zone = {5, 30, ZoneDirection::Ahead};
+  in.dst = true;
+  BirthTexts t = Complete();
+  t.monthIndex = 6, t.day = "15", t.year = "1975", t.hour = "6", t.minute = "45";
+  t.latDeg = "0", t.latMin = "30", t.north = false;
+  t.lonDeg = "46", t.lonMin = "38", t.east = false;
+  t.zoneHour = "-5", t.zoneMinute = "-30", t.zoneDirection = ZoneDirection::Ahead, t.dst = true;
+  EXPECT_EQ(ParseBirthTexts(t), in);
+  EXPECT_TRUE(Check(in).ok);
+
+  engine::EngineState fromNumbers, fromTexts;
+  CopyToEngine(in, fromNumbers);
+  CopyBirthData(t, fromTexts);
+  engine::CalcAscendant(fromNumbers);
+  engine::CalcAscendant(fromTexts);
+  EXPECT_EQ(fromNumbers.AscendantText, fromTexts.AscendantText);
+  EXPECT_EQ(fromNumbers.LatMin, 30);
+  EXPECT_FALSE(fromNumbers.NorthFlag);
+  EXPECT_TRUE(fromNumbers.ZoneAheadFlag);
+
+  in.name = "   ";
+  EXPECT_EQ(Check(in).message, "Please Enter Name");
+  in.name = "Asha";
+  in.zone.hours = -5;  // the zone's numbers are magnitudes
+  EXPECT_EQ(Check(in).field, Field::ZoneHour);
+}
+
+}  // namespace

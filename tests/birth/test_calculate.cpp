@@ -79,3 +79,26 @@ TEST(Calculate, TheZonesDirectionReachesTheEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reading keeps the birth it was calculated from; a refused one keeps
+// the last birth that was calculated.
+TEST(Calculate, TheReadingKeepsItsBirth) {
+  const Reading r = Calculate(Example1(), kToday);
+  ASSERT_TRUE(r.Complete());
+  EXPECT_EQ(r.input, ParseBirthTexts(Example1()));
+  const Reading again = Calculate(r.input, kToday);
+  EXPECT_EQ(again.engine.AscendantText, r.engine.AscendantText);
+  EXPECT_EQ(again.engine.MoonLongitudeText, r.engine.MoonLongitudeText);
+
+  BirthInput unnamed = r.input;
+  unnamed.name.clear();
+  unnamed.date.year = 1975;
+  const Reading refused = Calculate(unnamed, kToday, r);
+  EXPECT_EQ(refused.verdict.message, "Please Enter Name");
+  EXPECT_EQ(refused.input, r.input);
+  EXPECT_EQ(refused.engine.BirthYear, 2000);
+}
+
+}  // namespace

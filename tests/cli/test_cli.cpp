@@ -922,12 +922,9 @@ class FakePlaces final : public cli::PlaceLookup {
 cli::PlaceFill Kolkata(bool warTime) {
   cli::PlaceFill f;
   f.label = "Kolkata, State of West Bengal, India";
-  f.latDeg = "22";
-  f.latMin = "34";
-  f.lonDeg = "88";
-  f.lonMin = "22";
-  f.zoneHour = "-5";
-  f.zoneMinute = "-30";
+  f.latitude = {22, 34, true};
+  f.longitude = {88, 22, true};
+  f.zone = {5, 30};
   f.dst = warTime;
   f.note = warTime ? "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943"
                    : "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980";

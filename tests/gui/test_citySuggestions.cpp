@@ -323,10 +323,10 @@ void TestCitySuggestions::choosingFillsEveryBox() {
   QCOMPARE(Text("txtMState"), place.state);
   QCOMPARE(Text("txtMCountry"), place.country);
   const platform::PlaceCoordinates at = platform::CoordinatesOf(place.latitude, place.longitude);
-  QCOMPARE(Text("txtLatD"), at.latDeg);
-  QCOMPARE(Text("txtLatM"), at.latMin);
-  QCOMPARE(Text("txtLonD"), at.lonDeg);
-  QCOMPARE(Text("txtLonM"), at.lonMin);
+  QCOMPARE(Text("txtLatD"), QString::number(at.latitude.degrees));
+  QCOMPARE(Text("txtLatM"), QString::number(at.latitude.minutes));
+  QCOMPARE(Text("txtLonD"), QString::number(at.longitude.degrees));
+  QCOMPARE(Text("txtLonM"), QString::number(at.longitude.minutes));
   CHILD(latitudeHemisphere, QButtonGroup, window_, "optLat");
   CHILD(longitudeHemisphere, QButtonGroup, window_, "optLong");
   QCOMPARE(latitudeHemisphere->checkedId(), place.latitude < 0 ? 1 : 0);

@@ -55,7 +55,9 @@ void TestFrmTimeZone::cleanup() {
 }
 
 frmTimeZone* TestFrmTimeZone::OpenPicker() {
-  auto* picker = new frmTimeZone(hour_, minute_, window_);
+  auto* picker = new frmTimeZone(window_);
+  // as the main window takes the zone picked
+  connect(picker, &frmTimeZone::zonePicked, window_, &frmMain::ShowZone);
   picker->setAttribute(Qt::WA_DeleteOnClose);
   picker->show();
   if (!QTest::qWaitForWindowExposed(picker)) return nullptr;
@@ -180,11 +182,8 @@ void TestFrmTimeZone::everyRowWritesTheBoxesConvention() {
     const QString offset = listText.section(QLatin1Char(','), -1).trimmed();  // "+5.3", "-9.0", "0.0"
     const auto direction = offset.startsWith(QLatin1Char('+')) ? birth::ZoneDirection::Ahead
                                                                : birth::ZoneDirection::FromLongitude;
-    const int hours = std::abs(QString::fromLatin1(row.hour).toInt());
-    const int minutes = std::abs(QString::fromLatin1(row.minute).toInt());
-    QCOMPARE(birth::ZoneDirectionOfText(row.hour), direction);
-    QCOMPARE(QString::fromStdString(birth::ZoneHourText(hours, minutes, direction)), QString::fromLatin1(row.hour));
-    QCOMPARE(QString::fromStdString(birth::ZoneMinuteText(minutes, direction)), QString::fromLatin1(row.minute));
+    QCOMPARE(row.zone.direction, direction);
+    QCOMPARE(birth::ZoneDirectionOfText(birth::ZoneHourText(row.zone)), direction);
   }
 }
 

@@ -276,7 +276,7 @@ void TestLanguageWindows::Windows() {
   QTest::addColumn<Make>("make");
   QTest::newRow("main window") << Make([](QWidget*) { return new frmMain; });
   QTest::newRow("time-zone picker") << Make([](QWidget* owner) {
-    return new frmTimeZone(new QLineEdit(owner), new QLineEdit(owner), owner);
+    return new frmTimeZone(owner);
   });
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });

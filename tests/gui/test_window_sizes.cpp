@@ -43,9 +43,7 @@ void TestWindowSizes::fitsTheScreen_data() {
   QTest::addColumn<Make>("make");
   QTest::newRow("main window") << Make([](QWidget*) { return new frmMain; });
   QTest::newRow("time-zone picker") << Make([](QWidget* owner) {
-    auto* hour = new QLineEdit(owner);
-    auto* minute = new QLineEdit(owner);
-    return new frmTimeZone(hour, minute, owner);
+    return new frmTimeZone(owner);
   });
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });

@@ -110,7 +110,7 @@ void TestWindowWords::objectNamesStayTheSame_data() {
   QTest::addColumn<Make>("make");
   QTest::newRow("main window") << Make([](QWidget*) { return new frmMain; });
   QTest::newRow("time-zone picker") << Make([](QWidget* owner) {
-    return new frmTimeZone(new QLineEdit(owner), new QLineEdit(owner), owner);
+    return new frmTimeZone(owner);
   });
   QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(ExampleReading()); });
   QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(ExampleReading(), owner); });

@@ -201,8 +201,7 @@ int main(int argc, char** argv) {
     ok &= Shoot(&window, out + QStringLiteral("/report") + suffix);
   }
   {
-    QLineEdit hour, minute;
-    frmTimeZone window(&hour, &minute);
+    frmTimeZone window;
     ok &= Shoot(&window, out + QStringLiteral("/time-zones") + suffix);
   }
   {

@@ -2,6 +2,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include "birth/BirthData.h"
 #include "platform/MemoryAtlas.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/ZoneAtPlace.h"
@@ -190,7 +191,10 @@ void TestAtlas::coordinates() {
   QFETCH(double, longitude);
   QFETCH(QStringList, boxes);
   const platform::PlaceCoordinates c = platform::CoordinatesOf(latitude, longitude);
-  QCOMPARE((QStringList{c.latDeg, c.latMin, c.north ? "N" : "S", c.lonDeg, c.lonMin, c.east ? "E" : "W"}), boxes);
+  const auto n = [](int value) { return QString::number(value); };
+  QCOMPARE((QStringList{n(c.latitude.degrees), n(c.latitude.minutes), c.latitude.north ? "N" : "S",
+                        n(c.longitude.degrees), n(c.longitude.minutes), c.longitude.east ? "E" : "W"}),
+           boxes);
 }
 
 void TestAtlas::zoneAtPlace_data() {
@@ -301,8 +305,8 @@ void TestAtlas::zoneAtPlace() {
 
   const platform::ZoneAtPlace z = platform::FindZoneAtPlace(zone, longitude, local.date(), local.time());
   QVERIFY(z.ok);
-  QCOMPARE(z.zoneHour, hour);
-  QCOMPARE(z.zoneMinute, minute);
+  QCOMPARE(QString::fromStdString(birth::ZoneHourText(z.zone)), hour);
+  QCOMPARE(QString::fromStdString(birth::ZoneMinuteText(z.zone)), minute);
   QCOMPARE(z.dst, dst);
   QCOMPARE(z.kind, kind);
   QCOMPARE(z.moment, moment);
@@ -353,7 +357,7 @@ void TestAtlas::unknownZoneFillsNothing() {
   const platform::ZoneAtPlace z =
       platform::FindZoneAtPlace("Nowhere/Atlantis", 0, QDate(2000, 1, 1), QTime(12, 0));
   QVERIFY(!z.ok);
-  QVERIFY(z.zoneHour.isEmpty() && z.zoneMinute.isEmpty() && !z.dst);
+  QVERIFY(z.zone == birth::Zone{} && !z.dst);
   QCOMPARE(z.note, QStringLiteral("Zone from atlas: Nowhere/Atlantis, not a time zone this computer knows"));
 }
 
