@@ -289,7 +289,9 @@ TEST_F(AnotherUserTest, TheirFileSwappedInDuringASaveInPlaceIsNeverWritten) {
     // came in the gap between their taking the old file away and putting
     // theirs there fails as for any file that went away.
     raced = outcome.error == safefile::Error::AnotherUsersFile;
-    if (outcome) EXPECT_EQ(outcome.method, Method::InPlace);
+    if (outcome) {
+      EXPECT_EQ(outcome.method, Method::InPlace);
+    }
     Untouched(path);
   }
   EXPECT_TRUE(raced) << "the watcher never swapped its file in in time";
