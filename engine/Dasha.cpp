@@ -189,6 +189,16 @@ void WritePeriodsNow(const EngineState& s, const Periods& p, double today, const
   values.periodsNow = lords;
 }
 
+// The nakshatras' names, looked up in the zodiac once.
+const std::array<std::string_view, zodiac::kNakshatraCount>& NakshatraNamesTable() {
+  static const auto names = [] {
+    std::array<std::string_view, zodiac::kNakshatraCount> n;
+    for (int k = 0; k < zodiac::kNakshatraCount; ++k) n[k] = zodiac::Name(zodiac::NakshatraAt(k));
+    return n;
+  }();
+  return names;
+}
+
 }  // namespace
 
 const std::string& SignAbbrevsTable() {
@@ -217,11 +227,7 @@ void LoadMoonTables(EngineState& s) {
   load(s.DashaLords, DashaLordsTable());
   s.DashaYears = kLoadedYears;
   load(s.SignAbbrevs, SignAbbrevsTable());
-  static const auto names = [] {
-    std::array<std::string_view, zodiac::kNakshatraCount> n;
-    for (int k = 0; k < zodiac::kNakshatraCount; ++k) n[k] = zodiac::Name(zodiac::NakshatraAt(k));
-    return n;
-  }();
+  const auto& names = NakshatraNamesTable();
   for (int k = 0; k < zodiac::kNakshatraCount; ++k) load(s.NakshatraNames[k], names[k]);
   s.NakshatraNames[zodiac::kNakshatraCount].clear();
 }

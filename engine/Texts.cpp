@@ -1,7 +1,9 @@
 #include "engine/Texts.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 #include "engine/Checked.h"
 #include "engine/Formulas.h"
@@ -21,34 +23,57 @@ constexpr std::string_view kMoonSigns[zodiac::kSignCount] = {
     TAROVEL_TR("MoonSign", "Aquarius (Kumbha)"),     TAROVEL_TR("MoonSign", "Pisces (Meena)"),
 };
 
-// A whole number as FormatWhole writes it, appended: most are degrees,
-// minutes, seconds, months and days, one or two digits.
-void AppendWhole(std::string& out, double x) {
-  if (x >= 0 && x < 100) {
-    const int n = static_cast<int>(x);
-    if (n >= 10) out += static_cast<char>('0' + n / 10);
-    out += static_cast<char>('0' + n % 10);
-    return;
+// A text put together on the stack and copied into its string once:
+// appending to the string checks its capacity and ends it anew for every
+// piece. Room for the longest text written here, three whole numbers of
+// any size and a few words.
+class Text {
+ public:
+  Text& operator<<(std::string_view piece) {
+    Reserve(piece.size());
+    for (char c : piece) data_[size_++] = c;
+    return *this;
   }
-  char digits[kWholeTextSize];
-  out.append(digits, WriteWhole(digits, x));
+  Text& operator<<(char c) {
+    Reserve(1);
+    data_[size_++] = c;
+    return *this;
+  }
+
+  // A whole number as FormatWhole writes it; most are degrees, minutes,
+  // seconds, months and days, of one or two digits.
+  Text& Whole(double x) {
+    if (x >= 0 && x < 100) {
+      const int n = static_cast<int>(x);
+      if (n >= 10) *this << static_cast<char>('0' + n / 10);
+      return *this << static_cast<char>('0' + n % 10);
+    }
+    Reserve(kWholeTextSize);
+    size_ = static_cast<std::size_t>(WriteWhole(data_ + size_, x) - data_);
+    return *this;
+  }
+
+  void CopyTo(std::string& out) const { out.assign(data_, size_); }
+
+ private:
+  void Reserve(std::size_t n) const {
+    if (n > sizeof data_ - size_) throw std::length_error("engine text longer than its buffer");
+  }
+
+  char data_[4 * kWholeTextSize];
+  std::size_t size_ = 0;
+};
+
+void AppendLords(Text& text, const PeriodLords& lords, std::string_view abbrevs) {
+  text << detail::Group(abbrevs, lords.major, 2) << '/' << detail::Group(abbrevs, lords.sub, 2) << '/'
+       << detail::Group(abbrevs, lords.subSub, 2);
 }
 
-void AppendLords(std::string& out, const PeriodLords& lords, std::string_view abbrevs) {
-  out += detail::Group(abbrevs, lords.major, 2);
-  out += '/';
-  out += detail::Group(abbrevs, lords.sub, 2);
-  out += '/';
-  out += detail::Group(abbrevs, lords.subSub, 2);
-}
-
-void AppendDate(std::string& out, const DateParts& date) {
-  out += kDateOrderWords;
-  AppendWhole(out, date.month);
-  out += '/';
-  AppendWhole(out, date.day);
-  out += '/';
-  AppendWhole(out, date.year);
+void AppendDate(Text& text, const DateParts& date) {
+  text << kDateOrderWords;
+  text.Whole(date.month) << '/';
+  text.Whole(date.day) << '/';
+  text.Whole(date.year);
 }
 
 // The date of the day numbered l, by Fliegel and Van Flandern's arithmetic
@@ -89,19 +114,18 @@ std::optional<zodiac::Sign> SignOf(const LongitudeParts& parts) {
 }
 
 void WriteLongitude(std::string& out, const LongitudeParts& parts, std::string_view signAbbrevs) {
-  out.clear();
-  AppendWhole(out, parts.degrees);
-  out += "\u00B0 ";
-  AppendWhole(out, parts.minutes);
-  out += "' ";
-  AppendWhole(out, parts.seconds);
-  out += "\" ";
-  out += detail::Group(signAbbrevs, parts.sign, 3);
+  Text text;
+  text.Whole(parts.degrees) << "\u00B0 ";
+  text.Whole(parts.minutes) << "' ";
+  text.Whole(parts.seconds) << "\" ";
+  text << detail::Group(signAbbrevs, parts.sign, 3);
+  text.CopyTo(out);
 }
 
 void WriteLords(std::string& out, const PeriodLords& lords, std::string_view lordAbbrevs) {
-  out.clear();
-  AppendLords(out, lords, lordAbbrevs);
+  Text text;
+  AppendLords(text, lords, lordAbbrevs);
+  text.CopyTo(out);
 }
 
 DateParts DatePartsOf(double x) {
@@ -112,33 +136,25 @@ DateParts DatePartsOf(double x) {
 }
 
 void WriteDate(std::string& out, const DateParts& date) {
-  out.clear();
-  AppendDate(out, date);
+  Text text;
+  AppendDate(text, date);
+  text.CopyTo(out);
 }
 
 void WriteNextDasha(std::string& out, const NextDasha& next, std::string_view lordAbbrevs) {
-  const DateParts date = DatePartsOf(next.start);
   const std::string_view lord = detail::Group(lordAbbrevs, next.lord, 2);
-  out.clear();
-  out += lord;
-  out += '/';
-  out += lord;
-  out += "  ";
-  AppendDate(out, date);
+  Text text;
+  text << lord << '/' << lord << "  ";
+  AppendDate(text, DatePartsOf(next.start));
+  text.CopyTo(out);
 }
 
 void WriteBalanceDifference(std::string& out, const BalanceSpan& span) {
-  out.clear();
-  if (span.years != 0) {
-    AppendWhole(out, span.years);
-    out += kYearWord;
-  }
-  if (span.months != 0) {
-    AppendWhole(out, span.months);
-    out += kMonthsWord;
-  }
-  AppendWhole(out, span.days);
-  out += kDaysWord;
+  Text text;
+  if (span.years != 0) text.Whole(span.years) << kYearWord;
+  if (span.months != 0) text.Whole(span.months) << kMonthsWord;
+  text.Whole(span.days) << kDaysWord;
+  text.CopyTo(out);
 }
 
 std::string_view MoonSignText(zodiac::Sign sign) { return kMoonSigns[zodiac::Index(sign)]; }
