@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -172,9 +174,26 @@ class Summary : public benchmark::ConsoleReporter {
   std::map<std::string, double> ns_;
 };
 
+// --births=N: N births as BM_Engine runs them and nothing else, for counting
+// instructions with callgrind (the count with N = 0 is the program's own).
+int CountedBirths(int n) {
+  EngineState s;
+  const FixedClock clock({2026, 12, 12});
+  std::size_t written = 0;
+  for (int i = 0; i < n; ++i) {
+    Fill(s, i);
+    CalcAscendant(s);
+    CalcMoon(s, clock);
+    written += s.MoonSign.size();
+  }
+  std::printf("%d births, %zu\n", n, written);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], "--births=", 9) == 0) return CountedBirths(std::atoi(argv[1] + 9));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Summary summary;
