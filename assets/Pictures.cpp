@@ -11,7 +11,7 @@
 
 #include <utility>
 
-#include "engine/Ephemeris.h"
+#include "zodiac/Zodiac.h"
 
 // The resources live in a static library: make sure the linker keeps them.
 static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
@@ -26,7 +26,10 @@ void EnsureResources() { static const ResourceGuard guard; }
 
 const QStringList kSignKeys = [] {
   QStringList keys;
-  for (const char* name : engine::kSignNames) keys << QString::fromLatin1(name);
+  for (int sign = 0; sign < zodiac::kSignCount; ++sign) {
+    const std::string_view name = zodiac::Name(zodiac::SignAt(sign));
+    keys << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
   keys.sort(Qt::CaseSensitive);
   return keys;
 }();

@@ -17,9 +17,15 @@
 #include <cstring>
 
 #include "assets/Pictures.h"
-#include "engine/Ephemeris.h"
+#include "zodiac/Zodiac.h"
 
 namespace {
+
+// "Aries" for 0.
+QLatin1String SignName(int sign) {
+  const std::string_view name = zodiac::Name(zodiac::SignAt(sign));
+  return QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // the twelve signs and the default at 400 x 400, for the details
 bool SaveLarge(const char* path) {
@@ -29,7 +35,7 @@ bool SaveLarge(const char* path) {
   QPainter p(&sheet);
   for (int i = 0; i < 12; ++i)
     p.drawPixmap((i % 4) * kSide, (i / 4) * kSide,
-                 assets::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(QLatin1String(engine::kSignNames[i])),
+                 assets::Render(QStringLiteral(":/pictures/signs/%1.svg").arg(SignName(i)),
                                 {kSide, kSide}));
   p.drawPixmap(0, 3 * kSide, assets::Render(QStringLiteral(":/pictures/default.svg"), {kSide, kSide}));
   p.drawPixmap(kSide, 3 * kSide, assets::Product(kSide));
@@ -90,7 +96,7 @@ int main(int argc, char** argv) {
 
   // the signs in zodiac order, not in the image list's alphabetical order
   for (int i = 0; i < 12; ++i)
-    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), assets::Sign(QLatin1String(engine::kSignNames[i])));
+    p.drawPixmap(kGap + (i % 6) * (kSide + kGap), kGap + (i / 6) * (kSide + kGap), assets::Sign(SignName(i)));
 
   int y = kGap + 2 * (kSide + kGap);
   int x = kGap;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -92,10 +94,10 @@ void BM_TrigonometryAlone(benchmark::State& state) {
 // The trigonometry the engine makes now for one birth, at arguments of the
 // sizes it meets (radians): the ascendant's 2 sines, 2 sine-cosine pairs, a
 // tangent and an arctangent; the Moon's 2 sines for its ayanamsa; in the
-// series 4 pairs (D, M, M', F) and 3 sines for the large latitude terms,
-// and about 2 more sines and a cosine for the terms the rounding checks
-// send to the library; then the conversions and the topocentric correction
-// (7 pairs, 3 tangents, a sine, a cosine, 6 arctangents). 36 calls.
+// series 4 pairs (D, M, M', F) and about 5 sines and a cosine for the
+// terms whose bounds leave a last bit in doubt; then the conversions, the
+// topocentric correction and the unused latitude's arc sine (8 pairs, 3
+// tangents, a sine, a cosine, 7 arctangents). 38 calls.
 void BM_TrigonometryOfTheEngine(benchmark::State& state) {
   double x = 0.1;
   const auto both = [](double a) {
@@ -110,12 +112,12 @@ void BM_TrigonometryOfTheEngine(benchmark::State& state) {
     // Moon: ayanamsa, series
     sum += std::sin(2.18 + x) + std::sin(628.3 + x);
     for (int k = 0; k < 4; ++k) sum += both(3100.0 + 431.7 * k + x);
-    for (int k = 0; k < 3 + 2; ++k) sum += std::sin(3300.0 + 517.3 * k + x);
+    for (int k = 0; k < 5; ++k) sum += std::sin(3300.0 + 517.3 * k + x);
     sum += std::cos(3600.0 + x);
     // conversions and topocentric correction
-    for (int k = 0; k < 7; ++k) sum += both(0.3 + 0.7 * k + x);
+    for (int k = 0; k < 8; ++k) sum += both(0.3 + 0.7 * k + x);
     sum += std::tan(0.05 + x) + std::tan(0.6 + x) + std::tan(0.3 + x) + std::sin(0.0166 + x) + std::cos(1.6 + x);
-    for (int k = 0; k < 6; ++k) sum += std::atan(0.2 + 0.9 * k + x);
+    for (int k = 0; k < 7; ++k) sum += std::atan(0.2 + 0.9 * k + x);
     benchmark::DoNotOptimize(sum);
     x += 1e-9;
   }
@@ -172,9 +174,26 @@ class Summary : public benchmark::ConsoleReporter {
   std::map<std::string, double> ns_;
 };
 
+// --births=N: N births as BM_Engine runs them and nothing else, for counting
+// instructions with callgrind (the count with N = 0 is the program's own).
+int CountedBirths(int n) {
+  EngineState s;
+  const FixedClock clock({2026, 12, 12});
+  std::size_t written = 0;
+  for (int i = 0; i < n; ++i) {
+    Fill(s, i);
+    CalcAscendant(s);
+    CalcMoon(s, clock);
+    written += s.MoonSign.size();
+  }
+  std::printf("%d births, %zu\n", n, written);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], "--births=", 9) == 0) return CountedBirths(std::atoi(argv[1] + 9));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Summary summary;

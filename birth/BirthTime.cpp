@@ -15,6 +15,7 @@
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 #include "signs/LagnaInformation.h"
+#include "zodiac/Zodiac.h"
 
 namespace birth {
 
@@ -26,8 +27,7 @@ using i18n::Tr;
 using engine::CivilDate;
 using engine::EngineState;
 
-constexpr int kSignCount = 12;
-constexpr std::size_t kAbbreviationLength = 3;
+constexpr int kSignCount = zodiac::kSignCount;
 constexpr int kMinutesPerHour = 60;
 
 // The dates kept either side of the birth date: every minute either search
@@ -48,15 +48,8 @@ CivilDate PreviousDay(CivilDate d) {
   return last;
 }
 
-// The sign whose abbreviation ends an engine text, as Calculate takes the
-// ascendant's sign: -1 for a text that ends in none.
-int SignOfText(std::string_view text) {
-  const std::string_view abbreviation = engine::LastCharsView(text, kAbbreviationLength);
-  const std::string_view signs = engine::kSignAbbrevs;
-  for (int k = 0; k < kSignCount; ++k)
-    if (abbreviation == signs.substr(kAbbreviationLength * k, kAbbreviationLength)) return k;
-  return -1;
-}
+// A sign the engine gives as its index, -1 for none.
+int IndexOf(const std::optional<zodiac::Sign>& sign) { return sign ? zodiac::Index(*sign) : -1; }
 
 // A copy of the birth record, set to other minutes of the same clock: the
 // date and the clock time change, the place, zone and daylight saving stay.
@@ -163,7 +156,7 @@ class AscendantMinutes {
     } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
       return -1;
     }
-    return SignOfText(record.AscendantText);
+    return IndexOf(record.AscendantSign);
   }
 
   Minutes& minutes_;
@@ -234,8 +227,8 @@ class MoonMinutes {
     } catch (const std::exception&) {  // likewise
       return {};
     }
-    const engine::NakshatraPlace n = engine::NakshatraOf(record.MoonLongitude);
-    return {SignOfText(record.MoonLongitudeText), n.index, n.pada};
+    const engine::MoonValues& moon = record.MoonOutputs;
+    return {IndexOf(moon.sign), moon.nakshatra->index, moon.nakshatra->pada};
   }
 
   Minutes& minutes_;

@@ -8,6 +8,7 @@
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "i18n/Translate.h"
+#include "zodiac/Zodiac.h"
 
 namespace chart {
 
@@ -86,7 +87,7 @@ std::string_view LayoutKey(Layout layout) { return layout == Layout::NorthIndian
 Layout LayoutOfKey(std::string_view key) { return key == "North" ? Layout::NorthIndian : Layout::SouthIndian; }
 
 std::string_view SignName(int sign) {
-  return sign < 0 || sign >= kSignCount ? std::string_view() : engine::kSignNames[sign];
+  return sign < 0 || sign >= kSignCount ? std::string_view() : zodiac::Name(zodiac::SignAt(sign));
 }
 
 std::string DegreesMinutes(int degrees, int minutes) {
@@ -95,7 +96,7 @@ std::string DegreesMinutes(int degrees, int minutes) {
 
 std::string_view SignAbbrev(int sign) {
   if (sign < 0 || sign >= kSignCount) return {};
-  return std::string_view(engine::kSignAbbrevs).substr(3 * static_cast<std::size_t>(sign), 3);
+  return zodiac::Abbrev(zodiac::SignAt(sign));
 }
 
 Placed PlaceOfText(std::string_view text) {
@@ -161,7 +162,7 @@ std::string Label(const Body& body) {
 }
 
 std::string DegreeText(double longitude) {
-  const double within = std::fmod(std::fabs(longitude), engine::kDegreesPerSign);
+  const double within = std::fmod(std::fabs(longitude), zodiac::kDegreesPerSign);
   const int degrees = static_cast<int>(std::floor(within));
   const int minutes = std::min(59, static_cast<int>(std::floor(engine::kArcMinutesPerDegree * (within - degrees))));
   return DegreesMinutes(degrees, minutes);

@@ -244,6 +244,12 @@ void AppendReading(std::string& out, const Reading& r) {
   }
 }
 
+// A value of the engine as shown; nothing where the engine gave none.
+template <class Value, class Show>
+std::string Shown(const std::optional<Value>& value, Show show) {
+  return value ? show(*value) : std::string();
+}
+
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
   const engine::EngineState& s = r.engine;
   const auto line = [&out](const std::string& label, const std::string& value) {
@@ -272,17 +278,17 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
          report::ShownLongitude(geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText));
     line(labelled(Tr("Cli", "%1 nakshatra")), Tr("Nakshatra", geo ? s.MoonNakshatra : s.TopoMoonNakshatra));
     line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(s, moon)));
-    const std::string& atBirth = geo ? s.MoonPeriodsAtBirth : s.TopoMoonPeriodsAtBirth;
-    line(labelled(Tr("Cli", "%1 periods at birth")), report::ShownLords(atBirth));
-    line(labelled(Tr("Cli", "%1 periods at birth in full")), engine::FullLordNames(atBirth));
-    line(labelled(Tr("Cli", "%1 next dasha")), report::ShownNextDasha(geo ? s.MoonNextDasha : s.TopoMoonNextDasha));
+    const engine::MoonValues& values = geo ? s.MoonOutputs : s.TopoMoonOutputs;
+    line(labelled(Tr("Cli", "%1 periods at birth")), Shown(values.periodsAtBirth, report::ShownLords));
+    line(labelled(Tr("Cli", "%1 periods at birth in full")), Shown(values.periodsAtBirth, engine::FullLordNames));
+    line(labelled(Tr("Cli", "%1 next dasha")), Shown(values.nextDasha, report::ShownNextDasha));
     line(labelled(Tr("Cli", "%1 next dasha in full")), NextDashaInFull(s, moon, r.today));
   }
   line(Tr("Cli", "Dasha balance difference"), report::ShownBalanceDifference(s.DashaBalanceDifference));
-  line(Tr("Cli", "Moon periods today"), report::ShownLords(s.MoonPeriodsNow));
-  line(Tr("Cli", "Moon periods today in full"), engine::FullLordNames(s.MoonPeriodsNow));
-  line(Tr("Cli", "Topocentric Moon periods today"), report::ShownLords(s.TopoMoonPeriodsNow));
-  line(Tr("Cli", "Topocentric Moon periods today in full"), engine::FullLordNames(s.TopoMoonPeriodsNow));
+  line(Tr("Cli", "Moon periods today"), Shown(s.MoonOutputs.periodsNow, report::ShownLords));
+  line(Tr("Cli", "Moon periods today in full"), Shown(s.MoonOutputs.periodsNow, engine::FullLordNames));
+  line(Tr("Cli", "Topocentric Moon periods today"), Shown(s.TopoMoonOutputs.periodsNow, report::ShownLords));
+  line(Tr("Cli", "Topocentric Moon periods today in full"), Shown(s.TopoMoonOutputs.periodsNow, engine::FullLordNames));
   line(Tr("Cli", "Moon sign"), Tr("MoonSign", s.MoonSign));
 }
 

@@ -72,7 +72,8 @@ std::string Mark(const engine::Table& table, const engine::Position& here, bool 
 }  // namespace
 
 int NakshatraPada(const engine::EngineState& s, Moon moon) {
-  return engine::NakshatraOf(LongitudeOf(s, moon)).pada;
+  const engine::MoonValues& values = moon == Moon::Geocentric ? s.MoonOutputs : s.TopoMoonOutputs;
+  return values.nakshatra ? values.nakshatra->pada : 0;
 }
 
 std::string NextDashaInFull(const engine::EngineState& s, Moon moon, const engine::CivilDate& today) {

@@ -13,7 +13,7 @@ namespace cli {
 // Which Moon: the engine's own (geocentric) or the one seen from the birthplace.
 enum class Moon { Geocentric, Topocentric };
 
-// The pada (1..4) of that Moon's nakshatra.
+// The pada (1..4) of that Moon's nakshatra; 0 where the engine gave none.
 int NakshatraPada(const engine::EngineState& state, Moon moon);
 
 // "Jupiter from 2004-06-14": the next major period written out.

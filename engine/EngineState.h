@@ -6,9 +6,57 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "zodiac/Zodiac.h"
+
 namespace engine {
+
+// ---- The values the engine's texts are written from ---------------------
+
+// The lords of the periods running at one point, as places in the
+// Vimshottari order (0 = Ketu ... 8 = Mercury; zodiac::DashaLord gives the
+// graha): the major period (dasha), its sub-period (bhukti) and the
+// sub-period of that (antara).
+struct PeriodLords {
+  int major = 0;
+  int sub = 0;
+  int subSub = 0;
+  friend bool operator==(const PeriodLords&, const PeriodLords&) = default;
+};
+
+// The major period that follows the one running at birth: its lord and the
+// day number (Julian, fractional) it starts on, the birth's JulianDayNumber
+// plus the balance. DateOfDayNumber gives its civil date.
+struct NextDasha {
+  int lord = 0;
+  double start = 0;
+  friend bool operator==(const NextDasha&, const NextDasha&) = default;
+};
+
+// The difference between the geocentric and the topocentric balance at
+// birth: whole years of 365.25 days, then whole months of 30 days, then the
+// days left, whole numbers all ("y year m month(s) d days").
+struct BalanceSpan {
+  double years = 0;
+  double months = 0;
+  double days = 0;
+  friend bool operator==(const BalanceSpan&, const BalanceSpan&) = default;
+};
+
+// What one sidereal Moon longitude gives, as values. Each is written with
+// its text (MoonLongitudeText, MoonNakshatra, MoonPeriodsAtBirth,
+// MoonNextDasha, MoonPeriodsNow, or the topocentric ones) and from the same
+// numbers, so a fault leaves both as the calculation before left them;
+// nothing before the first.
+struct MoonValues {
+  std::optional<zodiac::Sign> sign;                 // none past Pisces (the text then has no abbreviation)
+  std::optional<zodiac::NakshatraPlace> nakshatra;  // index 27 for exactly 360 degrees, which names none
+  std::optional<PeriodLords> periodsAtBirth;
+  std::optional<NextDasha> nextDasha;
+  std::optional<PeriodLords> periodsNow;
+};
 
 struct EngineState {
   // ---- Input fields, written only by the Calculate command --------------
@@ -75,6 +123,13 @@ struct EngineState {
   std::string MoonPeriodsNow;
   std::string TopoMoonPeriodsNow;
   std::string MoonSign;
+
+  // ---- The same as values, each written with its text -------------------
+  std::optional<zodiac::Sign> AscendantSign;     // AscendantText's sign; none past Pisces
+  MoonValues MoonOutputs;                        // the geocentric outputs
+  MoonValues TopoMoonOutputs;                    // the topocentric outputs
+  std::optional<BalanceSpan> DashaBalanceSpan;   // DashaBalanceDifference
+  std::optional<zodiac::Sign> MoonSignValue;     // MoonSign's sign
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
-#include "i18n/Translate.h"
+#include "zodiac/Zodiac.h"
 
 namespace engine {
 
@@ -18,32 +18,16 @@ inline constexpr double kDegToRad = 0.0174532925199433;  // pi/180, 15 digits
 inline constexpr double kRadToDeg = 57.2957795130823;    // 180/pi, 15 digits
 inline constexpr double kPi = 3.14159265358979;          // 3.1e-15 below the double nearest pi
 inline constexpr double kHalfPiArcSin = 1.5707963267949; // pi/2 as ArcSin has it
-// The sign abbreviations end the engine's longitude texts, and the names
-// are the signs'; both are shown in the user's language where displayed.
-inline constexpr const char* kSignAbbrevs =
-    TAROVEL_TR("SignAbbrev", "Ari") TAROVEL_TR("SignAbbrev", "Tau") TAROVEL_TR("SignAbbrev", "Gem")
-    TAROVEL_TR("SignAbbrev", "Can") TAROVEL_TR("SignAbbrev", "Leo") TAROVEL_TR("SignAbbrev", "Vir")
-    TAROVEL_TR("SignAbbrev", "Lib") TAROVEL_TR("SignAbbrev", "Sco") TAROVEL_TR("SignAbbrev", "Sag")
-    TAROVEL_TR("SignAbbrev", "Cap") TAROVEL_TR("SignAbbrev", "Aqu") TAROVEL_TR("SignAbbrev", "Pis");
-inline constexpr const char* kSignNames[12] = {
-    TAROVEL_TR("Sign", "Aries"),     TAROVEL_TR("Sign", "Taurus"),   TAROVEL_TR("Sign", "Gemini"),
-    TAROVEL_TR("Sign", "Cancer"),    TAROVEL_TR("Sign", "Leo"),      TAROVEL_TR("Sign", "Virgo"),
-    TAROVEL_TR("Sign", "Libra"),     TAROVEL_TR("Sign", "Scorpio"),  TAROVEL_TR("Sign", "Sagittarius"),
-    TAROVEL_TR("Sign", "Capricorn"), TAROVEL_TR("Sign", "Aquarius"), TAROVEL_TR("Sign", "Pisces")};
-inline constexpr const char* kDashaLords = "KeVeSuMoMaRaJuSaMe";
 
-// The words of the engine's texts of dates and differences (DayNumberToDate,
-// BalanceDifference). The record keeps them in English; what shows those
-// texts to people puts these words in their language.
-inline constexpr char kDateOrderWords[] = TAROVEL_TR("EngineText", "(M/D/Y) ");
-inline constexpr char kYearWord[] = TAROVEL_TR("EngineText", " year ");
-inline constexpr char kMonthsWord[] = TAROVEL_TR("EngineText", " month(s) ");
-inline constexpr char kDaysWord[] = TAROVEL_TR("EngineText", " days");
+// The tables the record holds, from the zodiac's: the signs' abbreviations
+// ("AriTauGemCanLeoVirLibScoSagCapAquPis", SignAbbrevs) and the dasha lords'
+// in their order ("KeVeSuMoMaRaJuSaMe", DashaLords).
+const std::string& SignAbbrevsTable();
+const std::string& DashaLordsTable();
 
-// The nine lords of the Vimshottari periods, in the order of kDashaLords,
-// and the years of each one's major period.
-inline constexpr int kLordCount = 9;
-inline constexpr double kDashaYears[kLordCount] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
+// The nine lords of the Vimshottari periods; a lord is a place 0..8 in
+// zodiac::kDashaOrder.
+inline constexpr int kLordCount = zodiac::kGrahaCount;
 
 // Epochs and calendar units.
 inline constexpr double kJulianDay1900 = 2415020;     // JD 2415020.0: 1899 December 31, 12h
@@ -55,16 +39,14 @@ inline constexpr double kDashaCycleDays = 43830;      // the cycle in days
 static_assert(kDashaCycleDays == kDashaCycleYears * kDaysPerYear);
 static_assert([] {
   double years = 0;
-  for (double y : kDashaYears) years += y;
+  for (double y : zodiac::kDashaYears) years += y;
   return years == kDashaCycleYears;
 }());
 
 // Angle units.
-inline constexpr double kDegreesPerSign = 30;
 inline constexpr double kDegreesPerHour = 15;          // of right ascension or sidereal time
 inline constexpr double kArcMinutesPerDegree = 60;
 inline constexpr double kArcSecondsPerDegree = 3600;
-inline constexpr double kArcMinutesPerNakshatra = 800;  // 13 degrees 20 minutes
 
 // The Earth's polar over its equatorial radius, b/a; six digits, as the
 // topocentric correction has always used it.
@@ -178,24 +160,15 @@ GeocentricMoon MoonSeries(double centuries);
 // Arc sine in radians; |x| = 1 gives +-1.5707963267949.
 double ArcSin(double x);
 
-// Loads DashaLords, DashaYears, SignAbbrevs and NakshatraNames (the first
-// step of CalcMoon; the dasha procedures below read these tables).
+// Loads DashaLords, DashaYears, SignAbbrevs and NakshatraNames from the
+// zodiac's tables (the first step of CalcMoon; the dasha procedures below
+// read these tables from the record, as loaded or as a caller changed them).
 void LoadMoonTables(EngineState& state);
 
 // Computes the Moon and every Moon output; today's date comes from clock.
 void CalcMoon(EngineState& state, const Clock& clock = DefaultClock());
 
 // ---- Nakshatra and dasha ---------------------------------------------------
-
-// The lords (indices into the tables, 0..8) of the periods running at one
-// point: the major period (dasha), its sub-period (bhukti) and the
-// sub-period of that (antara).
-struct PeriodLords {
-  int major = 0;
-  int sub = 0;
-  int subSub = 0;
-  friend bool operator==(const PeriodLords&, const PeriodLords&) = default;
-};
 
 // The periods at birth for a sidereal Moon longitude (degrees): the lords
 // then running, and the day number (Julian, fractional) at which that major
@@ -240,12 +213,15 @@ struct PeriodEnd {
 
 // Writes the four outputs of one sidereal Moon longitude (longitude text,
 // nakshatra, periods at birth, next dasha) in that order, using the birth's
-// JulianDayNumber and the tables of LoadMoonTables.
+// JulianDayNumber and the record's tables; CalcMoon writes its own the same
+// way, each with its value (MoonValues).
 PeriodEnd WriteLongitudeOutputs(EngineState& state, double lambda, std::string& text, std::string& nakshatra,
                                 std::string& periodsAtBirth, std::string& nextDasha);
 
-// "y year m month(s) d days": the difference between the geocentric and
-// the topocentric dasha balance.
+// The difference between the geocentric and the topocentric dasha balance,
+// from the record's years: what BalanceDifference writes as
+// "y year m month(s) d days".
+BalanceSpan BalanceSpanOf(const EngineState& state, const PeriodEnd& geocentric, const PeriodEnd& topocentric);
 std::string BalanceDifference(const EngineState& state, const PeriodEnd& geocentric, const PeriodEnd& topocentric);
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 
-#include "engine/EngineState.h"
+#include "engine/Ephemeris.h"
 
 namespace engine::detail {
 
@@ -36,38 +35,27 @@ inline constexpr double kPrecessionPerCentury = 5025.64;
 inline constexpr double kPrecessionGrowth = 1.11;
 
 // Whole numbers in doubles, done in integers. For whole a and b with
-// |a| < 2^53 and b > 0, std::floor(a / b) is FloorDiv(a, b): a quotient that
-// is not whole lies at least 1/b from the next whole number, and the division
-// rounds it by less than |a / b| 2^-53 < 1/b. Sums and differences of such
-// numbers are exact too, so the calendar arithmetic gives the same numbers
-// either way; in integers the compiler divides by a constant with a multiply.
-template <class Integer>
-  requires std::is_integral_v<Integer>
-constexpr Integer FloorDiv(Integer a, std::type_identity_t<Integer> b) {
-  if constexpr (std::is_unsigned_v<Integer>) {
-    return a / b;
-  } else {
-    if (a >= 0) return a / b;
-    const Integer q = a / b;
-    return a % b != 0 ? q - 1 : q;
-  }
+// |a| < 2^53 and b > 0, std::floor(a / b) is the floored quotient of the
+// integers: a quotient that is not whole lies at least 1/b from the next
+// whole number, and the division rounds it by less than |a / b| 2^-53 < 1/b.
+// Sums and products below 2^53 are exact too, so the calendar's arithmetic
+// gives the same numbers in integers (where the compiler divides by a
+// constant with a multiplication) as in doubles.
+inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((b - 1 - a) / b);
 }
-
-// The same in doubles, for numbers beyond what the integers hold.
 inline double FloorDiv(double a, double b) { return std::floor(a / b); }
 
-// A whole number of ordinary size, far inside the 2^53 that FloorDiv needs
-// even after the calendar multiplies it.
-inline bool IsSmallWhole(double x) {
-  return x >= -1e9 && x <= 1e9 && x == static_cast<double>(static_cast<std::int64_t>(x));
-}
-
-// The birth moment from the input fields: LocalHours, ZoneHours, Longitude,
-// Latitude, JulianDayNumber and UniversalHours, as both computations take it.
-void SetBirthMoment(EngineState& state);
-
-// CalcJulianDay of a date in ints, in integers throughout: for any int the
-// sums and products stay far inside 2^53, so the doubles would give the same.
+// CalcJulianDay of a date in ints, in integers: for any int the sums and
+// products stay far inside 2^53.
 double JulianDayNumber(int month, int day, int year);
+
+// The birth moment into the record: LocalHours, ZoneHours, Longitude,
+// Latitude, JulianDayNumber and UniversalHours, as both computations take it.
+void WriteBirthMoment(EngineState& state, const BirthMoment& moment);
+
+// The end of CalcMoon: both sidereal Moon longitudes, each followed by its
+// outputs, then the balance difference, the periods today and the Moon sign.
+void WriteMoonOutputs(EngineState& state, const Clock& clock);
 
 }  // namespace engine::detail

@@ -1,26 +1,11 @@
 // The Moon's geocentric longitude, latitude and parallax from a truncated
-// lunar series.
-//
-// Each term is a coefficient times the sine (or cosine) of d D + m M + m' M'
-// + f F, and the sums have always taken the library's sine of the argument as
-// the plain sum of those products rounds it. The library is asked here only
-// for D, M, M' and F, and for the arguments of the latitude's three large
-// terms (7 calls where there were 68). Every other argument's sine and cosine
-// come from those by angle addition, turned by what the plain sum's roundings
-// add to the argument (found exactly with error-free sums); that is the
-// library's value to within a few units in the last place, with a bound for
-// each argument. From the bounds, each sum makes sure it is the same double
-// as from the library's sines: the latitude term by term, taking the
-// library's sine for a term whose last bits could change how the running sum
-// rounds (1.9 terms a birth); the longitude and the parallax, which are
-// rounded once more afterwards, by bounding the whole sum. Where that
-// rounding is in doubt (for the parallax, two births in five), the parallax
-// takes the library's cosines of its three widest terms and bounds the sum
-// again, and the last resort is the check term by term.
+// lunar series: the largest terms of Meeus's tables, the longitude's from
+// Astronomical Algorithms (1991, table 47.A, after ELP-2000/82), the
+// latitude's and the parallax's from his Astronomical Formulae for
+// Calculators (after Brown's theory).
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
 #include "engine/Checked.h"
 #include "engine/Ephemeris.h"
@@ -35,16 +20,10 @@ using detail::Quadratic;
 
 namespace {
 
-// The multiples of D, M, M' and F in one argument.
-struct Multiples {
-  int d, m, mp, f;
-  friend constexpr bool operator==(const Multiples&, const Multiples&) = default;
-};
-
 // One periodic term: coefficient x sin (or cos) of (d D + m M + m' M' + f F),
 // multiplied once by the eccentricity factor E where `e` is set.
 struct Term {
-  Multiples k;
+  int k[4];  // d, m, m', f
   bool e;
   double coefficient;
 };
@@ -75,7 +54,7 @@ constexpr Term kLatitudeTerms[] = {
 };
 
 // Periodic terms of the Moon's horizontal parallax (degrees, cosine),
-// added to a constant 0.950724.
+// added to a constant.
 constexpr double kParallaxConstant = 0.950724;
 constexpr Term kParallaxTerms[] = {
     {{0, 0, 1, 0}, false, +0.051818}, {{2, 0, -1, 0}, false, +0.009531}, {{2, 0, 0, 0}, false, +0.007843},
@@ -96,403 +75,278 @@ constexpr Linear kMoonMeanAnomaly{134.9634114, 477198.8676313};     // M'
 constexpr Linear kArgumentOfLatitude{93.2720993, 483202.0175273};   // F
 constexpr Quadratic kEccentricityFactor{1, -0.002516, -0.0000074};  // E
 
-// D, M, M' and F in radians, and E.
-struct Elements {
-  double D, M, Mp, F, E;
+// ---- The waves, by angle addition ------------------------------------------
+//
+// The sums have always taken the library's sine (or cosine) of each term's
+// argument as the plain sum d D + m M + m' M' + f F rounds it. Here the
+// library is asked for D, M, M' and F alone; each term's wave comes from
+// those by angle addition (cos and sin of k x for k up to 4, and products of
+// those), as Astronomy Engine's lunar code builds its terms, turned by what
+// the roundings of the plain sum added to the argument. That is the
+// library's value to within a few units in the last place, and each sum
+// makes sure, from those bounds, that it is the same double as the sum of
+// the library's values, asking the library where it could differ.
+
+// cos x + i sin x.
+struct Phasor {
+  double c, s;
 };
 
-// The argument of a term as the plain sum rounds it: d D + m M + m' M' + f F
-// from the left, each product rounded.
-double PlainArgument(const Multiples& k, const Elements& el) {
-  return k.d * el.D + k.m * el.M + k.mp * el.Mp + k.f * el.F;
+Phasor operator*(const Phasor& a, const Phasor& b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+
+// a + b = sum - error exactly (Knuth's two-sum): the error is what rounding
+// the sum added.
+struct Rounded {
+  double sum, error;
+};
+Rounded Add(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, -((a - (s - bb)) + (b - bb))};
 }
 
-// A term as the sums read it: its coefficient and E, and the spread of its
-// wave (its sine or cosine): how far the wave may lie from the library's (0
-// when it is the library's), signed as the coefficient, so that the wave
-// less its spread gives the lower term and the wave plus its spread the
-// higher.
-struct SummedTerm {
-  double coefficient;
-  double spread;
-  bool e;
+// The multiples k x of the four elements x (D, M, M', F), k = -4 ... 4, in
+// one table: each rounded, with what the rounding added (multiples 1, 2 and
+// 4 are exact, and 3 x rounds as 2 x + x does), and exp(i k x), from the
+// library's cos x and sin x.
+constexpr int kMaxMultiple = 4;
+constexpr int kMultiplesPerElement = 2 * kMaxMultiple + 1;
+
+constexpr int PlaceOf(int element, int k) { return element * kMultiplesPerElement + k + kMaxMultiple; }
+
+struct Multiple {
+  Rounded product;
+  Phasor phasor;
 };
+using Multiples = std::array<Multiple, 4 * kMultiplesPerElement>;
 
-// E to the power 0 and 1: a term takes the one its flag indexes, where a
-// branch on the flag was mispredicted often enough to cost more time.
-using PowersOfE = std::array<double, 2>;
-
-// A term's value from its wave w: coefficient x w, times E where the term
-// says (times 1 elsewhere, which changes nothing), rounded as the sums have
-// always rounded it.
-double TermValue(const SummedTerm& t, double w, const PowersOfE& E) { return t.coefficient * w * E[t.e]; }
-
-// The sums below are each one loop over a table, summing the terms from the
-// first on. Every step of a term and of the sum rounds monotonically, so a
-// term computed from the wave less its error and from the wave plus its
-// error brackets the term the library's sine gives, and sums of the brackets
-// bracket the sum.
-
-struct Bounds {
-  double low, high;
-};
-
-// A term's bracket, for E > 0 (as it is wherever the waves are not the
-// library's).
-Bounds TermBracket(const SummedTerm& t, double w, const PowersOfE& E) {
-  return {TermValue(t, w - t.spread, E), TermValue(t, w + t.spread, E)};
-}
-
-// The sum, the same double as from the library's sines: where the running
-// sum rounds the same way with either end of a term's bracket (as it does
-// when the bracket is one double, an exact wave's), that is the running sum
-// with the term, whatever the term within the bracket; else the term is
-// taken again with the library's sine, library(i).
-template <std::size_t N, class Fast, class Library>
-double SumSeries(const std::array<SummedTerm, N>& terms, const Fast& wave, const Library& library, const PowersOfE& E) {
-  double sum = 0;
-  for (std::size_t i = 0; i < N; ++i) {
-    const Bounds b = TermBracket(terms[i], wave(i), E);
-    const double low = sum + b.low, high = sum + b.high;
-    sum = low == high ? low : sum + TermValue(terms[i], library(i), E);
+Multiples MultiplesOf(const double (&elements)[4]) {
+  Multiples table;
+  for (int i = 0; i < 4; ++i) {
+    const double x = elements[i];
+    const auto at = [&table, i](int k) -> Multiple& { return table[PlaceOf(i, k)]; };
+    at(1) = {{x, 0}, {std::cos(x), std::sin(x)}};
+    for (int k = 2; k <= kMaxMultiple; ++k)
+      at(k) = {k == 3 ? Add(2 * x, x) : Rounded{k * x, 0}, at(k - 1).phasor * at(1).phasor};
+    for (int k = 1; k <= kMaxMultiple; ++k)
+      at(-k) = {{-at(k).product.sum, -at(k).product.error}, {at(k).phasor.c, -at(k).phasor.s}};
   }
-  return sum;
+  return table;
 }
 
-// Bounds of the sum from the library's sines, for a sum that is rounded
-// again afterwards: where both bounds round to the same double there, so
-// does the sum, with no library call.
-template <std::size_t N, class Fast>
-Bounds SumBounds(const std::array<SummedTerm, N>& terms, const Fast& wave, const PowersOfE& E) {
-  Bounds sum{0, 0};
-  for (std::size_t i = 0; i < N; ++i) {
-    const Bounds b = TermBracket(terms[i], wave(i), E);
-    sum.low += b.low;
-    sum.high += b.high;
-  }
-  return sum;
+constexpr int Magnitude(int n) { return n < 0 ? -n : n; }
+
+// An argument as the waves build it: an earlier argument, its prefix (the
+// same multiples but the last element's), with that element's multiple
+// added; or, with no prefix, the multiple alone. The plain sum of the
+// argument is the plain sum of its prefix plus the multiple, so its rounded
+// sum, what the roundings added and its phasor each follow from the
+// prefix's by one step.
+//
+// The spread is how far the wave from angle addition may lie from the
+// library's, in units of 2^-53: the library's sine and cosine are each
+// within one unit, so its phasors within sqrt 2; a product of two phasors
+// near the unit circle carries its factors' errors and adds at most
+// 1 + sqrt 2 by its own three roundings; n x is a product of n of the
+// library's phasors, with n - 1 products; the turn adds half a unit, and the
+// library's value for the argument is itself within one. One unit more for
+// the roundings of the wave less and plus its spread. A lone element, once,
+// is the library's value.
+struct Argument {
+  int k[4]{};
+  int prefix = -1;  // place of the prefix in the list; -1 for none
+  int place = 0;    // the added multiple's place among the multiples
+  double spread = 0;
+};
+
+constexpr double SpreadOf(const int (&k)[4]) {
+  constexpr double kRoot2 = 1.4142135623730951;
+  int phasors = 0;
+  for (int n : k) phasors += Magnitude(n);
+  return phasors == 1 ? 0 : (kRoot2 * phasors + (1 + kRoot2) * (phasors - 1) + 0.5 + 1 + 1) * 0x1p-53;
 }
 
-// The sum from the library's sines alone.
-template <std::size_t N, class Library>
-double LibrarySum(const std::array<SummedTerm, N>& terms, const Library& library, const PowersOfE& E) {
-  double sum = 0;
-  for (std::size_t i = 0; i < N; ++i) sum += TermValue(terms[i], library(i), E);
-  return sum;
-}
-
-// ---- The arguments ----------------------------------------------------------
-
-// Every argument the three series use, once: the longitude's, the
-// latitude's, and those of the parallax the longitude has not.
-constexpr std::size_t kMaxArguments =
-    std::size(kLongitudeTerms) + std::size(kLatitudeTerms) + std::size(kParallaxTerms);
-
+// Every argument of the three series, once (the parallax's are, but for one,
+// the longitude's), each after its prefix (the list has a few prefixes of
+// its own).
+constexpr std::size_t kMostArguments =
+    2 * (std::size(kLongitudeTerms) + std::size(kLatitudeTerms) + std::size(kParallaxTerms));
 struct ArgumentList {
-  std::array<Multiples, kMaxArguments> k{};
-  std::size_t size = 0;
+  std::array<Argument, kMostArguments> arguments{};
+  int size = 0;
 
-  constexpr std::size_t IndexOf(const Multiples& m) const {
-    for (std::size_t i = 0; i < size; ++i)
-      if (k[i] == m) return i;
-    return size;
+  constexpr int Find(const int (&k)[4]) const {
+    for (int i = 0; i < size; ++i) {
+      const Argument& a = arguments[i];
+      if (a.k[0] == k[0] && a.k[1] == k[1] && a.k[2] == k[2] && a.k[3] == k[3]) return i;
+    }
+    return -1;
+  }
+
+  // The place of an argument, added with its prefixes where the list lacks
+  // them.
+  constexpr int Add(const int (&k)[4]) {
+    if (const int found = Find(k); found >= 0) return found;
+    Argument a;
+    int last = -1;
+    for (int i = 0; i < 4; ++i) {
+      if (Magnitude(k[i]) > kMaxMultiple) throw "a multiple beyond the table";
+      a.k[i] = k[i];
+      if (k[i] != 0) last = i;
+    }
+    if (last < 0) throw "an argument without multiples";
+    int prefix[4] = {k[0], k[1], k[2], k[3]};
+    prefix[last] = 0;
+    if (prefix[0] != 0 || prefix[1] != 0 || prefix[2] != 0 || prefix[3] != 0) a.prefix = Add(prefix);
+    a.place = PlaceOf(last, k[last]);
+    a.spread = SpreadOf(k);
+    arguments[size] = a;
+    return size++;
   }
   template <std::size_t N>
   constexpr void Add(const Term (&terms)[N]) {
-    for (const Term& t : terms)
-      if (IndexOf(t.k) == size) k[size++] = t.k;
+    for (const Term& t : terms) Add(t.k);
   }
 };
-
-constexpr ArgumentList AllArguments() {
+constexpr ArgumentList kArguments = [] {
   ArgumentList list;
   list.Add(kLongitudeTerms);
   list.Add(kLatitudeTerms);
   list.Add(kParallaxTerms);
   return list;
-}
-constexpr ArgumentList kAllArguments = AllArguments();
-constexpr std::size_t kArgumentCount = kAllArguments.size;
-
-constexpr auto kArguments = [] {
-  std::array<Multiples, kArgumentCount> k{};
-  for (std::size_t i = 0; i < kArgumentCount; ++i) k[i] = kAllArguments.k[i];
-  return k;
 }();
 
-// For each term of a table, where its argument is in kArguments.
-template <std::size_t N>
-constexpr std::array<unsigned char, N> ArgumentIndices(const Term (&terms)[N]) {
-  std::array<unsigned char, N> index{};
-  for (std::size_t i = 0; i < N; ++i) index[i] = static_cast<unsigned char>(kAllArguments.IndexOf(terms[i].k));
-  return index;
-}
-constexpr auto kLongitudeArguments = ArgumentIndices(kLongitudeTerms);
-constexpr auto kLatitudeArguments = ArgumentIndices(kLatitudeTerms);
-constexpr auto kParallaxArguments = ArgumentIndices(kParallaxTerms);
-
-// What each argument is needed for: its sine (longitude, latitude), its
-// cosine (parallax), or both.
-struct Needs {
-  bool sine = false, cosine = false;
-};
-constexpr auto kNeeds = [] {
-  std::array<Needs, kArgumentCount> needs{};
-  for (auto i : kLongitudeArguments) needs[i].sine = true;
-  for (auto i : kLatitudeArguments) needs[i].sine = true;
-  for (auto i : kParallaxArguments) needs[i].cosine = true;
-  return needs;
-}();
-
-// One element alone: the library is asked for these.
-constexpr bool IsElement(const Multiples& k) {
-  const int nonzero = (k.d != 0) + (k.m != 0) + (k.mp != 0) + (k.f != 0);
-  return nonzero == 1 && k.d + k.m + k.mp + k.f == 1;
-}
-
-// The library is asked for the arguments of the latitude's terms of 0.1
-// degrees or more too: their last bits nearly always decide how the running
-// sum rounds. The longitude and the parallax are rounded once more
-// afterwards and do without.
-constexpr double kLargeTerm = 0.1;
-
-template <std::size_t N>
-constexpr bool InLargeTerm(const Multiples& k, const Term (&terms)[N]) {
-  for (const Term& t : terms)
-    if (t.k == k && (t.coefficient >= kLargeTerm || t.coefficient <= -kLargeTerm)) return true;
-  return false;
-}
-
-constexpr bool FromLibrary(const Multiples& k) { return IsElement(k) || InLargeTerm(k, kLatitudeTerms); }
-
-// How far the angle addition's sine and cosine of argument k can lie from
-// the library's, in units of 2^-53. Each library value is within one unit
-// (the library's stated accuracy, below 1), so a phasor is within sqrt 2; a
-// product of two phasors near the unit circle carries its factors' errors
-// and adds at most sqrt 2 by its own roundings (n x is a product of n
-// library phasors, n - 1 products); the turn adds half a unit to each part;
-// and the library's value for the argument is itself within one unit.
-// Rounded up, and one more for the roundings of the wave less and plus its
-// error.
-constexpr int WaveErrorUnits(const Multiples& k) {
-  constexpr double kRoot2 = 1.4142135623730951;
-  int phasors = 0, products = -1;  // n factors take n - 1 products
-  for (int n : {k.d, k.m, k.mp, k.f}) {
-    phasors += n < 0 ? -n : n;
-    products += n < 0 ? -n : n;
-  }
-  const double bound = kRoot2 * (phasors + products) + 0.5 + 1;
-  const int whole = static_cast<int>(bound);
-  return (whole < bound ? whole + 1 : whole) + 1;
-}
-
-constexpr auto kWaveErrors = [] {
-  std::array<double, kArgumentCount> error{};
-  for (std::size_t i = 0; i < kArgumentCount; ++i)
-    error[i] = FromLibrary(kArguments[i]) ? 0 : WaveErrorUnits(kArguments[i]) * 0x1p-53;
-  return error;
-}();
-
-// ---- Angle addition ---------------------------------------------------------
-
-// cos x + i sin x.
-struct Phasor {
-  double c = 1, s = 0;
-};
-
-constexpr Phasor operator*(const Phasor& a, const Phasor& b) {
-  return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
-}
-
-// a + b = sum + error exactly (Knuth), as written: the build neither fuses
-// nor reorders floating-point operations.
-struct ExactSum {
-  double sum, error;
-};
-constexpr ExactSum TwoSum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
-  return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// The plain sum of an argument's parts, from the left, and what its
-// roundings added to it (rounded - exact). A product n x is exact for n = 0,
-// 1, 2 or 4 (and adding 0 x changes nothing); 3 x rounds as 2 x + x does.
-struct RoundedSum {
-  double sum = 0, error = 0;
-  bool started = false;
-
-  template <int n>
-  void Add(double x) {
-    static_assert(n >= -4 && n <= 4, "a multiple the products are not checked for");
-    if constexpr (n != 0) {
-      double part = n * x;
-      if constexpr (n == 3 || n == -3) {
-        const ExactSum t = TwoSum(2 * x, x);
-        part = n > 0 ? t.sum : -t.sum;
-        error -= n > 0 ? t.error : -t.error;
-      }
-      if (started) {
-        const ExactSum t = TwoSum(sum, part);
-        sum = t.sum;
-        error -= t.error;
-      } else {
-        sum = part;
-        started = true;
-      }
-    }
-  }
-};
-
-// One element, once, twice or four times: the plain sum is exact.
-constexpr bool PlainSumIsExact(const Multiples& k) {
-  const int nonzero = (k.d != 0) + (k.m != 0) + (k.mp != 0) + (k.f != 0);
-  const int n = k.d + k.m + k.mp + k.f;
-  return nonzero == 1 && (n == 1 || n == 2 || n == 4 || n == -1 || n == -2 || n == -4);
-}
-
-template <Multiples k>
-double RoundingError(const Elements& el) {
-  RoundedSum plain;
-  plain.Add<k.d>(el.D);
-  plain.Add<k.m>(el.M);
-  plain.Add<k.mp>(el.Mp);
-  plain.Add<k.f>(el.F);
-  return plain.error;
-}
-
-// exp(i n x) for n = 1 ... N: the library's for x, products beyond.
-template <int N>
-struct Powers {
-  static_assert(N >= 1 && N <= 4);
-  std::array<Phasor, N + 1> p;
-
-  explicit Powers(double x) {
-    p[1] = {std::cos(x), std::sin(x)};
-    if constexpr (N >= 2) p[2] = p[1] * p[1];
-    if constexpr (N >= 3) p[3] = p[2] * p[1];
-    if constexpr (N >= 4) p[4] = p[2] * p[2];
-  }
-  template <int n>  // n negative too
-  Phasor At() const {
-    static_assert(n >= -N && n <= N && n != 0);
-    if constexpr (n < 0) return {p[-n].c, -p[-n].s};
-    else return p[n];
-  }
-};
-
-// The largest multiple of one element in any argument.
-constexpr int MaxMultiple(int Multiples::*element) {
-  int most = 0;
-  for (const Multiples& k : kArguments) {
-    const int n = k.*element;
-    if (n > most) most = n;
-    if (-n > most) most = -n;
-  }
-  return most;
-}
-
-struct ElementPowers {
-  Powers<MaxMultiple(&Multiples::d)> D;
-  Powers<MaxMultiple(&Multiples::m)> M;
-  Powers<MaxMultiple(&Multiples::mp)> Mp;
-  Powers<MaxMultiple(&Multiples::f)> F;
-};
-
-// w, or z w when z is not the first factor.
-template <bool first>
-Phasor Times(const Phasor& z, const Phasor& w) {
-  if constexpr (first) return w;
-  else return z * w;
-}
-
-// cos and sin of argument k as the plain sum rounds it (those it needs).
-template <Multiples k, Needs needs>
-Phasor ArgumentPhasor(const Elements& el, const ElementPowers& p) {
+// An argument's wave: its phasor, turned by what the roundings of its sum
+// added (sin(x + e) = sin x + e cos x, with e below 1e-10 over the centuries
+// the waves are used for: its square is far below the last place), and the
+// argument as rounded, for the library.
+struct Wave {
   Phasor z;
-  if constexpr (IsElement(k) || !FromLibrary(k)) {
-    if constexpr (k.d != 0) z = Times<true>(z, p.D.template At<k.d>());
-    if constexpr (k.m != 0) z = Times<k.d == 0>(z, p.M.template At<k.m>());
-    if constexpr (k.mp != 0) z = Times<k.d == 0 && k.m == 0>(z, p.Mp.template At<k.mp>());
-    if constexpr (k.f != 0) z = Times<k.d == 0 && k.m == 0 && k.mp == 0>(z, p.F.template At<k.f>());
+  double error, argument;
+  double Sine() const { return z.s + error * z.c; }
+  double Cosine() const { return z.c - error * z.s; }
+};
+
+using Waves = std::array<Wave, kArguments.size>;
+
+Waves WavesOf(const Multiples& multiples) {
+  Waves waves;
+  for (std::size_t i = 0; i < waves.size(); ++i) {
+    const Argument& a = kArguments.arguments[i];
+    const Multiple& m = multiples[a.place];
+    if (a.prefix < 0) {
+      waves[i] = {m.phasor, m.product.error, m.product.sum};
+      continue;
+    }
+    const Wave& prefix = waves[a.prefix];
+    const Rounded sum = Add(prefix.argument, m.product.sum);
+    waves[i] = {prefix.z * m.phasor, prefix.error + m.product.error + sum.error, sum.sum};
   }
-  if constexpr (IsElement(k)) {
-    return z;
-  } else if constexpr (FromLibrary(k)) {
-    const double a = PlainArgument(k, el);
-    if constexpr (needs.cosine) z.c = std::cos(a);
-    if constexpr (needs.sine) z.s = std::sin(a);
-    return z;
-  } else if constexpr (PlainSumIsExact(k)) {
-    return z;
-  } else {
-    // Turn by the rounding: sin(x + e) = sin x + e cos x, with e below 1e-10
-    // within the centuries below (its square is far below the last place).
-    const double e = RoundingError<k>(el);
-    Phasor turned = z;
-    if constexpr (needs.cosine) turned.c = z.c - e * z.s;
-    if constexpr (needs.sine) turned.s = z.s + e * z.c;
-    return turned;
-  }
+  return waves;
 }
 
-template <std::size_t... I>
-std::array<Phasor, kArgumentCount> ArgumentPhasors(const Elements& el, std::index_sequence<I...>) {
-  const ElementPowers powers{decltype(ElementPowers::D)(el.D), decltype(ElementPowers::M)(el.M),
-                             decltype(ElementPowers::Mp)(el.Mp), decltype(ElementPowers::F)(el.F)};
-  return {ArgumentPhasor<kArguments[I], kNeeds[I]>(el, powers)...};
-}
+enum class Function { Sine, Cosine };
 
-// A table's terms as the sums read them, with the spreads of the waves from
-// angle addition.
+// A term as the sums read it: its argument's place in kArguments, its
+// coefficient and E, and its wave's spread, signed as the coefficient.
+struct SeriesTerm {
+  int argument = 0;
+  bool e = false;
+  double coefficient = 0, spread = 0;
+};
+
 template <std::size_t N>
-constexpr std::array<SummedTerm, N> Summed(const Term (&terms)[N], const std::array<unsigned char, N>& arguments) {
-  std::array<SummedTerm, N> summed{};
+constexpr std::array<SeriesTerm, N> SeriesOf(const Term (&terms)[N]) {
+  std::array<SeriesTerm, N> series{};
   for (std::size_t i = 0; i < N; ++i) {
-    const double error = kWaveErrors[arguments[i]];
-    summed[i] = {terms[i].coefficient, terms[i].coefficient < 0 ? -error : error, terms[i].e};
+    const int argument = kArguments.Find(terms[i].k);
+    if (argument < 0) throw "a term without its argument";
+    const double spread = kArguments.arguments[argument].spread;
+    series[i] = {argument, terms[i].e, terms[i].coefficient, terms[i].coefficient < 0 ? -spread : spread};
   }
-  return summed;
+  return series;
 }
-constexpr auto kLongitudeSeries = Summed(kLongitudeTerms, kLongitudeArguments);
-constexpr auto kLatitudeSeries = Summed(kLatitudeTerms, kLatitudeArguments);
-constexpr auto kParallaxSeries = Summed(kParallaxTerms, kParallaxArguments);
+constexpr auto kLongitudeSeries = SeriesOf(kLongitudeTerms);
+constexpr auto kLatitudeSeries = SeriesOf(kLatitudeTerms);
+constexpr auto kParallaxSeries = SeriesOf(kParallaxTerms);
 
-// The arguments of the longitude come first among kArguments, in the order
-// of its terms, and the latitude's next: a term's wave is read from its place
-// in the table.
-constexpr bool ArgumentsInOrder(const auto& arguments, std::size_t first) {
-  for (std::size_t i = 0; i < arguments.size(); ++i)
-    if (arguments[i] != first + i) return false;
-  return true;
+double WaveValue(const Wave& w, Function fn) { return fn == Function::Sine ? w.Sine() : w.Cosine(); }
+double Library(const Wave& w, Function fn) { return fn == Function::Sine ? std::sin(w.argument) : std::cos(w.argument); }
+
+// A term's value from a wave w, rounded as the sums have always rounded it.
+double TermValue(const SeriesTerm& t, double w, double E) {
+  const double v = t.coefficient * w;
+  return t.e ? v * E : v;
 }
-constexpr std::size_t kFirstLatitudeArgument = std::size(kLongitudeTerms);
-static_assert(ArgumentsInOrder(kLongitudeArguments, 0) &&
-              ArgumentsInOrder(kLatitudeArguments, kFirstLatitudeArgument));
 
-// The parallax's terms of 0.002 degrees or more whose waves are not the
-// library's: the widest of its brackets by far.
-constexpr auto kWidestParallaxTerms = [] {
-  std::array<bool, std::size(kParallaxTerms)> widest{};
-  for (std::size_t i = 0; i < widest.size(); ++i) {
-    const double c = kParallaxTerms[i].coefficient;
-    widest[i] = (c >= 0.002 || c <= -0.002) && kWaveErrors[kParallaxArguments[i]] != 0;
+// Every rounding of a term and of a sum is monotonic, so a term from its
+// wave less its spread and one from the wave plus its spread bracket the
+// library's term (E is above 0 where the waves are used), and sums of the
+// brackets bracket the sum.
+struct Bracket {
+  double low, high;
+};
+Bracket BracketOf(const SeriesTerm& t, double w, double spread, double E) {
+  return {TermValue(t, w - spread, E), TermValue(t, w + spread, E)};
+}
+
+// The sum term by term: where the running sum rounds the same way with
+// either end of a term's bracket, that is the running sum with the
+// library's term; else the library is asked for the term's wave.
+template <std::size_t N>
+double TermByTerm(const std::array<SeriesTerm, N>& terms, const Waves& waves, double E, Function fn) {
+  double sum = 0;
+  for (const SeriesTerm& t : terms) {
+    const Bracket b = BracketOf(t, WaveValue(waves[t.argument], fn), t.spread, E);
+    const double low = sum + b.low, high = sum + b.high;
+    sum = low == high ? low : sum + TermValue(t, Library(waves[t.argument], fn), E);
   }
-  return widest;
-}();
+  return sum;
+}
 
-// The parallax's terms with the library's cosines for the widest.
-constexpr auto kRefinedParallaxSeries = [] {
-  auto summed = kParallaxSeries;
-  for (std::size_t i = 0; i < summed.size(); ++i)
-    if (kWidestParallaxTerms[i]) summed[i].spread = 0;
-  return summed;
-}();
+// base + the sum. Where the bounds of the whole sum give the same double
+// after the addition, so does the library's sum; while they do not, the
+// next term (from the first, the largest) takes the library's wave, and the
+// bounds are taken again (with every wave the library's, they are one
+// double).
+template <std::size_t N>
+double AddedTo(double base, const std::array<SeriesTerm, N>& terms, const Waves& waves, double E, Function fn) {
+  std::array<double, N> w, spread;
+  for (std::size_t i = 0; i < N; ++i) {
+    w[i] = WaveValue(waves[terms[i].argument], fn);
+    spread[i] = terms[i].spread;
+  }
+  for (std::size_t next = 0;; ++next) {
+    Bracket sum{0, 0};
+    for (std::size_t i = 0; i < N; ++i) {
+      const Bracket b = BracketOf(terms[i], w[i], spread[i], E);
+      sum.low += b.low;
+      sum.high += b.high;
+    }
+    if (base + sum.low == base + sum.high) return sum.low;
+    while (spread[next] == 0) ++next;
+    w[next] = Library(waves[terms[next].argument], fn);
+    spread[next] = 0;
+  }
+}
+
+// The sum from the library's waves alone.
+template <std::size_t N>
+double LibrarySum(const Term (&terms)[N], const double (&x)[4], double E, Function fn) {
+  double sum = 0;
+  for (const Term& t : terms) {
+    const double argument = t.k[0] * x[0] + t.k[1] * x[1] + t.k[2] * x[2] + t.k[3] * x[3];
+    const double v = t.coefficient * (fn == Function::Sine ? std::sin(argument) : std::cos(argument));
+    sum += t.e ? v * E : v;
+  }
+  return sum;
+}
 
 // Angle addition is used within this many centuries of J2000.0 (the years
-// 1000 to 3000); beyond, every term takes the library's sine.
+// 1000 to 3000), where the roundings stay small; beyond, every term takes the
+// library's wave.
 constexpr double kAngleAdditionCenturies = 10;
-// E is above 0 there, as TermBracket needs (a parabola opening downward is
+// E is above 0 there, as the brackets need (a parabola opening downward is
 // least at an end).
 static_assert(kEccentricityFactor.At(-kAngleAdditionCenturies) > 0 &&
               kEccentricityFactor.At(kAngleAdditionCenturies) > 0);
@@ -502,60 +356,25 @@ static_assert(kEccentricityFactor.At(-kAngleAdditionCenturies) > 0 &&
 GeocentricMoon MoonSeries(double T) {
   // Mean elements in degrees, not reduced; D, M, M' and F then in radians.
   const double Lp = Finite(kMoonMeanLongitude.At(T));
-  Elements el{};
-  el.D = Finite(kMeanElongation.At(T)) * kDegToRad;
-  el.M = Finite(kSunMeanAnomaly.At(T)) * kDegToRad;
-  el.Mp = Finite(kMoonMeanAnomaly.At(T)) * kDegToRad;
-  el.F = Finite(kArgumentOfLatitude.At(T)) * kDegToRad;
-  el.E = kEccentricityFactor.At(T);
-  const PowersOfE powers{1, el.E};
+  const double x[4] = {Finite(kMeanElongation.At(T)) * kDegToRad, Finite(kSunMeanAnomaly.At(T)) * kDegToRad,
+                       Finite(kMoonMeanAnomaly.At(T)) * kDegToRad, Finite(kArgumentOfLatitude.At(T)) * kDegToRad};
+  const double E = kEccentricityFactor.At(T);
 
-  // The library's sine or cosine of each term's argument.
-  const auto sine = [&el](const Term* terms) {
-    return [&el, terms](std::size_t i) { return std::sin(PlainArgument(terms[i].k, el)); };
-  };
-  const auto cosine = [&el](const Term* terms) {
-    return [&el, terms](std::size_t i) { return std::cos(PlainArgument(terms[i].k, el)); };
-  };
-  const auto sineL = sine(kLongitudeTerms), sineB = sine(kLatitudeTerms);
-  const auto cosineP = cosine(kParallaxTerms);
-
+  const Function sine = Function::Sine, cosine = Function::Cosine;
   double sumL, sumB, sumP;
   if (std::fabs(T) <= kAngleAdditionCenturies) {
-    const auto z = ArgumentPhasors(el, std::make_index_sequence<kArgumentCount>());
-    const auto wavesL = [&z](std::size_t i) { return z[i].s; };
-    const auto wavesB = [&z](std::size_t i) { return z[kFirstLatitudeArgument + i].s; };
-    std::array<double, std::size(kParallaxTerms)> cosines{};
-    for (std::size_t i = 0; i < cosines.size(); ++i) cosines[i] = z[kParallaxArguments[i]].c;
-    const auto wavesP = [&cosines](std::size_t i) { return cosines[i]; };
-    // The longitude's sum is added to L' (whose last place is 5.8e-11 degrees
-    // in 1901), the parallax's to 0.950724, and nothing else uses them: both
-    // additions round away the last bits of the sums nearly always. Where the
-    // bounds agree after the addition, a bound stands in for the sum.
-    const Bounds L = SumBounds(kLongitudeSeries, wavesL, powers);
-    sumL = Lp + L.low == Lp + L.high ? L.low : SumSeries(kLongitudeSeries, wavesL, sineL, powers);
-    sumB = SumSeries(kLatitudeSeries, wavesB, sineB, powers);
-    const Bounds P = SumBounds(kParallaxSeries, wavesP, powers);
-    if (kParallaxConstant + P.low == kParallaxConstant + P.high) {
-      sumP = P.low;
-    } else {
-      // In doubt: the library's cosines for the terms with the widest
-      // brackets, and the bounds again.
-      for (std::size_t i = 0; i < cosines.size(); ++i)
-        if (kWidestParallaxTerms[i]) cosines[i] = cosineP(i);
-      const Bounds R = SumBounds(kRefinedParallaxSeries, wavesP, powers);
-      sumP = kParallaxConstant + R.low == kParallaxConstant + R.high
-                 ? R.low
-                 : SumSeries(kRefinedParallaxSeries, wavesP, cosineP, powers);
-    }
+    const Waves waves = WavesOf(MultiplesOf(x));
+    sumL = AddedTo(Lp, kLongitudeSeries, waves, E, sine);
+    sumB = TermByTerm(kLatitudeSeries, waves, E, sine);
+    sumP = AddedTo(kParallaxConstant, kParallaxSeries, waves, E, cosine);
   } else {
-    sumL = LibrarySum(kLongitudeSeries, sineL, powers);
-    sumB = LibrarySum(kLatitudeSeries, sineB, powers);
-    sumP = LibrarySum(kParallaxSeries, cosineP, powers);
+    sumL = LibrarySum(kLongitudeTerms, x, E, sine);
+    sumB = LibrarySum(kLatitudeTerms, x, E, sine);
+    sumP = LibrarySum(kParallaxTerms, x, E, cosine);
   }
 
   GeocentricMoon moon;
-  moon.F = el.F;
+  moon.F = x[3];
   moon.latitude = Finite(sumB);
   moon.parallax = Finite(kParallaxConstant + sumP);
   // Into 0..360; exactly 360 stays 360.

@@ -17,13 +17,8 @@ namespace {
 
 using detail::Finite;
 
-// The names and months as the engine writes them; shown in the user's
-// language where they are displayed.
-constexpr std::string_view kNames[kLordCount] = {
-    TAROVEL_TR("Graha", "Ketu"),    TAROVEL_TR("Graha", "Venus"),  TAROVEL_TR("Graha", "Sun"),
-    TAROVEL_TR("Graha", "Moon"),    TAROVEL_TR("Graha", "Mars"),   TAROVEL_TR("Graha", "Rahu"),
-    TAROVEL_TR("Graha", "Jupiter"), TAROVEL_TR("Graha", "Saturn"), TAROVEL_TR("Graha", "Mercury")};
-
+// The months as the engine writes them; shown in the user's language where
+// they are displayed.
 constexpr std::string_view kMonths[12] = {
     TAROVEL_TR("MonthAbbrev", "Jan"), TAROVEL_TR("MonthAbbrev", "Feb"), TAROVEL_TR("MonthAbbrev", "Mar"),
     TAROVEL_TR("MonthAbbrev", "Apr"), TAROVEL_TR("MonthAbbrev", "May"), TAROVEL_TR("MonthAbbrev", "Jun"),
@@ -46,7 +41,7 @@ int Next(int lord, int steps = 1) { return (lord + steps) % kLordCount; }
 int Distance(int from, int to) { return (to - from + kLordCount) % kLordCount; }
 
 // A major period's length in days, as the engine counts it.
-double MajorDays(int lord) { return kDaysPerYear * kDashaYears[lord]; }
+double MajorDays(int lord) { return kDaysPerYear * LordYears(lord); }
 
 // Its nine sub-periods; the boundaries come from the same running sum of
 // years / 120 that BhuktiLord walks.
@@ -57,7 +52,7 @@ void FillSubPeriods(MajorPeriod& major) {
   double start = p.start;
   for (int j = 0; j < kLordCount; ++j) {
     const int lord = Next(p.lord, j);
-    sum += kDashaYears[lord] / kDashaCycleYears;
+    sum += LordYears(lord) / kDashaCycleYears;
     const double end = j + 1 == kLordCount ? p.end : p.start + length * sum;
     major.sub[j] = {lord, start, end};
     start = end;
@@ -85,31 +80,18 @@ std::string Counted(int n, const char* one, const char* more) {
 }  // namespace
 
 std::string_view LordAbbrev(int lord) {
-  if (lord < 0 || lord >= kLordCount) return {};
-  return std::string_view(kDashaLords).substr(2 * lord, 2);
+  return lord < 0 || lord >= kLordCount ? std::string_view() : zodiac::Abbrev(zodiac::DashaLord(lord));
 }
 
-int LordOfAbbrev(std::string_view abbrev) {
-  for (int lord = 0; lord < kLordCount; ++lord)
-    if (abbrev == LordAbbrev(lord)) return lord;
-  return -1;
+std::string_view LordName(int lord) {
+  return lord < 0 || lord >= kLordCount ? std::string_view() : zodiac::Name(zodiac::DashaLord(lord));
 }
 
-std::string_view LordName(int lord) { return lord < 0 || lord >= kLordCount ? std::string_view() : kNames[lord]; }
+double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : zodiac::kDashaYears[lord]; }
 
-double LordYears(int lord) { return lord < 0 || lord >= kLordCount ? 0 : kDashaYears[lord]; }
-
-std::string FullLordNames(std::string_view periods) {
-  std::string text;
-  while (true) {
-    const auto slash = periods.find('/');
-    const std::string_view part = periods.substr(0, slash);
-    const int lord = LordOfAbbrev(part);
-    text += lord < 0 ? std::string(part) : i18n::Tr("Graha", LordName(lord));
-    if (slash == std::string_view::npos) return text;
-    text += " / ";
-    periods.remove_prefix(slash + 1);
-  }
+std::string FullLordNames(const PeriodLords& lords) {
+  const auto name = [](int lord) { return i18n::Tr("Graha", LordName(lord)); };
+  return name(lords.major) + " / " + name(lords.sub) + " / " + name(lords.subSub);
 }
 
 std::string IsoDate(const CivilDate& date) {
@@ -122,12 +104,6 @@ std::string ReadableDate(const CivilDate& date) {
   if (date.month < 1 || date.month > 12) return IsoDate(date);
   return std::to_string(date.day) + " " + i18n::Tr("MonthAbbrev", MonthAbbrev(date.month)) + " " +
          std::to_string(date.year);
-}
-
-NakshatraPlace NakshatraOf(double lambda) {
-  const double n = Finite(lambda * kArcMinutesPerDegree / kArcMinutesPerNakshatra);
-  const double whole = std::floor(n);
-  return {static_cast<int>(whole), static_cast<int>(std::floor((n - whole) * 4)) + 1};
 }
 
 Table Build(const EngineState& state, double lambda, const CivilDate& today) {

@@ -20,34 +20,23 @@
 namespace engine {
 
 // Lord 0..8 in the engine's order: Ketu, Venus, Sun, Moon, Mars, Rahu,
-// Jupiter, Saturn, Mercury. Out-of-range lords give an empty text.
+// Jupiter, Saturn, Mercury (zodiac::kDashaOrder). Out-of-range lords give an
+// empty text.
 std::string_view LordAbbrev(int lord);  // "Ke"
 std::string_view LordName(int lord);    // "Ketu"
 double LordYears(int lord);             // 7 ... 17
-int LordOfAbbrev(std::string_view abbrev);  // "Ke" -> 0; -1 for anything else
 
 // The texts below marked "shown" are for people to read: their names and
 // words are in the user's language (i18n::Tr; English until a translator is
 // installed). Everything else here, the names above and IsoDate included,
 // stays English whatever the language, for files and scripts.
 
-// Shown: "Ra/Ve/Sa" -> "Rahu / Venus / Saturn"; a part that is no lord's
-// abbreviation is kept as it stands.
-std::string FullLordNames(std::string_view periods);
+// Shown: the lords of the periods in full, "Rahu / Venus / Saturn".
+std::string FullLordNames(const PeriodLords& lords);
 
 std::string IsoDate(const CivilDate& date);       // "2004-06-14"
 std::string ReadableDate(const CivilDate& date);  // shown: "14 Jun 2004"
 std::string_view MonthAbbrev(int month);          // 1 -> "Jan"; empty outside 1..12
-
-// Where a sidereal longitude falls among the nakshatras, from the same
-// n = longitude * 60 / 800 the engine takes the nakshatra from: index
-// floor(n) (27 only for exactly 360 degrees, which the engine names with an
-// empty text) and the quarter (pada) 1..4 within it.
-struct NakshatraPlace {
-  int index = 0;
-  int pada = 1;
-};
-NakshatraPlace NakshatraOf(double siderealLongitude);
 
 struct Period {
   int lord = 0;

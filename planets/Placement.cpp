@@ -6,12 +6,13 @@
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 #include "planets/Planets.h"
+#include "zodiac/Zodiac.h"
 
 namespace planets {
 
 namespace {
 
-constexpr double kDegreesPerSign = engine::kDegreesPerSign;
+constexpr double kDegreesPerSign = zodiac::kDegreesPerSign;
 constexpr int kPartsPerSign = 9;
 constexpr double kDegreesPerPart = kDegreesPerSign / kPartsPerSign;  // 3°20', not exact in binary
 // Nearer than this to a part's boundary counts as on it (about 4 millionths
@@ -91,7 +92,7 @@ Placement Place(const engine::EngineState& state, double longitude, int ascendan
   p.longitude = longitude;
   p.text = engine::FormatLongitude(state, longitude);
   p.sign = SignOf(longitude);
-  const engine::NakshatraPlace n = engine::NakshatraOf(longitude);
+  const zodiac::NakshatraPlace n = zodiac::NakshatraOf(longitude);
   p.nakshatra = std::clamp(n.index, 0, 26);
   p.nakshatraName = state.NakshatraNames[static_cast<std::size_t>(p.nakshatra)];
   p.pada = n.pada;

@@ -4,6 +4,7 @@
 
 #include "chart/Chart.h"
 #include "engine/Ephemeris.h"
+#include "engine/Texts.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 
@@ -26,6 +27,8 @@ std::string WithWords(std::string_view text, std::initializer_list<const char*> 
   return shown;
 }
 
+std::string ShownLordAbbrev(int lord) { return i18n::Tr("GrahaAbbrev", engine::LordAbbrev(lord)); }
+
 }  // namespace
 
 std::string SignName(int sign) {
@@ -41,30 +44,20 @@ std::string LordName(int lord) {
 std::string ShownLongitude(std::string_view text) {
   if (text.size() < kSignAbbrevLength) return std::string(text);
   const std::string_view abbrev = text.substr(text.size() - kSignAbbrevLength);
-  const std::string_view abbrevs = engine::kSignAbbrevs;
+  const std::string_view abbrevs = engine::SignAbbrevsTable();
   for (std::size_t at = 0; at < abbrevs.size(); at += kSignAbbrevLength)
     if (abbrevs.substr(at, kSignAbbrevLength) == abbrev)
       return std::string(text.substr(0, text.size() - kSignAbbrevLength)) + i18n::Tr("SignAbbrev", abbrev);
   return std::string(text);
 }
 
-std::string ShownLords(std::string_view periods) {
-  std::string shown;
-  while (true) {
-    const auto slash = periods.find('/');
-    const std::string_view part = periods.substr(0, slash);
-    shown += engine::LordOfAbbrev(part) < 0 ? std::string(part) : i18n::Tr("GrahaAbbrev", part);
-    if (slash == std::string_view::npos) return shown;
-    shown += '/';
-    periods.remove_prefix(slash + 1);
-  }
+std::string ShownLords(const engine::PeriodLords& lords) {
+  return ShownLordAbbrev(lords.major) + '/' + ShownLordAbbrev(lords.sub) + '/' + ShownLordAbbrev(lords.subSub);
 }
 
-std::string ShownNextDasha(std::string_view text) {
-  // the lords, two blanks, then the date
-  const auto gap = text.find("  ");
-  if (gap == std::string_view::npos) return std::string(text);
-  return ShownLords(text.substr(0, gap)) + WithWords(text.substr(gap), {engine::kDateOrderWords});
+std::string ShownNextDasha(const engine::NextDasha& next) {
+  const std::string lord = ShownLordAbbrev(next.lord);
+  return lord + '/' + lord + "  " + WithWords(engine::DayNumberToDate(next.start), {engine::kDateOrderWords});
 }
 
 std::string ShownBalanceDifference(std::string_view text) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineState.h"
+
 namespace report {
 
 std::string SignName(int sign);  // 0 -> "Aries" ("Sign"); empty outside 0..11
@@ -18,12 +20,12 @@ std::string LordName(int lord);  // a lord of the periods, 0 -> "Ketu" ("Graha")
 // text that ends in none as it stands.
 std::string ShownLongitude(std::string_view engineText);
 
-// "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev"); a part that is none
-// as it stands.
-std::string ShownLords(std::string_view periods);
+// "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev").
+std::string ShownLords(const engine::PeriodLords& lords);
 
-// "Ma/Ma  (M/D/Y) 4/2/2006": the lords and the word for the date's order.
-std::string ShownNextDasha(std::string_view engineText);
+// "Ma/Ma  (M/D/Y) 4/2/2006": the lord's abbreviation and the word for the
+// date's order.
+std::string ShownNextDasha(const engine::NextDasha& next);
 
 // "2 year 3 month(s) 4 days": the words between the numbers.
 std::string ShownBalanceDifference(std::string_view engineText);

@@ -35,9 +35,14 @@ std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(d
 
 std::string DateOf(double day) { return Dated(engine::DateOfDayNumber(day)); }
 
-std::string NakshatraText(const std::string& name, double longitude) {
-  return Arg(Tr("Report", "%1, pada %2"),
-             {Tr("Nakshatra", name), std::to_string(engine::NakshatraOf(longitude).pada)});
+std::string NakshatraText(const std::string& name, const engine::MoonValues& moon) {
+  if (!moon.nakshatra) return Tr("Nakshatra", name);
+  return Arg(Tr("Report", "%1, pada %2"), {Tr("Nakshatra", name), std::to_string(moon.nakshatra->pada)});
+}
+
+// The lords in full; nothing where the engine gave none.
+std::string FullLordNames(const std::optional<engine::PeriodLords>& lords) {
+  return lords ? engine::FullLordNames(*lords) : std::string();
 }
 
 // Where the Moon seen from the birthplace tells another story than the
@@ -50,9 +55,9 @@ std::string Topocentric(const EngineState& s) {
   std::string parts;
   const auto part = [&parts](const std::string& text) { parts += (parts.empty() ? "" : ", ") + text; };
   if (nakshatra)
-    part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(s.TopoMoonNakshatra, s.TopoMoonLongitude)}));
-  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {engine::FullLordNames(s.TopoMoonPeriodsAtBirth)}));
-  if (now) part(Arg(Tr("Report", "today %1"), {engine::FullLordNames(s.TopoMoonPeriodsNow)}));
+    part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(s.TopoMoonNakshatra, s.TopoMoonOutputs)}));
+  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {FullLordNames(s.TopoMoonOutputs.periodsAtBirth)}));
+  if (now) part(Arg(Tr("Report", "today %1"), {FullLordNames(s.TopoMoonOutputs.periodsNow)}));
   const std::string seen =
       Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitudeText)});
   const std::string differ =
@@ -219,7 +224,7 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   m.available = true;
   m.moon = {{TAROVEL_TR("Report", "Moon longitude"), ShownLongitude(s.MoonLongitudeText)},
             {TAROVEL_TR("Report", "Moon sign"), Tr("MoonSign", s.MoonSign)},
-            {TAROVEL_TR("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonLongitude)}};
+            {TAROVEL_TR("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonOutputs)}};
   const bool knowsToday = reading.today.year != 0;
   try {
     m.table = engine::Build(s, s.MoonLongitude, reading.today);
@@ -235,19 +240,19 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back({TAROVEL_TR("Report", "Periods at birth"), engine::FullLordNames(s.MoonPeriodsAtBirth)});
+  m.periods.push_back({TAROVEL_TR("Report", "Periods at birth"), FullLordNames(s.MoonOutputs.periodsAtBirth)});
   if (t)
     m.periods.push_back({TAROVEL_TR("Report", "Balance at birth"),
                          Arg(Tr("Report", "%1 of %2"),
                              {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})});
   if (knowsToday)
-    m.periods.push_back({TAROVEL_TR("Report", "Periods today"), engine::FullLordNames(s.MoonPeriodsNow)});
+    m.periods.push_back({TAROVEL_TR("Report", "Periods today"), FullLordNames(s.MoonOutputs.periodsNow)});
   const char* const next = TAROVEL_TR("Report", "Next major period");
   if (t) {
     m.periods.push_back({next, Arg(Tr("Report", "%1 from %2"), {LordName(t->majors[1].period.lord),
                                                                DateOf(t->majors[1].period.start)})});
   } else {
-    m.periods.push_back({next, ShownNextDasha(s.MoonNextDasha)});
+    m.periods.push_back({next, s.MoonOutputs.nextDasha ? ShownNextDasha(*s.MoonOutputs.nextDasha) : std::string()});
   }
   m.topocentric = Topocentric(s);
   if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, reading.today);

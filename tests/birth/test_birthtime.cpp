@@ -85,10 +85,10 @@ Engine EngineAt(const EngineState& birth, const ClockMinute& m) {
   engine::CalcAscendant(s);
   engine::CalcMoon(s, engine::FixedClock(kToday));
   return {engine::LastChars(s.AscendantText, 3), engine::LastChars(s.MoonLongitudeText, 3),
-          s.MoonNakshatra, engine::NakshatraOf(s.MoonLongitude).pada};
+          s.MoonNakshatra, zodiac::NakshatraOf(s.MoonLongitude).pada};
 }
 
-std::string SignText(int sign) { return std::string(engine::kSignAbbrevs).substr(3 * sign, 3); }
+std::string SignText(int sign) { return engine::SignAbbrevsTable().substr(3 * sign, 3); }
 
 // One thing the engine gives, read from what it gives at a minute.
 using Reading = std::string (*)(const Engine&);
@@ -277,7 +277,7 @@ TEST(BirthTime, TheMoonNeverMovesBackwardSoEachPlaceHoldsOnce) {
       const double lambda = s.MoonLongitude;
       ASSERT_TRUE(previous < 0 || lambda > previous || previous - lambda > 300) << minute;
       previous = lambda;
-      const engine::NakshatraPlace n = engine::NakshatraOf(lambda);
+      const zodiac::NakshatraPlace n = zodiac::NakshatraOf(lambda);
       const bool inSign = engine::LastChars(s.MoonLongitudeText, 3) == SignText(moon->sign.value);
       ASSERT_EQ(inSign, moon->sign.first <= minute && minute <= moon->sign.last) << minute;
       const bool inNakshatra = n.index == moon->nakshatra.value;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,7 +16,9 @@
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "engine/Ephemeris.h"
+#include "engine/Texts.h"
 #include "reference/ReferenceEngine.h"
+#include "zodiac/Zodiac.h"
 
 namespace oracle {
 
@@ -95,6 +98,60 @@ inline std::string Differences(const EngineState& fast, const EngineState& ref) 
   for (std::size_t i = 0; i < fast.NakshatraNames.size(); ++i) {
     if (fast.NakshatraNames[i] != ref.NakshatraNames[i]) out << "NakshatraNames[" << i << "]\n";
   }
+  return out.str();
+}
+
+// What the engine's values say against the reference's texts: each value,
+// written by the texts' adapter, gives the text the reference wrote, and a
+// value is there exactly where its text is (written with it, it survives a
+// fault with it). The pada, in no text, is the zodiac's for the longitude
+// when the calculation ran to its end. One line per difference.
+inline std::string ValueDifferences(const EngineState& fast, const EngineState& ref, bool finished) {
+  std::ostringstream out;
+  const auto text = [](auto write, const auto& value, std::string_view table) {
+    std::string t;
+    write(t, value, table);
+    return t;
+  };
+  const auto sign = [&out](const char* name, const std::optional<zodiac::Sign>& value, const std::string& text) {
+    const bool ends = value && text.ends_with(zodiac::Abbrev(*value));
+    if (value ? !ends : !(text.empty() || text.ends_with("\" "))) out << name << " and its sign\n";
+  };
+  sign("AscendantText", fast.AscendantSign, ref.AscendantText);
+
+  struct Moon {
+    const char* name;
+    const engine::MoonValues& values;
+    double longitude;
+    const std::string &longitudeText, &nakshatra, &atBirth, &next, &now;
+  };
+  const Moon moons[] = {
+      {"Moon", fast.MoonOutputs, ref.MoonLongitude, ref.MoonLongitudeText, ref.MoonNakshatra,
+       ref.MoonPeriodsAtBirth, ref.MoonNextDasha, ref.MoonPeriodsNow},
+      {"TopoMoon", fast.TopoMoonOutputs, ref.TopoMoonLongitude, ref.TopoMoonLongitudeText, ref.TopoMoonNakshatra,
+       ref.TopoMoonPeriodsAtBirth, ref.TopoMoonNextDasha, ref.TopoMoonPeriodsNow},
+  };
+  for (const Moon& m : moons) {
+    const engine::MoonValues& v = m.values;
+    sign(m.name, v.sign, m.longitudeText);
+    if (v.nakshatra ? ref.NakshatraNames[static_cast<std::size_t>(v.nakshatra->index)] != m.nakshatra
+                    : !m.nakshatra.empty())
+      out << m.name << "Nakshatra and its place\n";
+    if (finished && (!v.nakshatra || *v.nakshatra != zodiac::NakshatraOf(m.longitude)))
+      out << m.name << " pada\n";
+    if (v.periodsAtBirth ? text(engine::WriteLords, *v.periodsAtBirth, ref.DashaLords) != m.atBirth
+                         : !m.atBirth.empty())
+      out << m.name << "PeriodsAtBirth and its lords\n";
+    if (v.nextDasha ? text(engine::WriteNextDasha, *v.nextDasha, ref.DashaLords) != m.next : !m.next.empty())
+      out << m.name << "NextDasha and its lord and day\n";
+    if (v.periodsNow ? text(engine::WriteLords, *v.periodsNow, ref.DashaLords) != m.now : !m.now.empty())
+      out << m.name << "PeriodsNow and its lords\n";
+  }
+  std::string balance;
+  if (fast.DashaBalanceSpan) engine::WriteBalanceDifference(balance, *fast.DashaBalanceSpan);
+  if (balance != ref.DashaBalanceDifference) out << "DashaBalanceDifference and its span\n";
+  if ((fast.MoonSignValue ? std::string(engine::MoonSignText(*fast.MoonSignValue)) : "") != ref.MoonSign)
+    out << "MoonSign and its sign\n";
   return out.str();
 }
 
@@ -234,7 +291,7 @@ class Comparison {
     const std::string refOutcome = Calculate(kReference, ref_, clock_);
     if (refOutcome.ends_with(", done")) ExpectTheCycleRepeating(ref_, clock_);
     ++births_;
-    std::string diff = Differences(fast_, ref_);
+    std::string diff = Differences(fast_, ref_) + ValueDifferences(fast_, ref_, fastOutcome == "done, done");
     if (fastOutcome != refOutcome) diff += "outcome: " + fastOutcome + " != " + refOutcome + '\n';
     if (!diff.empty() && failures_.size() < 5) failures_.push_back(b.Describe() + ":\n" + diff);
     failed_ += !diff.empty();

@@ -38,7 +38,7 @@ TEST(CalcAscendant, WorkedExamplesEveryIntermediate) {
     EngineState s;
     Fill(s, e.birth);
     CalcAscendant(s);
-    EXPECT_EQ(s.SignAbbrevs, kSignAbbrevs);
+    EXPECT_EQ(s.SignAbbrevs, "AriTauGemCanLeoVirLibScoSagCapAquPis");
     EXPECT_EQ(s.DegToRad, 0.0174532925199433);
     EXPECT_EQ(s.RadToDeg, 57.2957795130823);
     EXPECT_DOUBLE_EQ(s.ZoneHours, e.zoneHours);
@@ -110,7 +110,7 @@ TEST(CalcAyanamsa, GrowsOverTheSupportedYears) {
 
 TEST(CalcAscendant, SignBoundaryBelongsToTheEarlierSign) {
   EngineState s;
-  s.SignAbbrevs = kSignAbbrevs;
+  s.SignAbbrevs = SignAbbrevsTable();
   double tropical = 10;
   double sidereal = tropical - 23.85;
   Normalize360(sidereal);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Ephemeris.h"
+#include "zodiac/Zodiac.h"
 
 using namespace engine;
 
@@ -24,13 +25,20 @@ Outputs At(EngineState& s, double lambda) {
   return o;
 }
 
+// The record's tables, as they have always read, are the zodiac's.
 TEST(Tables, AsLoaded) {
   const EngineState s = Tables();
   EXPECT_EQ(s.DashaLords, "KeVeSuMoMaRaJuSaMe");
+  EXPECT_EQ(s.SignAbbrevs, "AriTauGemCanLeoVirLibScoSagCapAquPis");
   double total = 0;
   for (double y : s.DashaYears) total += y;
   EXPECT_EQ(total, 120);
   EXPECT_EQ(s.DashaYears[9], 0);
+  for (int lord = 0; lord < 9; ++lord) {
+    EXPECT_EQ(s.DashaLords.substr(2 * lord, 2), zodiac::Abbrev(zodiac::DashaLord(lord)));
+    EXPECT_EQ(s.DashaYears[lord], zodiac::kDashaYears[lord]);
+  }
+  for (int k = 0; k < 27; ++k) EXPECT_EQ(s.NakshatraNames[k], zodiac::Name(zodiac::NakshatraAt(k)));
   EXPECT_EQ(s.NakshatraNames[0], "Ashwini");
   EXPECT_EQ(s.NakshatraNames[26], "Revati");
   EXPECT_EQ(s.NakshatraNames[27], "");

@@ -194,8 +194,8 @@ LongitudeOutputs Outputs(EngineState s, double lambda, Write write) {
   return o;
 }
 
-// The tables as loaded, which the engine reads from its constants, and
-// tables someone changed, which it reads from the record.
+// The tables as loaded and tables someone changed: the engine reads either
+// from the record.
 std::vector<EngineState> LoadedAndChangedRecords(double julianDay) {
   std::vector<EngineState> records(2, LoadedRecord(julianDay));
   records[1].SignAbbrevs.resize(30);
@@ -238,7 +238,7 @@ TEST(Oracle, FormatLongitudeAtEveryEdgeAndWithAnyAbbreviations) {
   EngineState s = LoadedRecord(0);
   // The abbreviations come from the record; a short or empty list leaves
   // the later signs without one.
-  for (const char* abbrevs : {engine::kSignAbbrevs, "AriTau", "", "AriTauGemCanLeoVirLibScoSagCapAquPisXy"}) {
+  for (const char* abbrevs : {"AriTauGemCanLeoVirLibScoSagCapAquPis", "AriTau", "", "AriTauGemCanLeoVirLibScoSagCapAquPisXy"}) {
     s.SignAbbrevs = abbrevs;
     for (double x : EdgeLongitudes()) {
       for (double lon : {x, -x, 3 * x}) {

@@ -92,7 +92,7 @@ TEST(Normalize360, OneStepOnlyAndWritesBack) {
 
 TEST(FormatLongitude, DegreesMinutesSecondsAndSign) {
   EngineState s;
-  s.SignAbbrevs = kSignAbbrevs;
+  s.SignAbbrevs = SignAbbrevsTable();
   const std::pair<double, const char*> cases[] = {
       {0, "0\u00B0 0' 0\" Ari"},        {123.5, "3\u00B0 30' 0\" Leo"},  {45.25, "15\u00B0 15' 0\" Tau"},
       {359.99, "29\u00B0 59' 24\" Pis"}, {-15.5, "15\u00B0 30' 0\" Ari"}, {29.99999, "29\u00B0 59' 59\" Ari"},
@@ -103,7 +103,7 @@ TEST(FormatLongitude, DegreesMinutesSecondsAndSign) {
 
 TEST(FormatLongitude, RefusesWhatIsNotANumber) {
   EngineState s;
-  s.SignAbbrevs = kSignAbbrevs;
+  s.SignAbbrevs = SignAbbrevsTable();
   EXPECT_THROW(FormatLongitude(s, std::nan("")), EngineFault);
   EXPECT_THROW(FormatLongitude(s, INFINITY), EngineFault);
   EXPECT_EQ(FormatLongitude(s, 1e300).back(), ' ');  // far past Pisces: no sign, and no hang

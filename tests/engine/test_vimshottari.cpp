@@ -258,7 +258,7 @@ TEST(Vimshottari, PadaAtItsBoundaries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lambda);
-    const engine::NakshatraPlace p = engine::NakshatraOf(c.lambda);
+    const zodiac::NakshatraPlace p = zodiac::NakshatraOf(c.lambda);
     EXPECT_EQ(p.index, c.index);
     EXPECT_EQ(p.pada, c.pada);
   }
@@ -272,15 +272,13 @@ TEST(Vimshottari, PadaAtItsBoundaries) {
     const double l = i % 3 == 0 ? lambda(rng) : std::nextafter(edge, i % 3 == 1 ? 0.0 : 400.0);
     std::string text, nakshatra, atBirth, next;
     engine::WriteLongitudeOutputs(s, l, text, nakshatra, atBirth, next);
-    EXPECT_EQ(s.NakshatraNames[engine::NakshatraOf(l).index], nakshatra);
+    EXPECT_EQ(s.NakshatraNames[zodiac::NakshatraOf(l).index], nakshatra);
   }
 }
 
 TEST(Vimshottari, LordNamesAndSpans) {
-  EXPECT_EQ(engine::FullLordNames("Ra/Ve/Sa"), "Rahu / Venus / Saturn");
-  EXPECT_EQ(engine::FullLordNames("Ke/Me"), "Ketu / Mercury");
-  EXPECT_EQ(engine::FullLordNames("Ra/Xx/"), "Rahu / Xx / ");
-  EXPECT_EQ(engine::FullLordNames(""), "");
+  EXPECT_EQ(engine::FullLordNames({5, 1, 7}), "Rahu / Venus / Saturn");
+  EXPECT_EQ(engine::FullLordNames({0, 8, 0}), "Ketu / Mercury / Ketu");
   EXPECT_EQ(engine::LordName(9), "");
   EXPECT_EQ(engine::SpanText({1, 1, 1}), "1 year 1 month 1 day");
   EXPECT_EQ(engine::SpanText({0, 2, 0}), "2 months");
@@ -292,7 +290,7 @@ TEST(Vimshottari, LordNamesAndSpans) {
 TEST(Vimshottari, ShownTextsInTheUsersWordsAndTheRecordInEnglish) {
   support::MarkingTranslator translator;
   EXPECT_EQ(engine::ReadableDate({2004, 6, 14}), "14 {MonthAbbrev:Jun} 2004");
-  EXPECT_EQ(engine::FullLordNames("Ra/Xx"), "{Graha:Rahu} / Xx");
+  EXPECT_EQ(engine::FullLordNames({5, 1, 7}), "{Graha:Rahu} / {Graha:Venus} / {Graha:Saturn}");
   EXPECT_EQ(engine::SpanText({1, 2, 0}), "1{Vimshottari: year} 2{Vimshottari: months}");
   EXPECT_EQ(engine::SpanText({0, 0, 1}), "1{Vimshottari: day}");
   EXPECT_EQ(engine::SpanText({}), "0{Vimshottari: days}");

@@ -704,7 +704,7 @@ void TestFrmResult::moonAndPeriodsOfExampleOne() {
   QCOMPARE(LabelText(window, "lblPeriodsAtBirth"), QStringLiteral("Rahu / Venus / Saturn"));
   QCOMPARE(LabelText(window, "lblBalanceAtBirth"), QStringLiteral("4 years 5 months 13 days of Rahu"));
   QCOMPARE(LabelText(window, "lblNextMajorPeriod"), QStringLiteral("Jupiter from 14 Jun 2004"));
-  const QString now = QString::fromStdString(engine::FullLordNames(s.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(*s.MoonOutputs.periodsNow));
   QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
 
   // The cycle: Rahu's period from before the birth, nine sub-periods each.
@@ -755,7 +755,7 @@ void TestFrmResult::todayInARepetitionOfTheCycle() {
   QVERIFY(note->isVisible());
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
   // The engine's own periods now are the rows marked.
-  const QString now = QString::fromStdString(engine::FullLordNames(reading_.engine.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(*reading_.engine.MoonOutputs.periodsNow));
   QCOMPARE(LabelText(window, "lblPeriodsToday"), now);
   const auto today = Marked(tree, QStringLiteral("today, +120 y"));
   QCOMPARE(today.size(), 2);
@@ -1042,7 +1042,7 @@ void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
     frmResult* window = Open();
     CHILD(line, QLabel, window, "lblTopocentric");
     QVERIFY(!line->isHidden());
-    QVERIFY(line->text().contains(QString::fromStdString(engine::FullLordNames(s.TopoMoonPeriodsAtBirth))));
+    QVERIFY(line->text().contains(QString::fromStdString(engine::FullLordNames(*s.TopoMoonOutputs.periodsAtBirth))));
     QVERIFY(line->text().contains(QString::fromStdString(s.DashaBalanceDifference)));
   }
   reading_.engine.TopoMoonNakshatra = s.MoonNakshatra;

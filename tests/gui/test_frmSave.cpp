@@ -354,7 +354,7 @@ void TestFrmSave::exampleOneReport() {
   QVERIFY(text.indexOf(QStringLiteral("Ascendant: ")) < text.indexOf(QStringLiteral("Common: ")));
   QVERIFY(text.indexOf(kFooter + QStringLiteral("\n\nMoon And Periods: ")) > 0);
   // today's major period and sub-period marked in the whole table
-  const QString now = QString::fromStdString(engine::FullLordNames(reading_.engine.MoonPeriodsNow));
+  const QString now = QString::fromStdString(engine::FullLordNames(*reading_.engine.MoonOutputs.periodsNow));
   QCOMPARE(LineStarting(text, QStringLiteral("Periods today: ")),
            QStringLiteral("Periods today: ") + now + QStringLiteral(" (13 Dec 2026)"));
   const QString major = now.section(QStringLiteral(" / "), 0, 0);

@@ -97,12 +97,12 @@ TEST(Summary, MoonOfExampleOne) {
                                        {"Nakshatra", "Swati, pada 4"}}));
   EXPECT_EQ(Value(m.periods, "Periods at birth"), "Rahu / Venus / Saturn");
   EXPECT_EQ(Value(m.periods, "Balance at birth"), "4 years 5 months 13 days of Rahu");
-  EXPECT_EQ(Value(m.periods, "Periods today"), engine::FullLordNames(r.engine.MoonPeriodsNow));
+  EXPECT_EQ(Value(m.periods, "Periods today"), engine::FullLordNames(*r.engine.MoonOutputs.periodsNow));
   EXPECT_EQ(Value(m.periods, "Next major period"), "Jupiter from 14 Jun 2004");
   EXPECT_EQ(m.todayNote, "");
   // Example 1's topocentric Moon gives other lords at birth.
   EXPECT_NE(r.engine.TopoMoonPeriodsAtBirth, r.engine.MoonPeriodsAtBirth);
-  EXPECT_NE(m.topocentric.find(engine::FullLordNames(r.engine.TopoMoonPeriodsAtBirth)), std::string::npos);
+  EXPECT_NE(m.topocentric.find(engine::FullLordNames(*r.engine.TopoMoonOutputs.periodsAtBirth)), std::string::npos);
   EXPECT_NE(m.topocentric.find(r.engine.DashaBalanceDifference), std::string::npos);
   EXPECT_EQ(m.topocentric.find("nakshatra"), std::string::npos);  // the same one
 }
@@ -127,7 +127,7 @@ TEST(Summary, TodayOutsideTheCycle) {
   ASSERT_TRUE(m.table);
   EXPECT_FALSE(m.table->today);
   EXPECT_EQ(m.todayNote.rfind("Today (1 Jan 2090) lies after this cycle, which ended on ", 0), 0u) << m.todayNote;
-  EXPECT_EQ(Value(m.periods, "Periods today"), engine::FullLordNames(r.engine.MoonPeriodsNow));
+  EXPECT_EQ(Value(m.periods, "Periods today"), engine::FullLordNames(*r.engine.MoonOutputs.periodsNow));
 }
 
 // A period that starts on a birthday, the day before or after it, the day of
@@ -222,7 +222,7 @@ TEST(Summary, TodayInARepetitionOfTheCycle) {
       marked.push_back(row.IsMajor() ? row.majorLord : row.majorLord + " / " + row.subLord);
     }
     // the engine's own periods today
-    const std::string now = engine::FullLordNames(r.engine.MoonPeriodsNow);
+    const std::string now = engine::FullLordNames(*r.engine.MoonOutputs.periodsNow);
     const std::string lords = now.substr(0, now.rfind(" / "));
     EXPECT_EQ(marked, (std::vector<std::string>{lords.substr(0, lords.find(" / ")), lords}));
   }
@@ -252,7 +252,7 @@ TEST(ReadingReport, OrderOfTheSections) {
   EXPECT_LT(position("Ascendant: 13\u00B0 12' 18\" Pis"), position("Common: \r\n"));
   EXPECT_LT(position("Lucky For....Rashi: "), position("Moon And Periods: \r\n"));
   EXPECT_NE(position(report::ReportFooter(kSite) + "\r\n\r\nMoon And Periods: \r\n"), std::string::npos);
-  EXPECT_NE(position("\r\nPeriods today: " + engine::FullLordNames(r.engine.MoonPeriodsNow) +
+  EXPECT_NE(position("\r\nPeriods today: " + engine::FullLordNames(*r.engine.MoonOutputs.periodsNow) +
                      " (13 Dec 2026)\r\n"),
             std::string::npos);
   EXPECT_LT(position("Moon And Periods: \r\n"), position(report::kPeriodsHeading));
@@ -304,7 +304,7 @@ TEST(ReadingReport, TheWholePeriodTable) {
   EXPECT_EQ(majors, (std::vector<std::string>{"Rahu", "Jupiter", "Saturn", "Mercury", "Ketu", "Venus", "Sun", "Moon",
                                               "Mars"}));
   // Today's major period and sub-period, the engine's own periods today.
-  const std::string now = engine::FullLordNames(r.engine.MoonPeriodsNow);
+  const std::string now = engine::FullLordNames(*r.engine.MoonOutputs.periodsNow);
   ASSERT_EQ(today.size(), 2u);
   EXPECT_EQ(today[0], now.substr(0, now.find(" / ")));
   EXPECT_EQ(today[1], "   " + now.substr(0, now.rfind(" / ")));

@@ -117,10 +117,8 @@ TEST(ReportWords, TheEnginesTextsShown) {
   MarkingTranslator translator;
   EXPECT_EQ(report::ShownLongitude("13\u00B0 12' 18\" Pis"), "13\u00B0 12' 18\" {SignAbbrev:Pis}");
   EXPECT_EQ(report::ShownLongitude("360\u00B0 0' 0\" "), "360\u00B0 0' 0\" ");  // past Pisces: no sign
-  EXPECT_EQ(report::ShownLords("Ra/Ve/Sa"), "{GrahaAbbrev:Ra}/{GrahaAbbrev:Ve}/{GrahaAbbrev:Sa}");
-  EXPECT_EQ(report::ShownLords("Ra/Xx"), "{GrahaAbbrev:Ra}/Xx");
-  EXPECT_EQ(report::ShownNextDasha("Ju/Ju  (M/D/Y) 6/14/2004"),
-            "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6/14/2004");
+  EXPECT_EQ(report::ShownLords({5, 1, 7}), "{GrahaAbbrev:Ra}/{GrahaAbbrev:Ve}/{GrahaAbbrev:Sa}");
+  EXPECT_EQ(report::ShownNextDasha({6, 2453171}), "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6/14/2004");
   EXPECT_EQ(report::ShownBalanceDifference("1 year 2 month(s) 3 days"),
             "1{EngineText: year }2{EngineText: month(s) }3{EngineText: days}");
   EXPECT_EQ(report::ShownBalanceDifference("0 days"), "0{EngineText: days}");
