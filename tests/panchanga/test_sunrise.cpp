@@ -230,7 +230,7 @@ TEST(Panchanga, TheReadingsMoonAndTheChartsSun) {
     const planets::Positions chart = planets::Compute(s);
     ASSERT_TRUE(chart.ok) << chart.error;
     EXPECT_EQ(p.angas, AngasAt(chart[planets::Graha::Moon].place.longitude, chart[planets::Graha::Sun].place.longitude));
-    const engine::NakshatraPlace n = engine::NakshatraOf(s.MoonLongitude);
+    const zodiac::NakshatraPlace n = zodiac::NakshatraOf(s.MoonLongitude);
     EXPECT_EQ(p.nakshatra.index, n.index);
     EXPECT_EQ(p.nakshatra.pada, n.pada);
     EXPECT_EQ(p.windows.tithi.number, p.angas.tithi);
