@@ -57,7 +57,7 @@ SadeSati SadeSatiOf(const SaturnLife& life, zodiac::Sign moonSign) {
 
 Status StatusAt(const SadeSati& sadeSati, const Moment& moment) {
   Status status;
-  status.unknown = moment.minute >= sadeSati.known.minute;
+  status.unknown = moment.minute < 0 || moment.minute >= sadeSati.known.minute;
   for (std::size_t p = 0; p < sadeSati.periods.size(); ++p) {
     const SadeSatiPeriod& period = sadeSati.periods[p];
     if (period.from.minute > moment.minute) {

@@ -207,7 +207,9 @@ struct Status {
   std::optional<SadeSatiNow> sadeSati;  // nothing: not running
   std::optional<DhaiyaStay> dhaiya;
   std::optional<Moment> nextSadeSati;  // the next period's start after the moment, where it is within the life
-  bool unknown = false;                // the moment lies past SadeSati::known: nothing can be said
+  // The moment lies before the birth or past SadeSati::known, where the
+  // stays are not known: whether one runs cannot be said.
+  bool unknown = false;
 };
 
 Status StatusAt(const SadeSati& sadeSati, const Moment& moment);

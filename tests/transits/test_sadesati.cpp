@@ -154,7 +154,7 @@ TEST(SadeSati, StatusSaysWhatRunsAndWhatComesNext) {
     std::optional<std::int64_t> next;
     bool dhaiya, unknown;
   } cases[] = {
-      {-kYear, {}, 0, 0, 100, false, false},  // before the birth
+      {-kYear, {}, 0, 0, 100, false, true},  // before the birth
       {99, {}, 0, 0, 100, false, false},
       {100, Phase::Rising, 200, 400, 10 * kYear, false, false},
       {199, Phase::Rising, 200, 400, 10 * kYear, false, false},
