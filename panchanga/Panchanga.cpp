@@ -5,14 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <limits>
-#include <new>
 #include <utility>
 #include <vector>
 
 #include "engine/Ephemeris.h"
 #include "i18n/Translate.h"
+#include "planets/Recompute.h"
 
 namespace panchanga {
 
@@ -202,25 +201,8 @@ struct Evaluation {
 // The longitudes for the record's input fields, as the reading has them.
 Evaluation Evaluate(EngineState& record, const engine::Clock& clock) {
   Evaluation e;
-  // The ayanamsa comes before anything in CalcAscendant that could fault;
-  // an ascendant lost (as near a pole) keeps it, as the reading does.
-  record.Ayanamsa = std::numeric_limits<double>::quiet_NaN();
-  try {
-    try {
-      engine::CalcAscendant(record);
-    } catch (const engine::EngineFault&) {
-    }
-    engine::CalcMoon(record, clock);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const std::exception& fault) {
-    e.error = std::string("the engine gave no Moon: ") + fault.what();
-    return e;
-  }
-  if (!std::isfinite(record.Ayanamsa)) {
-    e.error = "the engine gave no ayanamsa";
-    return e;
-  }
+  e.error = planets::Recompute(record, clock);
+  if (!e.error.empty()) return e;
   const planets::Tropical sun = planets::TropicalOf(planets::Graha::Sun, engine::BirthJulianDayUT(record));
   if (!sun.ok) {
     e.error = "Sun: " + sun.error;
@@ -228,18 +210,6 @@ Evaluation Evaluate(EngineState& record, const engine::Clock& clock) {
   }
   e.longitudes = Longitudes{planets::Normalized(record.MoonLongitude), planets::Sidereal(sun.longitude, record.Ayanamsa)};
   return e;
-}
-
-// Sets the record's date and clock time to a minute of its own clock.
-bool SetMinute(EngineState& record, const ClockMinute& m) {
-  using Year = std::numeric_limits<std::int16_t>;
-  if (m.date.year < Year::min() || m.date.year > Year::max()) return false;
-  record.BirthYear = static_cast<std::int16_t>(m.date.year);
-  record.BirthMonth = static_cast<std::int16_t>(m.date.month);
-  record.BirthDay = static_cast<std::int16_t>(m.date.day);
-  record.BirthHour = static_cast<std::int16_t>(m.hour);
-  record.BirthMinute = static_cast<std::int16_t>(m.minute);
-  return true;
 }
 
 CivilDate BirthDateOf(const EngineState& birth) { return {birth.BirthYear, birth.BirthMonth, birth.BirthDay}; }
@@ -314,7 +284,8 @@ Windows FindWindows(const LongitudesAt& at, const CivilDate& birthDate, int birt
 LongitudesAt EngineLongitudes(const EngineState& birth) {
   const CivilDate date = BirthDateOf(birth);
   return [record = birth, date, clock = engine::FixedClock(date)](int minute) mutable -> std::optional<Longitudes> {
-    if (!SetMinute(record, ClockMinuteOf(date, minute))) return std::nullopt;
+    const ClockMinute m = ClockMinuteOf(date, minute);
+    if (!planets::SetClockTime(record, m.date, m.hour, m.minute)) return std::nullopt;
     return Evaluate(record, clock).longitudes;
   };
 }

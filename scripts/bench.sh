@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the engine, time-window, panchanga, planets, result-window, batch and atlas benchmarks and times
+# Runs the engine, time-window, panchanga, transits, planets, result-window, batch and atlas benchmarks and times
 # a million-row batch of the command-line tool, CSV and JSON out to a file.
 # Usage: scripts/bench.sh [--smoke] [BUILD]   (BUILD defaults to build-bench)
 # --smoke (CI): every benchmark for a moment and a thousand-row batch, to
@@ -21,6 +21,7 @@ $smoke && rows=1000
 "$build/bench/bench_engine" --benchmark_min_time="$(min_time 0.5)"
 "$build/bench/bench_birthtime" --benchmark_min_time="$(min_time 0.5)"
 "$build/bench/bench_panchanga" --benchmark_min_time="$(min_time 0.5)"
+"$build/bench/bench_transits" --benchmark_min_time="$(min_time 0.5)"
 "$build/bench/bench_planets" --benchmark_min_time="$(min_time 0.5)"
 if [ -x "$build/bench/bench_result_window" ]; then
   QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/gui/screen-1920x1080.json" \

@@ -2960,6 +2960,33 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>Transits</name>
+    <message>
+        <source>Rising</source>
+        <translation>आरोही चरण</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>शिखर चरण</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>अवरोही चरण</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>Sade Sati</source>
+        <translation>साढ़े साती</translation>
+    </message>
+    <message>
+        <source>Dhaiya</source>
+        <translation>ढैय्या</translation>
+    </message>
+</context>
+<context>
     <name>Vara</name>
     <message>
         <source>Ravivara</source>
