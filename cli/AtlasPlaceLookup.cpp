@@ -5,6 +5,20 @@
 
 namespace cli {
 
+namespace {
+
+// A candidate as the tool's messages name it, in English.
+std::string EnglishLabel(platform::Place place) {
+  place.localCity.clear();
+  place.localState.clear();
+  place.localCountry.clear();
+  return platform::SuggestionLabel(place).toStdString();
+}
+
+}  // namespace
+
+void AtlasPlaceLookup::SetLanguage(const std::string& code) { atlas_.SetLanguage(QString::fromStdString(code)); }
+
 PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int month, int day, int hour,
                                          int minute, std::size_t maxCandidates) {
   const QString text = QString::fromStdString(query);
@@ -19,7 +33,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   result.matches = found.size();
   if (found.size() != 1 || result.partial) {
     for (std::size_t i = 0; i < found.size() && i < maxCandidates; ++i)
-      result.candidates.push_back({platform::SuggestionLabel(found[i]).toStdString(), found[i].population});
+      result.candidates.push_back({EnglishLabel(found[i]), found[i].population});
     return result;
   }
   const platform::Place& place = found.front();

@@ -14,6 +14,7 @@ class AtlasPlaceLookup final : public PlaceLookup {
   explicit AtlasPlaceLookup(platform::Atlas& atlas) : atlas_(atlas) {}
   PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
                          std::size_t maxCandidates) override;
+  void SetLanguage(const std::string& code) override;
 
  private:
   platform::Atlas& atlas_;

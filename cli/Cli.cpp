@@ -433,6 +433,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
       return kUsage;
     }
   }
+  if (places) places->SetLanguage(flags.language);  // names of places in it are taken too
   if (flags.help) {
     out << Tr("Cli", kHelpText);
     return kOk;

@@ -47,6 +47,9 @@ class PlaceLookup {
   // begins as candidates. At most `maxCandidates` candidates come back.
   virtual PlaceLookupResult Look(const std::string& query, int year, int month, int day, int hour, int minute,
                                  std::size_t maxCandidates) = 0;
+  // The language of the run ("hi"): places are found by their names in it
+  // too, where the atlas has them. What comes back stays in English.
+  virtual void SetLanguage(const std::string& code) { (void)code; }
 };
 
 }  // namespace cli

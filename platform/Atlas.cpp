@@ -9,24 +9,46 @@
 
 namespace platform {
 
-QString PlaceLabel(const Place& place) {
-  QStringList parts{place.city};
-  if (!place.state.isEmpty()) parts << place.state;
-  if (!place.country.isEmpty()) parts << place.country;
+namespace {
+
+QString Joined(const QString& city, const QString& state, const QString& country) {
+  QStringList parts{city};
+  if (!state.isEmpty()) parts << state;
+  if (!country.isEmpty()) parts << country;
   return parts.join(QStringLiteral(", "));
 }
 
+}  // namespace
+
+QString PlaceLabel(const Place& place) { return Joined(place.city, place.state, place.country); }
+
+ShownPlace Shown(const Place& place) {
+  const auto either = [](const QString& local, const QString& own) { return local.isEmpty() ? own : local; };
+  return {either(place.localCity, place.city), either(place.localState, place.state),
+          either(place.localCountry, place.country)};
+}
+
 QString SuggestionLabel(const Place& place) {
-  if (place.formerName.isEmpty()) return PlaceLabel(place);
-  Place named = place;
-  named.city = QStringLiteral("%1 (%2)").arg(place.formerName, place.city);
-  return PlaceLabel(named);
+  const ShownPlace shown = Shown(place);
+  const QString first = place.formerName.isEmpty() ? shown.city : place.formerName;
+  QStringList others;
+  for (const QString& name : {place.localCity, place.city})
+    if (!name.isEmpty() && name != first && !others.contains(name)) others << name;
+  if (others.isEmpty()) return Joined(first, shown.state, shown.country);
+  return Joined(QStringLiteral("%1 (%2)").arg(first, others.join(QStringLiteral(", "))), shown.state, shown.country);
 }
 
 namespace {
 
 bool Ascii(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The combining marks that are accents: those NFKD splits off Latin, Greek
+// and Cyrillic letters.
+bool Accent(char16_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
 }  // namespace
@@ -38,8 +60,10 @@ QString FoldForSearch(const QString& text) {
   QString folded;
   folded.reserve(decomposed.size());
   for (const QChar c : decomposed) {
-    if (c.isMark()) continue;  // the accents NFKD split off
+    if (Accent(c.unicode())) continue;
     switch (c.unicode()) {
+      case u'\u093C': break;                        // Devanagari nukta: "फ्रांस" finds "फ़्रांस"
+      case u'\u0901': folded += u'\u0902'; break;  // candrabindu as anusvara: "बाँग्लादेश", "बांग्लादेश"
       // letters with no decomposition of their own
       case u'ø': case u'Ø': folded += u'o'; break;
       case u'ł': case u'Ł': folded += u'l'; break;
@@ -58,10 +82,25 @@ QString FoldForSearch(const QString& text) {
 
 PlaceIndex::PlaceIndex(std::vector<Place> places, std::span<const FormerName> formerNames)
     : places_(std::move(places)) {
+  // The atlas lists its places country by country, state by state: a state
+  // or country like the last place's is folded again only when it changes.
+  struct Last {
+    QString text, folded;
+  } state, country, localState, localCountry;
+  const auto fold = [](Last& last, const QString& text) {
+    if (text != last.text) last = {text, FoldForSearch(text)};
+    return last.folded;
+  };
+  regions_.reserve(places_.size());
   byCity_.reserve(places_.size() + formerNames.size());
   for (int i = 0; i < static_cast<int>(places_.size()); ++i) {
-    const Place& p = places_[i];
-    byCity_.push_back({FoldForSearch(p.city), FoldForSearch(p.state), FoldForSearch(p.country), i});
+    const Place& p = places_[static_cast<std::size_t>(i)];
+    regions_.push_back({fold(state, p.state), fold(country, p.country), fold(localState, p.localState),
+                        fold(localCountry, p.localCountry)});
+    byCity_.push_back({FoldForSearch(p.city), i});
+    if (p.localCity.isEmpty()) continue;
+    QString local = FoldForSearch(p.localCity);
+    if (local != byCity_.back().city) byCity_.push_back({std::move(local), i});
   }
   for (const FormerName& former : formerNames) {
     constexpr double kSame = 1e-3;  // degrees: the table keeps the atlas's coordinates
@@ -69,10 +108,8 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, std::span<const FormerName> fo
       return std::fabs(p.latitude - former.latitude) < kSame && std::fabs(p.longitude - former.longitude) < kSame;
     });
     if (at == places_.end()) continue;
-    const int i = static_cast<int>(at - places_.begin());
     formerNames_.push_back(QString::fromUtf8(former.name));
-    const Entry& own = byCity_[static_cast<std::size_t>(i)];
-    byCity_.push_back({FoldForSearch(formerNames_.back()), own.state, own.country, i,
+    byCity_.push_back({FoldForSearch(formerNames_.back()), static_cast<int>(at - places_.begin()),
                        static_cast<int>(formerNames_.size()) - 1});
   }
   std::sort(byCity_.begin(), byCity_.end(), [](const Entry& a, const Entry& b) { return a.city < b.city; });
@@ -103,11 +140,18 @@ std::vector<std::pair<int, PlaceIndex::Fit>> PlaceIndex::Match(const QStringList
   auto it = std::lower_bound(byCity_.begin(), byCity_.end(), cityPart,
                              [](const Entry& e, const QString& key) { return e.city < key; });
   for (; it != byCity_.end() && it->city.startsWith(cityPart); ++it) {
+    const Region& r = regions_[static_cast<std::size_t>(it->place)];
+    const auto state = [&](const QString& part) {
+      return std::max(fit(r.state, part, true), fit(r.localState, part, true));
+    };
+    const auto country = [&](const QString& part) {
+      return std::max(fit(r.country, part, true), fit(r.localCountry, part, true));
+    };
     Fit worst = fit(it->city, cityPart, false);
     if (parts.size() == 2) {  // the state or the country
-      worst = std::min(worst, std::max(fit(it->state, parts[1], true), fit(it->country, parts[1], true)));
+      worst = std::min(worst, std::max(state(parts[1]), country(parts[1])));
     } else if (parts.size() == 3) {  // the state and the country
-      worst = std::min({worst, fit(it->state, parts[1], true), fit(it->country, parts[2], true)});
+      worst = std::min({worst, state(parts[1]), country(parts[2])});
     }
     if (worst != Fit::None) found.emplace_back(static_cast<int>(it - byCity_.begin()), worst);
   }

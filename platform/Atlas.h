@@ -16,19 +16,32 @@
 namespace platform {
 
 struct Place {
-  QString city, state, country;  // state may be empty
+  QString city, state, country;  // the atlas's own names, in English; state may be empty
   QString timeZone;              // IANA id, "Asia/Kolkata"
   double latitude = 0;           // degrees, North positive
   double longitude = 0;          // degrees, East positive
   quint32 population = 0;
   QString formerName{};          // the other name it was found by ("Bombay"), if any
+  // The names in the atlas's language where its catalogue has them ("बम्बई",
+  // "महाराष्ट्र", "भारत"); each empty where it has none, all while it speaks English.
+  QString localCity{}, localState{}, localCountry{};
 };
 
-// "City, State, Country", the state left out when the atlas has none.
+// "City, State, Country" in the atlas's own names, the state left out when
+// the atlas has none: what files, JSON and CSV carry.
 QString PlaceLabel(const Place& place);
 
-// The label, with the name it was found by first when that was a former
-// one: "Bombay (Mumbai), Maharashtra, India".
+// The names a person reads and the City box fills in: each in the atlas's
+// language where it has one, else the atlas's own.
+struct ShownPlace {
+  QString city, state, country;
+};
+ShownPlace Shown(const Place& place);
+
+// The shown names, the city followed by its other names: the atlas's own
+// beside one in the atlas's language, "बम्बई (Mumbai), महाराष्ट्र, भारत",
+// and the name it was found by first when that was a former one, "Bombay
+// (Mumbai), Maharashtra, India".
 QString SuggestionLabel(const Place& place);
 
 class Atlas {
@@ -49,9 +62,17 @@ class Atlas {
   // Gets ready to answer at typing speed (an atlas read from disk reads its
   // places now); a window calls it when suggestions are about to be wanted.
   virtual void Prepare() {}
+  // The language ("hi") whose names of places are found and shown beside the
+  // atlas's own English ones, where the system has a catalogue of them;
+  // English alone until set. An atlas read from disk reads them with its
+  // places, on the next query or Prepare.
+  virtual void SetLanguage(const QString& code) { Q_UNUSED(code); }
 };
 
-// Lower case without accents or surplus blanks: the form names are compared in.
+// Lower case without accents or surplus blanks: the form names are compared
+// in. Only the accents of Latin, Greek and Cyrillic letters go: other
+// scripts' marks are letters' vowels. Devanagari drops its nukta and takes
+// the candrabindu for the anusvara, as people type them either way.
 QString FoldForSearch(const QString& text);
 
 // The search both atlases share: the places sorted once by folded city name,
@@ -59,8 +80,9 @@ QString FoldForSearch(const QString& text);
 class PlaceIndex {
  public:
   PlaceIndex() = default;
-  // Each former name joins the place at its coordinates; one that finds no
-  // place is left out.
+  // Each place is found by its own name and its name in the atlas's
+  // language; each former name joins the place at its coordinates, and one
+  // that finds no place is left out.
   explicit PlaceIndex(std::vector<Place> places, std::span<const FormerName> formerNames = {});
 
   std::vector<Place> Suggest(const QString& typed, int limit) const;
@@ -69,9 +91,14 @@ class PlaceIndex {
 
  private:
   struct Entry {
-    QString city, state, country;  // folded
-    int place;                     // into places_
-    int formerName = -1;           // into formerNames_, for a place's other name
+    QString city;         // folded: the place's own, its name in the atlas's language, or a former name
+    int place;            // into places_
+    int formerName = -1;  // into formerNames_, for a former name
+  };
+  // A place's state and country, folded, in the atlas's own names and in
+  // its language (empty where it has none): a query may name either.
+  struct Region {
+    QString state, country, localState, localCountry;
   };
   // How well a query fits an entry: each part begins its field, ends at the
   // end of a word of it, or spells it out.
@@ -83,6 +110,7 @@ class PlaceIndex {
   std::vector<Place> PlacesOf(std::vector<int> entries, std::size_t keep) const;
 
   std::vector<Place> places_;
+  std::vector<Region> regions_;  // one for each place
   std::vector<QString> formerNames_;
   std::vector<Entry> byCity_;  // sorted by folded city
 };

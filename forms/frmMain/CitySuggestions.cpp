@@ -20,6 +20,7 @@
 #include <QTime>
 
 #include "birth/BirthData.h"
+#include "i18n/qt/Language.h"
 #include "platform/Platform.h"
 #include "platform/ZoneAtPlace.h"
 
@@ -75,8 +76,10 @@ CitySuggestions::CitySuggestions(const Boxes& boxes, QObject* parent) : QObject(
 
 bool CitySuggestions::eventFilter(QObject* watched, QEvent* event) {
   if (watched == boxes_.city && event->type() == QEvent::FocusIn && !prepared_) {
-    // Read the atlas when it is about to be wanted, not at start-up.
+    // Read the atlas when it is about to be wanted, not at start-up, with
+    // the names of places in the language the window speaks.
     prepared_ = true;
+    CurrentAtlas().SetLanguage(language::Installed());
     CurrentAtlas().Prepare();
   } else if (watched == popup_ && event->type() == QEvent::KeyPress) {
     // Only a row the user has highlighted is taken, by Enter or by Tab (which
@@ -103,7 +106,8 @@ void CitySuggestions::Suggest(const QString& typed) {
   if (!typed.trimmed().isEmpty()) shown_ = CurrentAtlas().Suggest(typed, kShown);
   QStringList labels;
   labels.reserve(static_cast<qsizetype>(shown_.size()));
-  // a former name shows what it stands for: "Bombay (Mumbai), Maharashtra, India"
+  // a former name shows what it stands for: "Bombay (Mumbai), Maharashtra, India";
+  // a name in the user's language, the atlas's own: "बम्बई (Mumbai), महाराष्ट्र, भारत"
   for (const platform::Place& place : shown_) labels << platform::SuggestionLabel(place);
   model_->setStringList(labels);
   if (shown_.empty()) {
@@ -135,9 +139,11 @@ void CitySuggestions::ChooseRow(int row) {
 
 void CitySuggestions::Choose(const platform::Place& place) {
   const QScopedValueRollback<bool> writing(writing_, true);
-  boxes_.city->setText(place.city);
-  boxes_.state->setText(place.state);
-  boxes_.country->setText(place.country);
+  // as the row showed them: in Hindi, "बम्बई", "महाराष्ट्र", "भारत"
+  const platform::ShownPlace shown = platform::Shown(place);
+  boxes_.city->setText(shown.city);
+  boxes_.state->setText(shown.state);
+  boxes_.country->setText(shown.country);
   const platform::PlaceCoordinates at = platform::CoordinatesOf(place.latitude, place.longitude);
   boxes_.latDeg->setText(QString::number(at.latitude.degrees));
   boxes_.latMin->setText(QString::number(at.latitude.minutes));

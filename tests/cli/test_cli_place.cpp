@@ -7,6 +7,7 @@
 
 #include "CliRun.h"
 #include "cli/AtlasPlaceLookup.h"
+#include "i18n/qt/Language.h"
 #include "platform/GeonamesAtlas.h"
 
 namespace {
@@ -135,6 +136,47 @@ TEST(PlaceFromAtlas, BatchRowsByPlace) {
       << named[1];
   EXPECT_NE(named[2].find(",\"place \"\"Xanadu\"\": no place in the atlas begins with this\""), std::string::npos)
       << named[2];
+}
+
+// With --lang hi the atlas's Hindi names are taken too; what comes out is
+// what the English name gives, and the tool's messages stay English.
+TEST(PlaceFromAtlas, HindiNamesWithHindi) {
+  static platform::GeonamesAtlas atlas;
+  cli::AtlasPlaceLookup places(atlas);
+  const auto run = [&](std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.end(), {"--today", "2026-12-12"});
+    return support::RunCli(std::move(args), input, &places, [](const std::string& code) {
+      return language::InstallForPlainLibraries(QString::fromStdString(code));
+    });
+  };
+  const std::vector<std::string> birth = {"--name", "Example", "--date", "1980-06-01", "--time", "12:00", "--json"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = birth;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+
+  const Result english = run(with({"--place", "Mumbai"}));
+  ASSERT_EQ(english.status, 0) << english.err;
+  for (const char* name : {"बम्बई", "Mumbai", "बम्बई, महाराष्ट्र, भारत"}) {
+    const Result hindi = run(with({"--lang", "hi", "--place", name}));
+    ASSERT_EQ(hindi.status, 0) << name << hindi.err;
+    EXPECT_EQ(hindi.out, english.out) << name;
+  }
+  // in English the Hindi name is no name
+  EXPECT_EQ(run(with({"--place", "बम्बई"})).status, 1);
+
+  // two places of one Hindi name: listed in English
+  const Result hyderabad = run(with({"--lang", "hi", "--place", "हैदराबाद"}));
+  EXPECT_EQ(hyderabad.status, 1);
+  EXPECT_NE(hyderabad.err.find("\n  Hyderabad, Telangana, India (population "), std::string::npos) << hyderabad.err;
+
+  // a batch's place column, in the CSV as the English name gives it
+  const Result batch = run({"--lang", "hi", "--batch", "-"},
+                           "name,year,month,day,hour,minute,place\nA,1980,6,1,12,0,नई दिल्ली\n");
+  EXPECT_NE(batch.out.find(",\"New Delhi, National Capital Territory of Delhi, India\",28:38N,77:13E,"),
+            std::string::npos)
+      << batch.out << batch.err;
 }
 
 }  // namespace

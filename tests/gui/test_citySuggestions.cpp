@@ -19,6 +19,7 @@
 #include "birth/BirthData.h"
 #include "engine/Ephemeris.h"
 #include "forms/frmMain/frmMain.h"
+#include "i18n/qt/Language.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/RecordingPlatform.h"
 #include "GuiSupport.h"
@@ -69,7 +70,7 @@ class TestCitySuggestions : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { passOn = qInstallMessageHandler(QuietPopups); }
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -87,6 +88,7 @@ class TestCitySuggestions : public QObject {
   void untouchedFormIsTheFormAsBefore();
 
   void realAtlas();
+  void realAtlasInHindi();
 
  private:
   void Open();
@@ -100,6 +102,12 @@ class TestCitySuggestions : public QObject {
   platform::RecordingPlatform* doubles_ = nullptr;
   frmMain* window_ = nullptr;
 };
+
+void TestCitySuggestions::initTestCase() {
+  passOn = qInstallMessageHandler(QuietPopups);
+  if (const QString code = qEnvironmentVariable("TAROVEL_TEST_LANGUAGE"); !code.isEmpty())
+    QVERIFY(language::Install(code));
+}
 
 void TestCitySuggestions::init() {
   doubles_ = new platform::RecordingPlatform;
@@ -127,7 +135,13 @@ void TestCitySuggestions::TypeCity(const QString& text) {
     city->setFocus();
     QTRY_VERIFY(city->hasFocus());
   }
-  for (const QChar c : text) QTest::keyClicks(KeyTarget(), QString(c));
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(KeyTarget(), QString(c));
+    } else {  // a key of a Hindi keyboard: no key code QtTest knows, only its text
+      QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
 }
 
 void TestCitySuggestions::SetMoment(const Moment& m) {
@@ -555,6 +569,33 @@ void TestCitySuggestions::realAtlas() {
   QCOMPARE(Text("txtMState"), QStringLiteral("Maharashtra"));
   QCOMPARE(Text("txtLatD"), QStringLiteral("19"));
   QCOMPARE(Text("txtLonD"), QStringLiteral("72"));
+}
+
+// In Hindi the library's Hindi names are suggested, the English beside them,
+// and taken into the boxes as shown; English typing finds them as ever.
+void TestCitySuggestions::realAtlasInHindi() {
+  if (language::Installed() != QLatin1String("hi")) QSKIP("run in Hindi as test_citySuggestions_hi");
+  platform::GeonamesAtlas atlas;
+  const platform::ScopedPlatform installed({.atlas = &atlas});
+  Open();
+  SetMoment({1, 6, 1980, 12, 0});
+
+  TypeCity(QStringLiteral(u"बम्बई"));
+  QCOMPARE(Rows().value(0), QStringLiteral(u"बम्बई (Mumbai), महाराष्ट्र, भारत"));
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  QCOMPARE(Text("txtMCity"), QStringLiteral(u"बम्बई"));
+  QCOMPARE(Text("txtMState"), QStringLiteral(u"महाराष्ट्र"));
+  QCOMPARE(Text("txtMCountry"), QStringLiteral(u"भारत"));
+  QCOMPARE(Text("txtLatD"), QStringLiteral("19"));
+  QCOMPARE(Text("txtLonD"), QStringLiteral("72"));
+  QCOMPARE(Text("txtZoneHour"), QStringLiteral("-5"));
+  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
+
+  CHILD(city, QLineEdit, window_, "txtMCity");
+  city->clear();
+  TypeCity(QStringLiteral("Delhi"));
+  QCOMPARE(Rows().value(0), QStringLiteral(u"दिल्ली (Delhi), दिल्ली, भारत"));
 }
 
 QTEST_MAIN(TestCitySuggestions)

@@ -1,5 +1,7 @@
 // The atlas search, the coordinates and the zone at a place and local moment.
 #include <QTimeZone>
+#include <QTemporaryDir>
+#include <clocale>
 #include <QtTest>
 
 #include "birth/BirthData.h"
@@ -72,6 +74,12 @@ class TestAtlas : public QObject {
   void noteInTheUsersWords();
   void unknownZoneFillsNothing();
   void geonamesAtlas();
+  void foldsDevanagari_data();
+  void foldsDevanagari();
+  void geonamesInHindi_data();
+  void geonamesInHindi();
+  void englishWhateverTheLocale();
+  void noCatalogueLeavesEnglish();
 };
 
 void TestAtlas::suggest_data() {
@@ -400,6 +408,120 @@ void TestAtlas::geonamesAtlas() {
   // without the table, "Poona" would only begin Poonamalle: never taken for it
   QVERIFY(atlas.Find(QStringLiteral("Poonamal")).empty());
   QCOMPARE(platform::PlaceLabel(atlas.Find(QStringLiteral("Poona")).at(0)), QStringLiteral("Pune, Maharashtra, India"));
+}
+
+// Devanagari keeps its vowel signs and virama, which make the words; the
+// nukta and the candrabindu, which people type or leave out, fold away.
+void TestAtlas::foldsDevanagari_data() {
+  QTest::addColumn<QString>("one");
+  QTest::addColumn<QString>("other");
+  QTest::addColumn<bool>("same");
+  QTest::newRow("nukta left out") << QStringLiteral(u"फ़्रांस") << QStringLiteral(u"फ्रांस") << true;
+  QTest::newRow("nukta letter typed whole") << QStringLiteral(u"ब\u095Cोदरा") << QStringLiteral(u"बड\u093Cोदरा")
+                                            << true;
+  QTest::newRow("candrabindu as anusvara") << QStringLiteral(u"राँची") << QStringLiteral(u"रांची") << true;
+  QTest::newRow("vowel signs kept") << QStringLiteral(u"दिल्ली") << QStringLiteral(u"दल्ल") << false;
+  QTest::newRow("virama kept") << QStringLiteral(u"बम्बई") << QStringLiteral(u"बमबई") << false;
+  QTest::newRow("Latin accents still go") << QStringLiteral(u"Zürich") << QStringLiteral(u"zurich") << true;
+}
+
+void TestAtlas::foldsDevanagari() {
+  QFETCH(QString, one);
+  QFETCH(QString, other);
+  QFETCH(bool, same);
+  QCOMPARE(platform::FoldForSearch(one) == platform::FoldForSearch(other), same);
+}
+
+// In Hindi the library's catalogue names join its own: found by either, in
+// any mix of the parts, shown with the English beside; the place itself,
+// and so what files carry, is the same whichever name found it.
+void TestAtlas::geonamesInHindi_data() {
+  QTest::addColumn<QString>("query");
+  QTest::addColumn<QString>("shown");    // the suggestion's label; empty: nothing found
+  QTest::addColumn<QString>("english");  // PlaceLabel, as files carry it
+  QTest::addColumn<bool>("named");       // Find takes the one place (else only suggested)
+  const QString mumbai = QStringLiteral(u"बम्बई (Mumbai), महाराष्ट्र, भारत");
+  const QString mumbaiInEnglish = QStringLiteral("Mumbai, Maharashtra, India");
+  QTest::newRow("the catalogue's name") << QStringLiteral(u"बम्बई") << mumbai << mumbaiInEnglish << true;
+  QTest::newRow("English still") << QStringLiteral("Mumbai") << mumbai << mumbaiInEnglish << true;
+  QTest::newRow("a former name") << QStringLiteral("Bombay")
+                                 << QStringLiteral(u"Bombay (बम्बई, Mumbai), महाराष्ट्र, भारत") << mumbaiInEnglish << true;
+  QTest::newRow("in full") << QStringLiteral(u"बम्बई, महाराष्ट्र, भारत") << mumbai << mumbaiInEnglish << true;
+  QTest::newRow("parts in either language") << QStringLiteral(u"Mumbai, भारत") << mumbai << mumbaiInEnglish << true;
+  QTest::newRow("a beginning") << QStringLiteral(u"बम्") << mumbai << mumbaiInEnglish << false;
+  const QString delhi = QStringLiteral(u"दिल्ली (Delhi), दिल्ली, भारत");
+  const QString delhiInEnglish = QStringLiteral("Delhi, National Capital Territory of Delhi, India");
+  QTest::newRow("Delhi") << QStringLiteral(u"दिल्ली") << delhi << delhiInEnglish << true;
+  QTest::newRow("New Delhi") << QStringLiteral(u"नई दिल्ली") << QStringLiteral(u"नई दिल्ली (New Delhi), दिल्ली, भारत")
+                             << QStringLiteral("New Delhi, National Capital Territory of Delhi, India") << true;
+  QTest::newRow("the most populous first") << QStringLiteral(u"दि") << delhi << delhiInEnglish << false;
+  QTest::newRow("without the nukta") << QStringLiteral(u"बडोदरा") << QStringLiteral(u"बड़ोदरा (Vadodara), गुजरात, भारत")
+                                     << QStringLiteral("Vadodara, Gujarat, India") << true;
+  QTest::newRow("anusvara for candrabindu") << QStringLiteral(u"रांची")
+                                            << QStringLiteral(u"राँची (Ranchi), झारखण्ड, भारत")
+                                            << QStringLiteral("Ranchi, Jharkhand, India") << true;
+  QTest::newRow("a wrong country") << QStringLiteral(u"बम्बई, नेपाल") << QString() << QString() << false;
+}
+
+void TestAtlas::geonamesInHindi() {
+  QFETCH(QString, query);
+  QFETCH(QString, shown);
+  QFETCH(QString, english);
+  QFETCH(bool, named);
+  static platform::GeonamesAtlas atlas;
+  atlas.SetLanguage(QStringLiteral("hi"));
+  const std::vector<Place> found = atlas.Find(query);
+  QCOMPARE(found.size(), std::size_t{named});
+  const std::vector<Place> suggested = atlas.Suggest(query, 10);
+  QCOMPARE(suggested.empty(), shown.isEmpty());
+  if (shown.isEmpty()) return;
+  QCOMPARE(platform::SuggestionLabel(suggested[0]), shown);
+  QCOMPARE(platform::PlaceLabel(suggested[0]), english);
+  if (named) QCOMPARE(platform::SuggestionLabel(found[0]), shown);
+}
+
+// The library's own accessors name places in the process's locale: under a
+// Hindi one Mumbai came out as बम्बई, and "Mumbai" found nothing.
+void TestAtlas::englishWhateverTheLocale() {
+  const QByteArray before = setlocale(LC_ALL, nullptr);
+  const QByteArray language = qgetenv("LANGUAGE");
+  if (!setlocale(LC_ALL, "C.UTF-8")) QSKIP("this C library has no C.UTF-8 locale");
+  qputenv("LANGUAGE", "hi");
+  platform::GeonamesAtlas atlas;
+  const std::vector<Place> found = atlas.Find(QStringLiteral("Mumbai"));
+  const std::vector<Place> hindi = atlas.Find(QStringLiteral(u"बम्बई"));
+  setlocale(LC_ALL, before.constData());
+  qputenv("LANGUAGE", language);
+  QCOMPARE(found.size(), std::size_t{1});
+  QCOMPARE(platform::SuggestionLabel(found[0]), QStringLiteral("Mumbai, Maharashtra, India"));
+  QVERIFY(hindi.empty());  // the program speaks English here
+}
+
+// No catalogue for the language, or a damaged one: the atlas's own names alone.
+void TestAtlas::noCatalogueLeavesEnglish() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QDir root(folder.path());
+  for (const char* made : {"damaged/hi/LC_MESSAGES", "good/hi/LC_MESSAGES"}) QVERIFY(root.mkpath(QLatin1String(made)));
+  QVERIFY(QFile::copy(QStringLiteral("/usr/share/locale/hi/LC_MESSAGES/geonames.mo"),
+                      root.filePath(QStringLiteral("good/hi/LC_MESSAGES/geonames.mo"))));
+  QFile damaged(root.filePath(QStringLiteral("damaged/hi/LC_MESSAGES/geonames.mo")));
+  QVERIFY(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray::fromHex("de120495000000000000ffff"));  // a magic number, then too little
+  damaged.close();
+  const QString damagedFolder = root.filePath(QStringLiteral("damaged"));
+  const std::pair<QString, QString> cases[] = {
+      {damagedFolder, QStringLiteral("hi")},
+      {QStringLiteral("/usr/share/locale"), QStringLiteral("xx")},  // no catalogue
+      {damagedFolder, QStringLiteral("../good/hi")},                // no language code, though a path to one
+  };
+  for (const auto& [localeFolder, code] : cases) {
+    platform::GeonamesAtlas atlas(localeFolder);
+    atlas.SetLanguage(code);
+    const std::vector<Place> found = atlas.Find(QStringLiteral("Mumbai"));
+    QCOMPARE(found.size(), std::size_t{1});
+    QCOMPARE(platform::SuggestionLabel(found[0]), QStringLiteral("Mumbai, Maharashtra, India"));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestAtlas)
