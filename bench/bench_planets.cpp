@@ -77,7 +77,7 @@ void BM_RawCalls(benchmark::State& state) {
 BENCHMARK(BM_RawCalls);
 
 // The wrapping alone: the ten placements (the ascendant and the grahas) of
-// a birth, texts included, from longitudes already known.
+// a birth, the sixteen vargas included, from longitudes already known.
 void BM_Placements(benchmark::State& state) {
   const std::vector<EngineState>& births = Births();
   std::vector<planets::Positions> known;
@@ -87,10 +87,10 @@ void BM_Placements(benchmark::State& state) {
     const std::size_t k = i++ % births.size();
     const planets::Positions& p = known[k];
     for (const planets::GrahaPosition& g : p.grahas) {
-      planets::Placement placed = planets::Place(births[k], g.place.longitude, p.ascendant.sign);
+      planets::Placement placed = planets::Place(g.place.longitude, p.ascendant.sign);
       benchmark::DoNotOptimize(placed);
     }
-    planets::Placement ascendant = planets::Place(births[k], p.ascendant.longitude, p.ascendant.sign);
+    planets::Placement ascendant = planets::Place(p.ascendant.longitude, p.ascendant.sign);
     benchmark::DoNotOptimize(ascendant);
   }
 }
