@@ -25,8 +25,6 @@ Placement Place(double longitude, zodiac::Sign ascendantSign) {
   p.nakshatra = zodiac::NakshatraAt(std::clamp(n.index, 0, zodiac::kNakshatraCount - 1));
   p.pada = n.pada;
   p.house = zodiac::HouseFrom(p.sign, ascendantSign);
-  for (const zodiac::Varga varga : zodiac::kVargas)
-    p.vargas[static_cast<std::size_t>(zodiac::Index(varga))] = zodiac::SignIn(varga, longitude);
   return p;
 }
 

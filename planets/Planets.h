@@ -46,11 +46,11 @@ struct Placement {
   zodiac::Nakshatra nakshatra = zodiac::Nakshatra::Ashwini;
   int pada = 1;   // 1..4
   int house = 1;  // 1..12, whole signs from the ascendant's
-  // The sign in each of the sixteen divisional charts, in zodiac::kVargas
-  // order (D1 is `sign`, D9 the navamsa).
-  std::array<zodiac::Sign, zodiac::kVargaCount> vargas{};
 
-  zodiac::Sign In(zodiac::Varga varga) const { return vargas[static_cast<std::size_t>(zodiac::Index(varga))]; }
+  // The sign in a divisional chart (D1 is `sign`, D9 the navamsa), worked
+  // out when asked: all sixteen for every placement would cost the grahas
+  // of a birth some 4 microseconds, most of them never looked at.
+  zodiac::Sign In(zodiac::Varga varga) const { return zodiac::SignIn(varga, longitude); }
   zodiac::Sign Navamsa() const { return In(zodiac::Varga::D9); }
 };
 

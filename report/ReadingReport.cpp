@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "report/BirthTime.h"
 #include "report/Planets.h"
@@ -54,7 +55,9 @@ void TableRuns(std::vector<ReportRun>& runs, Table table) {
   for (const TableRow& row : table.rows) {
     if (row.kind == RowKind::Major) {
       runs.push_back({RunStyle::Label, row.cells.front()});
-      runs.push_back({RunStyle::Value, "\t" + Cells(std::vector<std::string>(row.cells.begin() + 1, row.cells.end()))});
+      std::string rest(1, '\t');
+      rest += Cells(std::vector<std::string>(row.cells.begin() + 1, row.cells.end()));
+      runs.push_back({RunStyle::Value, std::move(rest)});
     } else {
       runs.push_back({RunStyle::Value, Cells(row.cells)});
     }

@@ -78,7 +78,6 @@ TEST(Placement, SignNakshatraPadaHouseAndNavamsa) {
     EXPECT_EQ(p.house, c.house);
     EXPECT_EQ(p.Navamsa(), zodiac::SignAt(c.navamsa));
     EXPECT_EQ(p.In(zodiac::Varga::D1), p.sign);
-    for (const zodiac::Varga varga : zodiac::kVargas) EXPECT_EQ(p.In(varga), zodiac::SignIn(varga, c.longitude));
   }
 }
 
