@@ -18,7 +18,8 @@ void CalculateInPlace(Reading& reading, const BirthInput& input, const engine::C
   s.MoonPeriodsAtBirth = "Ra/Ve/Sa";
   s.MoonNextDasha = "Ju/Ju  (M/D/Y) 6/14/2004";
   s.MoonSign = "Libra (Thula)";
-  reading.ascendantSign = "Pis";
+  s.AscendantSign = zodiac::Sign::Pisces;
+  reading.ascendantSign = s.AscendantSign;
 }
 
 }  // namespace birth

@@ -77,7 +77,7 @@ void BM_RawCalls(benchmark::State& state) {
 BENCHMARK(BM_RawCalls);
 
 // The wrapping alone: the ten placements (the ascendant and the grahas) of
-// a birth, texts included, from longitudes already known.
+// a birth, from longitudes already known.
 void BM_Placements(benchmark::State& state) {
   const std::vector<EngineState>& births = Births();
   std::vector<planets::Positions> known;
@@ -87,14 +87,32 @@ void BM_Placements(benchmark::State& state) {
     const std::size_t k = i++ % births.size();
     const planets::Positions& p = known[k];
     for (const planets::GrahaPosition& g : p.grahas) {
-      planets::Placement placed = planets::Place(births[k], g.place.longitude, p.ascendant.sign);
+      planets::Placement placed = planets::Place(g.place.longitude, p.ascendant.sign);
       benchmark::DoNotOptimize(placed);
     }
-    planets::Placement ascendant = planets::Place(births[k], p.ascendant.longitude, p.ascendant.sign);
+    planets::Placement ascendant = planets::Place(p.ascendant.longitude, p.ascendant.sign);
     benchmark::DoNotOptimize(ascendant);
   }
 }
 BENCHMARK(BM_Placements);
+
+// The sixteen varga signs of the ten placements of a birth: what holding
+// them in every placement would add to BM_Placements.
+void BM_Vargas(benchmark::State& state) {
+  const std::vector<EngineState>& births = Births();
+  std::vector<planets::Positions> known;
+  for (const EngineState& s : births) known.push_back(planets::Compute(s));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const planets::Positions& p = known[i++ % births.size()];
+    const auto all = [](const planets::Placement& place) {
+      for (const zodiac::Varga varga : zodiac::kVargas) benchmark::DoNotOptimize(place.In(varga));
+    };
+    for (const planets::GrahaPosition& g : p.grahas) all(g.place);
+    all(p.ascendant);
+  }
+}
+BENCHMARK(BM_Vargas);
 
 }  // namespace
 

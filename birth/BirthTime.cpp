@@ -3,9 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstdint>
-#include <exception>
 #include <limits>
-#include <new>
 #include <string_view>
 #include <utility>
 
@@ -14,7 +12,6 @@
 #include "engine/Numeric.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
-#include "signs/LagnaInformation.h"
 #include "zodiac/Zodiac.h"
 
 namespace birth {
@@ -27,7 +24,6 @@ using i18n::Tr;
 using engine::CivilDate;
 using engine::EngineState;
 
-constexpr int kSignCount = zodiac::kSignCount;
 constexpr int kMinutesPerHour = 60;
 
 // The dates kept either side of the birth date: every minute either search
@@ -88,8 +84,8 @@ class Minutes {
 
   const CivilDate& BirthDate() const { return dates_[kDaysAround]; }
 
-  Run MakeRun(int value, int first, int last, bool openFrom, bool openTo) const {
-    return {value, first, last, At(first), At(last), openFrom, openTo};
+  Run MakeRun(int value, int first, int last, bool openFrom, bool openTo, std::string fault = {}) const {
+    return {value, first, last, At(first), At(last), openFrom, openTo, std::move(fault)};
   }
 
  private:
@@ -125,7 +121,8 @@ class AscendantMinutes {
     int first = minute, last = minute;
     while (first > kAscendantSearchFirst && SignAt(first - 1) == sign) --first;
     while (last < kAscendantSearchLast && SignAt(last + 1) == sign) ++last;
-    return minutes_.MakeRun(sign, first, last, first == kAscendantSearchFirst, last == kAscendantSearchLast);
+    return minutes_.MakeRun(sign, first, last, first == kAscendantSearchFirst, last == kAscendantSearchLast,
+                            sign < 0 ? FaultAt(first) : std::string());
   }
 
   AscendantWindow Window() {
@@ -151,22 +148,30 @@ class AscendantMinutes {
     EngineState& record = minutes_.Set(minute);
     try {
       engine::CalcAscendant(record);
-    } catch (const std::bad_alloc&) {
-      throw;
-    } catch (const std::exception&) {  // as Calculate, which leaves the step and goes on
+    } catch (const engine::EngineFault& fault) {  // as Calculate, which leaves the step and goes on
+      faults_.emplace_back(minute, fault.what());
       return -1;
     }
     return IndexOf(record.AscendantSign);
   }
 
+  // Why the engine gave no sign at a minute: its fault, or none past Pisces.
+  std::string FaultAt(int minute) const {
+    for (const auto& [m, word] : faults_)
+      if (m == minute) return word;
+    return {};
+  }
+
   Minutes& minutes_;
   std::array<std::int8_t, kAscendantSearchLast - kAscendantSearchFirst + 1> signs_;
+  std::vector<std::pair<int, std::string>> faults_;  // the minutes the engine faulted at, rare
 };
 
 // Where the Moon is at a minute: its sign, nakshatra and pada, as the engine
 // gives them (-1 throughout where it faults).
 struct MoonPlace {
   int sign = -1, nakshatra = -1, pada = -1;
+  std::string fault{};  // the engine's word where it faulted
 };
 
 class MoonMinutes {
@@ -191,7 +196,8 @@ class MoonMinutes {
     const int lowest = birth - kMoonSearchMinutes, highest = birth + kMoonSearchMinutes;
     const int first = Edge(start(inside ? inside->first : birth), lowest, same);
     const int last = Edge(start(inside ? inside->last : birth), highest, same);
-    return minutes_.MakeRun(value, first, last, first == lowest && same(lowest), last == highest && same(highest));
+    return minutes_.MakeRun(value, first, last, first == lowest && same(lowest), last == highest && same(highest),
+                            value < 0 ? At(birth).fault : std::string());
   }
 
   MoonWindows Windows() {
@@ -222,13 +228,13 @@ class MoonMinutes {
     EngineState& record = minutes_.Set(minute);
     try {
       engine::CalcMoon(record, clock_);
-    } catch (const std::bad_alloc&) {
-      throw;
-    } catch (const std::exception&) {  // likewise
-      return {};
+    } catch (const engine::EngineFault& fault) {  // likewise
+      MoonPlace none;
+      none.fault = fault.what();
+      return none;
     }
     const engine::MoonValues& moon = record.MoonOutputs;
-    return {IndexOf(moon.sign), moon.nakshatra->index, moon.nakshatra->pada};
+    return {IndexOf(moon.sign), moon.nakshatra->index, moon.nakshatra->pada, {}};
   }
 
   Minutes& minutes_;
@@ -320,9 +326,9 @@ std::string AscendantWindowSentence(const AscendantWindow& w) {
   const CivilDate& date = w.birth.date;
   const std::string from = OrEarlier(ClockText(r.from, date), r.openFrom);
   const std::string to = OrLater(ClockText(r.to, date), r.openTo);
-  if (r.value < 0 || r.value >= kSignCount)
+  if (r.value < 0 || r.value >= zodiac::kSignCount)
     return Arg(Tr("BirthTime", "The engine gives no ascendant here from %1 to %2."), {from, to});
-  const std::string sign = Tr("Sign", signs::SignTable[static_cast<std::size_t>(r.value)].EnglishName);
+  const std::string sign = Tr("Sign", zodiac::Name(zodiac::SignAt(r.value)));
   if (r.first == r.last)  // a search's bound is never reached by a one-minute run
     return Arg(Tr("BirthTime", "%1 rises here only at %2; born a minute earlier or later, the ascendant changes."),
                {sign, from});

@@ -12,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
+#include "zodiac/Zodiac.h"
 
 namespace birth {
 
@@ -47,8 +48,21 @@ struct Run {
   ClockMinute from, to;     // the same as clock times
   bool openFrom = false;    // the value held at the search's first minute: it began then or before
   bool openTo = false;      // it held at the search's last minute: it lasts until then or after
+  std::string fault{};      // where value is -1: the engine's word for why ("Overflow")
   friend bool operator==(const Run&, const Run&) = default;
 };
+
+// The sign of a run of signs; none where the engine gave none.
+inline std::optional<zodiac::Sign> SignOf(const Run& run) {
+  if (run.value < 0 || run.value >= zodiac::kSignCount) return std::nullopt;
+  return zodiac::SignAt(run.value);
+}
+
+// The nakshatra of a run of nakshatras; none where the engine gave none.
+inline std::optional<zodiac::Nakshatra> NakshatraOf(const Run& run) {
+  if (run.value < 0 || run.value >= zodiac::kNakshatraCount) return std::nullopt;
+  return zodiac::NakshatraAt(run.value);
+}
 
 // The ascendant sign of the birth minute and the minutes that share it.
 struct AscendantWindow {
@@ -76,6 +90,9 @@ struct TimeWindows {
 // Each of these is nothing when the birth's input fields are no real date
 // and clock time (hour 0..23, minute 0..59, a year of which the days around
 // fit the record). The record's other input fields are taken as they are.
+// A minute at which the engine faults (engine::EngineFault) gives no value,
+// and its run says why; any other exception is a fault of the program and
+// leaves the search.
 
 // The ascendant's window: the run of the birth minute's sign, from the
 // ascendant computed minute by minute.

@@ -8,13 +8,10 @@
 #include <stdexcept>
 
 #include "engine/Ephemeris.h"
-#include "engine/Numeric.h"
 
 namespace birth {
 
 namespace {
-
-constexpr std::size_t kSignAbbreviationLength = 3;
 
 // Runs one step; a failure is written down and the caller goes on. Memory
 // running out is no failure of a step: the calculation ends there.
@@ -47,13 +44,13 @@ void CalculateInPlace(Reading& reading, const BirthInput& input, const engine::C
   RunStep(reading, Step::CalcAscendant, [&] { engine::CalcAscendant(state); });
   RunStep(reading, Step::CalcMoon, [&] { engine::CalcMoon(state, engine::FixedClock(today)); });
   RunStep(reading, Step::AscendantSign, [&] {
-    // A text shorter than a sign's abbreviation keeps the sign taken before.
-    if (state.AscendantText.size() < kSignAbbreviationLength) throw std::out_of_range("Invalid procedure call");
-    reading.ascendantSign = engine::LastChars(state.AscendantText, kSignAbbreviationLength);
+    // No ascendant was ever written: the sign taken before stays.
+    if (!state.AscendantSign && state.AscendantText.empty()) throw std::out_of_range("Invalid procedure call");
+    reading.ascendantSign = state.AscendantSign;
   });
-  if (signCopy == SignCopy::Copy)
+  if (signCopy == SignCopy::Copy && reading.ascendantSign)
     RunStep(reading, Step::LoadLagnaInformation,
-            [&] { signs::LoadLagnaInformation(reading.ascendantSign, reading.sign); });
+            [&] { signs::LoadLagnaInformation(zodiac::Abbrev(*reading.ascendantSign), reading.sign); });
 }
 
 }  // namespace birth

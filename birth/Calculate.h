@@ -2,6 +2,7 @@
 // a reading, taken by the desktop program and by the command-line tool.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "signs/LagnaInformation.h"
+#include "zodiac/Zodiac.h"
 
 namespace birth {
 
@@ -33,7 +35,7 @@ struct Reading {
   Verdict verdict;                        // the checks; refused: nothing else below changed
   BirthInput input;                       // the birth this reading was calculated from
   engine::EngineState engine;       // inputs, ascendant, Moon, nakshatra, periods
-  std::string ascendantSign;              // the last three characters of AscendantText
+  std::optional<zodiac::Sign> ascendantSign;  // the engine's AscendantSign; none past Pisces
   signs::SignRecord sign;   // the current sign: the last row a lookup matched
   std::vector<StepFault> faults;          // the steps that failed, in order
   std::string city, state, country;       // the place by name, as given with the input
@@ -48,8 +50,10 @@ struct Reading {
 
 // Checks the input; when it passes, copies it into the engine record of
 // `previous` (CopyToEngine), runs the ascendant and the Moon (the periods
-// running on `today`), takes the last three characters of the ascendant
-// text as the sign and looks it up. A step that fails is recorded in
+// running on `today`), takes the ascendant's sign from the record and looks
+// it up (before any ascendant was computed the sign step fails with
+// "Invalid procedure call" and the sign stays as it was; past Pisces there
+// is none, and the current sign stays). A step that fails is recorded in
 // `faults` and the next one still runs; the refused and the failed never
 // throw. Memory running out is no failed step: std::bad_alloc leaves the
 // calculation (and the reading given back with it). Give back the reading

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/EngineState.h"
 #include "planets/Planets.h"
+#include "zodiac/Zodiac.h"
 
 namespace chart {
 
@@ -21,12 +23,6 @@ enum class Layout { SouthIndian, NorthIndian };
 std::string_view LayoutKey(Layout layout);
 Layout LayoutOfKey(std::string_view key);  // anything else: South Indian
 
-inline constexpr int kSignCount = 12;
-
-// Sign 0 = Aries ... 11 = Pisces.
-std::string_view SignName(int sign);    // "Aries"
-std::string_view SignAbbrev(int sign);  // "Ari", as the engine writes it
-
 // Whole degrees and minutes: "13°05'".
 std::string DegreesMinutes(int degrees, int minutes);
 
@@ -35,15 +31,20 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// What a chart places: the ascendant, or one of the grahas.
 struct Body {
-  std::string name;         // "Asc", "Su" ... "Ke" ("Moon" in the chart of texts), in English
-  std::string degree;       // within the sign, "13°12'"
-  bool retrograde = false;  // marked "R"; never the nodes, which always run backwards
+  std::optional<zodiac::Graha> graha;  // none: the ascendant
+  std::string degree;                  // within the sign, "13°12'"
+  bool retrograde = false;             // marked "R"; never the nodes, which always run backwards
+  bool IsAscendant() const { return !graha; }
   friend bool operator==(const Body&, const Body&) = default;
 };
 
-// What a chart writes for a body, in the user's language (the name in
-// "GrahaAbbrev", the retrograde mark in "Chart"): "Sa 16°32'R", "Asc 13°12'".
+// A body's short name, in the user's language ("GrahaAbbrev"): "Asc", "Sa".
+std::string ShortName(const Body& body);
+
+// What a chart writes for a body, in the user's language (the name as
+// ShortName, the retrograde mark in "Chart"): "Sa 16°32'R", "Asc 13°12'".
 std::string Label(const Body& body);
 
 // The rasi chart, or the navamsa: each sign cut into nine parts, each part
@@ -51,7 +52,7 @@ std::string Label(const Body& body);
 enum class Division { Rasi, Navamsa };
 
 struct Place {
-  int sign = 0;        // 0..11
+  zodiac::Sign sign = zodiac::Sign::Aries;
   int signNumber = 1;  // 1..12, Aries 1
   int house = 0;       // 1..12 counted from the ascendant's sign; 0 without an ascendant
   int row = -1, column = -1;   // South Indian: the cell of the 4 x 4 grid; -1 in the North Indian
@@ -65,26 +66,15 @@ struct Chart {
   Division division = Division::Rasi;
   std::string title = "Rasi";  // "Navamsa"; in English, shown as i18n::Tr("Chart", title)
   std::array<Point, 4> titleBox{};  // the South Indian centre (empty in the North Indian)
-  std::array<Place, kSignCount> places;  // by sign in the South Indian, by house in the North Indian
+  std::array<Place, zodiac::kSignCount> places;  // by sign in the South Indian, by house in the North Indian
   bool hasAscendant = false;
 };
 
-// A body's place from an engine longitude text ("13° 12' 18\" Pis"): the
-// sign from its last three characters, the degree without the seconds.
-// Nothing when the text names no sign.
-struct Placed {
-  int sign = -1;
-  std::string degree;
-};
-Placed PlaceOfText(std::string_view longitudeText);
-
-// The chart of an ascendant and a Moon, each an engine longitude text (either
-// may be empty or unreadable: it is then left out; without an ascendant the
+// The chart of a computed engine record: its ascendant, from the sign and
+// longitude the engine wrote its text with, and with `moon` its Moon too;
+// a body the engine gave no sign is left out (without an ascendant the
 // North Indian houses start at Aries).
-Chart Describe(Layout layout, std::string_view ascendantText, std::string_view moonText);
-
-// The chart of a computed engine record: its ascendant and Moon.
-Chart Describe(Layout layout, const engine::EngineState& state);
+Chart Describe(Layout layout, const engine::EngineState& state, bool moon = true);
 
 // The chart of a birth's grahas: the ascendant first, then Su Mo Ma Me Ju Ve
 // Sa Ra Ke, each in its sign with whole degrees and minutes. In the navamsa

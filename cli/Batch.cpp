@@ -20,6 +20,7 @@
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
+#include "zodiac/Zodiac.h"
 
 namespace cli {
 
@@ -254,8 +255,13 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
                   const std::optional<birth::TimeWindows>* windows, const Row* place) {
   const engine::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
-  for (const std::string* field : {&s.AscendantText, &r.ascendantSign, &s.MoonLongitudeText, &s.MoonNakshatra,
-                                   &s.MoonPeriodsAtBirth, &s.MoonNextDasha, &s.MoonSign}) {
+  // The record's texts as the engine wrote them from its values, and the sign's abbreviation.
+  out.push_back(',');
+  AppendCsvField(out, s.AscendantText);
+  out.push_back(',');
+  if (r.ascendantSign) AppendCsvField(out, zodiac::Abbrev(*r.ascendantSign));
+  for (const std::string* field :
+       {&s.MoonLongitudeText, &s.MoonNakshatra, &s.MoonPeriodsAtBirth, &s.MoonNextDasha, &s.MoonSign}) {
     out.push_back(',');
     AppendCsvField(out, *field);
   }
@@ -370,7 +376,8 @@ struct RowState {
 // The planets and windows a computed row asks for, or why they failed.
 std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& st, std::ostream& err) {
   if (options.reading)
-    if (const auto* found = signs::FindSign(st.reading.ascendantSign)) st.sign = found;
+    if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
+      if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
   if (options.planets) {
     st.grahas = planets::Compute(st.reading.engine, options.node);
     if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";

@@ -21,12 +21,14 @@
 #include "cli/ReadingJson.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
+#include "engine/Texts.h"
 #include "signs/LagnaInformation.h"
 #include "cli/Periods.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 #include "report/Shown.h"
 #include "version/Version.h"
+#include "zodiac/Zodiac.h"
 
 namespace cli {
 
@@ -250,6 +252,12 @@ std::string Shown(const std::optional<Value>& value, Show show) {
   return value ? show(*value) : std::string();
 }
 
+// The nakshatra's name in the user's language; exactly 360 degrees names none.
+std::string NakshatraName(const zodiac::NakshatraPlace& place) {
+  return place.index < zodiac::kNakshatraCount ? Tr("Nakshatra", zodiac::Name(zodiac::NakshatraAt(place.index)))
+                                               : std::string();
+}
+
 void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
   const engine::EngineState& s = r.engine;
   const auto line = [&out](const std::string& label, const std::string& value) {
@@ -265,8 +273,8 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
                {place->label, LatitudeText(*place), LongitudeText(*place)});
     out += (place->shownNote.empty() ? place->note : place->shownNote) + '\n';
   }
-  line(Tr("Cli", "Ascendant"), report::ShownLongitude(s.AscendantText));
-  line(Tr("Cli", "Ascendant sign"), Tr("SignAbbrev", r.ascendantSign));
+  line(Tr("Cli", "Ascendant"), report::ShownLongitude(s.Ascendant));
+  line(Tr("Cli", "Ascendant sign"), r.ascendantSign ? Tr("SignAbbrev", zodiac::Abbrev(*r.ascendantSign)) : "");
   if (reading) AppendReading(out, r);
   // Each Moon as the engine writes it, with its pada and its lords written
   // out; the names and words in the user's language.
@@ -274,22 +282,23 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
     const bool geo = moon == Moon::Geocentric;
     const std::string who = geo ? Tr("Cli", "Moon") : Tr("Cli", "Topocentric Moon");
     const auto labelled = [&who](const std::string& pattern) { return Arg(pattern, {who}); };
-    line(labelled(Tr("Cli", "%1 longitude")),
-         report::ShownLongitude(geo ? s.MoonLongitudeText : s.TopoMoonLongitudeText));
-    line(labelled(Tr("Cli", "%1 nakshatra")), Tr("Nakshatra", geo ? s.MoonNakshatra : s.TopoMoonNakshatra));
-    line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(s, moon)));
     const engine::MoonValues& values = geo ? s.MoonOutputs : s.TopoMoonOutputs;
+    line(labelled(Tr("Cli", "%1 longitude")), report::ShownLongitude(geo ? s.MoonLongitude : s.TopoMoonLongitude));
+    line(labelled(Tr("Cli", "%1 nakshatra")), Shown(values.nakshatra, NakshatraName));
+    line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(s, moon)));
     line(labelled(Tr("Cli", "%1 periods at birth")), Shown(values.periodsAtBirth, report::ShownLords));
     line(labelled(Tr("Cli", "%1 periods at birth in full")), Shown(values.periodsAtBirth, engine::FullLordNames));
     line(labelled(Tr("Cli", "%1 next dasha")), Shown(values.nextDasha, report::ShownNextDasha));
     line(labelled(Tr("Cli", "%1 next dasha in full")), NextDashaInFull(s, moon, r.today));
   }
-  line(Tr("Cli", "Dasha balance difference"), report::ShownBalanceDifference(s.DashaBalanceDifference));
+  line(Tr("Cli", "Dasha balance difference"), Shown(s.DashaBalanceSpan, report::ShownBalanceDifference));
   line(Tr("Cli", "Moon periods today"), Shown(s.MoonOutputs.periodsNow, report::ShownLords));
   line(Tr("Cli", "Moon periods today in full"), Shown(s.MoonOutputs.periodsNow, engine::FullLordNames));
   line(Tr("Cli", "Topocentric Moon periods today"), Shown(s.TopoMoonOutputs.periodsNow, report::ShownLords));
   line(Tr("Cli", "Topocentric Moon periods today in full"), Shown(s.TopoMoonOutputs.periodsNow, engine::FullLordNames));
-  line(Tr("Cli", "Moon sign"), Tr("MoonSign", s.MoonSign));
+  line(Tr("Cli", "Moon sign"), Shown(s.MoonSignValue, [](zodiac::Sign sign) {
+         return Tr("MoonSign", engine::MoonSignText(sign));
+       }));
 }
 
 int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& today, std::ostream& out,

@@ -1,7 +1,8 @@
 #include "cli/Grahas.h"
 
-#include "chart/Chart.h"
 #include "cli/Output.h"
+#include "engine/Ephemeris.h"
+#include "engine/Texts.h"
 #include "i18n/Translate.h"
 #include "report/Planets.h"
 
@@ -35,34 +36,36 @@ void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
 
 void AppendPlanetsJson(std::string& out, const planets::Positions& positions) {
   out += ",\"AscendantNavamsa\":";
-  AppendJsonString(out, chart::SignAbbrev(positions.ascendant.navamsa));
+  AppendJsonString(out, zodiac::Abbrev(positions.ascendant.Navamsa()));
   out += ",\"Node\":";
   AppendJsonString(out, planets::NodeKey(positions.node));
   out += positions.analytic ? ",\"AnalyticEphemeris\":true" : ",\"AnalyticEphemeris\":false";
   out += ",\"Planets\":[";
+  std::string longitude;
   for (const planets::GrahaPosition& g : positions.grahas) {
     const planets::Placement& p = g.place;
-    if (g.graha != planets::Graha::Sun) out += ',';
+    if (g.graha != zodiac::Graha::Sun) out += ',';
     out += "{\"Name\":";
-    AppendJsonString(out, planets::Name(g.graha));
+    AppendJsonString(out, zodiac::Name(g.graha));
     out += ",\"Abbrev\":";
-    AppendJsonString(out, planets::Abbrev(g.graha));
+    AppendJsonString(out, zodiac::Abbrev(g.graha));
     out += ",\"Longitude\":";
     AppendJsonNumber(out, p.longitude);
     out += ",\"LongitudeText\":";
-    AppendJsonString(out, p.text);
+    engine::WriteLongitude(longitude, engine::PartsOf(p.longitude), engine::SignAbbrevsTable());
+    AppendJsonString(out, longitude);
     out += ",\"Sign\":";
-    AppendJsonString(out, chart::SignAbbrev(p.sign));
+    AppendJsonString(out, zodiac::Abbrev(p.sign));
     out += ",\"Nakshatra\":";
-    AppendJsonString(out, p.nakshatraName);
+    AppendJsonString(out, zodiac::Name(p.nakshatra));
     out += ",\"Pada\":";
     out += static_cast<char>('0' + p.pada);
     out += ",\"House\":";
     out += std::to_string(p.house);
     // the nodes move backward: counted retrograde whatever the true node does for a day
-    out += g.retrograde || planets::IsNode(g.graha) ? ",\"Retrograde\":true" : ",\"Retrograde\":false";
+    out += g.retrograde || zodiac::IsNode(g.graha) ? ",\"Retrograde\":true" : ",\"Retrograde\":false";
     out += ",\"Navamsa\":";
-    AppendJsonString(out, chart::SignAbbrev(p.navamsa));
+    AppendJsonString(out, zodiac::Abbrev(p.Navamsa()));
     out += '}';
   }
   out += ']';

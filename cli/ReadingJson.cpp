@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 #include "cli/Periods.h"
 #include "cli/Windows.h"
+#include "zodiac/Zodiac.h"
 
 namespace cli {
 
@@ -11,7 +12,7 @@ void AppendReadingJson(std::string& out, const birth::Reading& reading, const Js
   out += '{';
   AppendBirthFields(out, reading.engine);
   out += ",\"AscendantSign\":";
-  AppendJsonString(out, reading.ascendantSign);
+  AppendJsonString(out, reading.ascendantSign ? zodiac::Abbrev(*reading.ascendantSign) : std::string_view());
   out += ",\"NakshatraPada\":";
   out += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
   if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);

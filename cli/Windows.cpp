@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chart/Chart.h"
 #include "cli/Output.h"
 #include "i18n/Translate.h"
 #include "report/Shown.h"
@@ -29,7 +28,8 @@ void AppendSpanJson(std::string& out, const birth::Run& run) {
 
 void AppendSignRunJson(std::string& out, const birth::Run& run) {
   out += "{\"Sign\":";
-  AppendJsonString(out, chart::SignAbbrev(run.value));
+  const std::optional<zodiac::Sign> sign = birth::SignOf(run);
+  AppendJsonString(out, sign ? zodiac::Abbrev(*sign) : std::string_view());
   out += ',';
   AppendSpanJson(out, run);
   out += '}';
@@ -53,7 +53,8 @@ void AppendWindowsText(std::string& out, const birth::TimeWindows& w) {
   out += Tr("Cli", "Rising signs:\n");
   constexpr std::size_t kSignColumn = 13;  // "Sagittarius" and two blanks
   for (const birth::Run& run : w.risingSigns) {
-    const std::string name = report::SignName(run.value);
+    const std::optional<zodiac::Sign> sign = birth::SignOf(run);
+    const std::string name = sign ? report::SignName(*sign) : std::string();
     out += "  ";
     out += name;
     out.append(kSignColumn - std::min(kSignColumn - 1, DisplayWidth(name)), ' ');

@@ -142,29 +142,28 @@ Positions Compute(const engine::EngineState& state, Node node) {
   p.node = node;
   p.julianDayUT = engine::BirthJulianDayUT(state);
   const double ascendant = Normalized(state.Ascendant);
-  const int ascendantSign = SignOf(ascendant);
-  p.ascendant = Place(state, ascendant, ascendantSign);
-  p.ascendant.text = state.AscendantText;
+  const zodiac::Sign ascendantSign = zodiac::SignOf(ascendant);
+  p.ascendant = Place(ascendant, ascendantSign);
 
   Tropical rahu;
   for (const Graha graha : kGrahas) {
     // Ketu is Rahu turned half a circle: one call for both.
     const Tropical t = graha == Graha::Ketu ? rahu : TropicalOf(graha, p.julianDayUT, node);
     if (!t.ok) {
-      p.error = std::string(Name(graha)) + ": " + t.error;
+      p.error = std::string(zodiac::Name(graha)) + ": " + t.error;
       return p;
     }
     if (graha == Graha::Rahu) rahu = t;
     p.analytic = p.analytic || t.analytic;
 
-    GrahaPosition& g = p.grahas[static_cast<int>(graha)];
+    GrahaPosition& g = p.grahas[static_cast<std::size_t>(zodiac::Index(graha))];
     g.graha = graha;
     double longitude = Sidereal(t.longitude, state.Ayanamsa);
     // The Moon is the engine's own, already sidereal: the chart then agrees
     // with its nakshatra and periods. The library gives only its speed.
     if (graha == Graha::Moon) longitude = Normalized(state.MoonLongitude);
     if (graha == Graha::Ketu) longitude = Normalized(p[Graha::Rahu].place.longitude + kOpposite);
-    g.place = Place(state, longitude, ascendantSign);
+    g.place = Place(longitude, ascendantSign);
     g.speed = t.speed;
     g.retrograde = t.speed < 0;
   }

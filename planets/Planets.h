@@ -1,6 +1,6 @@
 // The nine grahas of a birth: where each stands in the sidereal zodiac of the
 // engine's own ayanamsa, its sign, nakshatra and pada, whole-sign house and
-// navamsa, and whether it is retrograde. The Sun and the planets come from
+// divisional signs, and whether it is retrograde. The Sun and the planets come from
 // the Swiss Ephemeris (geocentric, apparent, at the birth's instant in
 // universal time); the Moon is the engine's own, so the chart agrees with the
 // nakshatra and periods; Rahu is the Moon's mean or true node and Ketu stands
@@ -14,19 +14,15 @@
 
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
+#include "zodiac/Varga.h"
+#include "zodiac/Zodiac.h"
 
 namespace planets {
 
-// In the order a chart and a table list them.
-enum class Graha { Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu, Ketu };
-inline constexpr int kGrahaCount = 9;
-inline constexpr std::array<Graha, kGrahaCount> kGrahas{Graha::Sun,     Graha::Moon,    Graha::Mars,
-                                                         Graha::Mercury, Graha::Jupiter, Graha::Venus,
-                                                         Graha::Saturn,  Graha::Rahu,    Graha::Ketu};
-
-std::string_view Abbrev(Graha graha);  // "Su"
-std::string_view Name(Graha graha);    // "Sun"
-bool IsNode(Graha graha);              // Rahu and Ketu
+// The grahas are the zodiac's (zodiac::Name, Abbrev and IsNode name them).
+using zodiac::Graha;
+using zodiac::kGrahaCount;
+using zodiac::kGrahas;
 
 // Which of the Moon's nodes Rahu is.
 enum class Node { Mean, True };
@@ -35,8 +31,6 @@ Node NodeOfKey(std::string_view key);       // anything else: Mean
 
 // ---- Where a sidereal longitude falls (degrees throughout) -----------------
 
-inline constexpr int kSignCount = 12;
-
 // A tropical longitude made sidereal with the engine's ayanamsa (negative,
 // added), in [0, 360).
 double Sidereal(double tropical, double ayanamsa);
@@ -44,36 +38,25 @@ double Sidereal(double tropical, double ayanamsa);
 // Any angle in [0, 360).
 double Normalized(double degrees);
 
-// Sign 0 = Aries ... 11 = Pisces of a longitude in [0, 360).
-int SignOf(double longitude);
-
-// Whole-sign house 1..12 of a sign counted from the ascendant's sign (house 1).
-int HouseOf(int sign, int ascendantSign);
-
-// The navamsa longitude: each sign cut into nine parts of 3°20', the part
-// mapped onto a whole sign counted on from Aries (nine times the longitude,
-// less whole circles). Its sign is the navamsa sign, floor(L / (10/3)) mod
-// 12. A longitude within 1e-9 degrees of a part's boundary belongs to the
-// later part, so 3°20' written in degrees and minutes is never lost to
-// rounding; the part stays within the longitude's own sign.
-double NavamsaLongitude(double longitude);
-int NavamsaOf(double longitude);  // the navamsa sign, 0..11
-
-// Everything a longitude of the chart says.
+// Everything a longitude of the chart says, as values; whoever shows it
+// writes its text (report::ShownLongitude, engine::WriteLongitude).
 struct Placement {
-  double longitude = 0;     // sidereal, [0, 360)
-  std::string text;         // "13° 12' 18\" Pis", as the engine writes a longitude
-  int sign = 0;             // 0..11
-  int nakshatra = 0;        // 0..26
-  std::string nakshatraName;  // the engine's name
-  int pada = 1;             // 1..4
-  int house = 1;            // 1..12, whole signs from the ascendant's
-  int navamsa = 0;          // the navamsa sign, 0..11
+  double longitude = 0;  // sidereal, [0, 360)
+  zodiac::Sign sign = zodiac::Sign::Aries;
+  zodiac::Nakshatra nakshatra = zodiac::Nakshatra::Ashwini;
+  int pada = 1;   // 1..4
+  int house = 1;  // 1..12, whole signs from the ascendant's
+
+  // The sign in a divisional chart (D1 is `sign`, D9 the navamsa), worked
+  // out when asked: all sixteen for every placement would cost the grahas
+  // of a birth some 4 microseconds, most of them never looked at.
+  zodiac::Sign In(zodiac::Varga varga) const { return zodiac::SignIn(varga, longitude); }
+  zodiac::Sign Navamsa() const { return In(zodiac::Varga::D9); }
 };
 
-// The placement of a sidereal longitude for a computed engine record (its
-// sign abbreviations and nakshatra names) and the ascendant's sign.
-Placement Place(const engine::EngineState& state, double longitude, int ascendantSign);
+// The placement of a sidereal longitude in [0, 360), its house counted from
+// the ascendant's sign.
+Placement Place(double longitude, zodiac::Sign ascendantSign);
 
 // ---- The grahas of a birth --------------------------------------------------
 
@@ -87,7 +70,7 @@ struct GrahaPosition {
 struct Positions {
   bool ok = false;          // false: `error` says why, and nothing below is filled
   std::string error;
-  Placement ascendant;      // the engine's ascendant, its text as the engine wrote it
+  Placement ascendant;      // the engine's ascendant
   std::array<GrahaPosition, kGrahaCount> grahas;  // in kGrahas order
   Node node = Node::Mean;
   // The library's data files were missing, damaged or refused, so its
@@ -97,7 +80,7 @@ struct Positions {
   bool analytic = false;
   double julianDayUT = 0;   // the birth's instant
 
-  const GrahaPosition& operator[](Graha graha) const { return grahas[static_cast<int>(graha)]; }
+  const GrahaPosition& operator[](Graha graha) const { return grahas[static_cast<std::size_t>(zodiac::Index(graha))]; }
 };
 
 // The grahas of a birth whose ascendant and Moon the engine has computed

@@ -1,7 +1,10 @@
 #include "report/BirthTime.h"
 
+#include <exception>
+#include <iostream>
+#include <new>
+
 #include "birth/BirthTime.h"
-#include "chart/Chart.h"
 #include "engine/Vimshottari.h"
 #include "report/Shown.h"
 #include "report/Summary.h"
@@ -47,7 +50,10 @@ std::string BandText(const birth::AscendantWindow& w) {
              {ShortFrom(r, date), ShortTo(r, date)});
 }
 
-std::string SignText(int sign) { return sign < 0 ? Tr("BirthTime", "(none)") : SignName(sign); }
+std::string SignText(const birth::Run& run) {
+  const std::optional<zodiac::Sign> sign = birth::SignOf(run);
+  return sign ? SignName(*sign) : Tr("BirthTime", "(none)");
+}
 
 }  // namespace
 
@@ -64,7 +70,16 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   BirthTimeSummary summary;
   const engine::EngineState& s = reading.engine;
   if (!reading.verdict.ok || s.BirthYear == 0 || reading.Failed(birth::Step::CalcAscendant)) return summary;
-  const std::optional<birth::TimeWindows> windows = birth::FindTimeWindows(s);
+  std::optional<birth::TimeWindows> windows;
+  try {
+    windows = birth::FindTimeWindows(s);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& failure) {
+    // No fault the engine knows of (those the runs carry): a fault of the program.
+    std::cerr << "tarovel: the birth time's windows are left out: " << failure.what() << '\n';
+    return summary;
+  }
   if (!windows) return summary;
   summary.available = true;
   const birth::AscendantWindow& ascendant = windows->ascendant;
@@ -75,7 +90,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
 
   for (const birth::Run& run : windows->risingSigns) {
     const int minutes = run.last - run.first + 1;
-    summary.rising.push_back({SignText(run.value), ShortFrom(run, date), ShortTo(run, date),
+    summary.rising.push_back({SignText(run), ShortFrom(run, date), ShortTo(run, date),
                               LengthText(minutes, run.openFrom || run.openTo),
                               run.first <= ascendant.birthMinute && ascendant.birthMinute <= run.last});
   }
@@ -85,10 +100,9 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
     const auto row = [&](std::string what, std::string value, const birth::Run& run) {
       summary.moon.push_back({std::move(what), std::move(value), From(run, date), To(run, date)});
     };
-    row(Tr("BirthTime", "Moon sign"), SignText(moon.sign.value), moon.sign);
-    const auto nakshatra = static_cast<std::size_t>(moon.nakshatra.value);
-    row(Tr("BirthTime", "Nakshatra"),
-        nakshatra < s.NakshatraNames.size() ? Tr("Nakshatra", s.NakshatraNames[nakshatra]) : "", moon.nakshatra);
+    row(Tr("BirthTime", "Moon sign"), SignText(moon.sign), moon.sign);
+    const std::optional<zodiac::Nakshatra> nakshatra = birth::NakshatraOf(moon.nakshatra);
+    row(Tr("BirthTime", "Nakshatra"), nakshatra ? Tr("Nakshatra", zodiac::Name(*nakshatra)) : "", moon.nakshatra);
     row(Tr("BirthTime", "Pada"), std::to_string(moon.pada.value), moon.pada);
   }
   return summary;

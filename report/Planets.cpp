@@ -19,7 +19,7 @@ std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, plane
 chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
                      chart::Layout layout, chart::Division division) {
   if (positions && positions->ok) return chart::Describe(layout, *positions, division);
-  if (division == chart::Division::Rasi) return chart::Describe(layout, reading.engine.AscendantText, "");
+  if (division == chart::Division::Rasi) return chart::Describe(layout, reading.engine, false);
   return chart::Describe(layout, planets::Positions{}, division);
 }
 
@@ -30,19 +30,22 @@ std::string NodeText(planets::Node node) {
 
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
   const std::string retrogradeMark = Tr("Chart", "R");  // the chart's own mark
-  const auto row = [&retrogradeMark](std::string body, const planets::Placement& p, bool retrograde) {
-    return PlanetRow{std::move(body),
-                     ShownLongitude(p.text),
+  const auto row = [&retrogradeMark](std::optional<zodiac::Graha> graha, std::string body, const planets::Placement& p,
+                                      bool retrograde) {
+    return PlanetRow{graha,
+                     std::move(body),
+                     ShownLongitude(p.longitude),
                      SignName(p.sign),
-                     Tr("Nakshatra", p.nakshatraName),
+                     Tr("Nakshatra", zodiac::Name(p.nakshatra)),
                      std::to_string(p.pada),
                      std::to_string(p.house),
-                     SignName(p.navamsa),
+                     SignName(p.Navamsa()),
                      retrograde ? retrogradeMark : ""};
   };
-  std::vector<PlanetRow> rows{row(Tr("Report", "Ascendant"), positions.ascendant, false)};
+  std::vector<PlanetRow> rows{row(std::nullopt, Tr("Report", "Ascendant"), positions.ascendant, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
-    rows.push_back(row(Tr("Graha", planets::Name(g.graha)), g.place, g.retrograde && !planets::IsNode(g.graha)));
+    rows.push_back(
+        row(g.graha, Tr("Graha", zodiac::Name(g.graha)), g.place, g.retrograde && !zodiac::IsNode(g.graha)));
   return rows;
 }
 

@@ -33,8 +33,8 @@ inline constexpr char kPlanetsUnavailable[] = TAROVEL_TR("Report", "The planets 
 std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node);
 
 // The chart the window and the report draw: the grahas' when there are
-// positions, else the ascendant alone in the rasi (as the engine wrote it)
-// and an empty navamsa.
+// positions, else the engine's ascendant alone in the rasi and an empty
+// navamsa.
 chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
                      chart::Layout layout, chart::Division division);
 
@@ -43,8 +43,9 @@ std::string NodeText(planets::Node node);
 
 // A row as shown: names and words in the user's language.
 struct PlanetRow {
+  std::optional<zodiac::Graha> graha;  // the row's body; none: the ascendant
   std::string body;        // "Ascendant", "Sun" ... "Ketu"
-  std::string longitude;   // "16° 16' 52\" Sag", as the engine writes it
+  std::string longitude;   // "16° 16' 52\" Sag", as the engine writes a longitude
   std::string sign;        // "Sagittarius"
   std::string nakshatra;   // "Purva Ashadha"
   std::string pada;        // "1"

@@ -1,7 +1,8 @@
 #include "report/ReadingReport.h"
 
-#include <initializer_list>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "report/BirthTime.h"
 #include "report/Planets.h"
@@ -35,32 +36,52 @@ void Paragraph(std::vector<ReportRun>& runs, const std::string& text) {
 
 void BlankLine(std::vector<ReportRun>& runs) { runs.push_back({RunStyle::Value, kLineBreak}); }
 
-// A row of a table: its cells joined by tabs, which the report window lines
-// up in columns.
-std::string Cells(std::initializer_list<std::string_view> cells) {
+// A line of a table: its cells joined by tabs, which a window without the
+// table's value lines up in columns.
+std::string Cells(const std::vector<std::string>& cells) {
   std::string line;
-  for (const std::string_view cell : cells) {
+  for (const std::string& cell : cells) {
     if (!line.empty()) line += '\t';
     line += cell;
   }
   return line + kLineBreak;
 }
 
+// The table's runs: its headers in the label's style, then each row; a major
+// period's lord in the label's style and its sub-periods indented beneath.
+void TableRuns(std::vector<ReportRun>& runs, Table table) {
+  const std::size_t first = runs.size();
+  runs.push_back({RunStyle::Label, Cells(table.headers)});
+  for (const TableRow& row : table.rows) {
+    if (row.kind == RowKind::Major) {
+      runs.push_back({RunStyle::Label, row.cells.front()});
+      std::string rest(1, '\t');
+      rest += Cells(std::vector<std::string>(row.cells.begin() + 1, row.cells.end()));
+      runs.push_back({RunStyle::Value, std::move(rest)});
+    } else {
+      runs.push_back({RunStyle::Value, Cells(row.cells)});
+    }
+  }
+  runs[first].tableRuns = runs.size() - first;
+  runs[first].table = std::make_shared<const Table>(std::move(table));
+}
+
 // Every major period of the cycle with its sub-periods, one line each.
 void Periods(std::vector<ReportRun>& runs, const engine::Table& t) {
   Heading(runs, Tr("Report", kPeriodsHeading));
-  runs.push_back({RunStyle::Label, Cells({Tr("Report", "Period"), Tr("Report", "From"), Tr("Report", "To"),
-                                          Tr("Report", "Age at start"), Tr("Report", "Running")})});
+  Table table;
+  table.kind = TableKind::Periods;
+  table.headers = {Tr("Report", "Period"), Tr("Report", "From"), Tr("Report", "To"), Tr("Report", "Age at start"),
+                   Tr("Report", "Running")};
   for (const PeriodRow& row : PeriodRows(t)) {
-    const std::string running = RunningText(row);
-    if (row.IsMajor()) {
-      runs.push_back({RunStyle::Label, row.majorLord});
-      runs.push_back({RunStyle::Value, "\t" + Cells({row.from, row.to, row.age, running})});
-    } else {
-      runs.push_back({RunStyle::Value, Cells({"   " + row.majorLord + " / " + row.subLord, row.from, row.to, row.age,
-                                              running})});
-    }
+    const bool major = row.IsMajor();
+    table.rows.push_back({{major ? row.majorLord : "   " + row.majorLord + " / " + row.subLord, row.from, row.to,
+                           row.age, RunningText(row)},
+                          major ? RowKind::Major : RowKind::Sub,
+                          row.birth,
+                          !row.today.empty()});
   }
+  TableRuns(runs, std::move(table));
 }
 
 // The ascendant's window, the Moon's and the day's rising signs.
@@ -75,11 +96,15 @@ void BirthTime(std::vector<ReportRun>& runs, const BirthTimeSummary& summary) {
     Row(runs, row.what, Arg(Tr("Report", "%1, from %2 to %3"), {row.value, row.from, row.to}));
   Row(runs, Tr("Report", "Rising signs"),
       Arg(Tr("Report", "the runs of one ascendant sign from 00:00 to 23:59 on %1"), {summary.day}));
-  runs.push_back({RunStyle::Label, Cells({Tr("Report", "Sign"), Tr("Report", "From"), Tr("Report", "To"),
-                                          Tr("Report", "Length")})});
+  Table table;
+  table.kind = TableKind::RisingSigns;
+  // The last column, "at birth", has no header.
+  table.headers = {Tr("Report", "Sign"), Tr("Report", "From"), Tr("Report", "To"), Tr("Report", "Length")};
   const std::string atBirth = Tr("Report", "at birth");
   for (const RisingSignRow& row : summary.rising)
-    runs.push_back({RunStyle::Value, Cells({row.sign, row.from, row.to, row.length, row.birth ? atBirth : ""})});
+    table.rows.push_back(
+        {{row.sign, row.from, row.to, row.length, row.birth ? atBirth : ""}, RowKind::Plain, row.birth, false});
+  TableRuns(runs, std::move(table));
 }
 
 void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) {
@@ -119,7 +144,7 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
     Rows(runs, moon.moon);
     for (const Fact& fact : moon.periods) {
       // On paper "today" needs its date.
-      const bool today = fact.label == "Periods today" && reading.today.year != 0;
+      const bool today = fact.kind == FactKind::PeriodsToday && reading.today.year != 0;
       const std::string value = today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value;
       Row(runs, Tr("Report", fact.label), value);
     }

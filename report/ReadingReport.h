@@ -2,8 +2,9 @@
 // the eight sections of the sign (report/SignReport.h), then the Moon and its
 // periods, the planets, how sure the ascendant is (the birth time's
 // windows), and the heading of the charts, which the report window draws
-// right after the last run. The rows of a table hold their cells between
-// tabs. Plain C++.
+// right after the last run. A table's first run carries the table as a value
+// (report/Table.h); its runs write it as lines of cells between tabs. Plain
+// C++.
 #pragma once
 
 #include <optional>

@@ -1,24 +1,25 @@
 // The engine's values as people read them: names in the user's language
 // (i18n::Tr in their fixed contexts; English until a translator is
-// installed), and the engine's own texts with their abbreviations and words
-// in that language. The record keeps its English texts for files and
-// scripts; these are for the windows, the report and the command-line
-// tool's text output. Plain C++.
+// installed), and the engine's longitudes, lords, dates and spans written as
+// its texts are, with their abbreviations and words in that language. The
+// record keeps its English texts for files and scripts; these are for the
+// windows, the report and the command-line tool's text output. Plain C++.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/EngineState.h"
+#include "zodiac/Zodiac.h"
 
 namespace report {
 
-std::string SignName(int sign);  // 0 -> "Aries" ("Sign"); empty outside 0..11
-std::string LordName(int lord);  // a lord of the periods, 0 -> "Ketu" ("Graha")
+std::string SignName(zodiac::Sign sign);  // "Aries" ("Sign")
+std::string LordName(int lord);           // a lord of the periods, 0 -> "Ketu" ("Graha")
 
-// "13° 12' 18\" Pis": the sign's abbreviation at the end ("SignAbbrev"); a
-// text that ends in none as it stands.
-std::string ShownLongitude(std::string_view engineText);
+// "13° 12' 18\" Pis": a longitude as the engine writes one, the sign's
+// abbreviation at the end ("SignAbbrev"); none past Pisces (at exactly 360
+// degrees). A fault (engine::EngineFault) when it is not finite.
+std::string ShownLongitude(double longitude);
 
 // "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev").
 std::string ShownLords(const engine::PeriodLords& lords);
@@ -28,6 +29,6 @@ std::string ShownLords(const engine::PeriodLords& lords);
 std::string ShownNextDasha(const engine::NextDasha& next);
 
 // "2 year 3 month(s) 4 days": the words between the numbers.
-std::string ShownBalanceDifference(std::string_view engineText);
+std::string ShownBalanceDifference(const engine::BalanceSpan& span);
 
 }  // namespace report

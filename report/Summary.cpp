@@ -1,6 +1,7 @@
 #include "report/Summary.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <exception>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "engine/Digits.h"
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
+#include "engine/Texts.h"
 #include "i18n/Translate.h"
 #include "report/Shown.h"
 
@@ -35,10 +37,15 @@ std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(d
 
 std::string DateOf(double day) { return Dated(engine::DateOfDayNumber(day)); }
 
-std::string NakshatraText(const std::string& name, const engine::MoonValues& moon) {
-  if (!moon.nakshatra) return Tr("Nakshatra", name);
-  return Arg(Tr("Report", "%1, pada %2"), {Tr("Nakshatra", name), std::to_string(moon.nakshatra->pada)});
+// "Swati, pada 4"; exactly 360 degrees names no nakshatra.
+std::string NakshatraText(const engine::MoonValues& moon) {
+  if (!moon.nakshatra) return {};
+  const int index = moon.nakshatra->index;
+  const std::string name =
+      index < zodiac::kNakshatraCount ? Tr("Nakshatra", zodiac::Name(zodiac::NakshatraAt(index))) : std::string();
+  return Arg(Tr("Report", "%1, pada %2"), {name, std::to_string(moon.nakshatra->pada)});
 }
+
 
 // The lords in full; nothing where the engine gave none.
 std::string FullLordNames(const std::optional<engine::PeriodLords>& lords) {
@@ -48,20 +55,24 @@ std::string FullLordNames(const std::optional<engine::PeriodLords>& lords) {
 // Where the Moon seen from the birthplace tells another story than the
 // Moon seen from the Earth's centre, the engine's own figures for it.
 std::string Topocentric(const EngineState& s) {
-  const bool nakshatra = s.TopoMoonNakshatra != s.MoonNakshatra;
-  const bool atBirth = s.TopoMoonPeriodsAtBirth != s.MoonPeriodsAtBirth;
-  const bool now = s.TopoMoonPeriodsNow != s.MoonPeriodsNow;
+  const engine::MoonValues& geo = s.MoonOutputs;
+  const engine::MoonValues& topo = s.TopoMoonOutputs;
+  const auto index = [](const engine::MoonValues& moon) {
+    return moon.nakshatra ? std::optional<int>(moon.nakshatra->index) : std::nullopt;
+  };
+  const bool nakshatra = index(topo) != index(geo);
+  const bool atBirth = topo.periodsAtBirth != geo.periodsAtBirth;
+  const bool now = topo.periodsNow != geo.periodsNow;
   if (!nakshatra && !atBirth && !now) return {};
   std::string parts;
   const auto part = [&parts](const std::string& text) { parts += (parts.empty() ? "" : ", ") + text; };
-  if (nakshatra)
-    part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(s.TopoMoonNakshatra, s.TopoMoonOutputs)}));
-  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {FullLordNames(s.TopoMoonOutputs.periodsAtBirth)}));
-  if (now) part(Arg(Tr("Report", "today %1"), {FullLordNames(s.TopoMoonOutputs.periodsNow)}));
+  if (nakshatra) part(Arg(Tr("Report", "nakshatra %1"), {NakshatraText(topo)}));
+  if (atBirth) part(Arg(Tr("Report", "at birth %1"), {FullLordNames(topo.periodsAtBirth)}));
+  if (now) part(Arg(Tr("Report", "today %1"), {FullLordNames(topo.periodsNow)}));
   const std::string seen =
-      Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitudeText)});
-  const std::string differ =
-      Arg(Tr("Report", "The balances at birth differ by %1."), {ShownBalanceDifference(s.DashaBalanceDifference)});
+      Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitude)});
+  const std::string differ = Arg(Tr("Report", "The balances at birth differ by %1."),
+                                 {s.DashaBalanceSpan ? ShownBalanceDifference(*s.DashaBalanceSpan) : std::string()});
   return Arg(Tr("Report", "%1: %2. %3"), {seen, parts, differ});
 }
 
@@ -102,7 +113,24 @@ std::string TodayOutside(const engine::Table& t, const engine::CivilDate& today)
                         DateOf(t.CycleEnd() + shift), TodayMark(*t.todayRepeating), years});
 }
 
+// In FactKind order.
+constexpr const char* kCaptions[] = {
+    TAROVEL_TR("Report", "Name"),           TAROVEL_TR("Report", "Date"),
+    TAROVEL_TR("Report", "Time"),           TAROVEL_TR("Report", "Place"),
+    TAROVEL_TR("Report", "Coordinates"),    TAROVEL_TR("Report", "Zone"),
+    TAROVEL_TR("Report", "Ascendant"),      TAROVEL_TR("Report", "Moon longitude"),
+    TAROVEL_TR("Report", "Moon sign"),      TAROVEL_TR("Report", "Nakshatra"),
+    TAROVEL_TR("Report", "Periods at birth"), TAROVEL_TR("Report", "Balance at birth"),
+    TAROVEL_TR("Report", "Periods today"),  TAROVEL_TR("Report", "Next major period"),
+};
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(FactKind::NextMajorPeriod) + 1,
+              "a caption for every kind of fact");
+
 }  // namespace
+
+const char* Caption(FactKind kind) { return kCaptions[static_cast<std::size_t>(kind)]; }
+
+Fact MakeFact(FactKind kind, std::string value) { return {Caption(kind), std::move(value), kind}; }
 
 std::string ZoneText(const EngineState& s) {
   // The direction as the engine takes it, from the input fields alone (the
@@ -129,13 +157,12 @@ std::string CoordinatesText(const EngineState& s) {
 std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   const EngineState& s = reading.engine;
   std::vector<Fact> facts;
-  facts.push_back({TAROVEL_TR("Report", "Name"), s.BirthName});
+  facts.push_back(MakeFact(FactKind::Name, s.BirthName));
   const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
-  facts.push_back({TAROVEL_TR("Report", "Date"), std::to_string(s.BirthDay) + " " +
-                                             (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
-                                             std::to_string(s.BirthYear)});
-  facts.push_back(
-      {TAROVEL_TR("Report", "Time"), engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)});
+  facts.push_back(MakeFact(FactKind::Date, std::to_string(s.BirthDay) + " " +
+                                               (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
+                                               std::to_string(s.BirthYear)));
+  facts.push_back(MakeFact(FactKind::Time, engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)));
   std::string place;
   for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
     const std::string_view trimmed = engine::TrimBlanks(*part);
@@ -143,16 +170,17 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
     if (!place.empty()) place += ", ";
     place += trimmed;
   }
-  if (!place.empty()) facts.push_back({TAROVEL_TR("Report", "Place"), place});
-  facts.push_back({TAROVEL_TR("Report", "Coordinates"), CoordinatesText(s)});
-  facts.push_back({TAROVEL_TR("Report", "Zone"), ZoneText(s)});
-  std::string ascendant = ShownLongitude(s.AscendantText);
+  if (!place.empty()) facts.push_back(MakeFact(FactKind::Place, place));
+  facts.push_back(MakeFact(FactKind::Coordinates, CoordinatesText(s)));
+  facts.push_back(MakeFact(FactKind::Zone, ZoneText(s)));
+  // The longitude the engine wrote its text from, once it has written one.
+  std::string ascendant = s.AscendantText.empty() ? std::string() : ShownLongitude(s.Ascendant);
   if (!reading.sign.EnglishName.empty()) {
     // The sign's English name stays English: it is there to give it.
     ascendant = Arg(Tr("Report", "%1, %2 (%3)"),
                     {ascendant, reading.sign.EnglishName, Tr("SignTable", reading.sign.VedicName)});
   }
-  facts.push_back({TAROVEL_TR("Report", "Ascendant"), ascendant});
+  facts.push_back(MakeFact(FactKind::Ascendant, ascendant));
   return facts;
 }
 
@@ -207,13 +235,23 @@ std::string RunningText(const PeriodRow& row) {
   return text;
 }
 
-std::string TabSeparated(const std::vector<PeriodRow>& rows) {
-  std::string text = Tr("Report", "Major period\tSub-period\tFrom\tTo\tAge at start\tRunning\n");
+Table PeriodTable(const std::vector<PeriodRow>& rows) {
+  Table table;
+  table.kind = TableKind::Periods;
+  for (const char* header : {TAROVEL_TR("Report", "Major period"), TAROVEL_TR("Report", "Sub-period"),
+                             TAROVEL_TR("Report", "From"), TAROVEL_TR("Report", "To"),
+                             TAROVEL_TR("Report", "Age at start"), TAROVEL_TR("Report", "Running")})
+    table.headers.push_back(Tr("Report", header));
+  table.rows.reserve(rows.size());
   for (const PeriodRow& r : rows)
-    text += r.majorLord + "\t" + r.subLord + "\t" + r.isoFrom + "\t" + r.isoTo + "\t" + r.age + "\t" +
-            RunningText(r) + "\n";
-  return text;
+    table.rows.push_back({{r.majorLord, r.subLord, r.isoFrom, r.isoTo, r.age, RunningText(r)},
+                          r.IsMajor() ? RowKind::Major : RowKind::Sub,
+                          r.birth,
+                          !r.today.empty()});
+  return table;
 }
+
+std::string TabSeparated(const std::vector<PeriodRow>& rows) { return TabSeparated(PeriodTable(rows)); }
 
 MoonSummary DescribeMoon(const birth::Reading& reading) {
   MoonSummary m;
@@ -222,9 +260,10 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
       s.DashaLords.empty())
     return m;
   m.available = true;
-  m.moon = {{TAROVEL_TR("Report", "Moon longitude"), ShownLongitude(s.MoonLongitudeText)},
-            {TAROVEL_TR("Report", "Moon sign"), Tr("MoonSign", s.MoonSign)},
-            {TAROVEL_TR("Report", "Nakshatra"), NakshatraText(s.MoonNakshatra, s.MoonOutputs)}};
+  m.moon = {MakeFact(FactKind::MoonLongitude, ShownLongitude(s.MoonLongitude)),
+            MakeFact(FactKind::MoonSign,
+                     s.MoonSignValue ? Tr("MoonSign", engine::MoonSignText(*s.MoonSignValue)) : std::string()),
+            MakeFact(FactKind::Nakshatra, NakshatraText(s.MoonOutputs))};
   const bool knowsToday = reading.today.year != 0;
   try {
     m.table = engine::Build(s, s.MoonLongitude, reading.today);
@@ -240,19 +279,19 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back({TAROVEL_TR("Report", "Periods at birth"), FullLordNames(s.MoonOutputs.periodsAtBirth)});
+  m.periods.push_back(MakeFact(FactKind::PeriodsAtBirth, FullLordNames(s.MoonOutputs.periodsAtBirth)));
   if (t)
-    m.periods.push_back({TAROVEL_TR("Report", "Balance at birth"),
-                         Arg(Tr("Report", "%1 of %2"),
-                             {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})});
-  if (knowsToday)
-    m.periods.push_back({TAROVEL_TR("Report", "Periods today"), FullLordNames(s.MoonOutputs.periodsNow)});
-  const char* const next = TAROVEL_TR("Report", "Next major period");
+    m.periods.push_back(MakeFact(FactKind::BalanceAtBirth,
+                                 Arg(Tr("Report", "%1 of %2"),
+                                     {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})));
+  if (knowsToday) m.periods.push_back(MakeFact(FactKind::PeriodsToday, FullLordNames(s.MoonOutputs.periodsNow)));
   if (t) {
-    m.periods.push_back({next, Arg(Tr("Report", "%1 from %2"), {LordName(t->majors[1].period.lord),
-                                                               DateOf(t->majors[1].period.start)})});
+    m.periods.push_back(MakeFact(FactKind::NextMajorPeriod,
+                                 Arg(Tr("Report", "%1 from %2"),
+                                     {LordName(t->majors[1].period.lord), DateOf(t->majors[1].period.start)})));
   } else {
-    m.periods.push_back({next, s.MoonOutputs.nextDasha ? ShownNextDasha(*s.MoonOutputs.nextDasha) : std::string()});
+    m.periods.push_back(MakeFact(FactKind::NextMajorPeriod,
+                                 s.MoonOutputs.nextDasha ? ShownNextDasha(*s.MoonOutputs.nextDasha) : std::string()));
   }
   m.topocentric = Topocentric(s);
   if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, reading.today);

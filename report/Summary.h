@@ -4,21 +4,38 @@
 // show the same way. Plain C++.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "birth/Calculate.h"
 #include "engine/Vimshottari.h"
+#include "report/Table.h"
 
 namespace report {
 
-struct Fact {
-  std::string label;  // "Place": in English, the key a window names its labels by;
-                      // shown as i18n::Tr("Report", label)
-  std::string value;  // "New Delhi, Delhi, India", as shown
-  friend bool operator==(const Fact&, const Fact&) = default;
+// What a fact is about: a window or the report places a fact by its kind.
+enum class FactKind : std::uint8_t {
+  Name, Date, Time, Place, Coordinates, Zone, Ascendant,              // the birth
+  MoonLongitude, MoonSign, Nakshatra,                                 // the Moon
+  PeriodsAtBirth, BalanceAtBirth, PeriodsToday, NextMajorPeriod,      // its periods
 };
+
+// The kind's caption in English ("Periods today"), marked in the context
+// "Report"; shown as i18n::Tr("Report", caption).
+const char* Caption(FactKind kind);
+
+struct Fact {
+  std::string label;  // Caption(kind): the key a window names its labels by
+  std::string value;  // "New Delhi, Delhi, India", as shown
+  FactKind kind = FactKind::Name;
+  // The label is the kind's caption: comparing it compares the kind.
+  friend bool operator==(const Fact& a, const Fact& b) { return a.label == b.label && a.value == b.value; }
+};
+
+// The fact of a kind, its label the kind's caption.
+Fact MakeFact(FactKind kind, std::string value);
 
 // Name, Date, Time, Place (only when a city, state or country was given),
 // Coordinates, Zone and Ascendant, in that order.
@@ -78,8 +95,11 @@ std::vector<PeriodRow> PeriodRows(const engine::Table& table);
 // "at birth", "today", "at birth, today", "today, +120 y", or empty.
 std::string RunningText(const PeriodRow& row);
 
-// The rows as tab-separated text for a spreadsheet, a header line first:
-// the lords, the dates in ISO form, the age at the start and when each runs.
+// The rows as a table for a spreadsheet: the lords, the dates in ISO form,
+// the age at the start and when each runs.
+Table PeriodTable(const std::vector<PeriodRow>& rows);
+
+// TabSeparated(PeriodTable(rows)).
 std::string TabSeparated(const std::vector<PeriodRow>& rows);
 
 }  // namespace report

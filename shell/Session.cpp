@@ -164,7 +164,7 @@ frmMain* Session::ShowMain(const QWidget* replacing) {
   connect(window, &frmMain::aboutRequested, this, &Session::ShowAbout);
   connect(window, &frmMain::closed, this, [this, window] { OnWindowClosedByUser(window); });
   main_ = window;
-  current_.ascendantSign.clear();  // the sign's text lives as long as the main window it comes from
+  current_.ascendantSign.reset();  // the sign lives as long as the main window it comes from
   if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;

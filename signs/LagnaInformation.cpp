@@ -42,7 +42,7 @@ struct ShortFields {
 // signs) are the traditional table's own. Every text but the English name
 // is marked for translation: the record keeps the English, and what shows a
 // field looks it up (ShownValue); the English name is shown as it is.
-constexpr ShortFields kShortFields[kSignCount] = {
+constexpr ShortFields kShortFields[zodiac::kSignCount] = {
     {TAROVEL_TR("SignTable", "Mesha"), "Aries", TAROVEL_TR("SignTable", "Mars"), TAROVEL_TR("SignTable", "The Ram"),
      TAROVEL_TR("SignTable", "Fire"), TAROVEL_TR("SignTable", "Red, Brown, Copper"),
      TAROVEL_TR("SignTable", "Movable"), TAROVEL_TR("SignTable", "Male"), TAROVEL_TR("SignTable", "Night"),
@@ -186,9 +186,9 @@ SignRecord MakeRecord(const ShortFields& s, const detail::SignTexts& t) {
       s.CompatibleWith, s.NotCompatibleWith};
 }
 
-std::array<SignRecord, kSignCount> MakeTable() {
-  std::array<SignRecord, kSignCount> table;
-  for (std::size_t k = 0; k < kSignCount; ++k) table[k] = MakeRecord(kShortFields[k], detail::kSignTexts[k]);
+std::array<SignRecord, zodiac::kSignCount> MakeTable() {
+  std::array<SignRecord, zodiac::kSignCount> table;
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = MakeRecord(kShortFields[k], detail::kSignTexts[k]);
   return table;
 }
 
@@ -197,7 +197,7 @@ constexpr std::size_t kKeyLength = 3;
 
 }  // namespace
 
-const std::array<SignRecord, kSignCount> SignTable = MakeTable();
+const std::array<SignRecord, zodiac::kSignCount> SignTable = MakeTable();
 
 constexpr std::array<SignField, kFieldCount> kSignFields = {{
     {"VedicName", TAROVEL_TR("SignTable", "Vedic name"), &SignRecord::VedicName, false},

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "zodiac/Zodiac.h"
+
 namespace signs {
 
 // The attribute set of one sign: 27 texts, in this order. Lists are single
@@ -46,12 +48,11 @@ struct SignRecord {
   friend bool operator==(const SignRecord&, const SignRecord&) = default;
 };
 
-inline constexpr std::size_t kSignCount = 12;
 inline constexpr std::size_t kFieldCount = 27;
 
 // The twelve signs in zodiac order, Aries first. Fixed data, built during
 // static initialisation: do not read it from another static initialiser.
-extern const std::array<SignRecord, kSignCount> SignTable;
+extern const std::array<SignRecord, zodiac::kSignCount> SignTable;
 
 // One field of SignRecord, for code that walks all of them in order (the
 // command-line tool prints them with `label` and writes JSON keyed by `name`).

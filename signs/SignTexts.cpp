@@ -11,7 +11,7 @@
 
 namespace signs::detail {
 
-constexpr std::array<SignTexts, kSignCount> kSignTexts = {{
+constexpr std::array<SignTexts, zodiac::kSignCount> kSignTexts = {{
     // ---- Aries, Mesha: Mars, the head ---------------------------------------
     {
         // Looks

@@ -18,6 +18,6 @@ struct SignTexts {
 
 // Zodiac order, Aries first. Constant-initialised (only literals), so it is
 // safe to read while SignTable itself is being built.
-extern const std::array<SignTexts, kSignCount> kSignTexts;
+extern const std::array<SignTexts, zodiac::kSignCount> kSignTexts;
 
 }  // namespace signs::detail

@@ -82,7 +82,7 @@ class SaturnPath {
     s.minute = minute;
     s.longitude = planets::Sidereal(t.longitude, engine::CalcAyanamsa(centuries));
     s.speed = t.speed + drift;
-    s.sign = planets::SignOf(s.longitude);
+    s.sign = zodiac::Index(zodiac::SignOf(s.longitude));
     return s;
   }
 
@@ -167,7 +167,7 @@ double HermiteCrossing(const Sample& in, const Sample& out, int sign, bool forwa
 // not closed in within a few tries (the speed near the Sun can be off).
 std::optional<Sample> Narrow(SaturnPath& path, Sample in, Sample out) {
   const int sign = in.sign;
-  const bool forward = out.sign == (sign + 1) % planets::kSignCount;
+  const bool forward = out.sign == (sign + 1) % zodiac::kSignCount;
   constexpr int kAimedTries = 4;
   for (int tries = 0; out.minute - in.minute > 1; ++tries) {
     const double span = static_cast<double>(out.minute - in.minute);
@@ -215,7 +215,7 @@ SaturnLife SaturnThroughLife(const engine::EngineState& birth) {
       left.pastLifeEnd = true;
       break;
     }
-    const bool direct = entered->sign == (at->sign + 1) % planets::kSignCount;
+    const bool direct = entered->sign == (at->sign + 1) % zodiac::kSignCount;
     life.stays.push_back({zodiac::SignAt(entered->sign), left.to, {}, direct ? Entry::Direct : Entry::Retrograde,
                           false});
     // Where Saturn could not turn, the whole rest of the step lies in the

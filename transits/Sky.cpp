@@ -9,16 +9,6 @@
 
 namespace transits {
 
-static_assert(
-    [] {
-      for (int i = 0; i < zodiac::kGrahaCount; ++i)
-        if (static_cast<int>(planets::kGrahas[static_cast<std::size_t>(i)]) !=
-            zodiac::Index(zodiac::kGrahas[static_cast<std::size_t>(i)]))
-          return false;
-      return true;
-    }(),
-    "the grahas are listed in the same order in both tables");
-
 namespace detail {
 
 namespace {
@@ -99,8 +89,8 @@ Sky SkyOn(const engine::EngineState& birth, const engine::CivilDate& date, plane
     now.graha = zodiac::kGrahas[i];
     now.longitude = g.place.longitude;
     now.speed = g.speed;
-    now.sign = zodiac::SignAt(g.place.sign);
-    now.nakshatra = zodiac::NakshatraAt(g.place.nakshatra);
+    now.sign = g.place.sign;
+    now.nakshatra = g.place.nakshatra;
     now.pada = g.place.pada;
     now.retrograde = g.retrograde;
     now.houseFromLagna = zodiac::HouseFrom(now.sign, sky.natal.lagna);

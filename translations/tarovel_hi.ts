@@ -711,10 +711,6 @@ Exit status:
         <translation>लग्न</translation>
     </message>
     <message>
-        <source>Moon</source>
-        <translation>चंद्र</translation>
-    </message>
-    <message>
         <source>Su</source>
         <translation>सू</translation>
     </message>
@@ -1904,12 +1900,6 @@ Exit status:
         <translation>आज, %1 वर्ष</translation>
     </message>
     <message>
-        <source>Major period	Sub-period	From	To	Age at start	Running
-</source>
-        <translation>महादशा	अंतर्दशा	से	तक	आरंभ पर आयु	चालू
-</translation>
-    </message>
-    <message>
         <source>Moon longitude</source>
         <translation>चंद्र भोगांश</translation>
     </message>
@@ -2084,6 +2074,14 @@ Exit status:
     <message>
         <source>The Swiss Ephemeris data files were not found or could not be read, so the planets come from its built-in analytic ephemeris: good to about a second of arc, but not the precision of the files.</source>
         <translation>स्विस एफ़ेमेरिस की डेटा फ़ाइलें नहीं मिलीं या पढ़ी नहीं जा सकीं, इसलिए ग्रहों की स्थिति उसकी अंतर्निहित विश्लेषणात्मक ग्रह-सारणी से ली गई है: लगभग एक विकला तक सही, पर फ़ाइलों जितनी सटीक नहीं।</translation>
+    </message>
+    <message>
+        <source>Major period</source>
+        <translation>महादशा</translation>
+    </message>
+    <message>
+        <source>Sub-period</source>
+        <translation>अंतर्दशा</translation>
     </message>
 </context>
 <context>

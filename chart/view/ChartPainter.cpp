@@ -235,13 +235,13 @@ std::vector<LaidText> LayOutTexts(const Chart& chart, const QRectF& area, const 
   const bool south = chart.layout == Layout::SouthIndian;
   const int largest = std::max(6, static_cast<int>(side / (south ? 22 : 24)));
   const int smallest = std::min(largest, std::max(6, static_cast<int>(largest * 0.5)));
-  for (int index = 0; index < kSignCount; ++index) {
+  for (int index = 0; index < zodiac::kSignCount; ++index) {
     const Place& place = chart.places[static_cast<std::size_t>(index)];
     std::vector<Item> items{
-        {south ? Text(i18n::Tr("Sign", SignName(place.sign))) : QString::number(place.signNumber), colours.signs,
+        {south ? Text(i18n::Tr("Sign", zodiac::Name(place.sign))) : QString::number(place.signNumber), colours.signs,
          false}};
     for (const Body& body : place.bodies)
-      items.push_back({Text(Label(body)), body.name == "Asc" ? colours.ascendant : colours.bodies, true});
+      items.push_back({Text(Label(body)), body.IsAscendant() ? colours.ascendant : colours.bodies, true});
     const Room room = RoomOf(chart, place, square);
     std::vector<LaidText> laid = Fit(index, room, items, true, font, largest, smallest);
     if (!south) {

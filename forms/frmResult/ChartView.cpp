@@ -11,11 +11,9 @@
 namespace {
 
 // A body's name in full, in the user's language: "Sa" is read out as "Saturn".
-QString FullName(const std::string& name) {
-  if (name == "Asc") return QCoreApplication::translate("ChartView", "Ascendant");
-  for (const planets::Graha graha : planets::kGrahas)
-    if (planets::Abbrev(graha) == name) return QString::fromStdString(i18n::Tr("Graha", planets::Name(graha)));
-  return QString::fromStdString(i18n::Tr("Graha", name));  // "Moon" in the chart of texts
+QString FullName(const chart::Body& body) {
+  if (body.IsAscendant()) return QCoreApplication::translate("ChartView", "Ascendant");
+  return QString::fromStdString(i18n::Tr("Graha", zodiac::Name(*body.graha)));
 }
 
 // What the picture says, for screen readers.
@@ -24,7 +22,7 @@ QString Description(const chart::Chart& chart) {
   for (const chart::Place& place : chart.places)
     for (const chart::Body& body : place.bodies)
       placed << QCoreApplication::translate("ChartView", "%1 in %2 %3%4")
-                    .arg(FullName(body.name), QString::fromStdString(i18n::Tr("Sign", chart::SignName(place.sign))),
+                    .arg(FullName(body), QString::fromStdString(i18n::Tr("Sign", zodiac::Name(place.sign))),
                          QString::fromStdString(body.degree),
                          body.retrograde ? QCoreApplication::translate("ChartView", " retrograde") : QString());
   return placed.isEmpty() ? QCoreApplication::translate("ChartView", "Nothing placed")

@@ -79,40 +79,67 @@ QString Paragraphs(const std::string& text) {
   return paragraphs;
 }
 
-// Lines up the cells of each table of the report (paragraphs in a row that
-// hold tabs) in columns as wide as their widest cell, at any font size and on
-// paper alike: tab positions are kept in screen units and scaled for the
-// printer.
-void AlignTables(QTextDocument* document, const QFont& font) {
+QTextCharFormat RunFormat(report::RunStyle style, const QFont& font) {
+  QTextCharFormat format;
+  format.setFont(font);
+  format.setFontWeight(style == report::RunStyle::Heading ? QFont::Bold : QFont::Normal);
+  format.setForeground(StyleColour(style));
+  return format;
+}
+
+// A table of the report as drawn: its lines, one block each, and its cells.
+struct DrawnTable {
+  std::vector<int> rows;                    // block numbers: the report is written at its end
+  std::vector<std::vector<QString>> cells;  // the headers, then each row's
+};
+
+// The table's lines from its value, styled as the report's runs are: the
+// headers as labels, a major period's lord as a label, the rest as values;
+// the cells between tabs.
+DrawnTable InsertTable(QTextCursor& cursor, const report::Table& table, const QFont& font) {
+  const QTextCharFormat label = RunFormat(report::RunStyle::Label, font);
+  const QTextCharFormat value = RunFormat(report::RunStyle::Value, font);
+  DrawnTable drawn;
+  const auto line = [&](const std::vector<std::string>& cells, const QTextCharFormat& first,
+                        const QTextCharFormat& rest) {
+    std::vector<QString> texts;
+    for (const std::string& cell : cells) texts.push_back(QString::fromStdString(cell));
+    drawn.rows.push_back(cursor.block().blockNumber());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      cursor.insertText(i == 0 ? texts[i] : QLatin1Char('\t') + texts[i], i == 0 ? first : rest);
+    cursor.insertText(QStringLiteral("\n"), rest);
+    drawn.cells.push_back(std::move(texts));
+  };
+  line(table.headers, label, label);
+  for (const report::TableRow& row : table.rows)
+    line(row.cells, row.kind == report::RowKind::Major ? label : value, value);
+  return drawn;
+}
+
+// Lines up the cells of each table of the report in columns as wide as their
+// widest cell, at any font size and on paper alike: tab positions are kept
+// in screen units and scaled for the printer.
+void AlignTables(QTextDocument* document, const std::vector<DrawnTable>& tables, const QFont& font) {
   const QFontMetricsF metrics(font);
   const qreal gap = metrics.horizontalAdvance(QLatin1Char('M'));
-  std::vector<QTextBlock> rows;
-  const auto align = [&] {
+  for (const DrawnTable& table : tables) {
     std::vector<qreal> widths;
-    for (const QTextBlock& row : rows) {
-      const QStringList cells = row.text().split(QLatin1Char('\t'));
-      widths.resize(std::max(widths.size(), std::size_t(cells.size())));
-      for (qsizetype i = 0; i < cells.size(); ++i)
-        widths[std::size_t(i)] = std::max(widths[std::size_t(i)], metrics.horizontalAdvance(cells[i]));
+    for (const std::vector<QString>& cells : table.cells) {
+      widths.resize(std::max(widths.size(), cells.size()));
+      for (std::size_t i = 0; i < cells.size(); ++i)
+        widths[i] = std::max(widths[i], metrics.horizontalAdvance(cells[i]));
     }
     QList<QTextOption::Tab> tabs;
     qreal x = 0;
     for (std::size_t i = 0; i + 1 < widths.size(); ++i) tabs << QTextOption::Tab(x += widths[i] + gap, QTextOption::LeftTab);
-    for (const QTextBlock& row : rows) {
+    for (const int number : table.rows) {
+      const QTextBlock row = document->findBlockByNumber(number);
       QTextBlockFormat format = row.blockFormat();
       format.setTabPositions(tabs);
       format.setNonBreakableLines(true);  // a row wrapped would lose its columns
       QTextCursor(row).setBlockFormat(format);
     }
-    rows.clear();
-  };
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    if (block.text().contains(QLatin1Char('\t')))
-      rows.push_back(block);
-    else if (!rows.empty())
-      align();
   }
-  if (!rows.empty()) align();
 }
 
 }  // namespace
@@ -220,14 +247,17 @@ void frmSave::WriteReport() {
   reportBox_->clear();
   QTextCursor cursor(reportBox_->document());
   const QFont font = reportBox_->document()->defaultFont();
-  for (const report::ReportRun& run : runs) {
-    QTextCharFormat format;
-    format.setFont(font);
-    format.setFontWeight(run.style == report::RunStyle::Heading ? QFont::Bold : QFont::Normal);
-    format.setForeground(StyleColour(run.style));
-    cursor.insertText(Paragraphs(run.text), format);
+  std::vector<DrawnTable> tables;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const report::ReportRun& run = runs[i];
+    if (run.table) {  // drawn from its value, in place of the runs that write it
+      tables.push_back(InsertTable(cursor, *run.table, font));
+      i += std::max<std::size_t>(run.tableRuns, 1) - 1;
+      continue;
+    }
+    cursor.insertText(Paragraphs(run.text), RunFormat(run.style, font));
   }
-  AlignTables(reportBox_->document(), font);
+  AlignTables(reportBox_->document(), tables, font);
   InsertCharts(cursor, report::ChartOf(reading_, positions, layout, chart::Division::Rasi),
                report::ChartOf(reading_, positions, layout, chart::Division::Navamsa));
   cursor.movePosition(QTextCursor::Start);

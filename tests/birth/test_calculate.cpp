@@ -24,7 +24,7 @@ TEST(Calculate, ExampleOneIsAPiscesReadingWithItsMoon) {
   ASSERT_TRUE(r.Complete());
   EXPECT_EQ(r.engine.BirthName, "Asha");
   EXPECT_EQ(r.engine.AscendantText, "13\u00B0 12' 18\" Pis");
-  EXPECT_EQ(r.ascendantSign, "Pis");
+  EXPECT_EQ(r.ascendantSign, zodiac::Sign::Pisces);
   EXPECT_EQ(r.sign.EnglishName, "Pisces");
   EXPECT_EQ(r.sign.VedicName, "Meena");
   EXPECT_EQ(r.engine.MoonSign, "Libra (Thula)");
@@ -56,8 +56,9 @@ TEST(Calculate, TheNextReadingStartsFromTheLast) {
   r = Calculate(other, kToday, std::move(r));
   ASSERT_TRUE(r.Complete());
   EXPECT_EQ(r.engine.BirthName, "Ravi");
-  EXPECT_NE(r.ascendantSign, "Pis");
-  EXPECT_EQ(r.sign.EnglishName.substr(0, 3), r.ascendantSign);  // every field of the new sign
+  ASSERT_TRUE(r.ascendantSign);
+  EXPECT_NE(*r.ascendantSign, zodiac::Sign::Pisces);
+  EXPECT_EQ(r.sign.EnglishName, zodiac::Name(*r.ascendantSign));  // every field of the new sign
 }
 
 TEST(Calculate, TheZonesDirectionReachesTheEngine) {

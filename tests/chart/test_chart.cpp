@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "chart/Chart.h"
+#include "engine/Texts.h"
 #include "MadePositions.h"
 
 using chart::Body;
@@ -15,34 +17,57 @@ using chart::Layout;
 
 namespace {
 
-// A text as the engine writes a longitude, for a sign abbreviation.
-std::string Text(const char* degrees, const char* sign) { return std::string(degrees) + " " + sign; }
+using zodiac::Graha;
+using zodiac::Sign;
+
+constexpr std::optional<Graha> kAscendant = std::nullopt;
+
+// An engine record whose ascendant and Moon (either may be missing) stand
+// at these longitudes, their signs as the engine takes them.
+engine::EngineState Record(std::optional<double> ascendant, std::optional<double> moon) {
+  engine::EngineState s;
+  if (ascendant) {
+    s.Ascendant = *ascendant;
+    s.AscendantSign = engine::SignOf(engine::PartsOf(*ascendant));
+  }
+  if (moon) {
+    s.MoonLongitude = *moon;
+    s.MoonOutputs.sign = engine::SignOf(engine::PartsOf(*moon));
+  }
+  return s;
+}
+
+// Degrees, minutes and seconds into a sign.
+constexpr double At(int sign, int degrees, int minutes, int seconds = 0) {
+  return 30 * sign + degrees + minutes / 60.0 + seconds / 3600.0;
+}
 
 // The place holding a body, or nullptr.
-const chart::Place* Holding(const Chart& c, const std::string& body) {
+const chart::Place* Holding(const Chart& c, std::optional<Graha> body) {
   for (const chart::Place& p : c.places)
     for (const Body& b : p.bodies)
-      if (b.name == body) return &p;
+      if (b.graha == body) return &p;
   return nullptr;
 }
 
 TEST(Chart, SouthIndianSignsKeepTheirCells) {
-  const Chart c = chart::Describe(Layout::SouthIndian, "13\u00B0 12' 18\" Pis", "16\u00B0 42' 10\" Lib");
+  const Chart c = chart::Describe(Layout::SouthIndian, Record(At(11, 13, 12, 18), At(6, 16, 42, 10)));
   // Round the border clockwise from the top left: Pisces, Aries ... Aquarius.
   const int order[12][3] = {{11, 0, 0}, {0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {3, 1, 3}, {4, 2, 3},
                             {5, 3, 3},  {6, 3, 2}, {7, 3, 1}, {8, 3, 0}, {9, 2, 0}, {10, 1, 0}};
   for (const auto& [sign, row, column] : order) {
-    SCOPED_TRACE(std::string(chart::SignName(sign)));
+    SCOPED_TRACE(std::string(zodiac::Name(zodiac::SignAt(sign))));
     const chart::Place& p = c.places[sign];
-    EXPECT_EQ(p.sign, sign);
+    EXPECT_EQ(p.sign, zodiac::SignAt(sign));
     EXPECT_EQ(p.signNumber, sign + 1);
     EXPECT_EQ(p.row, row);
     EXPECT_EQ(p.column, column);
     EXPECT_DOUBLE_EQ(p.centre.x, column * 0.25 + 0.125);
     EXPECT_DOUBLE_EQ(p.centre.y, row * 0.25 + 0.125);
   }
-  EXPECT_EQ(c.places[11].bodies, (std::vector<Body>{{"Asc", "13\u00B012'"}}));
-  EXPECT_EQ(c.places[6].bodies, (std::vector<Body>{{"Moon", "16\u00B042'"}}));
+  EXPECT_EQ(c.places[11].bodies, (std::vector<Body>{{kAscendant, "13\u00B012'"}}));
+  EXPECT_EQ(c.places[6].bodies, (std::vector<Body>{{Graha::Moon, "16\u00B042'"}}));
+  EXPECT_EQ(chart::Label(c.places[11].bodies[0]), "Asc 13\u00B012'");
   EXPECT_EQ(c.places[11].house, 1);
   EXPECT_EQ(c.places[6].house, 8);
   // The title takes the centre 2 x 2.
@@ -52,32 +77,25 @@ TEST(Chart, SouthIndianSignsKeepTheirCells) {
 
 TEST(Chart, BodiesForATableOfAscendantsAndMoons) {
   struct Case {
-    const char* ascendant;
-    const char* moon;
     int ascSign, moonSign, moonHouse;
   };
   const Case cases[] = {
-      {"Ari", "Ari", 0, 0, 1},   // together: one place, the ascendant first
-      {"Ari", "Pis", 0, 11, 12},
-      {"Pis", "Ari", 11, 0, 2},
-      {"Can", "Cap", 3, 9, 7},
-      {"Leo", "Vir", 4, 5, 2},
-      {"Sag", "Gem", 8, 2, 7},
-      {"Aqu", "Tau", 10, 1, 4},
+      {0, 0, 1},  // together: one place, the ascendant first
+      {0, 11, 12}, {11, 0, 2}, {3, 9, 7}, {4, 5, 2}, {8, 2, 7}, {10, 1, 4},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.ascendant) + " " + k.moon);
+    SCOPED_TRACE(testing::Message() << k.ascSign << " " << k.moonSign);
     for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian}) {
-      const Chart c = chart::Describe(layout, Text("0\u00B0 0' 0\"", k.ascendant), Text("29\u00B0 59' 59\"", k.moon));
-      const chart::Place* asc = Holding(c, "Asc");
-      const chart::Place* moon = Holding(c, "Moon");
+      const Chart c = chart::Describe(layout, Record(At(k.ascSign, 0, 0), At(k.moonSign, 29, 59, 59)));
+      const chart::Place* asc = Holding(c, kAscendant);
+      const chart::Place* moon = Holding(c, Graha::Moon);
       ASSERT_TRUE(asc && moon);
-      EXPECT_EQ(asc->sign, k.ascSign);
-      EXPECT_EQ(moon->sign, k.moonSign);
+      EXPECT_EQ(asc->sign, zodiac::SignAt(k.ascSign));
+      EXPECT_EQ(moon->sign, zodiac::SignAt(k.moonSign));
       EXPECT_EQ(asc->house, 1);
       EXPECT_EQ(moon->house, k.moonHouse);
-      EXPECT_EQ(asc->bodies.front(), (Body{"Asc", "0\u00B000'"}));
-      EXPECT_EQ(moon->bodies.back(), (Body{"Moon", "29\u00B059'"}));
+      EXPECT_EQ(asc->bodies.front(), (Body{kAscendant, "0\u00B000'"}));
+      EXPECT_EQ(moon->bodies.back(), (Body{Graha::Moon, "29\u00B059'"}));
       if (layout == Layout::NorthIndian) {
         EXPECT_EQ(asc, &c.places[0]);  // house 1
         EXPECT_EQ(moon, &c.places[k.moonHouse - 1]);
@@ -92,13 +110,13 @@ TEST(Chart, BodiesForATableOfAscendantsAndMoons) {
 }
 
 TEST(Chart, NorthIndianHousesRunCounterClockwiseFromTheTop) {
-  const Chart c = chart::Describe(Layout::NorthIndian, "5\u00B0 1' 0\" Sco", "");
+  const Chart c = chart::Describe(Layout::NorthIndian, Record(At(7, 5, 1), std::nullopt));
   double previous = -1;
   for (int h = 0; h < 12; ++h) {
     const chart::Place& p = c.places[h];
     SCOPED_TRACE(h + 1);
     EXPECT_EQ(p.house, h + 1);
-    EXPECT_EQ(p.sign, (7 + h) % 12);  // Scorpio first
+    EXPECT_EQ(p.sign, zodiac::SignAt(7 + h));  // Scorpio first
     EXPECT_EQ(p.signNumber, (7 + h) % 12 + 1);
     EXPECT_EQ(p.row, -1);
     // The four diamonds are houses 1, 4, 7, 10; the rest triangles.
@@ -126,38 +144,21 @@ TEST(Chart, NorthIndianHousesRunCounterClockwiseFromTheTop) {
 
 TEST(Chart, WhatCannotBePlacedIsLeftOut) {
   // No ascendant: the North Indian houses start at Aries and carry no number.
-  const Chart c = chart::Describe(Layout::NorthIndian, "", "3\u00B0 4' 5\" Gem");
+  const Chart c = chart::Describe(Layout::NorthIndian, Record(std::nullopt, At(2, 3, 4, 5)));
   EXPECT_FALSE(c.hasAscendant);
-  EXPECT_EQ(c.places[0].sign, 0);
+  EXPECT_EQ(c.places[0].sign, Sign::Aries);
   EXPECT_EQ(c.places[0].house, 0);
-  EXPECT_EQ(Holding(c, "Asc"), nullptr);
-  ASSERT_NE(Holding(c, "Moon"), nullptr);
-  EXPECT_EQ(Holding(c, "Moon")->sign, 2);
+  EXPECT_EQ(Holding(c, kAscendant), nullptr);
+  ASSERT_NE(Holding(c, Graha::Moon), nullptr);
+  EXPECT_EQ(Holding(c, Graha::Moon)->sign, Sign::Gemini);
 
-  const Chart none = chart::Describe(Layout::SouthIndian, "garbage", "12\u00B0 0' 0\" Xyz");
-  for (const chart::Place& p : none.places) EXPECT_TRUE(p.bodies.empty());
-}
-
-TEST(Chart, PlaceOfText) {
-  struct Case {
-    const char* text;
-    int sign;
-    const char* degree;
-  };
-  const Case cases[] = {
-      {"13\u00B0 12' 18\" Pis", 11, "13\u00B012'"},
-      {"0\u00B0 5' 9\" Ari", 0, "0\u00B005'"},
-      {"  29\u00B0 59' 59\" Sag  ", 8, "29\u00B059'"},
-      {"Leo", 4, ""},            // a sign without a degree still places the body
-      {"12\u00B0 3' 4\" pis", -1, ""},  // the abbreviation is case-sensitive, as the lookup is
-      {"", -1, ""},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.text);
-    const chart::Placed p = chart::PlaceOfText(k.text);
-    EXPECT_EQ(p.sign, k.sign);
-    EXPECT_EQ(p.degree, k.degree);
-  }
+  // Past Pisces (exactly 360 degrees) the engine gives no sign; nor before it computed anything.
+  for (const Chart& none : {chart::Describe(Layout::SouthIndian, Record(360.0, 360.0)),
+                            chart::Describe(Layout::SouthIndian, engine::EngineState{})})
+    for (const chart::Place& p : none.places) EXPECT_TRUE(p.bodies.empty());
+  // The Moon left out when asked.
+  EXPECT_EQ(Holding(chart::Describe(Layout::SouthIndian, Record(At(1, 2, 3), At(4, 5, 6)), false), Graha::Moon),
+            nullptr);
 }
 
 TEST(Chart, RasiAndNavamsaOfTheGrahas) {
@@ -165,28 +166,28 @@ TEST(Chart, RasiAndNavamsaOfTheGrahas) {
   // Saturn and the nodes retrograde.
   const planets::Positions p =
       support::MadePositions(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
-                              {planets::Graha::Saturn, planets::Graha::Rahu, planets::Graha::Ketu});
+                              {Graha::Saturn, Graha::Rahu, Graha::Ketu});
   for (Layout layout : {Layout::SouthIndian, Layout::NorthIndian}) {
     SCOPED_TRACE(std::string(chart::LayoutKey(layout)));
     const Chart rasi = chart::Describe(layout, p);
     EXPECT_EQ(rasi.division, chart::Division::Rasi);
     EXPECT_EQ(rasi.title, "Rasi");
-    ASSERT_NE(Holding(rasi, "Asc"), nullptr);
-    EXPECT_EQ(Holding(rasi, "Asc")->house, 1);
+    ASSERT_NE(Holding(rasi, kAscendant), nullptr);
+    EXPECT_EQ(Holding(rasi, kAscendant)->house, 1);
     // Jupiter and Saturn share Aries, in the order of the grahas; "R" for
     // Saturn, none for the nodes.
-    const chart::Place* aries = Holding(rasi, "Ju");
+    const chart::Place* aries = Holding(rasi, Graha::Jupiter);
     ASSERT_NE(aries, nullptr);
-    EXPECT_EQ(aries->sign, 0);
+    EXPECT_EQ(aries->sign, Sign::Aries);
     EXPECT_EQ(aries->house, 2);
-    EXPECT_EQ(aries->bodies, (std::vector<Body>{{"Ju", "1\u00B023'"}, {"Sa", "16\u00B033'", true}}));
+    EXPECT_EQ(aries->bodies, (std::vector<Body>{{Graha::Jupiter, "1\u00B023'"}, {Graha::Saturn, "16\u00B033'", true}}));
     EXPECT_EQ(chart::Label(aries->bodies[1]), "Sa 16\u00B033'R");
-    EXPECT_EQ(Holding(rasi, "Sa"), aries);
-    EXPECT_EQ(Holding(rasi, "Su"), Holding(rasi, "Me"));  // both in Sagittarius
-    EXPECT_EQ(Holding(rasi, "Su")->bodies.front(), (Body{"Su", "16\u00B016'"}));
-    EXPECT_EQ(Holding(rasi, "Ra")->bodies, (std::vector<Body>{{"Ra", "11\u00B012'"}}));
-    EXPECT_EQ(Holding(rasi, "Ke")->sign, 9);
-    EXPECT_EQ(Holding(rasi, "Ke")->house, 11);
+    EXPECT_EQ(Holding(rasi, Graha::Saturn), aries);
+    EXPECT_EQ(Holding(rasi, Graha::Sun), Holding(rasi, Graha::Mercury));  // both in Sagittarius
+    EXPECT_EQ(Holding(rasi, Graha::Sun)->bodies.front(), (Body{Graha::Sun, "16\u00B016'"}));
+    EXPECT_EQ(Holding(rasi, Graha::Rahu)->bodies, (std::vector<Body>{{Graha::Rahu, "11\u00B012'"}}));
+    EXPECT_EQ(Holding(rasi, Graha::Ketu)->sign, Sign::Capricorn);
+    EXPECT_EQ(Holding(rasi, Graha::Ketu)->house, 11);
     int bodies = 0;
     for (const chart::Place& place : rasi.places) bodies += static_cast<int>(place.bodies.size());
     EXPECT_EQ(bodies, 10);
@@ -196,13 +197,13 @@ TEST(Chart, RasiAndNavamsaOfTheGrahas) {
     // Aries, nine times as far in.
     const Chart d9 = chart::Describe(layout, p, chart::Division::Navamsa);
     EXPECT_EQ(d9.title, "Navamsa");
-    EXPECT_EQ(Holding(d9, "Asc")->sign, 6);
-    EXPECT_EQ(Holding(d9, "Asc")->house, 1);
-    EXPECT_EQ(Holding(d9, "Ju")->sign, 0);
-    EXPECT_EQ(Holding(d9, "Ju")->house, 7);
-    EXPECT_EQ(Holding(d9, "Ju")->bodies.front(), (Body{"Ju", "12\u00B030'"}));
+    EXPECT_EQ(Holding(d9, kAscendant)->sign, Sign::Libra);
+    EXPECT_EQ(Holding(d9, kAscendant)->house, 1);
+    EXPECT_EQ(Holding(d9, Graha::Jupiter)->sign, Sign::Aries);
+    EXPECT_EQ(Holding(d9, Graha::Jupiter)->house, 7);
+    EXPECT_EQ(Holding(d9, Graha::Jupiter)->bodies.front(), (Body{Graha::Jupiter, "12\u00B030'"}));
     for (const planets::GrahaPosition& g : p.grahas)
-      EXPECT_EQ(Holding(d9, std::string(planets::Abbrev(g.graha)))->sign, g.place.navamsa);
+      EXPECT_EQ(Holding(d9, g.graha)->sign, g.place.Navamsa());
   }
   // Positions the library could not give: an empty chart, nothing placed.
   const Chart empty = chart::Describe(Layout::SouthIndian, planets::Positions{}, chart::Division::Navamsa);

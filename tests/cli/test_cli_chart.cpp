@@ -64,11 +64,11 @@ TEST(Planets, JsonForOneBirthAndBatchRows) {
   for (const planets::Graha graha : planets::kGrahas) {
     at = json.find("{\"Name\":", at);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(JsonValue(json, "Name", at), "\"" + std::string(planets::Name(graha)) + "\"");
+    EXPECT_EQ(JsonValue(json, "Name", at), "\"" + std::string(zodiac::Name(graha)) + "\"");
     longitudes.push_back(std::stod(JsonValue(json, "Longitude", at)));
     const std::string retrograde = JsonValue(json, "Retrograde", at);
-    EXPECT_EQ(retrograde, planets::IsNode(graha) || graha == planets::Graha::Saturn ? "true" : "false")
-        << planets::Name(graha);
+    EXPECT_EQ(retrograde, zodiac::IsNode(graha) || graha == planets::Graha::Saturn ? "true" : "false")
+        << zodiac::Name(graha);
     ++at;
   }
   EXPECT_EQ(longitudes[1], std::stod(JsonValue(json, "MoonLongitude")));

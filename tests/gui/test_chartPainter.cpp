@@ -50,7 +50,7 @@ void TestChartPainter::crowdedPlacesStayReadable() {
   const double base = 30.0 * crowdedSign;
   // The Moon and the nodes elsewhere; Saturn in the crowd only when the
   // ascendant is not.
-  const bool ascendantThere = planets::SignOf(ascendant) == crowdedSign;
+  const bool ascendantThere = zodiac::SignOf(ascendant) == zodiac::SignAt(crowdedSign);
   const planets::Positions p = support::MadePositions(
       ascendant,
       {base + 1.5, 200.0, base + 8.25, base + 12.5, base + 19.75, base + 27.0, ascendantThere ? 250.0 : base + 29.9,
@@ -58,8 +58,8 @@ void TestChartPainter::crowdedPlacesStayReadable() {
       {planets::Graha::Mercury, planets::Graha::Saturn});
   const chart::Chart c = chart::Describe(layout, p);
   int crowded = -1;
-  for (int i = 0; i < chart::kSignCount; ++i)
-    if (c.places[static_cast<std::size_t>(i)].sign == crowdedSign) crowded = i;
+  for (int i = 0; i < zodiac::kSignCount; ++i)
+    if (c.places[static_cast<std::size_t>(i)].sign == zodiac::SignAt(crowdedSign)) crowded = i;
   QCOMPARE(c.places[static_cast<std::size_t>(crowded)].bodies.size(), std::size_t{6});
 
   const QRectF area(0, 0, side, side);

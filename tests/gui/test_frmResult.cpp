@@ -38,6 +38,7 @@
 #include "planets/Planets.h"
 #include "report/BirthTime.h"
 #include "report/Planets.h"
+#include "report/Shown.h"
 #include "report/Summary.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
@@ -994,7 +995,7 @@ void TestFrmResult::birthTimeTab() {
   for (int r = 0; r < table->rowCount(); ++r) {
     const birth::Run& run = w->risingSigns[std::size_t(r)];
     const bool birth = run == w->ascendant.run;
-    const QString sign = QString::fromUtf8(chart::SignName(run.value).data());
+    const QString sign = QString::fromUtf8(zodiac::Name(*birth::SignOf(run)).data());
     QCOMPARE(table->item(r, 0)->text(), birth ? sign + QStringLiteral("  (birth)") : sign);
     QVERIFY(table->item(r, 1)->text().startsWith(QString::fromStdString(birth::ClockText(run.from, run.from.date))));
     QVERIFY(table->item(r, 2)->text().startsWith(QString::fromStdString(birth::ClockText(run.to, run.to.date))));
@@ -1007,7 +1008,7 @@ void TestFrmResult::birthTimeTab() {
 
   CHILD(moon, QTableWidget, window, "tblMoonWindows");
   QCOMPARE(moon->rowCount(), 3);
-  QCOMPARE(moon->item(0, 1)->text(), QString::fromUtf8(chart::SignName(w->moon.sign.value).data()));
+  QCOMPARE(moon->item(0, 1)->text(), QString::fromUtf8(zodiac::Name(*birth::SignOf(w->moon.sign)).data()));
   QCOMPARE(moon->item(1, 1)->text(), QString::fromStdString(reading_.engine.MoonNakshatra));
   QCOMPARE(moon->item(2, 1)->text(), QString::number(w->moon.pada.value));
   QCOMPARE(moon->item(2, 2)->text(),
@@ -1045,9 +1046,9 @@ void TestFrmResult::topocentricLineOnlyWhereItDiffers() {
     QVERIFY(line->text().contains(QString::fromStdString(engine::FullLordNames(*s.TopoMoonOutputs.periodsAtBirth))));
     QVERIFY(line->text().contains(QString::fromStdString(s.DashaBalanceDifference)));
   }
-  reading_.engine.TopoMoonNakshatra = s.MoonNakshatra;
-  reading_.engine.TopoMoonPeriodsAtBirth = s.MoonPeriodsAtBirth;
-  reading_.engine.TopoMoonPeriodsNow = s.MoonPeriodsNow;
+  reading_.engine.TopoMoonOutputs.nakshatra = s.MoonOutputs.nakshatra;
+  reading_.engine.TopoMoonOutputs.periodsAtBirth = s.MoonOutputs.periodsAtBirth;
+  reading_.engine.TopoMoonOutputs.periodsNow = s.MoonOutputs.periodsNow;
   frmResult* window = Open();
   CHILD(line, QLabel, window, "lblTopocentric");
   QVERIFY(line->isHidden());
@@ -1106,10 +1107,10 @@ void TestFrmResult::chartTabOfExampleOne() {
   QVERIFY(rasi->mapTo(page, QPoint()).x() + rasi->width() <= navamsa->mapTo(page, QPoint()).x());
   const chart::Chart& shown = rasi->Chart();
   QCOMPARE(shown.division, chart::Division::Rasi);
-  QCOMPARE(shown.places[11].bodies, (std::vector<chart::Body>{{"Asc", "13\u00B012'"}}));
-  QCOMPARE(shown.places[6].bodies, (std::vector<chart::Body>{{"Mo", "16\u00B042'"}}));
+  QCOMPARE(shown.places[11].bodies, (std::vector<chart::Body>{{std::nullopt, "13\u00B012'"}}));
+  QCOMPARE(shown.places[6].bodies, (std::vector<chart::Body>{{zodiac::Graha::Moon, "16\u00B042'"}}));
   QCOMPARE(shown.places[0].bodies,
-           (std::vector<chart::Body>{{"Ju", "1\u00B023'"}, {"Sa", "16\u00B032'", true}}));
+           (std::vector<chart::Body>{{zodiac::Graha::Jupiter, "1\u00B023'"}, {zodiac::Graha::Saturn, "16\u00B032'", true}}));
   int bodies = 0;
   for (const chart::Place& place : shown.places) bodies += static_cast<int>(place.bodies.size());
   QCOMPARE(bodies, 10);
@@ -1154,8 +1155,10 @@ void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
 void TestFrmResult::nodeChoiceIsRemembered() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   const QString key = QString::fromLatin1(chart::kNodeKey);
-  const QString mean = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::Mean)[planets::Graha::Rahu].place.text);
-  const QString truth = QString::fromStdString(planets::Compute(reading_.engine, planets::Node::True)[planets::Graha::Rahu].place.text);
+  const QString mean = QString::fromStdString(
+      report::ShownLongitude(planets::Compute(reading_.engine, planets::Node::Mean)[planets::Graha::Rahu].place.longitude));
+  const QString truth = QString::fromStdString(
+      report::ShownLongitude(planets::Compute(reading_.engine, planets::Node::True)[planets::Graha::Rahu].place.longitude));
   QVERIFY(mean != truth);
   {
     frmResult* window = Open();
@@ -1228,7 +1231,7 @@ void TestFrmResult::chartLayoutIsRemembered() {
     QCOMPARE(navamsa->Chart().layout, chart::Layout::NorthIndian);  // the switch applies to both
     // House 1 holds the ascendant's sign, Pisces (12); the Moon in Libra is in house 8.
     QCOMPARE(chart->Chart().places[0].signNumber, 12);
-    QCOMPARE(chart->Chart().places[7].bodies, (std::vector<chart::Body>{{"Mo", "16\u00B042'"}}));
+    QCOMPARE(chart->Chart().places[7].bodies, (std::vector<chart::Body>{{zodiac::Graha::Moon, "16\u00B042'"}}));
     QCOMPARE(doubles_->settings.values[key], QStringLiteral("North"));
   }
   frmResult* again = Open();

@@ -7,6 +7,7 @@
 #include "Births.h"
 #include "engine/Ephemeris.h"
 #include "planets/Planets.h"
+#include "zodiac/Varga.h"
 
 using namespace planets;
 
@@ -69,16 +70,21 @@ TEST(Placement, SignNakshatraPadaHouseAndNavamsa) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Placement p = Place(state, c.longitude, c.ascendantSign);
-    EXPECT_EQ(p.text, c.text);
-    EXPECT_EQ(p.sign, c.sign);
-    EXPECT_EQ(p.nakshatraName, c.nakshatra);
+    const Placement p = Place(c.longitude, zodiac::SignAt(c.ascendantSign));
+    EXPECT_EQ(engine::FormatLongitude(state, p.longitude), c.text);  // as the engine writes it
+    EXPECT_EQ(p.sign, zodiac::SignAt(c.sign));
+    EXPECT_EQ(zodiac::Name(p.nakshatra), c.nakshatra);
     EXPECT_EQ(p.pada, c.pada);
     EXPECT_EQ(p.house, c.house);
-    EXPECT_EQ(p.navamsa, c.navamsa);
-    EXPECT_EQ(NavamsaOf(c.longitude), c.navamsa);
+    EXPECT_EQ(p.Navamsa(), zodiac::SignAt(c.navamsa));
+    EXPECT_EQ(p.In(zodiac::Varga::D1), p.sign);
   }
 }
+
+// The navamsa is the zodiac's D9: nine parts of 3°20' in each sign, each
+// mapped onto a whole sign counted on from Aries.
+zodiac::Sign NavamsaOf(double longitude) { return zodiac::SignIn(zodiac::Varga::D9, longitude); }
+double NavamsaLongitude(double longitude) { return zodiac::PlaceIn(zodiac::Varga::D9, longitude).Longitude(); }
 
 TEST(Navamsa, EveryBoundaryWrittenInDegreesAndMinutesBelongsToTheLaterPart) {
   // The 108 parts of the circle, each boundary as degrees and minutes of its
@@ -87,17 +93,17 @@ TEST(Navamsa, EveryBoundaryWrittenInDegreesAndMinutesBelongsToTheLaterPart) {
     const int sign = part / 9, minutes = (part % 9) * 200;  // 3°20' = 200'
     const double longitude = 30 * sign + Dms(minutes / 60, minutes % 60);
     SCOPED_TRACE(testing::Message() << "part " << part << " at " << longitude);
-    EXPECT_EQ(NavamsaOf(longitude), part % 12);
+    EXPECT_EQ(NavamsaOf(longitude), zodiac::SignAt(part));
     EXPECT_DOUBLE_EQ(NavamsaLongitude(longitude), 30.0 * (part % 12));
     if (part > 0) {
-      EXPECT_EQ(NavamsaOf(longitude - 1e-6), (part + 107) % 12);  // 0.0036" before
+      EXPECT_EQ(NavamsaOf(longitude - 1e-6), zodiac::SignAt(part + 107));  // 0.0036" before
     }
   }
   // Nine times the longitude within the part: 1°40' into a part is 15°.
   EXPECT_NEAR(NavamsaLongitude(Dms(1, 40)), 15.0, 1e-9);
   EXPECT_NEAR(NavamsaLongitude(359.0), 330.0 + 21.0, 1e-9);
   EXPECT_LT(NavamsaLongitude(std::nextafter(30.0, 0.0)), 270.0);  // stays in Aries' last part
-  EXPECT_EQ(NavamsaOf(std::nextafter(30.0, 0.0)), 8);
+  EXPECT_EQ(NavamsaOf(std::nextafter(30.0, 0.0)), zodiac::Sign::Sagittarius);
 }
 
 TEST(House, WholeSignsFromTheAscendant) {
@@ -105,7 +111,8 @@ TEST(House, WholeSignsFromTheAscendant) {
     int sign, ascendant, house;
   };
   const Case cases[] = {{0, 0, 1}, {11, 0, 12}, {0, 11, 2}, {3, 9, 7}, {9, 3, 7}, {5, 6, 12}};
-  for (const Case& c : cases) EXPECT_EQ(HouseOf(c.sign, c.ascendant), c.house) << c.sign << " from " << c.ascendant;
+  for (const Case& c : cases)
+    EXPECT_EQ(Place(30.0 * c.sign, zodiac::SignAt(c.ascendant)).house, c.house) << c.sign << " from " << c.ascendant;
 }
 
 }  // namespace

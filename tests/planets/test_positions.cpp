@@ -106,28 +106,28 @@ TEST(Positions, ABirthInTheEnginesZodiac) {
   EXPECT_FALSE(p.analytic);
   EXPECT_DOUBLE_EQ(p.julianDayUT, JulianDay(2000, 6, 21, 1, 48));
   EXPECT_NEAR(p[Graha::Sun].place.longitude, 90 + s.Ayanamsa, 1.3 * kArcSecond);
-  EXPECT_EQ(p[Graha::Sun].place.text, "6° 8' 24\" Gem");
+  EXPECT_EQ(engine::FormatLongitude(s, p[Graha::Sun].place.longitude), "6° 8' 24\" Gem");
 
   EXPECT_EQ(p.ascendant.longitude, s.Ascendant);
-  EXPECT_EQ(p.ascendant.text, s.AscendantText);
+  EXPECT_EQ(engine::FormatLongitude(s, p.ascendant.longitude), s.AscendantText);
   EXPECT_EQ(p.ascendant.house, 1);
 
   const GrahaPosition& moon = p[Graha::Moon];
   EXPECT_EQ(moon.place.longitude, s.MoonLongitude);
-  EXPECT_EQ(moon.place.text, s.MoonLongitudeText);
-  EXPECT_EQ(moon.place.nakshatraName, s.MoonNakshatra);
+  EXPECT_EQ(engine::FormatLongitude(s, moon.place.longitude), s.MoonLongitudeText);
+  EXPECT_EQ(zodiac::Name(moon.place.nakshatra), s.MoonNakshatra);
   EXPECT_GT(moon.speed, 11);
 
   const GrahaPosition& rahu = p[Graha::Rahu];
   const GrahaPosition& ketu = p[Graha::Ketu];
   EXPECT_EQ(ketu.place.longitude, Normalized(rahu.place.longitude + 180));
-  EXPECT_EQ(ketu.place.sign, (rahu.place.sign + 6) % 12);
+  EXPECT_EQ(ketu.place.sign, zodiac::Nth(rahu.place.sign, 7));
   EXPECT_TRUE(rahu.retrograde && ketu.retrograde);
   EXPECT_EQ(p.node, Node::Mean);
 
   for (const GrahaPosition& g : p.grahas) {
     SCOPED_TRACE(std::string(Name(g.graha)));
-    EXPECT_EQ(g.place.house, HouseOf(g.place.sign, p.ascendant.sign));
+    EXPECT_EQ(g.place.house, zodiac::HouseFrom(g.place.sign, p.ascendant.sign));
     EXPECT_GE(g.place.longitude, 0);
     EXPECT_LT(g.place.longitude, 360);
   }

@@ -314,6 +314,57 @@ TEST(ReadingReport, TheWholePeriodTable) {
   EXPECT_EQ(rahu->style, RunStyle::Label);
 }
 
+// Facts carry their kind beside their caption; the report's tables travel as
+// values on their first run, whose runs write the same table as lines.
+TEST(ReadingReport, FactsByKindAndTablesAsValues) {
+  const birth::Reading r = birth::Calculate(Example1(), kToday);
+  std::vector<report::FactKind> kinds;
+  for (const Fact& f : report::BirthFacts(r)) {
+    EXPECT_EQ(f.label, report::Caption(f.kind));
+    kinds.push_back(f.kind);
+  }
+  using K = report::FactKind;
+  EXPECT_EQ(kinds, (std::vector<K>{K::Name, K::Date, K::Time, K::Place, K::Coordinates, K::Zone, K::Ascendant}));
+  const report::MoonSummary moon = report::DescribeMoon(r);
+  for (const std::vector<Fact>* facts : {&moon.moon, &moon.periods})
+    for (const Fact& f : *facts) EXPECT_EQ(f.label, report::Caption(f.kind));
+  EXPECT_EQ(moon.periods[2].kind, K::PeriodsToday);
+
+  const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian);
+  std::vector<const ReportRun*> tables;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (!runs[i].table) continue;
+    tables.push_back(&runs[i]);
+    const report::Table& table = *runs[i].table;
+    // The runs it spans are its lines: headers, then each row, cells between tabs.
+    ASSERT_LE(i + runs[i].tableRuns, runs.size());
+    std::string written;
+    for (std::size_t k = i; k < i + runs[i].tableRuns; ++k) written += runs[k].text;
+    const auto line = [](const std::vector<std::string>& cells) {
+      std::string text;
+      for (std::size_t c = 0; c < cells.size(); ++c) text += (c ? "\t" : "") + cells[c];
+      return text + "\r\n";
+    };
+    std::string lines = line(table.headers);
+    for (const report::TableRow& row : table.rows) lines += line(row.cells);
+    EXPECT_EQ(written, lines);
+  }
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0]->table->kind, report::TableKind::Periods);
+  EXPECT_EQ(tables[0]->table->rows.size(), 90u);
+  EXPECT_EQ(tables[0]->table->rows[0].kind, report::RowKind::Major);
+  EXPECT_EQ(tables[0]->table->rows[1].kind, report::RowKind::Sub);
+  EXPECT_TRUE(tables[0]->table->rows[0].birth);
+  EXPECT_EQ(tables[1]->table->kind, report::TableKind::RisingSigns);
+  EXPECT_EQ(std::count_if(tables[1]->table->rows.begin(), tables[1]->table->rows.end(),
+                          [](const report::TableRow& row) { return row.birth; }),
+            1);
+  // The copy for a spreadsheet is the period table's TSV.
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*moon.table);
+  EXPECT_EQ(report::TabSeparated(report::PeriodTable(rows)), report::TabSeparated(rows));
+  EXPECT_EQ(report::PeriodTable(rows).rows.size(), rows.size());
+}
+
 TEST(ReadingReport, WithoutTheMoon) {
   birth::Reading r;
   r.sign.VedicName = "Simha";
@@ -427,7 +478,7 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
     for (std::size_t i = 0; i < summary.rising.size(); ++i) {
       const birth::Run& run = w->risingSigns[i];
       const report::RisingSignRow& row = summary.rising[i];
-      EXPECT_EQ(row.sign, chart::SignName(run.value));
+      EXPECT_EQ(row.sign, zodiac::Name(*birth::SignOf(run)));
       EXPECT_TRUE(row.from.starts_with(birth::ClockText(run.from, run.from.date))) << row.from;
       EXPECT_TRUE(row.to.starts_with(birth::ClockText(run.to, run.to.date))) << row.to;
       EXPECT_EQ(row.from.size() > 5, run.from.date != w->ascendant.birth.date) << row.from;  // a date only off the day
@@ -437,7 +488,7 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
     }
     EXPECT_EQ(births, 1);
     ASSERT_EQ(summary.moon.size(), 3u);
-    EXPECT_EQ(summary.moon[0].value, chart::SignName(w->moon.sign.value));
+    EXPECT_EQ(summary.moon[0].value, zodiac::Name(*birth::SignOf(w->moon.sign)));
     EXPECT_EQ(summary.moon[1].value, c.reading.engine.MoonNakshatra);
     EXPECT_EQ(summary.moon[2].value, std::to_string(w->moon.pada.value));
     EXPECT_EQ(summary.moon[2].to, birth::ClockText(w->moon.pada.to, w->ascendant.birth.date));

@@ -7,23 +7,20 @@
 #include <array>
 #include <initializer_list>
 
-#include "engine/Ephemeris.h"
 #include "planets/Planets.h"
 
 namespace support {
 
 inline planets::Positions MadePositions(double ascendant, const std::array<double, planets::kGrahaCount>& longitudes,
                                std::initializer_list<planets::Graha> retrograde) {
-  engine::EngineState state;
-  engine::LoadMoonTables(state);
   planets::Positions p;
   p.ok = true;
-  const int ascendantSign = planets::SignOf(ascendant);
-  p.ascendant = planets::Place(state, ascendant, ascendantSign);
+  const zodiac::Sign ascendantSign = zodiac::SignOf(ascendant);
+  p.ascendant = planets::Place(ascendant, ascendantSign);
   for (const planets::Graha g : planets::kGrahas) {
-    planets::GrahaPosition& position = p.grahas[static_cast<int>(g)];
+    planets::GrahaPosition& position = p.grahas[static_cast<std::size_t>(zodiac::Index(g))];
     position.graha = g;
-    position.place = planets::Place(state, longitudes[static_cast<int>(g)], ascendantSign);
+    position.place = planets::Place(longitudes[static_cast<std::size_t>(zodiac::Index(g))], ascendantSign);
     position.retrograde = std::find(retrograde.begin(), retrograde.end(), g) != retrograde.end();
   }
   return p;
