@@ -287,14 +287,19 @@ class SideTabWidget : public QTabWidget {
 // A text marked in this window's context, in the user's language.
 QString Translated(const char* text) { return QCoreApplication::translate("frmResult", text); }
 
-QLabel* Caption(const Row& row, QWidget* box, QWidget* parent) {
+// The boxes and captions the window fills at load, by their names, as built.
+using Controls = std::unordered_map<std::string_view, QWidget*>;
+
+QLabel* Caption(const Row& row, QWidget* box, QWidget* parent, Controls& controls) {
   auto* label = Named(new QLabel(Translated(row.caption), parent), row.label);
+  controls[row.label] = label;
   label->setToolTip(Translated(row.tip));
   label->setBuddy(box);  // assistive tools name the box after its caption
   return label;
 }
 
-QWidget* Box(const Row& row, QWidget* parent) {
+QWidget* Box(const Row& row, QWidget* parent, Controls& controls) {
+  QWidget*& kept = controls[row.box];
   if (row.multiLine) {
     auto* box = Named(new QPlainTextEdit(parent), row.box);
     box->setReadOnly(true);
@@ -302,23 +307,23 @@ QWidget* Box(const Row& row, QWidget* parent) {
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setTabChangesFocus(true);
-    return box;
+    return kept = box;
   }
-  return Named(new ReadOnlyBox(parent), row.box);
+  return kept = Named(new ReadOnlyBox(parent), row.box);
 }
 
 // One page of rows: single-line rows as a form, a multi-line box under its
 // caption taking the height that is left. Captions that grow long at load go
 // above their boxes instead.
-QWidget* Page(std::span<const Row> rows, QWidget* parent, bool captionsAbove) {
+QWidget* Page(std::span<const Row> rows, QWidget* parent, bool captionsAbove, Controls& controls) {
   auto* page = new QWidget(parent);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(12, 12, 12, 12);
   QFormLayout* form = nullptr;
   bool grows = false;
   for (const Row& row : rows) {
-    QWidget* box = Box(row, page);
-    QLabel* caption = Caption(row, box, page);
+    QWidget* box = Box(row, page, controls);
+    QLabel* caption = Caption(row, box, page, controls);
     if (row.multiLine || captionsAbove) {
       if (layout->count() > 0) layout->addSpacing(row.multiLine ? 6 : 4);
       form = nullptr;
@@ -445,8 +450,8 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (const Row& row : kSignRows) {
-    QWidget* box = Box(row, column);
-    form->addRow(Caption(row, box, column), box);
+    QWidget* box = Box(row, column, controls_);
+    form->addRow(Caption(row, box, column, controls_), box);
   }
 
   auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
@@ -542,7 +547,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   // A little air between the captions where the screen has room; on a small
   // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
   tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
-  for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
+  for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tr(tab.caption));
   moonPage_ = new MoonPage(reading, tabs_);
   tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(reading, tabs_);
@@ -618,8 +623,7 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   const QString vedicName = QString::fromStdString(signs::ShownValue(sign, &SignRecord::VedicName));
   const auto fill = [this, &sign](const Fill& f) {
     SkipAndContinue([&] {
-      SetBoxText(findChild<QWidget*>(QString::fromLatin1(f.box)),
-                 QString::fromStdString(signs::ShownValue(sign, f.field)));
+      SetBoxText(controls_.at(f.box), QString::fromStdString(signs::ShownValue(sign, f.field)));
     });
   };
 
@@ -629,7 +633,7 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   SkipAndContinue([&] { tabs_->setTabText(kLuckyTab, tr("Lucky for %1").arg(vedicName)); });
   for (const auto& lucky : kLuckyCaptions) {
     SkipAndContinue([&] {
-      if (auto* label = findChild<QLabel*>(QString::fromLatin1(lucky.label)))
+      if (auto* label = qobject_cast<QLabel*>(controls_.at(lucky.label)))
         label->setText(tr(lucky.caption).arg(vedicName));
     });
   }

@@ -6,6 +6,9 @@
 // whoever opened it.
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
+
 #include <QMainWindow>
 #include <QSize>
 
@@ -60,6 +63,8 @@ class frmResult : public QMainWindow {
   static constexpr int kTabAir = 6;
   static bool RoomyScreen(const QWidget* widget);
 
+  // The sign's boxes and captions by name, as built, for the load to fill.
+  std::unordered_map<std::string_view, QWidget*> controls_;
   QLabel* signPicture_ = nullptr;
   int pictureSide_ = 0;
   QLabel* vedicNameLabel_ = nullptr;
