@@ -33,7 +33,7 @@ install(FILES ${generated}/${TAROVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_IN
 install(FILES ${generated}/${TAROVEL_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${TAROVEL_APP_ID}.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/translating.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/manual.md ${PROJECT_SOURCE_DIR}/docs/translating.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages and the changelog go compressed, as Debian keeps them; -n
 # leaves the name and time out, so the package is the same from build to build.
