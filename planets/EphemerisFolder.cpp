@@ -1,12 +1,17 @@
 #include "planets/EphemerisFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace planets {
@@ -16,6 +21,9 @@ namespace {
 constexpr char kVariable[] = "SE_EPHE_PATH";
 constexpr char kSeparators[] = ":;";
 constexpr char kNowhere[] = "/dev/null";  // no file can be found under it
+constexpr char kTemporary[] = "/tmp";
+constexpr std::string_view kFolderPrefix = "tarovel-ephemeris-";
+constexpr std::string_view kLinkPrefix = "/proc/self/fd/";
 
 bool SaneSize(const struct stat& st) { return st.st_size > 0 && st.st_size <= kMaxEphemerisFileBytes; }
 
@@ -33,6 +41,61 @@ int OpenChecked(const std::string& path, const struct stat& seen) {
     return -1;
   }
   return fd;
+}
+
+// The process that made a private folder, from its name
+// ("tarovel-ephemeris-<pid>-XXXXXX"), or 0.
+pid_t MakerOf(std::string_view name) {
+  if (!name.starts_with(kFolderPrefix)) return 0;
+  name.remove_prefix(kFolderPrefix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  const bool suffixFollows = end != name.data() + name.size() && *end == '-';
+  return error == std::errc() && suffixFollows && pid > 0 ? pid : 0;
+}
+
+bool Alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Empties and removes the folder `name` under `parent` when it is this
+// user's, private, and holds nothing but links into /proc/self/fd: what a
+// process that made it and was killed leaves. Anything else in it keeps it.
+void RemoveLeftBehind(int parent, const char* name) {
+  const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  DIR* folder = nullptr;
+  if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 07777) != 0700 ||
+      (folder = ::fdopendir(fd)) == nullptr) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(folder)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    char target[64] = {};
+    const ssize_t length = ::readlinkat(fd, entry->d_name, target, sizeof target - 1);
+    if (length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with(kLinkPrefix))
+      ::unlinkat(fd, entry->d_name, 0);
+  }
+  ::closedir(folder);  // closes fd
+  ::unlinkat(parent, name, AT_REMOVEDIR);  // refused where anything else is left
+}
+
+// The private folders of this user's processes that are gone: a process
+// killed never removes its own. Looked for whenever a folder is made (once a
+// thread that computes planets).
+void SweepLeftBehind() {
+  const int parent = ::open(kTemporary, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent < 0) return;
+  if (DIR* temporary = ::fdopendir(::dup(parent))) {
+    std::vector<std::string> gone;
+    while (const dirent* entry = ::readdir(temporary)) {
+      const pid_t maker = MakerOf(entry->d_name);
+      if (maker != 0 && maker != ::getpid() && !Alive(maker)) gone.emplace_back(entry->d_name);
+    }
+    ::closedir(temporary);
+    for (const std::string& name : gone) RemoveLeftBehind(parent, name.c_str());
+  }
+  ::close(parent);
 }
 
 }  // namespace
@@ -72,7 +135,8 @@ PrivateEphemerisFolder::PrivateEphemerisFolder(const std::vector<std::string>& f
     entries_.push_back(std::move(entry));
   }
 
-  std::string made = "/tmp/tarovel-ephemeris-XXXXXX";
+  SweepLeftBehind();
+  std::string made = std::string(kTemporary) + '/' + std::string(kFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX";
   made_ = ::mkdtemp(made.data()) != nullptr;
   owner_ = ::getpid();
   path_ = made_ ? made : kNowhere;

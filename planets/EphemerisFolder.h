@@ -52,8 +52,10 @@ enum class FileVerdict {
 // Checked through the open descriptor, which is kept: the folder's link
 // names it (/proc/self/fd/N), so the library reads what was checked.
 // Removed, with the descriptors closed, when destroyed (by the process that
-// made it, not a forked child; a process killed leaves it behind, empty but
-// for its dangling links, to the system's cleaning of /tmp).
+// made it, not a forked child). Its name carries the maker's process id
+// (/tmp/tarovel-ephemeris-<pid>-XXXXXX): the first folder a process makes
+// first removes those of the user's processes that are gone (killed ones
+// leave theirs behind), when they hold nothing but their links.
 class PrivateEphemerisFolder {
  public:
   explicit PrivateEphemerisFolder(const std::vector<std::string>& folders);

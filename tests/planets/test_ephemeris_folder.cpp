@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,36 @@ TEST(EphemerisFolder, AFileSwappedAfterTheCheckIsNotWhatTheLibraryOpens) {
     EXPECT_EQ(static_cast<std::uintmax_t>(st.st_size), size);
   }
   EXPECT_FALSE(fs::exists(path));  // gone with its links
+}
+
+// A process killed leaves its private folder behind; the next one to make a
+// folder removes the folders of processes that are gone, and only those, and
+// only when nothing but their links is in them.
+TEST(EphemerisFolder, FoldersOfProcessesGoneAreRemoved) {
+  namespace fs = std::filesystem;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const auto folder = [](pid_t pid, const char* suffix) {
+    const fs::path path = fs::path("/tmp") / ("tarovel-ephemeris-" + std::to_string(pid) + "-" + suffix);
+    fs::create_directory(path);
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_symlink("/proc/self/fd/5", path / "sepl_18.se1");
+    return path;
+  };
+  const fs::path gone = folder(child, "t3stA1");
+  const fs::path alive = folder(::getppid(), "t3stB2");
+  const fs::path holdsMore = folder(child, "t3stC3");
+  { std::ofstream(holdsMore / "notes.txt") << "kept"; }
+
+  { const PrivateEphemerisFolder vetted({DefaultEphemerisFolder()}); }
+
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(fs::is_symlink(alive / "sepl_18.se1"));
+  EXPECT_TRUE(fs::exists(holdsMore / "notes.txt"));
+  fs::remove_all(alive);
+  fs::remove_all(holdsMore);
 }
 
 }  // namespace
