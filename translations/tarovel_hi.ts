@@ -666,6 +666,40 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n बाइट</numerusform>
+            <numerusform>%n बाइट</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 केबी</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 एमबी</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 जीबी</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 टीबी</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 फ़ाइल</translation>
+    </message>
+</context>
+<context>
     <name>Graha</name>
     <message>
         <source>Ketu</source>
@@ -1340,6 +1374,228 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>ड्राइव</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>फ़ोल्डर</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>सब चुनें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>एक बढ़ाएँ (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>एक घटाएँ (&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>देखें:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>फ़ाइल का नाम (&amp;N):</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>फ़ाइल का प्रकार:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>सहेजें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>खोलें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>पीछे</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>पीछे जाएँ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>आगे जाएँ</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>ऊपर का फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>ऊपर के फ़ोल्डर में जाएँ</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>नया फ़ोल्डर बनाएँ</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>एक नया फ़ोल्डर बनाएँ</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>सूची दृश्य</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>सूची दृश्य में बदलें</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>विस्तृत दृश्य</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>विस्तृत दृश्य में बदलें</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>साइडबार</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>स्थानों और बुकमार्कों की सूची</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>हाल के स्थान</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>नाम बदलें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>मिटाएँ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>छिपी फ़ाइलें दिखाएँ (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>नया फ़ोल्डर (&amp;N)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>स्तंभ दिखाएँ: </translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 पहले से मौजूद है।
+क्या आप इसे बदलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+फ़ाइल नहीं मिली।
+कृपया जाँच लें कि फ़ाइल का नाम सही दिया गया है।</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+फ़ोल्डर नहीं मिला।
+कृपया जाँच लें कि फ़ोल्डर का नाम सही दिया गया है।</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>क्या आप सचमुच &apos;%1&apos; को मिटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>&apos;%1&apos; पर लिखना वर्जित है।
+क्या आप फिर भी इसे मिटाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>फ़ोल्डर मिटाया नहीं जा सका।</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>संशोधन का दिनांक</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>प्रकार</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1351,6 +1607,600 @@ Exit status:
     <message>
         <source>&amp;Paste</source>
         <translation>चिपकाएँ (&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>फिर से करें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>काटें (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>कॉपी करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सब चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>काग़ज़</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>पृष्ठ का आकार:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>चौड़ाई:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>ऊँचाई:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>काग़ज़ का स्रोत:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>कस्टम</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>अभिविन्यास</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>पोर्ट्रेट</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>लैंडस्केप</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>उल्टा पोर्ट्रेट</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>उल्टा लैंडस्केप</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>हाशिये</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ऊपरी हाशिया</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>बायाँ हाशिया</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>दायाँ हाशिया</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>निचला हाशिया</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>पृष्ठ विन्यास</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>प्रति शीट पृष्ठ:</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>पृष्ठों का क्रम:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>मिलीमीटर (मिमी)</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>मिमी</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>पॉइंट (पॉ.)</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>पॉ.</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>इंच (इं.)</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>इं.</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>पाइका (पा.)</translation>
+    </message>
+    <message>
+        <source>P̸</source>
+        <translation>पा.</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>डिडो (डि.)</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>डि.</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>सिसेरो (सि.)</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>सि.</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 × %2 इंच</translation>
+    </message>
+    <message>
+        <source>A0</source>
+        <translation>A0</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 Extra</source>
+        <translation>A3 एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A4 Extra</source>
+        <translation>A4 एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>A4 Plus</source>
+        <translation>A4 प्लस</translation>
+    </message>
+    <message>
+        <source>A4 Small</source>
+        <translation>A4 छोटा</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>A5 Extra</source>
+        <translation>A5 एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>A7</source>
+        <translation>A7</translation>
+    </message>
+    <message>
+        <source>A8</source>
+        <translation>A8</translation>
+    </message>
+    <message>
+        <source>A9</source>
+        <translation>A9</translation>
+    </message>
+    <message>
+        <source>A10</source>
+        <translation>A10</translation>
+    </message>
+    <message>
+        <source>ANSI C</source>
+        <translation>एएनएसआई सी</translation>
+    </message>
+    <message>
+        <source>ANSI D</source>
+        <translation>एएनएसआई डी</translation>
+    </message>
+    <message>
+        <source>ANSI E</source>
+        <translation>एएनएसआई ई</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>आर्किटेक्ट ए</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>आर्किटेक्ट बी</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>आर्किटेक्ट सी</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>आर्किटेक्ट डी</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>आर्किटेक्ट ई</translation>
+    </message>
+    <message>
+        <source>B0</source>
+        <translation>B0</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>B5</translation>
+    </message>
+    <message>
+        <source>B5 Extra</source>
+        <translation>B5 एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>B6</source>
+        <translation>B6</translation>
+    </message>
+    <message>
+        <source>B7</source>
+        <translation>B7</translation>
+    </message>
+    <message>
+        <source>B8</source>
+        <translation>B8</translation>
+    </message>
+    <message>
+        <source>B9</source>
+        <translation>B9</translation>
+    </message>
+    <message>
+        <source>B10</source>
+        <translation>B10</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>डबल पोस्टकार्ड</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>लिफ़ाफ़ा B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>लिफ़ाफ़ा B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>लिफ़ाफ़ा B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>लिफ़ाफ़ा C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>लिफ़ाफ़ा C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>लिफ़ाफ़ा C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>लिफ़ाफ़ा C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>लिफ़ाफ़ा C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>लिफ़ाफ़ा C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>लिफ़ाफ़ा C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>लिफ़ाफ़ा C7</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>लिफ़ाफ़ा C65</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>लिफ़ाफ़ा चौ 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>लिफ़ाफ़ा चौ 4</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>लिफ़ाफ़ा डीएल</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>लिफ़ाफ़ा निमंत्रण</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>लिफ़ाफ़ा इतालवी</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>लिफ़ाफ़ा काकू 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>लिफ़ाफ़ा काकू 3</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>लिफ़ाफ़ा मोनार्क</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>लिफ़ाफ़ा पीआरसी 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>लिफ़ाफ़ा पीआरसी 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>लिफ़ाफ़ा पीआरसी 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>लिफ़ाफ़ा पीआरसी 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>लिफ़ाफ़ा पीआरसी 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>लिफ़ाफ़ा पीआरसी 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>लिफ़ाफ़ा पीआरसी 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>लिफ़ाफ़ा पीआरसी 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>लिफ़ाफ़ा पीआरसी 9</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>लिफ़ाफ़ा पीआरसी 10</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>लिफ़ाफ़ा पर्सनल</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>लिफ़ाफ़ा यूएस 9</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>लिफ़ाफ़ा यूएस 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>लिफ़ाफ़ा यूएस 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>लिफ़ाफ़ा यूएस 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>लिफ़ाफ़ा यूएस 14</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>एग्ज़ीक्यूटिव (7.5 × 10 इंच)</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>एग्ज़ीक्यूटिव (7.25 × 10.5 इंच)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>फ़ैन-फ़ोल्ड जर्मन (8.5 × 12 इंच)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>फ़ैन-फ़ोल्ड जर्मन लीगल (8.5 × 13 इंच)</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>फ़ैन-फ़ोल्ड यूएस (14.875 × 11 इंच)</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>फ़ोलियो (8.27 × 13 इंच)</translation>
+    </message>
+    <message>
+        <source>JIS B0</source>
+        <translation>जेआईएस B0</translation>
+    </message>
+    <message>
+        <source>JIS B1</source>
+        <translation>जेआईएस B1</translation>
+    </message>
+    <message>
+        <source>JIS B2</source>
+        <translation>जेआईएस B2</translation>
+    </message>
+    <message>
+        <source>JIS B3</source>
+        <translation>जेआईएस B3</translation>
+    </message>
+    <message>
+        <source>JIS B4</source>
+        <translation>जेआईएस B4</translation>
+    </message>
+    <message>
+        <source>JIS B5</source>
+        <translation>जेआईएस B5</translation>
+    </message>
+    <message>
+        <source>JIS B6</source>
+        <translation>जेआईएस B6</translation>
+    </message>
+    <message>
+        <source>JIS B7</source>
+        <translation>जेआईएस B7</translation>
+    </message>
+    <message>
+        <source>JIS B8</source>
+        <translation>जेआईएस B8</translation>
+    </message>
+    <message>
+        <source>JIS B9</source>
+        <translation>जेआईएस B9</translation>
+    </message>
+    <message>
+        <source>JIS B10</source>
+        <translation>जेआईएस B10</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>लेजर / एएनएसआई बी</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>लीगल</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>लीगल एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>लेटर / एएनएसआई ए</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>लेटर एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>लेटर प्लस</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>लेटर छोटा</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>पीआरसी 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>पीआरसी 32K</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>पीआरसी 32K बड़ा</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>पोस्टकार्ड</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>क्वार्टो</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>स्टेटमेंट</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>सुपर ए</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>सुपर बी</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>टैब्लॉइड / एएनएसआई बी</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>टैब्लॉइड एक्स्ट्रा</translation>
     </message>
 </context>
 <context>
@@ -1393,10 +2243,192 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1×1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2×1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2×2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2×3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3×3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4×4)</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>बाएँ से दाएँ, ऊपर से नीचे</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>बाएँ से दाएँ, नीचे से ऊपर</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>दाएँ से बाएँ, नीचे से ऊपर</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>दाएँ से बाएँ, ऊपर से नीचे</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>नीचे से ऊपर, बाएँ से दाएँ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>नीचे से ऊपर, दाएँ से बाएँ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ऊपर से नीचे, बाएँ से दाएँ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ऊपर से नीचे, दाएँ से बाएँ</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
         <translation>प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>प्रिंट पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>अगला पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>पिछला पृष्ठ</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>पहला पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>अंतिम पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>पूरी चौड़ाई</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>पूरा पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>बड़ा करें</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>पोर्ट्रेट</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>लैंडस्केप</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>एक पृष्ठ दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>आमने-सामने के पृष्ठ दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>सभी पृष्ठों का अवलोकन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>पृष्ठ सेटअप</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>पृष्ठ सेटअप</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>यहाँ तक स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>बायाँ किनारा</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>सबसे ऊपर</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>दायाँ किनारा</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>सबसे नीचे</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>एक पृष्ठ बाएँ</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>एक पृष्ठ ऊपर</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>एक पृष्ठ दाएँ</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>एक पृष्ठ नीचे</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>बाएँ स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>ऊपर स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>दाएँ स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>नीचे स्क्रॉल करें</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,21 @@
 // Every window in another language (TAROVEL_TEST_LANGUAGE, "hi" unless set):
 // no text a user reads holds an English word, no object name is made of a
 // translated text, and no label or button is narrower than its text. Run at
-// 100 %, 150 % and 200 %. A failure lists every
-// offending text with its window and object name: the to-do list of the
-// translations.
+// 100 %, 150 % and 200 %. Qt's own dialogs that the program opens (file
+// dialogs, print preview, page setup) are held to the same, and
+// every text Qt looks up while they show must be one our translations carry.
+// A failure lists every offending text with its window and object name: the
+// to-do list of the translations.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -19,15 +26,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -42,7 +56,9 @@
 #include "forms/frmSave/frmSave.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
 #include "i18n/qt/Language.h"
+#include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
+#include "RecordingTranslator.h"
 #include "shell/frmAbout.h"
 #include "shell/frmFarewell.h"
 
@@ -57,7 +73,7 @@ const std::set<QString> kKept = {
     QStringLiteral("PDF"),     QStringLiteral("UTC"),       QStringLiteral("GNU"),       QStringLiteral("GeoNames"),
     QStringLiteral("IANA"),    QStringLiteral("CC"),        QStringLiteral("BY"),        QStringLiteral("Astrodienst"),
     QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
-    QStringLiteral("Qt")};
+    QStringLiteral("Qt"),      QStringLiteral("VED")};
 
 // A sign's English name stays English in the English-name field (a box of
 // its own, or the value alone after a label in the report) and in brackets
@@ -92,11 +108,13 @@ QString Plain(const QString& text) {
 
 // The English words of a text: runs of Latin letters (with digits after
 // them) once accelerators ("(&F)", "&F"), web addresses, file names and
-// patterns, quoted paths, the version ("v2.05") and the kept words are set
-// aside.
-QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept) {
+// patterns, quoted paths, the version ("v2.05"), a menu item's shortcut
+// (after a tab: the keys as printed on them), paper sizes ("A4", "C5",
+// "16K"), the kept words and `alsoKept` (the names of folders on the disk)
+// are set aside.
+QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept, const std::set<QString>& alsoKept = {}) {
   static const QRegularExpression kSetAside(QStringLiteral(
-      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\b\w+\.(ved|pdf|ini|org)\b)|(\bv\d+(\.\d+)*)|(["‘]/[^"’]*["’]))"));
+      R"((https?://\S+)|(www\.\S+)|(\S+@\S+\.\w+)|(\*\.\w+)|(\(&\w\))|(&(?=\w))|(\S+\.(ved|pdf|ini|org)\b)|(\bv\d+(\.\d+)*)|(["‘]/[^"’]*["’])|(\t.*$)|(\b[A-Z]\d+[A-Z]?\b)|(\b\d+K\b))"));
   static const QRegularExpression kWord(QStringLiteral(R"([A-Za-z][A-Za-z0-9]*)"));
   static const QRegularExpression kBracketedSign(QStringLiteral(R"(\(([A-Za-z]+)\))"));
   static const QRegularExpression kZoneCode(QStringLiteral(R"(^[A-Z]{2,5}[0-9]*$)"));
@@ -110,7 +128,7 @@ QStringList EnglishWords(QString text, bool signNamesKept, bool zoneCodesKept) {
   QStringList words;
   for (auto match = kWord.globalMatch(text); match.hasNext();) {
     const QString word = match.next().captured();
-    if (kKept.count(word) || typed.count(word)) continue;
+    if (kKept.count(word) || typed.count(word) || alsoKept.count(word)) continue;
     if (kSignNames.count(word) && (signNamesKept || bracketedSigns.count(word))) continue;
     if (zoneCodesKept && kZoneCode.match(word).hasMatch()) continue;
     words << word;
@@ -168,7 +186,8 @@ QList<std::pair<QString, QString>> ReadableTexts(QWidget* widget) {
   if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model() && !qobject_cast<QHeaderView*>(view)) {
     const QAbstractItemModel* model = view->model();
     for (int c = 0; c < model->columnCount(); ++c) add("header", model->headerData(c, Qt::Horizontal).toString());
-    // every cell, the rows under each row (a tree's) included
+    // every cell of the rows shown, the rows under each row (a tree's)
+    // included: a file dialog's model holds the folders above the one shown
     std::function<void(const QModelIndex&)> cells = [&](const QModelIndex& parent) {
       for (int r = 0; r < model->rowCount(parent); ++r)
         for (int c = 0; c < model->columnCount(parent); ++c) {
@@ -178,7 +197,7 @@ QList<std::pair<QString, QString>> ReadableTexts(QWidget* widget) {
           if (c == 0) cells(index);
         }
     };
-    cells(QModelIndex());
+    cells(view->rootIndex());
   }
   for (QAction* action : widget->actions()) {
     // the Language menu names each language in itself
@@ -209,8 +228,11 @@ Fit FitOf(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
     // A wrapped label breaks between words: each word must fit, and the
-    // lines it makes must fit its height.
-    const int needed = widest(Plain(label->text()), label->wordWrap());
+    // lines it makes must fit its height. A label with a buddy underlines
+    // its accelerator's letter rather than show the "&".
+    QString text = Plain(label->text());
+    if (label->buddy()) text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    const int needed = widest(text, label->wordWrap());
     const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
     if (needed <= room && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
       return {true, label->heightForWidth(label->width()), label->height()};  // in height: lines cut off below
@@ -237,6 +259,61 @@ Fit FitOf(QWidget* widget) {
   return {};
 }
 
+// Every text of `window` (its widgets, its menu bar's menus) that holds an
+// English word, with where it is; words in `alsoKept` are let be.
+QStringList EnglishIn(QWidget* window, const std::set<QString>& alsoKept = {}) {
+  const bool zoneTable = window->objectName() == QLatin1String("frmTimeZone");
+  // one line for each widget and kind of text with the same English words
+  // (a table's sixty "y m" cells), with the first text as the example
+  QStringList found;
+  QHash<QString, int> alike;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  // Menus are windows of their own, owned by the menu bar's actions.
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    for (QAction* action : bar->actions())
+      if (action->menu()) widgets << action->menu();
+  for (QWidget* widget : widgets) {
+    // Object names are the same in every language: one built from a
+    // translated text (a caption's letters) would not be.
+    QObjectList named{widget};
+    for (QAction* action : widget->actions()) named << action;
+    for (const QObject* object : named)
+      for (const QChar c : object->objectName())
+        if (c.unicode() > 0x7f) {
+          found << QStringLiteral("%1: the object name is made of a translated text").arg(Where(object));
+          break;
+        }
+    const bool englishNameField = widget->objectName() == QLatin1String("txtEnglishName");
+    for (const auto& [what, text] : ReadableTexts(widget)) {
+      const QStringList english = EnglishWords(text, englishNameField, zoneTable, alsoKept);
+      if (english.isEmpty()) continue;
+      const QString key = Where(widget) + what + english.join(QLatin1Char(' '));
+      if (alike[key]++ == 0)
+        found << QStringLiteral("%1: %2 \"%3\": %4").arg(Where(widget), what, text, english.join(QLatin1Char(' ')));
+    }
+  }
+  return found;
+}
+
+// Every label and button of `window` in view that is narrower than its text.
+QStringList CutOffIn(QWidget* window) {
+  QApplication::processEvents();
+  QStringList found;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window)) continue;
+    const Fit fit = FitOf(widget);
+    if (fit.checked && fit.needed > fit.room)
+      found << QStringLiteral("%1: needs %2, has %3 (\"%4\")")
+                   .arg(Where(widget))
+                   .arg(fit.needed)
+                   .arg(fit.room)
+                   .arg(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                      : qobject_cast<QAbstractButton*>(widget)->text());
+  }
+  return found;
+}
+
 using Make = std::function<QWidget*(QWidget* owner)>;
 
 // Prints each line found under `heading`, for the to-do list; true when
@@ -247,9 +324,173 @@ bool NoneFound(QStringList found, const char* heading) {
   return found.isEmpty();
 }
 
+// What a tour of one of Qt's dialogs is shown: every window, menu and
+// message box it opens, each passed to `look` while it is open.
+using Look = std::function<void(QWidget*)>;
+using Tour = std::function<void(const Look& look)>;
+
+// Opens the context menu of `widget` as the menu key would (over the first
+// row of a list), shows it to `look` and closes it; false when no menu
+// opened.
+bool LookAtContextMenu(QWidget* widget, const Look& look) {
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      shown = true;
+      look(menu);
+      menu->close();
+    }
+  });
+  QPoint at = widget->rect().center();
+  if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()->rowCount(view->rootIndex()) > 0)
+    at = view->viewport()->mapTo(view, view->visualRect(view->model()->index(0, 0, view->rootIndex())).center());
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &event);
+  QApplication::processEvents();  // the timer, had no menu run it
+  return shown;
+}
+
+// Shows `look` the modal window that `open` opens, and closes it; false
+// when none opened.
+bool LookAtModal(const std::function<void()>& open, const Look& look) {
+  QWidget* before = QApplication::activeModalWidget();
+  const auto shown = std::make_shared<bool>(false);
+  QTimer::singleShot(0, [before, shown, look] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == before) return;
+    *shown = true;
+    look(modal);
+    if (QApplication::activeModalWidget() == modal) modal->close();
+  });
+  open();
+  QApplication::processEvents();  // the timer, had nothing opened
+  return *shown;
+}
+
+// The action of a Qt dialog whose text is Qt's `source` in `context`, in
+// the language in use; null when there is none.
+QAction* ActionOf(QWidget* dialog, const char* context, const char* source) {
+  for (QAction* action : dialog->findChildren<QAction*>())
+    if (action->text() == QCoreApplication::translate(context, source)) return action;
+  return nullptr;
+}
+
+// A folder of readings with Hindi names, for the file dialogs to show: two
+// readings, a report and a folder.
+const QString& ReadingsFolder() {
+  static QTemporaryDir root;
+  static const QString folder = [] {
+    const QString path = root.filePath(QStringLiteral("कुंडलियाँ"));
+    QDir().mkpath(path + QStringLiteral("/पुराने"));
+    for (const char* name : {"आशा.ved", "रमा.ved", "आशा.pdf"}) {
+      QFile file(path + QLatin1Char('/') + QString::fromUtf8(name));
+      if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(3000, 'x'));
+    }
+    return path;
+  }();
+  return folder;
+}
+
+// The row of the file list named `name`.
+QModelIndex RowNamed(const QAbstractItemView* view, const QString& name) {
+  const QAbstractItemModel* model = view->model();
+  for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+    if (const QModelIndex row = model->index(r, 0, view->rootIndex()); row.data().toString() == name) return row;
+  return {};
+}
+
+// A file dialog of the program's, in detail view over ReadingsFolder(), with
+// its menus and the message boxes it gives: deleting a file, and replacing
+// one (Save) or choosing one that is not there (Open).
+void TourOfFileDialog(QWidget* modal, const Look& look) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  QVERIFY2(dialog, "no file dialog");
+  // the desktop's own dialog would speak the desktop's language
+  QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+  const bool save = dialog->acceptMode() == QFileDialog::AcceptSave;
+  dialog->setDirectory(ReadingsFolder());
+  CHILD(detailView, QToolButton, dialog, "detailModeButton");
+  detailView->click();
+  CHILD(files, QTreeView, dialog, "treeView");
+  // the sizes, kinds and dates come from a thread of their own
+  const auto listed = [files] {
+    const QAbstractItemModel* model = files->model();
+    if (model->rowCount(files->rootIndex()) != 3) return false;
+    for (int r = 0; r < 3; ++r)
+      if (model->index(r, 2, files->rootIndex()).data().toString().isEmpty()) return false;
+    return true;
+  };
+  QTRY_VERIFY(listed());
+  look(dialog);
+  for (QWidget* widget : {static_cast<QWidget*>(files), dialog->findChild<QWidget*>(QStringLiteral("sidebar")),
+                          static_cast<QWidget*>(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))),
+                          static_cast<QWidget*>(files->verticalScrollBar())}) {
+    QVERIFY(widget);
+    QVERIFY2(LookAtContextMenu(widget, look), qPrintable(Where(widget) + QStringLiteral(" has no context menu")));
+  }
+  const QString asha = QStringLiteral("आशा.ved");
+  // deleted, and not after all
+  files->setCurrentIndex(RowNamed(files, asha));
+  QAction* remove = ActionOf(dialog, "QFileDialog", "&Delete");
+  QVERIFY(remove);
+  QVERIFY2(LookAtModal([remove] { remove->trigger(); }, look), "deleting asked nothing");
+  QVERIFY(QFile::exists(ReadingsFolder() + QLatin1Char('/') + asha));
+  // chosen: a file that is there, for Save; one that is not, for Open
+  files->clearSelection();
+  CHILD(name, QLineEdit, dialog, "fileNameEdit");
+  name->setText(save ? asha : QStringLiteral("नहीं.ved"));
+  QVERIFY2(LookAtModal([dialog] { QMetaObject::invokeMethod(dialog, "accept"); }, look),
+           save ? "replacing a file asked nothing" : "a file that is not there was not told");
+  QVERIFY(dialog->isVisible());
+}
+
+// The print preview of the report, its page setup, and the context menus of
+// both (the pages' scroll bar, a margin's box).
+void TourOfPreview(QWidget* modal, const Look& look) {
+  auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+  QVERIFY2(preview, "no print preview");
+  auto* pages = preview->findChild<QPrintPreviewWidget*>();
+  QVERIFY(pages);
+  QTRY_VERIFY(pages->pageCount() > 0);
+  look(preview);
+  QVERIFY(LookAtContextMenu(pages->findChild<QScrollBar*>(), look));
+  QAction* setup = ActionOf(preview, "QPrintPreviewDialog", "Page setup");
+  QVERIFY(setup);
+  QVERIFY2(LookAtModal([setup] { setup->trigger(); },
+                      [&look](QWidget* dialog) {
+                        look(dialog);
+                        auto* margin = dialog->findChild<QAbstractSpinBox*>(QStringLiteral("topMargin"));
+                        QVERIFY(margin && LookAtContextMenu(margin, look));
+                      }),
+           "no page setup");
+}
+
+// The words of the paths of the folders the file dialogs show and pass
+// through: the names of the user's folders are not ours to translate.
+std::set<QString> FolderWords() {
+  std::set<QString> words;
+  static const QRegularExpression kNotALetter(QStringLiteral("[^A-Za-z0-9]+"));
+  for (const QString& path : {ReadingsFolder(), QDir::homePath(),
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+    for (const QString& word : path.split(kNotALetter, Qt::SkipEmptyParts)) words.insert(word);
+  return words;
+}
+
+// Qt's lookups that need a translation: all in the contexts of Qt's classes
+// but key names, looked up to read the shortcuts Qt's dialogs are given and
+// shown (Ctrl, Shift) as the keys are labelled, and the text of a file error
+// that Qt's dialogs read and never show (their settings' file, which is put
+// nowhere). The program's own texts are checked where they are written.
+bool QtsToTranslate(const support::Lookup& lookup) {
+  static const QRegularExpression kQtClass(QStringLiteral("^Q[A-Z]"));
+  return kQtClass.match(lookup.context).hasMatch() && lookup.context != QLatin1String("QShortcut") &&
+         lookup.context != QLatin1String("QIODevice");
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Make)
+Q_DECLARE_METATYPE(Tour)
 
 class TestLanguageWindows : public QObject {
   Q_OBJECT
@@ -265,6 +506,8 @@ class TestLanguageWindows : public QObject {
   void messagesInTheLanguage();
   void messageBoxButtonsInTheLanguage();
   void reportPdfEmbedsItsDevanagariFont();
+  void qtDialogsInTheLanguage_data();
+  void qtDialogsInTheLanguage();
 
  private:
   static void Windows();
@@ -296,37 +539,7 @@ void TestLanguageWindows::everyTextInTheLanguage() {
   QWidget owner;
   QWidget* window = ShowWindowOfRow(&owner);
   QVERIFY(window);
-  const bool zoneTable = qobject_cast<frmTimeZone*>(window) != nullptr;
-  // one line for each widget and kind of text with the same English words
-  // (a table's sixty "y m" cells), with the first text as the example
-  QStringList found;
-  QHash<QString, int> alike;
-  QList<QWidget*> widgets = window->findChildren<QWidget*>();
-  widgets.prepend(window);
-  // Menus are windows of their own, owned by the menu bar's actions.
-  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
-    for (QAction* action : bar->actions())
-      if (action->menu()) widgets << action->menu();
-  for (QWidget* widget : widgets) {
-    // Object names are the same in every language: one built from a
-    // translated text (a caption's letters) would not be.
-    QObjectList named{widget};
-    for (QAction* action : widget->actions()) named << action;
-    for (const QObject* object : named)
-      for (const QChar c : object->objectName())
-        if (c.unicode() > 0x7f) {
-          found << QStringLiteral("%1: the object name is made of a translated text").arg(Where(object));
-          break;
-        }
-    const bool englishNameField = widget->objectName() == QLatin1String("txtEnglishName");
-    for (const auto& [what, text] : ReadableTexts(widget)) {
-      const QStringList english = EnglishWords(text, englishNameField, zoneTable);
-      if (english.isEmpty()) continue;
-      const QString key = Where(widget) + what + english.join(QLatin1Char(' '));
-      if (alike[key]++ == 0)
-        found << QStringLiteral("%1: %2 \"%3\": %4").arg(Where(widget), what, text, english.join(QLatin1Char(' ')));
-    }
-  }
+  const QStringList found = EnglishIn(window);
   window->close();
   delete window;
   QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 texts hold English words (listed above)").arg(found.size())));
@@ -336,27 +549,12 @@ void TestLanguageWindows::everyTextFits() {
   QWidget owner;
   QWidget* window = ShowWindowOfRow(&owner);
   QVERIFY(window);
-  QStringList found;
-  const auto check = [&] {
-    QApplication::processEvents();
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-      if (!widget->isVisibleTo(window)) continue;
-      const Fit fit = FitOf(widget);
-      if (fit.checked && fit.needed > fit.room)
-        found << QStringLiteral("%1: needs %2, has %3 (\"%4\")")
-                     .arg(Where(widget))
-                     .arg(fit.needed)
-                     .arg(fit.room)
-                     .arg(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
-                                                        : qobject_cast<QAbstractButton*>(widget)->text());
-    }
-  };
-  check();
+  QStringList found = CutOffIn(window);
   // every page of every tab widget, as the user would open it
   for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);
-      check();
+      found << CutOffIn(window);
     }
   window->close();
   delete window;
@@ -462,6 +660,71 @@ void TestLanguageWindows::reportPdfEmbedsItsDevanagariFont() {
     embedded = embedded || pdf.mid(from, to - from).contains(QRegularExpression(QStringLiteral("/FontFile[23]?\\b")));
   }
   QVERIFY2(embedded, qPrintable(QStringLiteral("no embedded Devanagari font among: ") + fonts.join(QLatin1String(", "))));
+}
+
+void TestLanguageWindows::qtDialogsInTheLanguage_data() {
+  QTest::addColumn<Tour>("tour");
+  QTest::newRow("save dialog") << Tour([](const Look& look) {
+    frmSave report(Reading());
+    WhenModalShows([&look](QWidget* modal) { TourOfFileDialog(modal, look); });
+    if (auto* save = report.findChild<QPushButton*>(QStringLiteral("cmdSave"))) save->click();
+  });
+  QTest::newRow("open dialog") << Tour([](const Look& look) {
+    frmMain form;
+    WhenModalShows([&look](QWidget* modal) { TourOfFileDialog(modal, look); });
+    if (auto* open = form.findChild<QPushButton*>(QStringLiteral("cmdOpen"))) open->click();
+  });
+  QTest::newRow("print preview") << Tour([](const Look& look) {
+    frmSave report(Reading());
+    WhenModalShows([&look](QWidget* modal) { TourOfPreview(modal, look); });
+    if (auto* preview = report.findChild<QPushButton*>(QStringLiteral("cmdPreview"))) preview->click();
+  });
+}
+
+// Qt's own dialogs as the program opens them, in the language: no English
+// word in what they show, no text cut off, and every text Qt looked up for
+// them one our translations carry (Qt has none of its own in Hindi).
+void TestLanguageWindows::qtDialogsInTheLanguage() {
+  QFETCH(Tour, tour);
+  platform::QtFileDialogs files;
+  platform::QtPrinter printer;
+  const platform::ScopedPlatform real({nullptr, nullptr, nullptr, nullptr, nullptr, &files, &printer, nullptr});
+  QTranslator ours;
+  QVERIFY(ours.load(QStringLiteral(":/translations/tarovel_") + language::Installed() + QStringLiteral(".qm")));
+  support::RecordingTranslator recorder;
+  QCoreApplication::installTranslator(&recorder);
+  const std::set<QString> folders = FolderWords();
+  QStringList english, cutOff;
+  int looked = 0;
+  tour([&](QWidget* window) {
+    ++looked;
+    english << EnglishIn(window, folders);
+    cutOff << CutOffIn(window);
+  });
+  QCoreApplication::removeTranslator(&recorder);
+  if (QTest::currentTestFailed()) return;  // the tour was cut short, and said why
+  QStringList untranslated;
+  for (const support::Lookup& lookup : recorder.Lookups()) {
+    const QByteArray disambiguation = lookup.disambiguation.toUtf8();
+    if (!QtsToTranslate(lookup) ||
+        !ours.translate(lookup.context.toUtf8().constData(), lookup.source.toUtf8().constData(),
+                        lookup.disambiguation.isNull() ? nullptr : disambiguation.constData(), lookup.plural ? 2 : -1)
+             .isEmpty())
+      continue;
+    untranslated << QStringLiteral("%1 \"%2\"%3%4")
+                        .arg(lookup.context, QString(lookup.source).replace(QLatin1Char('\n'), QLatin1String("\\n")),
+                             lookup.disambiguation.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lookup.disambiguation),
+                             lookup.plural ? QStringLiteral(", a plural") : QString());
+  }
+  QVERIFY2(looked > 1, "the tour saw no window");
+  const bool noEnglish = NoneFound(english, "English:");
+  const bool noneCutOff = NoneFound(cutOff, "Too narrow:");
+  const bool allTranslated = NoneFound(untranslated, "Not translated:");
+  QVERIFY2(noEnglish && noneCutOff && allTranslated, qPrintable(QStringLiteral("%1 texts hold English words, %2 do not fit, %3 of Qt's are not translated "
+                                           "(listed above)")
+                                .arg(english.size())
+                                .arg(cutOff.size())
+                                .arg(untranslated.size())));
 }
 
 int main(int argc, char* argv[]) {
