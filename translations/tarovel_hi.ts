@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The ascendant&apos;s window</source>
-        <translation>लग्न की समय-सीमा</translation>
+        <translation>लग्न काल</translation>
     </message>
     <message>
         <source>The Moon&apos;s windows</source>
-        <translation>चंद्र की समय-सीमाएँ</translation>
+        <translation>चंद्र के काल</translation>
     </message>
     <message>
         <source>Rising signs on %1</source>
@@ -438,7 +438,7 @@ Exit status:
   --reading           लग्न राशि का पूरा फलादेश जोड़ें
   --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
                       और अंतर्दशा, ISO दिनांकों के साथ
-  --windows           जन्म समय की समय-सीमाएँ जोड़ें: वही लग्न राशि और चंद्र रहते समय
+  --windows           जन्म समय के काल जोड़ें: वही लग्न राशि और चंद्र रहते समय
                       कितना आगे-पीछे हो सकता है, और उस दिन उदित होने वाली राशियाँ
   --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
   --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
@@ -618,19 +618,19 @@ Exit status:
     </message>
     <message>
         <source>Ascendant window: </source>
-        <translation>लग्न की समय-सीमा: </translation>
+        <translation>लग्न काल: </translation>
     </message>
     <message>
         <source>Moon sign window: </source>
-        <translation>चंद्र राशि की समय-सीमा: </translation>
+        <translation>चंद्र राशि काल: </translation>
     </message>
     <message>
         <source>Moon nakshatra window: </source>
-        <translation>चंद्र नक्षत्र की समय-सीमा: </translation>
+        <translation>चंद्र नक्षत्र काल: </translation>
     </message>
     <message>
         <source>Moon nakshatra pada window: </source>
-        <translation>चंद्र नक्षत्र पाद की समय-सीमा: </translation>
+        <translation>चंद्र नक्षत्र पाद काल: </translation>
     </message>
     <message>
         <source>Rising signs:

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""The Hindi reads as a reader of Jyotish expects, one term for one thing.
+
+Each row of TERMS is a word or phrase that must not appear in a Hindi
+translation (in the contexts named, or anywhere), and why: a word that means
+something else, or a second word beside the one chosen. The list is what is
+wrong: context, source, the word and the reason.
+
+Usage: check_hindi_terms.py SOURCE_DIR
+"""
+import re
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+# (pattern, contexts or None for all, sources matching or None for all, why)
+TERMS = [
+    (r"समय-सीमा", None, None, "a window is a काल; समय-सीमा reads as a deadline"),
+]
+
+
+def main(source_dir):
+    ts = Path(source_dir) / "translations" / "tarovel_hi.ts"
+    wrong = []
+    for context in ET.parse(ts).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+            for pattern, contexts, sources, why in TERMS:
+                if contexts is not None and name not in contexts:
+                    continue
+                if sources is not None and not re.search(sources, source):
+                    continue
+                for text in forms:
+                    if re.search(pattern, text):
+                        wrong.append(f"{name}: {source[:60]!r}: {pattern}: {why}")
+    for line in wrong:
+        print(line)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
