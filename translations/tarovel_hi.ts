@@ -71,32 +71,8 @@
         <translation>कम से कम %1</translation>
     </message>
     <message>
-        <source>up to %1</source>
-        <translation>%1 तक</translation>
-    </message>
-    <message>
-        <source>no earlier</source>
-        <translation>ज़रा भी पहले नहीं</translation>
-    </message>
-    <message>
-        <source>%1 earlier</source>
-        <translation>%1 पहले</translation>
-    </message>
-    <message>
-        <source>no later</source>
-        <translation>ज़रा भी बाद नहीं</translation>
-    </message>
-    <message>
-        <source>%1 later</source>
-        <translation>%1 बाद</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 या %2</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
-        <translation>%2 को %1</translation>
+        <translation>%2, %1</translation>
     </message>
     <message>
         <source>%1 or earlier</source>
@@ -107,16 +83,8 @@
         <translation>%1 या उसके बाद</translation>
     </message>
     <message>
-        <source>The engine gives no ascendant here from %1 to %2.</source>
-        <translation>यहाँ %1 से %2 तक गणना से कोई लग्न नहीं मिलता।</translation>
-    </message>
-    <message>
         <source>%1 rises here only at %2; born a minute earlier or later, the ascendant changes.</source>
         <translation>यहाँ %1 का उदय केवल %2 पर है; एक मिनट पहले या बाद में जन्म होने पर लग्न बदल जाता है।</translation>
-    </message>
-    <message>
-        <source>%1 rises here from %2 to %3; born %4, the ascendant stays %1.</source>
-        <translation>यहाँ %1 का उदय %2 से %3 तक है; जन्म %4 होने पर भी लग्न %1 ही रहता है।</translation>
     </message>
     <message>
         <source>rises only at %1</source>
@@ -161,6 +129,38 @@
     <message>
         <source>How sure the ascendant is could not be worked out for this birth.</source>
         <translation>इस जन्म के लिए लग्न कितना निश्चित है, यह नहीं आँका जा सका।</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 से %2 तक</translation>
+    </message>
+    <message>
+        <source>The engine gives no ascendant here %1.</source>
+        <translation>यहाँ %1 गणना से कोई लग्न नहीं मिलता।</translation>
+    </message>
+    <message>
+        <source>%1 rises here %2; born no earlier or up to %3 later, the ascendant stays %1.</source>
+        <translation>यहाँ %1 का उदय %2 है; जन्म %3 बाद तक हो तो भी लग्न %1 ही रहता है, पर ज़रा भी पहले हो तो बदल जाता है।</translation>
+    </message>
+    <message>
+        <source>%1 rises here %2; born up to %3 earlier or no later, the ascendant stays %1.</source>
+        <translation>यहाँ %1 का उदय %2 है; जन्म %3 पहले तक हो तो भी लग्न %1 ही रहता है, पर ज़रा भी बाद में हो तो बदल जाता है।</translation>
+    </message>
+    <message>
+        <source>%1 rises here %2; born up to %3 earlier or %4 later, the ascendant stays %1.</source>
+        <translation>यहाँ %1 का उदय %2 है; जन्म %3 पहले से %4 बाद तक कभी भी हो, लग्न %1 ही रहता है।</translation>
+    </message>
+    <message>
+        <source>from %1 on %2 to %3</source>
+        <translation>%2 के %1 से अगले दिन %3 तक</translation>
+    </message>
+    <message>
+        <source>from %1 to %2 on %3</source>
+        <translation>%1 से अगले दिन, %3 के %2 तक</translation>
+    </message>
+    <message>
+        <source>from %1 on %2 to %3 on %4</source>
+        <translation>%2 के %1 से %4 के %3 तक</translation>
     </message>
 </context>
 <context>
@@ -609,7 +609,7 @@ Exit status:
     <message>
         <source>(today, %1, lies outside this cycle: the periods repeat, and today falls %2, in the rows marked today)
 </source>
-        <translation>(आज, %1, इस चक्र से बाहर है: दशाएँ दोहराती हैं, और आज %2 पड़ता है, ‘आज’ चिह्नित पंक्तियों में)
+        <translation>(आज, %1, इस चक्र से बाहर है: दशाएँ उसी क्रम से फिर चलती हैं, और आज %2 पड़ता है, ‘आज’ चिह्नित पंक्तियों में)
 </translation>
     </message>
     <message>
@@ -1825,11 +1825,11 @@ Exit status:
     </message>
     <message>
         <source>%1. The cycle repeats every %2 years: today falls in %3, from %4 to %5, and the rows marked &quot;%6&quot; run today, %7 after their dates.</source>
-        <translation>%1। यह चक्र हर %2 वर्ष में दोहराता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 बाद।</translation>
+        <translation>%1। यह चक्र हर %2 वर्ष बाद फिर से आरंभ होता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 बाद।</translation>
     </message>
     <message>
         <source>%1. The cycle repeats every %2 years: today falls in %3, from %4 to %5, and the rows marked &quot;%6&quot; run today, %7 before their dates.</source>
-        <translation>%1। यह चक्र हर %2 वर्ष में दोहराता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 पहले।</translation>
+        <translation>%1। यह चक्र हर %2 वर्ष बाद फिर से आरंभ होता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 पहले।</translation>
     </message>
     <message>
         <source>%1, no daylight saving</source>

@@ -984,7 +984,7 @@ void TestFrmResult::birthTimeTab() {
 
   CHILD(sentence, QLabel, window, "lblAscendantWindow");
   QTRY_VERIFY(sentence->isVisible());
-  QCOMPARE(sentence->text(), QString::fromStdString(birth::AscendantWindowSentence(w->ascendant)));
+  QCOMPARE(sentence->text(), QString::fromStdString(report::AscendantWindowSentence(w->ascendant)));
   QCOMPARE(sentence->accessibleName(), sentence->text());
 
   CHILD(table, QTableWidget, window, "tblRisingSigns");

@@ -16,6 +16,7 @@ from pathlib import Path
 # (pattern, contexts or None for all, sources matching or None for all, why)
 TERMS = [
     (r"समय-सीमा", None, None, "a window is a काल; समय-सीमा reads as a deadline"),
+    (r"दोहराती|दोहराता", None, None, "दोहराना takes an object: the cycle फिर से आरंभ होता है"),
 ]
 
 

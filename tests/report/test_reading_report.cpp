@@ -468,7 +468,7 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
     const report::BirthTimeSummary summary = report::DescribeBirthTime(c.reading);
     const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(c.reading.engine);
     ASSERT_TRUE(summary.available && w);
-    EXPECT_EQ(summary.sentence, birth::AscendantWindowSentence(w->ascendant));
+    EXPECT_EQ(summary.sentence, report::AscendantWindowSentence(w->ascendant));
     if (c.band) {
       EXPECT_EQ(summary.bandText, c.band);
     }
