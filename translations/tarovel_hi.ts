@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>From</source>
-        <translation>से</translation>
+        <translation>आरंभ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>तक</translation>
+        <translation>समाप्ति</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -927,15 +927,15 @@ Exit status:
     </message>
     <message>
         <source>From</source>
-        <translation>से</translation>
+        <translation>आरंभ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>तक</translation>
+        <translation>समाप्ति</translation>
     </message>
     <message>
         <source>Age at start</source>
-        <translation>आरंभ पर आयु</translation>
+        <translation>आरंभ के समय आयु</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1689,15 +1689,15 @@ Exit status:
     </message>
     <message>
         <source>From</source>
-        <translation>से</translation>
+        <translation>आरंभ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>तक</translation>
+        <translation>समाप्ति</translation>
     </message>
     <message>
         <source>Age at start</source>
-        <translation>आरंभ पर आयु</translation>
+        <translation>आरंभ के समय आयु</translation>
     </message>
     <message>
         <source>Running</source>

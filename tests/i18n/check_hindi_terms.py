@@ -17,6 +17,8 @@ from pathlib import Path
 TERMS = [
     (r"समय-सीमा", None, None, "a window is a काल; समय-सीमा reads as a deadline"),
     (r"दोहराती|दोहराता", None, None, "दोहराना takes an object: the cycle फिर से आरंभ होता है"),
+    (r"^(से|तक)$", None, r"^(From|To)$", "a column's header is a noun: आरंभ, समाप्ति"),
+    (r"आरंभ पर", None, r"^Age at start$", "the age at a period's start is आरंभ के समय आयु"),
 ]
 
 
