@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Please Enter Minute of Longitude</source>
-        <translation>कृपया देशांतर के मिनट दर्ज करें</translation>
+        <translation>कृपया देशांतर की कला दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Degree of Latitude</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Please Enter Minute of Latitude</source>
-        <translation>कृपया अक्षांश के मिनट दर्ज करें</translation>
+        <translation>कृपया अक्षांश की कला दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Please Enter Correct Minute of Longitude</source>
-        <translation>कृपया देशांतर के सही मिनट दर्ज करें</translation>
+        <translation>कृपया देशांतर की सही कला दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Correct Degree of Latitude</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Please Enter Correct Minute of Latitude</source>
-        <translation>कृपया अक्षांश के सही मिनट दर्ज करें</translation>
+        <translation>कृपया अक्षांश की सही कला दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 घं॰</translation>
+        <translation>%1 घं.</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 मि॰</translation>
+        <translation>%1 मि.</translation>
     </message>
     <message>
         <source>Moon sign</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Analytic ephemeris</source>
-        <translation>विश्लेषणात्मक ग्रह-सारणी</translation>
+        <translation>गणितीय ग्रह-सारणी</translation>
     </message>
     <message>
         <source>Planets not computed</source>
@@ -1329,7 +1329,7 @@ Exit status:
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or (at your option) any later version; it comes with no warranty. Place data © GeoNames (geonames.org), licensed under CC BY 4.0; time zones from the IANA time zone database. Planets from the Swiss Ephemeris (© Astrodienst AG), free software under the GNU Affero General Public License, version 3, which combines with this program&apos;s licence.</source>
-        <translation>GNU जनरल पब्लिक लाइसेंस, संस्करण 3 या (आपकी इच्छा से) किसी बाद के संस्करण के अंतर्गत मुक्त सॉफ़्टवेयर; इसकी कोई वारंटी नहीं है। स्थानों का डेटा © GeoNames (geonames.org), CC BY 4.0 लाइसेंस के अंतर्गत; समय क्षेत्र IANA समय क्षेत्र डेटाबेस से। ग्रह स्विस एफ़ेमेरिस (© Astrodienst AG) से, जो GNU एफ़ेरो जनरल पब्लिक लाइसेंस, संस्करण 3 के अंतर्गत मुक्त सॉफ़्टवेयर है और इस प्रोग्राम के लाइसेंस के साथ मेल खाता है।</translation>
+        <translation>GNU जनरल पब्लिक लाइसेंस, संस्करण 3 या (आपकी इच्छा से) किसी बाद के संस्करण के अंतर्गत मुक्त सॉफ़्टवेयर; इसकी कोई वारंटी नहीं है। स्थानों का डेटा © GeoNames (geonames.org), CC BY 4.0 लाइसेंस के अंतर्गत; समय क्षेत्र IANA समय क्षेत्र डेटाबेस से। ग्रह स्विस एफ़ेमेरिस (© Astrodienst AG) से, जो GNU एफ़ेरो जनरल पब्लिक लाइसेंस, संस्करण 3 के अंतर्गत मुक्त सॉफ़्टवेयर है और इस प्रोग्राम के लाइसेंस के साथ संगत है।</translation>
     </message>
 </context>
 <context>
@@ -2009,7 +2009,7 @@ Exit status:
     </message>
     <message>
         <source>Human Nature: </source>
-        <translation>मानव स्वभाव: </translation>
+        <translation>स्वभाव: </translation>
     </message>
     <message>
         <source>Nature: </source>
@@ -2073,7 +2073,7 @@ Exit status:
     </message>
     <message>
         <source>The Swiss Ephemeris data files were not found or could not be read, so the planets come from its built-in analytic ephemeris: good to about a second of arc, but not the precision of the files.</source>
-        <translation>स्विस एफ़ेमेरिस की डेटा फ़ाइलें नहीं मिलीं या पढ़ी नहीं जा सकीं, इसलिए ग्रहों की स्थिति उसकी अंतर्निहित विश्लेषणात्मक ग्रह-सारणी से ली गई है: लगभग एक विकला तक सही, पर फ़ाइलों जितनी सटीक नहीं।</translation>
+        <translation>स्विस एफ़ेमेरिस की डेटा फ़ाइलें नहीं मिलीं या पढ़ी नहीं जा सकीं, इसलिए ग्रहों की स्थिति उसकी अंतर्निहित गणितीय ग्रह-सारणी से ली गई है: लगभग एक विकला तक सही, पर फ़ाइलों जितनी सटीक नहीं।</translation>
     </message>
     <message>
         <source>Major period</source>
@@ -3340,7 +3340,7 @@ Exit status:
     </message>
     <message>
         <source>If you enjoyed your reading, the makers of Tarovel Rorud Uvovaravi have more for you. Corvane Softwares offers free and low-cost programs across the whole field: Vedic and Western astrology charts and compatibility, psychic and intuition tests, tarot spreads with card meanings, numerology of names and birth dates, and guides to the occult traditions of the world. Each one is written with the same care for tradition and for the person reading it. Download them, share them with friends and family, and come back often: new programs and new editions appear every season.</source>
-        <translation>अगर आपको अपना फलादेश अच्छा लगा, तो Tarovel Rorud Uvovaravi के निर्माताओं के पास आपके लिए और भी बहुत कुछ है। Corvane Softwares इस पूरे क्षेत्र में निःशुल्क और कम दाम के प्रोग्राम देता है: वैदिक और पाश्चात्य ज्योतिष की कुंडलियाँ और मिलान, अंतर्ज्ञान और छठी इंद्रिय की परीक्षाएँ, पत्तों के अर्थ के साथ टैरो, नाम और जन्म तिथि का अंकशास्त्र, और दुनिया की गूढ़ परंपराओं के मार्गदर्शक। हर प्रोग्राम परंपरा और उसे पढ़ने वाले व्यक्ति, दोनों का उतना ही ध्यान रखकर लिखा गया है। इन्हें डाउनलोड करें, मित्रों और परिवार के साथ बाँटें, और बार-बार आएँ: हर मौसम में नए प्रोग्राम और नए संस्करण आते हैं।</translation>
+        <translation>अगर आपको अपना फलादेश अच्छा लगा, तो Tarovel Rorud Uvovaravi के निर्माताओं के पास आपके लिए और भी बहुत कुछ है। Corvane Softwares इस पूरे क्षेत्र में निःशुल्क और कम दाम के प्रोग्राम देता है: वैदिक और पाश्चात्य ज्योतिष की कुंडलियाँ और मिलान, अंतर्ज्ञान और छठी इंद्रिय की परीक्षाएँ, पत्तों के अर्थ के साथ टैरो, नाम और जन्म दिनांक का अंकशास्त्र, और दुनिया की गूढ़ परंपराओं के मार्गदर्शक। हर प्रोग्राम परंपरा और उसे पढ़ने वाले व्यक्ति, दोनों का उतना ही ध्यान रखकर लिखा गया है। इन्हें डाउनलोड करें, मित्रों और परिवार के साथ बाँटें, और बार-बार आएँ: हर मौसम में नए प्रोग्राम और नए संस्करण आते हैं।</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -3498,6 +3498,11 @@ Exit status:
         <translation>मिनट</translation>
     </message>
     <message>
+        <source>Min</source>
+        <comment>of arc</comment>
+        <translation>कला</translation>
+    </message>
+    <message>
         <source>Latitude</source>
         <translation>अक्षांश</translation>
     </message>
@@ -3579,7 +3584,8 @@ Exit status:
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation>%1 मिनट</translation>
+        <comment>of arc</comment>
+        <translation>%1 कला</translation>
     </message>
     <message>
         <source>Please Enter City</source>
@@ -3858,7 +3864,7 @@ Exit status:
     </message>
     <message>
         <source>Human Nature</source>
-        <translation>मानव स्वभाव</translation>
+        <translation>स्वभाव</translation>
     </message>
     <message>
         <source>Career and Finance</source>
@@ -3870,7 +3876,7 @@ Exit status:
     </message>
     <message>
         <source>Lucky for.... Rashi</source>
-        <translation>.... राशि के लिए शुभ</translation>
+        <translation>राशि के लिए शुभ</translation>
     </message>
     <message>
         <source>Lucky Days for %1</source>
@@ -3965,7 +3971,7 @@ Exit status:
     </message>
     <message>
         <source>Rich Text Format (*.ved)</source>
-        <translation>रिच टेक्स्ट फ़ॉर्मैट (*.ved)</translation>
+        <translation>सहेजा गया फलादेश (*.ved)</translation>
     </message>
     <message>
         <source>Unable To Save The File.</source>

@@ -19,6 +19,14 @@ TERMS = [
     (r"दोहराती|दोहराता", None, None, "दोहराना takes an object: the cycle फिर से आरंभ होता है"),
     (r"^(से|तक)$", None, r"^(From|To)$", "a column's header is a noun: आरंभ, समाप्ति"),
     (r"आरंभ पर", None, r"^Age at start$", "the age at a period's start is आरंभ के समय आयु"),
+    (r"विश्लेषणात्मक", None, None, "the built-in ephemeris is गणितीय, computed from series"),
+    (r"मानव स्वभाव", None, r"^Human Nature", "the tab is स्वभाव"),
+    (r"\.\.\.\.", None, None, "no dots in place of words"),
+    (r"मिनट", None, r"Minute of (Longitude|Latitude)|\nof arc", "an arc's units are अंश, कला, विकला"),
+    (r"॰", None, None, "the abbreviation sign reads as a degree: घं., मि."),
+    (r"तिथि का अंकशास्त्र", None, None, "a birth date is a दिनांक; a तिथि is a lunar day"),
+    (r"मेल खा", None, r"licen[cs]e", "licences are संगत, compatible"),
+    (r"रिच टेक्स्ट", None, None, "a .ved file is a saved reading: सहेजा गया फलादेश"),
 ]
 
 
@@ -28,7 +36,8 @@ def main(source_dir):
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            # a source with its disambiguation: "Min" and "Min\nof arc" are two texts
+            source = (message.findtext("source") or "") + "\n" + (message.findtext("comment") or "")
             translation = message.find("translation")
             forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
             for pattern, contexts, sources, why in TERMS:
@@ -38,7 +47,7 @@ def main(source_dir):
                     continue
                 for text in forms:
                     if re.search(pattern, text):
-                        wrong.append(f"{name}: {source[:60]!r}: {pattern}: {why}")
+                        wrong.append(f"{name}: {source.strip()[:60]!r}: {pattern}: {why}")
     for line in wrong:
         print(line)
     return 1 if wrong else 0
