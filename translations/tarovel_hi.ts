@@ -429,7 +429,7 @@ Exit status:
   --date YYYY-MM-DD   जन्म दिनांक, 1901 से 2050 तक
   --time HH:MM        जन्म का स्थानीय समय, 00:00 से 23:59 तक
   --zone [+|-]H:MM    सार्वत्रिक समय से अंतर: + आगे, - पीछे (बिना चिह्न: पूर्व में आगे)
-  --dst               उस समय डेलाइट सेविंग समय लागू था
+  --dst               उस समय ग्रीष्मकालीन समय लागू था
   --lon LONGITUDE     DDD:MM के बाद E या W, या चिह्न सहित दशमलव अंश (पूर्व धनात्मक)
   --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
   --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
@@ -1833,11 +1833,11 @@ Exit status:
     </message>
     <message>
         <source>%1, no daylight saving</source>
-        <translation>%1, डेलाइट सेविंग नहीं</translation>
+        <translation>%1, ग्रीष्मकालीन समय नहीं</translation>
     </message>
     <message>
         <source>%1, daylight saving (%2)</source>
-        <translation>%1, डेलाइट सेविंग (%2)</translation>
+        <translation>%1, ग्रीष्मकालीन समय (%2)</translation>
     </message>
     <message>
         <source> N, </source>
@@ -3266,7 +3266,7 @@ Exit status:
     </message>
     <message>
         <source>daylight saving time</source>
-        <translation>डेलाइट सेविंग समय</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>war time</source>
@@ -3552,15 +3552,15 @@ Exit status:
     </message>
     <message>
         <source>DST</source>
-        <translation>डेलाइट सेविंग</translation>
+        <translation>ग्रीष्मकालीन</translation>
     </message>
     <message>
         <source>Daylight saving time was in force</source>
-        <translation>उस समय डेलाइट सेविंग समय लागू था</translation>
+        <translation>उस समय ग्रीष्मकालीन समय लागू था</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation>डेलाइट सेविंग समय</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -3998,287 +3998,287 @@ Exit status:
     </message>
     <message>
         <source>Alaska/Hawaii Daylight Time,AHDT,-9.0</source>
-        <translation>अलास्का/हवाई डेलाइट समय,AHDT,-9.0</translation>
+        <translation>अलास्का/हवाई ग्रीष्मकालीन समय,AHDT,-9:00</translation>
     </message>
     <message>
         <source>Alaska/Hawaii Standard Time,AHST,-10.0</source>
-        <translation>अलास्का/हवाई मानक समय,AHST,-10.0</translation>
+        <translation>अलास्का/हवाई मानक समय,AHST,-10:00</translation>
     </message>
     <message>
         <source>Alaska/Hawaii War Time,AHWT,-9.0</source>
-        <translation>अलास्का/हवाई युद्धकालीन समय,AHWT,-9.0</translation>
+        <translation>अलास्का/हवाई युद्धकालीन समय,AHWT,-9:00</translation>
     </message>
     <message>
         <source>Atlantic Standard Time,AST,-4.0</source>
-        <translation>अटलांटिक मानक समय,AST,-4.0</translation>
+        <translation>अटलांटिक मानक समय,AST,-4:00</translation>
     </message>
     <message>
         <source>Atlantic War Time,AWT,-3.0</source>
-        <translation>अटलांटिक युद्धकालीन समय,AWT,-3.0</translation>
+        <translation>अटलांटिक युद्धकालीन समय,AWT,-3:00</translation>
     </message>
     <message>
         <source>Australian Central Daylight Time,ACDT,+10.5</source>
-        <translation>ऑस्ट्रेलियाई मध्य डेलाइट समय,ACDT,+10.5</translation>
+        <translation>ऑस्ट्रेलियाई मध्य ग्रीष्मकालीन समय,ACDT,+10:30</translation>
     </message>
     <message>
         <source>Australian Central Standard Time,ACST,+9.5</source>
-        <translation>ऑस्ट्रेलियाई मध्य मानक समय,ACST,+9.5</translation>
+        <translation>ऑस्ट्रेलियाई मध्य मानक समय,ACST,+9:30</translation>
     </message>
     <message>
         <source>Australian Eastern Daylight Time,AEDT,+11.0</source>
-        <translation>ऑस्ट्रेलियाई पूर्वी डेलाइट समय,AEDT,+11.0</translation>
+        <translation>ऑस्ट्रेलियाई पूर्वी ग्रीष्मकालीन समय,AEDT,+11:00</translation>
     </message>
     <message>
         <source>Australian Eastern Standard Time,AEST,+10.0</source>
-        <translation>ऑस्ट्रेलियाई पूर्वी मानक समय,AEST,+10.0</translation>
+        <translation>ऑस्ट्रेलियाई पूर्वी मानक समय,AEST,+10:00</translation>
     </message>
     <message>
         <source>Australian Western Daylight Time,AWDT,+9.0</source>
-        <translation>ऑस्ट्रेलियाई पश्चिमी डेलाइट समय,AWDT,+9.0</translation>
+        <translation>ऑस्ट्रेलियाई पश्चिमी ग्रीष्मकालीन समय,AWDT,+9:00</translation>
     </message>
     <message>
         <source>Australian Western Standard Time,AWST,+8.0</source>
-        <translation>ऑस्ट्रेलियाई पश्चिमी मानक समय,AWST,+8.0</translation>
+        <translation>ऑस्ट्रेलियाई पश्चिमी मानक समय,AWST,+8:00</translation>
     </message>
     <message>
         <source>Azores Time, AT, -2.0</source>
-        <translation>अज़ोरेस समय, AT, -2.0</translation>
+        <translation>अज़ोरेस समय, AT, -2:00</translation>
     </message>
     <message>
         <source>Baghdad Time, BAT, +3.0</source>
-        <translation>बगदाद समय, BAT, +3.0</translation>
+        <translation>बगदाद समय, BAT, +3:00</translation>
     </message>
     <message>
         <source>Bering Standard Time,BET,-11.0</source>
-        <translation>बेरिंग मानक समय,BET,-11.0</translation>
+        <translation>बेरिंग मानक समय,BET,-11:00</translation>
     </message>
     <message>
         <source>Brazil Zone 2,BZT2,-3.0</source>
-        <translation>ब्राज़ील क्षेत्र 2,BZT2,-3.0</translation>
+        <translation>ब्राज़ील क्षेत्र 2,BZT2,-3:00</translation>
     </message>
     <message>
         <source>British Double Summer Time,BDST,+2.0</source>
-        <translation>ब्रिटिश दोहरा ग्रीष्मकालीन समय,BDST,+2.0</translation>
+        <translation>ब्रिटिश दोहरा ग्रीष्मकालीन समय,BDST,+2:00</translation>
     </message>
     <message>
         <source>British Summer Time,BST,+1.0</source>
-        <translation>ब्रिटिश ग्रीष्मकालीन समय,BST,+1.0</translation>
+        <translation>ब्रिटिश ग्रीष्मकालीन समय,BST,+1:00</translation>
     </message>
     <message>
         <source>British War Time,BWT,+2.0</source>
-        <translation>ब्रिटिश युद्धकालीन समय,BWT,+2.0</translation>
+        <translation>ब्रिटिश युद्धकालीन समय,BWT,+2:00</translation>
     </message>
     <message>
         <source>Central Daylight Time,CDT,-5.0</source>
-        <translation>सेंट्रल डेलाइट समय,CDT,-5.0</translation>
+        <translation>अमेरिकी मध्य ग्रीष्मकालीन समय,CDT,-5:00</translation>
     </message>
     <message>
         <source>Central European Daylight,CED,+2.0</source>
-        <translation>मध्य यूरोपीय डेलाइट समय,CED,+2.0</translation>
+        <translation>मध्य यूरोपीय ग्रीष्मकालीन समय,CED,+2:00</translation>
     </message>
     <message>
         <source>Central European Time,CET,+1.0</source>
-        <translation>मध्य यूरोपीय समय,CET,+1.0</translation>
+        <translation>मध्य यूरोपीय समय,CET,+1:00</translation>
     </message>
     <message>
         <source>Central Standard Time,CST,-6.0</source>
-        <translation>सेंट्रल मानक समय,CST,-6.0</translation>
+        <translation>अमेरिकी मध्य मानक समय,CST,-6:00</translation>
     </message>
     <message>
         <source>Central War Time,CWT,-5.0</source>
-        <translation>सेंट्रल युद्धकालीन समय,CWT,-5.0</translation>
+        <translation>अमेरिकी मध्य युद्धकालीन समय,CWT,-5:00</translation>
     </message>
     <message>
         <source>China Coast Time,CCT,+8.0</source>
-        <translation>चीन तटीय समय,CCT,+8.0</translation>
+        <translation>चीन तटीय समय,CCT,+8:00</translation>
     </message>
     <message>
         <source>Eastern Daylight Time,EDT,-4.0</source>
-        <translation>ईस्टर्न डेलाइट समय,EDT,-4.0</translation>
+        <translation>अमेरिकी पूर्वी ग्रीष्मकालीन समय,EDT,-4:00</translation>
     </message>
     <message>
         <source>Eastern European Daylight Time,EED,+3.0</source>
-        <translation>पूर्वी यूरोपीय डेलाइट समय,EED,+3.0</translation>
+        <translation>पूर्वी यूरोपीय ग्रीष्मकालीन समय,EED,+3:00</translation>
     </message>
     <message>
         <source>Eastern European Time,EET,+2.0</source>
-        <translation>पूर्वी यूरोपीय समय,EET,+2.0</translation>
+        <translation>पूर्वी यूरोपीय समय,EET,+2:00</translation>
     </message>
     <message>
         <source>Eastern Standard Time,EST,-5.0</source>
-        <translation>ईस्टर्न मानक समय,EST,-5.0</translation>
+        <translation>अमेरिकी पूर्वी मानक समय,EST,-5:00</translation>
     </message>
     <message>
         <source>Eastern War Time,EWT,-4.0</source>
-        <translation>ईस्टर्न युद्धकालीन समय,EWT,-4.0</translation>
+        <translation>अमेरिकी पूर्वी युद्धकालीन समय,EWT,-4:00</translation>
     </message>
     <message>
         <source>Greenwich Mean Time,GMT,0.0</source>
-        <translation>ग्रीनविच माध्य समय,GMT,0.0</translation>
+        <translation>ग्रीनविच माध्य समय,GMT,0:00</translation>
     </message>
     <message>
         <source>Guam Standard Time,GST,+10.0</source>
-        <translation>गुआम मानक समय,GST,+10.0</translation>
+        <translation>गुआम मानक समय,GST,+10:00</translation>
     </message>
     <message>
         <source>Hawaiian Daylight Time,HDT,-9.5</source>
-        <translation>हवाई डेलाइट समय,HDT,-9.5</translation>
+        <translation>हवाई ग्रीष्मकालीन समय,HDT,-9:30</translation>
     </message>
     <message>
         <source>Hawaiian Standard Time,HST,-10.5</source>
-        <translation>हवाई मानक समय,HST,-10.5</translation>
+        <translation>हवाई मानक समय,HST,-10:30</translation>
     </message>
     <message>
         <source>Hawaiian War Time,HWT,-9.5</source>
-        <translation>हवाई युद्धकालीन समय,HWT,-9.5</translation>
+        <translation>हवाई युद्धकालीन समय,HWT,-9:30</translation>
     </message>
     <message>
         <source>Indian Time, IST, +5.3</source>
-        <translation>भारतीय समय, IST, +5.3</translation>
+        <translation>भारतीय समय, IST, +5:30</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line East,IDLE,+12.0</source>
-        <translation>अंतरराष्ट्रीय तिथि रेखा पूर्व,IDLE,+12.0</translation>
+        <translation>अंतरराष्ट्रीय तिथि रेखा पूर्व,IDLE,+12:00</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line West,IDLW,-12.0</source>
-        <translation>अंतरराष्ट्रीय तिथि रेखा पश्चिम,IDLW,-12.0</translation>
+        <translation>अंतरराष्ट्रीय तिथि रेखा पश्चिम,IDLW,-12:00</translation>
     </message>
     <message>
         <source>Iran Time, IT, +3.5</source>
-        <translation>ईरान समय, IT, +3.5</translation>
+        <translation>ईरान समय, IT, +3:30</translation>
     </message>
     <message>
         <source>Japan Standard Time,JST,+9.0</source>
-        <translation>जापान मानक समय,JST,+9.0</translation>
+        <translation>जापान मानक समय,JST,+9:00</translation>
     </message>
     <message>
         <source>Java Time, JT, +7.5</source>
-        <translation>जावा समय, JT, +7.5</translation>
+        <translation>जावा समय, JT, +7:30</translation>
     </message>
     <message>
         <source>Middle European Daylight Time,MED,+2.0</source>
-        <translation>मध्य यूरोपीय डेलाइट समय,MED,+2.0</translation>
+        <translation>मध्य यूरोपीय ग्रीष्मकालीन समय,MED,+2:00</translation>
     </message>
     <message>
         <source>Middle European Time,MET,+1.0</source>
-        <translation>मध्य यूरोपीय समय,MET,+1.0</translation>
+        <translation>मध्य यूरोपीय समय,MET,+1:00</translation>
     </message>
     <message>
         <source>Moluccas Time, MT, +8.5</source>
-        <translation>मोलुक्का समय, MT, +8.5</translation>
+        <translation>मोलुक्का समय, MT, +8:30</translation>
     </message>
     <message>
         <source>Mountain Daylight Time,MDT,-6.0</source>
-        <translation>माउंटेन डेलाइट समय,MDT,-6.0</translation>
+        <translation>अमेरिकी पर्वतीय ग्रीष्मकालीन समय,MDT,-6:00</translation>
     </message>
     <message>
         <source>Mountain Standard Time,MST,-7.0</source>
-        <translation>माउंटेन मानक समय,MST,-7.0</translation>
+        <translation>अमेरिकी पर्वतीय मानक समय,MST,-7:00</translation>
     </message>
     <message>
         <source>Mountain War Time,MWT,-6.0</source>
-        <translation>माउंटेन युद्धकालीन समय,MWT,-6.0</translation>
+        <translation>अमेरिकी पर्वतीय युद्धकालीन समय,MWT,-6:00</translation>
     </message>
     <message>
         <source>New Zealand Std Summer Time,NZST,+13.0</source>
-        <translation>न्यूज़ीलैंड मानक ग्रीष्मकालीन समय,NZST,+13.0</translation>
+        <translation>न्यूज़ीलैंड मानक ग्रीष्मकालीन समय,NZST,+13:00</translation>
     </message>
     <message>
         <source>New Zealand Std Time,NZT,+12.0</source>
-        <translation>न्यूज़ीलैंड मानक समय,NZT,+12.0</translation>
+        <translation>न्यूज़ीलैंड मानक समय,NZT,+12:00</translation>
     </message>
     <message>
         <source>New Zealand Summer Time,NZS,+12.5</source>
-        <translation>न्यूज़ीलैंड ग्रीष्मकालीन समय,NZS,+12.5</translation>
+        <translation>न्यूज़ीलैंड ग्रीष्मकालीन समय,NZS,+12:30</translation>
     </message>
     <message>
         <source>New Zealand Time,NZ,+11.5</source>
-        <translation>न्यूज़ीलैंड समय,NZ,+11.5</translation>
+        <translation>न्यूज़ीलैंड समय,NZ,+11:30</translation>
     </message>
     <message>
         <source>Newfoundland Standard Time,NST,-3.5</source>
-        <translation>न्यूफ़ाउंडलैंड मानक समय,NST,-3.5</translation>
+        <translation>न्यूफ़ाउंडलैंड मानक समय,NST,-3:30</translation>
     </message>
     <message>
         <source>Nome Time, NT, -11.0</source>
-        <translation>नोम समय, NT, -11.0</translation>
+        <translation>नोम समय, NT, -11:00</translation>
     </message>
     <message>
         <source>North Sumatra Time,NST,+6.5</source>
-        <translation>उत्तरी सुमात्रा समय,NST,+6.5</translation>
+        <translation>उत्तरी सुमात्रा समय,NST,+6:30</translation>
     </message>
     <message>
         <source>Pacific Daylight Time,PDT,-7.0</source>
-        <translation>पैसिफ़िक डेलाइट समय,PDT,-7.0</translation>
+        <translation>अमेरिकी प्रशांत ग्रीष्मकालीन समय,PDT,-7:00</translation>
     </message>
     <message>
         <source>Pacific Standard Time,PST,-8.0</source>
-        <translation>पैसिफ़िक मानक समय,PST,-8.0</translation>
+        <translation>अमेरिकी प्रशांत मानक समय,PST,-8:00</translation>
     </message>
     <message>
         <source>Pacific War Time,PWT,-7.0</source>
-        <translation>पैसिफ़िक युद्धकालीन समय,PWT,-7.0</translation>
+        <translation>अमेरिकी प्रशांत युद्धकालीन समय,PWT,-7:00</translation>
     </message>
     <message>
         <source>South Australia Daylight Time,SAD,+10.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया डेलाइट समय,SAD,+10.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया ग्रीष्मकालीन समय,SAD,+10:30</translation>
     </message>
     <message>
         <source>South Australia Daylight Time,SDT,+10.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया डेलाइट समय,SDT,+10.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया ग्रीष्मकालीन समय,SDT,+10:30</translation>
     </message>
     <message>
         <source>South Australia Standard Time,SAST,+9.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAST,+9.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAST,+9:30</translation>
     </message>
     <message>
         <source>South Australia Standard Time,SAT,+9.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAT,+9.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAT,+9:30</translation>
     </message>
     <message>
         <source>South Sumatra Time,SST,+7.0</source>
-        <translation>दक्षिणी सुमात्रा समय,SST,+7.0</translation>
+        <translation>दक्षिणी सुमात्रा समय,SST,+7:00</translation>
     </message>
     <message>
         <source>Universal Time, UT, 0.0</source>
-        <translation>सार्वत्रिक समय, UT, 0.0</translation>
+        <translation>सार्वत्रिक समय, UT, 0:00</translation>
     </message>
     <message>
         <source>USSR Zone 10,UZ10,+11.0</source>
-        <translation>सोवियत संघ क्षेत्र 10,UZ10,+11.0</translation>
+        <translation>सोवियत संघ क्षेत्र 10,UZ10,+11:00</translation>
     </message>
     <message>
         <source>USSR Zone 3,USZ3,+4.0</source>
-        <translation>सोवियत संघ क्षेत्र 3,USZ3,+4.0</translation>
+        <translation>सोवियत संघ क्षेत्र 3,USZ3,+4:00</translation>
     </message>
     <message>
         <source>USSR Zone 4,USZ4,+5.0</source>
-        <translation>सोवियत संघ क्षेत्र 4,USZ4,+5.0</translation>
+        <translation>सोवियत संघ क्षेत्र 4,USZ4,+5:00</translation>
     </message>
     <message>
         <source>USSR Zone 5,USZ5,+6.0</source>
-        <translation>सोवियत संघ क्षेत्र 5,USZ5,+6.0</translation>
+        <translation>सोवियत संघ क्षेत्र 5,USZ5,+6:00</translation>
     </message>
     <message>
         <source>USSR Zone 6,USZ6,+7.0</source>
-        <translation>सोवियत संघ क्षेत्र 6,USZ6,+7.0</translation>
+        <translation>सोवियत संघ क्षेत्र 6,USZ6,+7:00</translation>
     </message>
     <message>
         <source>West Africa Time,WAT,-1.0</source>
-        <translation>पश्चिम अफ़्रीका समय,WAT,-1.0</translation>
+        <translation>पश्चिम अफ़्रीका समय,WAT,-1:00</translation>
     </message>
     <message>
         <source>Yukon Daylight Time,YDT,-8.0</source>
-        <translation>युकॉन डेलाइट समय,YDT,-8.0</translation>
+        <translation>युकॉन ग्रीष्मकालीन समय,YDT,-8:00</translation>
     </message>
     <message>
         <source>Yukon Standard Time,YST,-9.0</source>
-        <translation>युकॉन मानक समय,YST,-9.0</translation>
+        <translation>युकॉन मानक समय,YST,-9:00</translation>
     </message>
     <message>
         <source>Yukon War Time,YWT,-8.0</source>
-        <translation>युकॉन युद्धकालीन समय,YWT,-8.0</translation>
+        <translation>युकॉन युद्धकालीन समय,YWT,-8:00</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,9 @@ TERMS = [
     (r"तिथि का अंकशास्त्र", None, None, "a birth date is a दिनांक; a तिथि is a lunar day"),
     (r"मेल खा", None, r"licen[cs]e", "licences are संगत, compatible"),
     (r"रिच टेक्स्ट", None, None, "a .ved file is a saved reading: सहेजा गया फलादेश"),
+    (r"सेंट्रल|ईस्टर्न|पैसिफ़िक|माउंटेन", None, None, "a zone's name in Hindi words: मध्य, पूर्वी, प्रशांत, पर्वतीय"),
+    (r"डेलाइट", None, None, "daylight saving is ग्रीष्मकालीन समय, one word for it"),
+    (r"[+-]?\d+\.\d\s*$", ["frmTimeZone"], None, "an offset is a clock's: +5:30, not +5.3"),
 ]
 
 
