@@ -30,6 +30,13 @@ std::string ShownLongitude(double longitude) {
   return text;
 }
 
+std::string ShownDegrees(double longitude) {
+  std::string text;
+  engine::WriteLongitude(text, engine::PartsOf(longitude), {});
+  while (!text.empty() && text.back() == ' ') text.pop_back();  // where the abbreviation would follow
+  return text;
+}
+
 std::string ShownLords(const engine::PeriodLords& lords) {
   return ShownLordAbbrev(lords.major) + '/' + ShownLordAbbrev(lords.sub) + '/' + ShownLordAbbrev(lords.subSub);
 }

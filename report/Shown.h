@@ -21,6 +21,9 @@ std::string LordName(int lord);           // a lord of the periods, 0 -> "Ketu" 
 // degrees). A fault (engine::EngineFault) when it is not finite.
 std::string ShownLongitude(double longitude);
 
+// "13° 12' 18\"": the same without the sign, for a text that names it.
+std::string ShownDegrees(double longitude);
+
 // "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev").
 std::string ShownLords(const engine::PeriodLords& lords);
 

@@ -1880,10 +1880,6 @@ Exit status:
         <translation>समय क्षेत्र</translation>
     </message>
     <message>
-        <source>%1, %2 (%3)</source>
-        <translation>%1, %3 (%2)</translation>
-    </message>
-    <message>
         <source>before birth</source>
         <translation>जन्म से पहले</translation>
     </message>
@@ -2082,6 +2078,10 @@ Exit status:
     <message>
         <source>Sub-period</source>
         <translation>अंतर्दशा</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
     </message>
 </context>
 <context>

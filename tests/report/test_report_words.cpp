@@ -97,7 +97,7 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   const birth::Reading r = birth::Calculate(Nameless(), {2026, 12, 13});
   const std::vector<report::Fact> facts = report::BirthFacts(r);
   EXPECT_EQ(facts[1].value, "1 {Month:January} 2000");
-  EXPECT_EQ(facts.back().value, "13\u00B0 12' 18\" {SignAbbrev:Pis}{Report:, }Pisces{Report: (}{SignTable:Meena}{Report:)}");
+  EXPECT_EQ(facts.back().value, "13\u00B0 12' 18\"{Report: }{Sign:Pisces}{Report: (}{Pictures:Meena}{Report:)}");
   const report::MoonSummary moon = report::DescribeMoon(r);
   EXPECT_EQ(moon.moon[1].value, "{MoonSign:Libra (Thula)}");
   EXPECT_EQ(moon.moon[2].value, "{Nakshatra:Swati}{Report:, pada }4");
