@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>R</source>
-        <translation>व</translation>
+        <translation>वक्री</translation>
     </message>
     <message>
         <source>%1 chart</source>
@@ -2082,6 +2082,10 @@ Exit status:
     <message>
         <source>%1 %2 (%3)</source>
         <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>वक्री</translation>
     </message>
 </context>
 <context>

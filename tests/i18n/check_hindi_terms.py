@@ -30,6 +30,7 @@ TERMS = [
     (r"सेंट्रल|ईस्टर्न|पैसिफ़िक|माउंटेन", None, None, "a zone's name in Hindi words: मध्य, पूर्वी, प्रशांत, पर्वतीय"),
     (r"डेलाइट", None, None, "daylight saving is ग्रीष्मकालीन समय, one word for it"),
     (r"[+-]?\d+\.\d\s*$", ["frmTimeZone"], None, "an offset is a clock's: +5:30, not +5.3"),
+    (r"^व$", ["ChartPage", "Report"], r"^R\n", "a table has room for वक्री; व only beside a degree in the chart"),
 ]
 
 

@@ -104,6 +104,11 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   EXPECT_EQ(moon.periods[1].value,
             "4{Vimshottari: years} 5{Vimshottari: months} 13{Vimshottari: days}{Report: of }{Graha:Rahu}");
   EXPECT_EQ(moon.periods.back().value, "{Graha:Jupiter}{Report: from }14 {MonthAbbrev:Jun} 2004");
+  // Saturn was retrograde: the table's mark, which a language may write as a word.
+  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
+  ASSERT_TRUE(positions);
+  const std::vector<report::PlanetRow> planets = report::PlanetRows(*positions);
+  EXPECT_EQ(planets[1 + static_cast<std::size_t>(zodiac::Graha::Saturn)].retrograde, "{Report:R}");
   // The labels stay English, the keys the windows name their labels by; the
   // report shows them looked up, and still dates today's periods.
   EXPECT_EQ(facts[1].label, "Date");
