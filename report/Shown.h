@@ -27,8 +27,8 @@ std::string ShownDegrees(double longitude);
 // "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev").
 std::string ShownLords(const engine::PeriodLords& lords);
 
-// "Ma/Ma  (M/D/Y) 4/2/2006": the lord's abbreviation and the word for the
-// date's order.
+// "Ma/Ma  (M/D/Y) 4/2/2006": the lord's abbreviation and the date with the
+// words for its order, in the order the user's language reads.
 std::string ShownNextDasha(const engine::NextDasha& next);
 
 // "2 year 3 month(s) 4 days": the words between the numbers.

@@ -664,6 +664,10 @@ Exit status:
         <source> days</source>
         <translation> दिन</translation>
     </message>
+    <message>
+        <source>(M/D/Y) %1/%2/%3</source>
+        <translation>%2/%1/%3</translation>
+    </message>
 </context>
 <context>
     <name>Graha</name>

@@ -195,7 +195,7 @@ TEST(ReportWords, TheEnginesTextsShown) {
   EXPECT_EQ(report::ShownLongitude(330 + 13 + 12 / 60.0 + 18.5 / 3600), "13\u00B0 12' 18\" {SignAbbrev:Pis}");
   EXPECT_EQ(report::ShownLongitude(360.0), "0\u00B0 0' 0\" ");  // past Pisces: no sign, as the engine writes it
   EXPECT_EQ(report::ShownLords({5, 1, 7}), "{GrahaAbbrev:Ra}/{GrahaAbbrev:Ve}/{GrahaAbbrev:Sa}");
-  EXPECT_EQ(report::ShownNextDasha({6, 2453171}), "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6/14/2004");
+  EXPECT_EQ(report::ShownNextDasha({6, 2453171}), "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6{EngineText:/}14{EngineText:/}2004");
   EXPECT_EQ(report::ShownBalanceDifference({1, 2, 3}), "1{EngineText: year }2{EngineText: month(s) }3{EngineText: days}");
   EXPECT_EQ(report::ShownBalanceDifference({0, 0, 0}), "0{EngineText: days}");
   EXPECT_EQ(report::ShownBalanceDifference({0, 11, 0}), "11{EngineText: month(s) }0{EngineText: days}");
