@@ -245,33 +245,6 @@ class MoonMinutes {
 // "09:05"
 std::string HoursAndMinutes(const ClockMinute& m) { return engine::TwoDigits(m.hour) + ":" + engine::TwoDigits(m.minute); }
 
-std::string MinutesText(int n) {
-  return Arg(n == 1 ? Tr("BirthTime", "%1 minute") : Tr("BirthTime", "%1 minutes"), {std::to_string(n)});
-}
-
-// "up to 37 minutes earlier or 48 minutes later", "no earlier or up to 95
-// minutes later"; an open end is "at least" its minutes.
-std::string Margins(const AscendantWindow& w) {
-  const auto amount = [](int minutes, bool open, const std::string& way) {
-    const std::string text = MinutesText(minutes);
-    return Arg(way, {open ? Arg(Tr("BirthTime", "at least %1"), {text}) : text});
-  };
-  const auto upTo = [](const std::string& text) { return Arg(Tr("BirthTime", "up to %1"), {text}); };
-  const bool noEarlier = w.earlier == 0 && !w.run.openFrom;
-  const bool noLater = w.later == 0 && !w.run.openTo;
-  const std::string earlier = noEarlier ? Tr("BirthTime", "no earlier")
-                                        : upTo(amount(w.earlier, w.run.openFrom, Tr("BirthTime", "%1 earlier")));
-  std::string later;
-  if (noLater) {
-    later = Tr("BirthTime", "no later");
-  } else {
-    later = amount(w.later, w.run.openTo, Tr("BirthTime", "%1 later"));
-    if (noEarlier) later = upTo(later);
-  }
-  return Arg(Tr("BirthTime", "%1 or %2"), {earlier, later});
-}
-
-
 }  // namespace
 
 std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
@@ -319,21 +292,6 @@ std::optional<TimeWindows> FindTimeWindows(const EngineState& birth) {
   w.ascendant = ascendant.Window();  // from the minutes the table computed
   w.moon = MoonMinutes(*minutes).Windows();
   return w;
-}
-
-std::string AscendantWindowSentence(const AscendantWindow& w) {
-  const Run& r = w.run;
-  const CivilDate& date = w.birth.date;
-  const std::string from = OrEarlier(ClockText(r.from, date), r.openFrom);
-  const std::string to = OrLater(ClockText(r.to, date), r.openTo);
-  if (r.value < 0 || r.value >= zodiac::kSignCount)
-    return Arg(Tr("BirthTime", "The engine gives no ascendant here from %1 to %2."), {from, to});
-  const std::string sign = Tr("Sign", zodiac::Name(zodiac::SignAt(r.value)));
-  if (r.first == r.last)  // a search's bound is never reached by a one-minute run
-    return Arg(Tr("BirthTime", "%1 rises here only at %2; born a minute earlier or later, the ascendant changes."),
-               {sign, from});
-  return Arg(Tr("BirthTime", "%1 rises here from %2 to %3; born %4, the ascendant stays %1."),
-             {sign, from, to, Margins(w)});
 }
 
 }  // namespace birth

@@ -126,10 +126,4 @@ std::string ClockText(const ClockMinute& minute, const engine::CivilDate& birthD
 std::string OrEarlier(const std::string& time, bool open);
 std::string OrLater(const std::string& time, bool open);
 
-// "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
-// 48 minutes later, the ascendant stays Pisces." A time on another date than
-// the birth's names its date ("23:15 on 31 Dec 1999"); an open end says so
-// ("from 00:00 on 31 May 2000 or earlier", "at least 2160 minutes earlier").
-std::string AscendantWindowSentence(const AscendantWindow& window);
-
 }  // namespace birth

@@ -89,12 +89,16 @@ void AppendShown(std::string& out, std::string_view text) {
 
 namespace {
 
-// The marks drawn over, under or beside the character before them.
+// The marks drawn over or under the character before them, which take no
+// column of their own: the non-spacing ones, as wcwidth counts them. A
+// Devanagari vowel sign that stands beside its letter (ा ि ी ो ौ, the visarga)
+// takes a column in a terminal, as the letters do.
 bool Joins(char32_t cp) {
   return (cp >= 0x0300 && cp <= 0x036F) ||                                   // combining accents
-         (cp >= 0x0900 && cp <= 0x0903) || (cp >= 0x093A && cp <= 0x093C) ||  // Devanagari signs, nukta
-         (cp >= 0x093E && cp <= 0x094F) || (cp >= 0x0951 && cp <= 0x0957) ||  // vowel signs, virama
-         (cp >= 0x0962 && cp <= 0x0963) || cp == 0x200C || cp == 0x200D;     // vowel signs, joiners
+         (cp >= 0x0900 && cp <= 0x0902) || cp == 0x093A || cp == 0x093C ||    // candrabindu, anusvara, nukta
+         (cp >= 0x0941 && cp <= 0x0948) || cp == 0x094D ||                    // vowel signs below, above; virama
+         (cp >= 0x0951 && cp <= 0x0957) || (cp >= 0x0962 && cp <= 0x0963) ||  // accents, vocalic vowel signs
+         cp == 0x200C || cp == 0x200D;                                        // joiners
 }
 
 }  // namespace

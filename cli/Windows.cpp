@@ -4,6 +4,7 @@
 
 #include "cli/Output.h"
 #include "i18n/Translate.h"
+#include "report/BirthTime.h"
 #include "report/Shown.h"
 
 namespace cli {
@@ -44,7 +45,7 @@ void AppendWindowsText(std::string& out, const birth::TimeWindows& w) {
     return i18n::Arg(Tr("Cli", "%1 to %2"), {birth::OrEarlier(birth::IsoText(run.from), run.openFrom),
                                              birth::OrLater(birth::IsoText(run.to), run.openTo)});
   };
-  out += Tr("Cli", "Ascendant window: ") + birth::AscendantWindowSentence(w.ascendant) + '\n';
+  out += Tr("Cli", "Ascendant window: ") + report::AscendantWindowSentence(w.ascendant) + '\n';
   const std::pair<std::string, const birth::Run*> moon[] = {
       {Tr("Cli", "Moon sign window: "), &w.moon.sign},
       {Tr("Cli", "Moon nakshatra window: "), &w.moon.nakshatra},

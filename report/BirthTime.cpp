@@ -50,12 +50,58 @@ std::string BandText(const birth::AscendantWindow& w) {
              {ShortFrom(r, date), ShortTo(r, date)});
 }
 
+std::string MinutesText(int n) {
+  return Arg(n == 1 ? Tr("BirthTime", "%1 minute") : Tr("BirthTime", "%1 minutes"), {std::to_string(n)});
+}
+
+// "37 minutes", "at least 2160 minutes"
+std::string Margin(int minutes, bool open) {
+  const std::string text = MinutesText(minutes);
+  return open ? Arg(Tr("BirthTime", "at least %1"), {text}) : text;
+}
+
+// "from 11:23 to 12:48"; an end on another date names it ("from 23:15 on 31
+// Dec 1999 to 01:30"), a pattern for each case, so that a translation can say
+// which end falls on which day. An open end is always on another date.
+std::string Range(const birth::Run& r, const engine::CivilDate& date) {
+  const bool fromOther = r.from.date != date || r.openFrom, toOther = r.to.date != date || r.openTo;
+  const std::string from = birth::ClockText(r.from, r.from.date), to = birth::ClockText(r.to, r.to.date);
+  const std::string fromDay = birth::OrEarlier(engine::ReadableDate(r.from.date), r.openFrom);
+  const std::string toDay = birth::OrLater(engine::ReadableDate(r.to.date), r.openTo);
+  if (fromOther && toOther) return Arg(Tr("BirthTime", "from %1 on %2 to %3 on %4"), {from, fromDay, to, toDay});
+  if (fromOther) return Arg(Tr("BirthTime", "from %1 on %2 to %3"), {from, fromDay, to});
+  if (toOther) return Arg(Tr("BirthTime", "from %1 to %2 on %3"), {from, to, toDay});
+  return Arg(Tr("BirthTime", "from %1 to %2"), {from, to});
+}
+
 std::string SignText(const birth::Run& run) {
   const std::optional<zodiac::Sign> sign = birth::SignOf(run);
   return sign ? SignName(*sign) : Tr("BirthTime", "(none)");
 }
 
 }  // namespace
+
+std::string AscendantWindowSentence(const birth::AscendantWindow& w) {
+  const birth::Run& r = w.run;
+  const std::string range = Range(r, w.birth.date);
+  if (r.value < 0 || r.value >= zodiac::kSignCount)
+    return Arg(Tr("BirthTime", "The engine gives no ascendant here %1."), {range});
+  const std::string sign = SignName(zodiac::SignAt(r.value));
+  if (r.first == r.last)  // a search's bound is never reached by a one-minute run
+    return Arg(Tr("BirthTime", "%1 rises here only at %2; born a minute earlier or later, the ascendant changes."),
+               {sign, From(r, w.birth.date)});
+  const bool noEarlier = w.earlier == 0 && !r.openFrom;
+  const bool noLater = w.later == 0 && !r.openTo;
+  const std::string earlier = Margin(w.earlier, r.openFrom), later = Margin(w.later, r.openTo);
+  if (noEarlier)
+    return Arg(Tr("BirthTime", "%1 rises here %2; born no earlier or up to %3 later, the ascendant stays %1."),
+               {sign, range, later});
+  if (noLater)
+    return Arg(Tr("BirthTime", "%1 rises here %2; born up to %3 earlier or no later, the ascendant stays %1."),
+               {sign, range, earlier});
+  return Arg(Tr("BirthTime", "%1 rises here %2; born up to %3 earlier or %4 later, the ascendant stays %1."),
+             {sign, range, earlier, later});
+}
 
 std::string LengthText(int minutes, bool open) {
   const int hours = minutes / 60, rest = minutes % 60;
@@ -84,7 +130,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   summary.available = true;
   const birth::AscendantWindow& ascendant = windows->ascendant;
   const engine::CivilDate& date = ascendant.birth.date;
-  summary.sentence = birth::AscendantWindowSentence(ascendant);
+  summary.sentence = AscendantWindowSentence(ascendant);
   summary.bandText = BandText(ascendant);
   summary.day = engine::ReadableDate(date);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "birth/BirthTime.h"
 #include "birth/Calculate.h"
 #include "i18n/Translate.h"
 
@@ -50,6 +51,13 @@ struct BirthTimeSummary {
 // search of birth::FindTimeWindows, well under a millisecond: call it once
 // per reading.
 BirthTimeSummary DescribeBirthTime(const birth::Reading& reading);
+
+// "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
+// 48 minutes later, the ascendant stays Pisces." A time on another date than
+// the birth's names its date ("23:15 on 31 Dec 1999"); an open end says so
+// ("from 00:00 on 31 May 2000 or earlier", "at least 2160 minutes earlier").
+// Each case is a sentence of its own, so that a translation words it whole.
+std::string AscendantWindowSentence(const birth::AscendantWindow& window);
 
 // "45 min", "1 h 26 min", "2 h"; an open run is "at least" that long.
 std::string LengthText(int minutes, bool open = false);

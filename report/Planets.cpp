@@ -29,7 +29,8 @@ std::string NodeText(planets::Node node) {
 }
 
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
-  const std::string retrogradeMark = Tr("Chart", "R");  // the chart's own mark
+  // The table's mark, not the chart's: a table has room for a language's word.
+  const std::string retrogradeMark = Tr("Report", "R");
   const auto row = [&retrogradeMark](std::optional<zodiac::Graha> graha, std::string body, const planets::Placement& p,
                                       bool retrograde) {
     return PlanetRow{graha,

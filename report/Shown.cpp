@@ -30,6 +30,13 @@ std::string ShownLongitude(double longitude) {
   return text;
 }
 
+std::string ShownDegrees(double longitude) {
+  std::string text;
+  engine::WriteLongitude(text, engine::PartsOf(longitude), {});
+  while (!text.empty() && text.back() == ' ') text.pop_back();  // where the abbreviation would follow
+  return text;
+}
+
 std::string ShownLords(const engine::PeriodLords& lords) {
   return ShownLordAbbrev(lords.major) + '/' + ShownLordAbbrev(lords.sub) + '/' + ShownLordAbbrev(lords.subSub);
 }
@@ -37,8 +44,11 @@ std::string ShownLords(const engine::PeriodLords& lords) {
 std::string ShownNextDasha(const engine::NextDasha& next) {
   const std::string lord = ShownLordAbbrev(next.lord);
   const engine::DateParts date = engine::DatePartsOf(next.start);
-  return lord + '/' + lord + "  " + Tr("EngineText", engine::kDateOrderWords) + engine::FormatWhole(date.month) +
-         '/' + engine::FormatWhole(date.day) + '/' + engine::FormatWhole(date.year);
+  // The date in the order its words name, one pattern: "(M/D/Y) 4/2/2006" in
+  // English, the day first where the reader puts it first.
+  return lord + '/' + lord + "  " +
+         i18n::Arg(Tr("EngineText", "(M/D/Y) %1/%2/%3"),
+                   {engine::FormatWhole(date.month), engine::FormatWhole(date.day), engine::FormatWhole(date.year)});
 }
 
 std::string ShownBalanceDifference(const engine::BalanceSpan& span) {

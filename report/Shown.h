@@ -21,11 +21,14 @@ std::string LordName(int lord);           // a lord of the periods, 0 -> "Ketu" 
 // degrees). A fault (engine::EngineFault) when it is not finite.
 std::string ShownLongitude(double longitude);
 
+// "13° 12' 18\"": the same without the sign, for a text that names it.
+std::string ShownDegrees(double longitude);
+
 // "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev").
 std::string ShownLords(const engine::PeriodLords& lords);
 
-// "Ma/Ma  (M/D/Y) 4/2/2006": the lord's abbreviation and the word for the
-// date's order.
+// "Ma/Ma  (M/D/Y) 4/2/2006": the lord's abbreviation and the date with the
+// words for its order, in the order the user's language reads.
 std::string ShownNextDasha(const engine::NextDasha& next);
 
 // "2 year 3 month(s) 4 days": the words between the numbers.

@@ -175,10 +175,12 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   facts.push_back(MakeFact(FactKind::Zone, ZoneText(s)));
   // The longitude the engine wrote its text from, once it has written one.
   std::string ascendant = s.AscendantText.empty() ? std::string() : ShownLongitude(s.Ascendant);
-  if (!reading.sign.EnglishName.empty()) {
-    // The sign's English name stays English: it is there to give it.
-    ascendant = Arg(Tr("Report", "%1, %2 (%3)"),
-                    {ascendant, reading.sign.EnglishName, Tr("SignTable", reading.sign.VedicName)});
+  if (!ascendant.empty() && reading.ascendantSign && !reading.sign.VedicName.empty()) {
+    // The sign named once, and beside it its other name: the Sanskrit one in
+    // English, the English one in a language that writes the Sanskrit itself,
+    // as under the sign's picture.
+    ascendant = Arg(Tr("Report", "%1 %2 (%3)"), {ShownDegrees(s.Ascendant), SignName(*reading.ascendantSign),
+                                                  Tr("Pictures", reading.sign.VedicName)});
   }
   facts.push_back(MakeFact(FactKind::Ascendant, ascendant));
   return facts;

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Please Enter Minute of Longitude</source>
-        <translation>कृपया देशांतर के मिनट दर्ज करें</translation>
+        <translation>कृपया देशांतर की कला दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Degree of Latitude</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Please Enter Minute of Latitude</source>
-        <translation>कृपया अक्षांश के मिनट दर्ज करें</translation>
+        <translation>कृपया अक्षांश की कला दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Please Enter Correct Minute of Longitude</source>
-        <translation>कृपया देशांतर के सही मिनट दर्ज करें</translation>
+        <translation>कृपया देशांतर की सही कला दर्ज करें</translation>
     </message>
     <message>
         <source>Please Enter Correct Degree of Latitude</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Please Enter Correct Minute of Latitude</source>
-        <translation>कृपया अक्षांश के सही मिनट दर्ज करें</translation>
+        <translation>कृपया अक्षांश की सही कला दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -71,32 +71,8 @@
         <translation>कम से कम %1</translation>
     </message>
     <message>
-        <source>up to %1</source>
-        <translation>%1 तक</translation>
-    </message>
-    <message>
-        <source>no earlier</source>
-        <translation>ज़रा भी पहले नहीं</translation>
-    </message>
-    <message>
-        <source>%1 earlier</source>
-        <translation>%1 पहले</translation>
-    </message>
-    <message>
-        <source>no later</source>
-        <translation>ज़रा भी बाद नहीं</translation>
-    </message>
-    <message>
-        <source>%1 later</source>
-        <translation>%1 बाद</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 या %2</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
-        <translation>%2 को %1</translation>
+        <translation>%2, %1</translation>
     </message>
     <message>
         <source>%1 or earlier</source>
@@ -107,16 +83,8 @@
         <translation>%1 या उसके बाद</translation>
     </message>
     <message>
-        <source>The engine gives no ascendant here from %1 to %2.</source>
-        <translation>यहाँ %1 से %2 तक गणना से कोई लग्न नहीं मिलता।</translation>
-    </message>
-    <message>
         <source>%1 rises here only at %2; born a minute earlier or later, the ascendant changes.</source>
         <translation>यहाँ %1 का उदय केवल %2 पर है; एक मिनट पहले या बाद में जन्म होने पर लग्न बदल जाता है।</translation>
-    </message>
-    <message>
-        <source>%1 rises here from %2 to %3; born %4, the ascendant stays %1.</source>
-        <translation>यहाँ %1 का उदय %2 से %3 तक है; जन्म %4 होने पर भी लग्न %1 ही रहता है।</translation>
     </message>
     <message>
         <source>rises only at %1</source>
@@ -136,11 +104,11 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 घं॰</translation>
+        <translation>%1 घं.</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 मि॰</translation>
+        <translation>%1 मि.</translation>
     </message>
     <message>
         <source>Moon sign</source>
@@ -162,6 +130,38 @@
         <source>How sure the ascendant is could not be worked out for this birth.</source>
         <translation>इस जन्म के लिए लग्न कितना निश्चित है, यह नहीं आँका जा सका।</translation>
     </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>%1 से %2 तक</translation>
+    </message>
+    <message>
+        <source>The engine gives no ascendant here %1.</source>
+        <translation>यहाँ %1 गणना से कोई लग्न नहीं मिलता।</translation>
+    </message>
+    <message>
+        <source>%1 rises here %2; born no earlier or up to %3 later, the ascendant stays %1.</source>
+        <translation>यहाँ %1 का उदय %2 है; जन्म %3 बाद तक हो तो भी लग्न %1 ही रहता है, पर ज़रा भी पहले हो तो बदल जाता है।</translation>
+    </message>
+    <message>
+        <source>%1 rises here %2; born up to %3 earlier or no later, the ascendant stays %1.</source>
+        <translation>यहाँ %1 का उदय %2 है; जन्म %3 पहले तक हो तो भी लग्न %1 ही रहता है, पर ज़रा भी बाद में हो तो बदल जाता है।</translation>
+    </message>
+    <message>
+        <source>%1 rises here %2; born up to %3 earlier or %4 later, the ascendant stays %1.</source>
+        <translation>यहाँ %1 का उदय %2 है; जन्म %3 पहले से %4 बाद तक कभी भी हो, लग्न %1 ही रहता है।</translation>
+    </message>
+    <message>
+        <source>from %1 on %2 to %3</source>
+        <translation>%2 के %1 से अगले दिन %3 तक</translation>
+    </message>
+    <message>
+        <source>from %1 to %2 on %3</source>
+        <translation>%1 से अगले दिन, %3 के %2 तक</translation>
+    </message>
+    <message>
+        <source>from %1 on %2 to %3 on %4</source>
+        <translation>%2 के %1 से %4 के %3 तक</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>The ascendant&apos;s window</source>
-        <translation>लग्न की समय-सीमा</translation>
+        <translation>लग्न काल</translation>
     </message>
     <message>
         <source>The Moon&apos;s windows</source>
-        <translation>चंद्र की समय-सीमाएँ</translation>
+        <translation>चंद्र के काल</translation>
     </message>
     <message>
         <source>Rising signs on %1</source>
@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>From</source>
-        <translation>से</translation>
+        <translation>आरंभ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>तक</translation>
+        <translation>समाप्ति</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Analytic ephemeris</source>
-        <translation>विश्लेषणात्मक ग्रह-सारणी</translation>
+        <translation>गणितीय ग्रह-सारणी</translation>
     </message>
     <message>
         <source>Planets not computed</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>R</source>
-        <translation>व</translation>
+        <translation>वक्री</translation>
     </message>
     <message>
         <source>%1 chart</source>
@@ -429,7 +429,7 @@ Exit status:
   --date YYYY-MM-DD   जन्म दिनांक, 1901 से 2050 तक
   --time HH:MM        जन्म का स्थानीय समय, 00:00 से 23:59 तक
   --zone [+|-]H:MM    सार्वत्रिक समय से अंतर: + आगे, - पीछे (बिना चिह्न: पूर्व में आगे)
-  --dst               उस समय डेलाइट सेविंग समय लागू था
+  --dst               उस समय ग्रीष्मकालीन समय लागू था
   --lon LONGITUDE     DDD:MM के बाद E या W, या चिह्न सहित दशमलव अंश (पूर्व धनात्मक)
   --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
   --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
@@ -438,7 +438,7 @@ Exit status:
   --reading           लग्न राशि का पूरा फलादेश जोड़ें
   --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
                       और अंतर्दशा, ISO दिनांकों के साथ
-  --windows           जन्म समय की समय-सीमाएँ जोड़ें: वही लग्न राशि और चंद्र रहते समय
+  --windows           जन्म समय के काल जोड़ें: वही लग्न राशि और चंद्र रहते समय
                       कितना आगे-पीछे हो सकता है, और उस दिन उदित होने वाली राशियाँ
   --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
   --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
@@ -609,7 +609,7 @@ Exit status:
     <message>
         <source>(today, %1, lies outside this cycle: the periods repeat, and today falls %2, in the rows marked today)
 </source>
-        <translation>(आज, %1, इस चक्र से बाहर है: दशाएँ दोहराती हैं, और आज %2 पड़ता है, ‘आज’ चिह्नित पंक्तियों में)
+        <translation>(आज, %1, इस चक्र से बाहर है: दशाएँ उसी क्रम से फिर चलती हैं, और आज %2 पड़ता है, ‘आज’ चिह्नित पंक्तियों में)
 </translation>
     </message>
     <message>
@@ -618,19 +618,19 @@ Exit status:
     </message>
     <message>
         <source>Ascendant window: </source>
-        <translation>लग्न की समय-सीमा: </translation>
+        <translation>लग्न काल: </translation>
     </message>
     <message>
         <source>Moon sign window: </source>
-        <translation>चंद्र राशि की समय-सीमा: </translation>
+        <translation>चंद्र राशि काल: </translation>
     </message>
     <message>
         <source>Moon nakshatra window: </source>
-        <translation>चंद्र नक्षत्र की समय-सीमा: </translation>
+        <translation>चंद्र नक्षत्र काल: </translation>
     </message>
     <message>
         <source>Moon nakshatra pada window: </source>
-        <translation>चंद्र नक्षत्र पाद की समय-सीमा: </translation>
+        <translation>चंद्र नक्षत्र पाद काल: </translation>
     </message>
     <message>
         <source>Rising signs:
@@ -663,6 +663,10 @@ Exit status:
     <message>
         <source> days</source>
         <translation> दिन</translation>
+    </message>
+    <message>
+        <source>(M/D/Y) %1/%2/%3</source>
+        <translation>%2/%1/%3</translation>
     </message>
 </context>
 <context>
@@ -961,15 +965,15 @@ Exit status:
     </message>
     <message>
         <source>From</source>
-        <translation>से</translation>
+        <translation>आरंभ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>तक</translation>
+        <translation>समाप्ति</translation>
     </message>
     <message>
         <source>Age at start</source>
-        <translation>आरंभ पर आयु</translation>
+        <translation>आरंभ के समय आयु</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1363,7 +1367,7 @@ Exit status:
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or (at your option) any later version; it comes with no warranty. Place data © GeoNames (geonames.org), licensed under CC BY 4.0; time zones from the IANA time zone database. Planets from the Swiss Ephemeris (© Astrodienst AG), free software under the GNU Affero General Public License, version 3, which combines with this program&apos;s licence.</source>
-        <translation>GNU जनरल पब्लिक लाइसेंस, संस्करण 3 या (आपकी इच्छा से) किसी बाद के संस्करण के अंतर्गत मुक्त सॉफ़्टवेयर; इसकी कोई वारंटी नहीं है। स्थानों का डेटा © GeoNames (geonames.org), CC BY 4.0 लाइसेंस के अंतर्गत; समय क्षेत्र IANA समय क्षेत्र डेटाबेस से। ग्रह स्विस एफ़ेमेरिस (© Astrodienst AG) से, जो GNU एफ़ेरो जनरल पब्लिक लाइसेंस, संस्करण 3 के अंतर्गत मुक्त सॉफ़्टवेयर है और इस प्रोग्राम के लाइसेंस के साथ मेल खाता है।</translation>
+        <translation>GNU जनरल पब्लिक लाइसेंस, संस्करण 3 या (आपकी इच्छा से) किसी बाद के संस्करण के अंतर्गत मुक्त सॉफ़्टवेयर; इसकी कोई वारंटी नहीं है। स्थानों का डेटा © GeoNames (geonames.org), CC BY 4.0 लाइसेंस के अंतर्गत; समय क्षेत्र IANA समय क्षेत्र डेटाबेस से। ग्रह स्विस एफ़ेमेरिस (© Astrodienst AG) से, जो GNU एफ़ेरो जनरल पब्लिक लाइसेंस, संस्करण 3 के अंतर्गत मुक्त सॉफ़्टवेयर है और इस प्रोग्राम के लाइसेंस के साथ संगत है।</translation>
     </message>
 </context>
 <context>
@@ -2721,15 +2725,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>From</source>
-        <translation>से</translation>
+        <translation>आरंभ</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>तक</translation>
+        <translation>समाप्ति</translation>
     </message>
     <message>
         <source>Age at start</source>
-        <translation>आरंभ पर आयु</translation>
+        <translation>आरंभ के समय आयु</translation>
     </message>
     <message>
         <source>Running</source>
@@ -2857,19 +2861,19 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>%1. The cycle repeats every %2 years: today falls in %3, from %4 to %5, and the rows marked &quot;%6&quot; run today, %7 after their dates.</source>
-        <translation>%1। यह चक्र हर %2 वर्ष में दोहराता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 बाद।</translation>
+        <translation>%1। यह चक्र हर %2 वर्ष बाद फिर से आरंभ होता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 बाद।</translation>
     </message>
     <message>
         <source>%1. The cycle repeats every %2 years: today falls in %3, from %4 to %5, and the rows marked &quot;%6&quot; run today, %7 before their dates.</source>
-        <translation>%1। यह चक्र हर %2 वर्ष में दोहराता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 पहले।</translation>
+        <translation>%1। यह चक्र हर %2 वर्ष बाद फिर से आरंभ होता है: आज का दिन %3 पड़ता है, %4 से %5 तक, और ‘%6’ चिह्नित पंक्तियाँ आज चल रही हैं, अपने दिनांकों से %7 पहले।</translation>
     </message>
     <message>
         <source>%1, no daylight saving</source>
-        <translation>%1, डेलाइट सेविंग नहीं</translation>
+        <translation>%1, ग्रीष्मकालीन समय नहीं</translation>
     </message>
     <message>
         <source>%1, daylight saving (%2)</source>
-        <translation>%1, डेलाइट सेविंग (%2)</translation>
+        <translation>%1, ग्रीष्मकालीन समय (%2)</translation>
     </message>
     <message>
         <source> N, </source>
@@ -2910,10 +2914,6 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Zone</source>
         <translation>समय क्षेत्र</translation>
-    </message>
-    <message>
-        <source>%1, %2 (%3)</source>
-        <translation>%1, %3 (%2)</translation>
     </message>
     <message>
         <source>before birth</source>
@@ -3041,7 +3041,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Human Nature: </source>
-        <translation>मानव स्वभाव: </translation>
+        <translation>स्वभाव: </translation>
     </message>
     <message>
         <source>Nature: </source>
@@ -3105,7 +3105,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>The Swiss Ephemeris data files were not found or could not be read, so the planets come from its built-in analytic ephemeris: good to about a second of arc, but not the precision of the files.</source>
-        <translation>स्विस एफ़ेमेरिस की डेटा फ़ाइलें नहीं मिलीं या पढ़ी नहीं जा सकीं, इसलिए ग्रहों की स्थिति उसकी अंतर्निहित विश्लेषणात्मक ग्रह-सारणी से ली गई है: लगभग एक विकला तक सही, पर फ़ाइलों जितनी सटीक नहीं।</translation>
+        <translation>स्विस एफ़ेमेरिस की डेटा फ़ाइलें नहीं मिलीं या पढ़ी नहीं जा सकीं, इसलिए ग्रहों की स्थिति उसकी अंतर्निहित गणितीय ग्रह-सारणी से ली गई है: लगभग एक विकला तक सही, पर फ़ाइलों जितनी सटीक नहीं।</translation>
     </message>
     <message>
         <source>Major period</source>
@@ -3114,6 +3114,14 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Sub-period</source>
         <translation>अंतर्दशा</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>वक्री</translation>
     </message>
 </context>
 <context>
@@ -4298,7 +4306,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>daylight saving time</source>
-        <translation>डेलाइट सेविंग समय</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>war time</source>
@@ -4372,7 +4380,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>If you enjoyed your reading, the makers of Tarovel Rorud Uvovaravi have more for you. Corvane Softwares offers free and low-cost programs across the whole field: Vedic and Western astrology charts and compatibility, psychic and intuition tests, tarot spreads with card meanings, numerology of names and birth dates, and guides to the occult traditions of the world. Each one is written with the same care for tradition and for the person reading it. Download them, share them with friends and family, and come back often: new programs and new editions appear every season.</source>
-        <translation>अगर आपको अपना फलादेश अच्छा लगा, तो Tarovel Rorud Uvovaravi के निर्माताओं के पास आपके लिए और भी बहुत कुछ है। Corvane Softwares इस पूरे क्षेत्र में निःशुल्क और कम दाम के प्रोग्राम देता है: वैदिक और पाश्चात्य ज्योतिष की कुंडलियाँ और मिलान, अंतर्ज्ञान और छठी इंद्रिय की परीक्षाएँ, पत्तों के अर्थ के साथ टैरो, नाम और जन्म तिथि का अंकशास्त्र, और दुनिया की गूढ़ परंपराओं के मार्गदर्शक। हर प्रोग्राम परंपरा और उसे पढ़ने वाले व्यक्ति, दोनों का उतना ही ध्यान रखकर लिखा गया है। इन्हें डाउनलोड करें, मित्रों और परिवार के साथ बाँटें, और बार-बार आएँ: हर मौसम में नए प्रोग्राम और नए संस्करण आते हैं।</translation>
+        <translation>अगर आपको अपना फलादेश अच्छा लगा, तो Tarovel Rorud Uvovaravi के निर्माताओं के पास आपके लिए और भी बहुत कुछ है। Corvane Softwares इस पूरे क्षेत्र में निःशुल्क और कम दाम के प्रोग्राम देता है: वैदिक और पाश्चात्य ज्योतिष की कुंडलियाँ और मिलान, अंतर्ज्ञान और छठी इंद्रिय की परीक्षाएँ, पत्तों के अर्थ के साथ टैरो, नाम और जन्म दिनांक का अंकशास्त्र, और दुनिया की गूढ़ परंपराओं के मार्गदर्शक। हर प्रोग्राम परंपरा और उसे पढ़ने वाले व्यक्ति, दोनों का उतना ही ध्यान रखकर लिखा गया है। इन्हें डाउनलोड करें, मित्रों और परिवार के साथ बाँटें, और बार-बार आएँ: हर मौसम में नए प्रोग्राम और नए संस्करण आते हैं।</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -4530,6 +4538,11 @@ Do you want to delete it anyway?</source>
         <translation>मिनट</translation>
     </message>
     <message>
+        <source>Min</source>
+        <comment>of arc</comment>
+        <translation>कला</translation>
+    </message>
+    <message>
         <source>Latitude</source>
         <translation>अक्षांश</translation>
     </message>
@@ -4579,15 +4592,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>डेलाइट सेविंग</translation>
+        <translation>ग्रीष्मकालीन</translation>
     </message>
     <message>
         <source>Daylight saving time was in force</source>
-        <translation>उस समय डेलाइट सेविंग समय लागू था</translation>
+        <translation>उस समय ग्रीष्मकालीन समय लागू था</translation>
     </message>
     <message>
         <source>Daylight saving time</source>
-        <translation>डेलाइट सेविंग समय</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -4611,7 +4624,8 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation>%1 मिनट</translation>
+        <comment>of arc</comment>
+        <translation>%1 कला</translation>
     </message>
     <message>
         <source>Please Enter City</source>
@@ -4890,7 +4904,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Human Nature</source>
-        <translation>मानव स्वभाव</translation>
+        <translation>स्वभाव</translation>
     </message>
     <message>
         <source>Career and Finance</source>
@@ -4902,7 +4916,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Lucky for.... Rashi</source>
-        <translation>.... राशि के लिए शुभ</translation>
+        <translation>राशि के लिए शुभ</translation>
     </message>
     <message>
         <source>Lucky Days for %1</source>
@@ -4997,7 +5011,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Rich Text Format (*.ved)</source>
-        <translation>रिच टेक्स्ट फ़ॉर्मैट (*.ved)</translation>
+        <translation>सहेजा गया फलादेश (*.ved)</translation>
     </message>
     <message>
         <source>Unable To Save The File.</source>
@@ -5024,287 +5038,287 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Alaska/Hawaii Daylight Time,AHDT,-9.0</source>
-        <translation>अलास्का/हवाई डेलाइट समय,AHDT,-9.0</translation>
+        <translation>अलास्का/हवाई ग्रीष्मकालीन समय,AHDT,-9:00</translation>
     </message>
     <message>
         <source>Alaska/Hawaii Standard Time,AHST,-10.0</source>
-        <translation>अलास्का/हवाई मानक समय,AHST,-10.0</translation>
+        <translation>अलास्का/हवाई मानक समय,AHST,-10:00</translation>
     </message>
     <message>
         <source>Alaska/Hawaii War Time,AHWT,-9.0</source>
-        <translation>अलास्का/हवाई युद्धकालीन समय,AHWT,-9.0</translation>
+        <translation>अलास्का/हवाई युद्धकालीन समय,AHWT,-9:00</translation>
     </message>
     <message>
         <source>Atlantic Standard Time,AST,-4.0</source>
-        <translation>अटलांटिक मानक समय,AST,-4.0</translation>
+        <translation>अटलांटिक मानक समय,AST,-4:00</translation>
     </message>
     <message>
         <source>Atlantic War Time,AWT,-3.0</source>
-        <translation>अटलांटिक युद्धकालीन समय,AWT,-3.0</translation>
+        <translation>अटलांटिक युद्धकालीन समय,AWT,-3:00</translation>
     </message>
     <message>
         <source>Australian Central Daylight Time,ACDT,+10.5</source>
-        <translation>ऑस्ट्रेलियाई मध्य डेलाइट समय,ACDT,+10.5</translation>
+        <translation>ऑस्ट्रेलियाई मध्य ग्रीष्मकालीन समय,ACDT,+10:30</translation>
     </message>
     <message>
         <source>Australian Central Standard Time,ACST,+9.5</source>
-        <translation>ऑस्ट्रेलियाई मध्य मानक समय,ACST,+9.5</translation>
+        <translation>ऑस्ट्रेलियाई मध्य मानक समय,ACST,+9:30</translation>
     </message>
     <message>
         <source>Australian Eastern Daylight Time,AEDT,+11.0</source>
-        <translation>ऑस्ट्रेलियाई पूर्वी डेलाइट समय,AEDT,+11.0</translation>
+        <translation>ऑस्ट्रेलियाई पूर्वी ग्रीष्मकालीन समय,AEDT,+11:00</translation>
     </message>
     <message>
         <source>Australian Eastern Standard Time,AEST,+10.0</source>
-        <translation>ऑस्ट्रेलियाई पूर्वी मानक समय,AEST,+10.0</translation>
+        <translation>ऑस्ट्रेलियाई पूर्वी मानक समय,AEST,+10:00</translation>
     </message>
     <message>
         <source>Australian Western Daylight Time,AWDT,+9.0</source>
-        <translation>ऑस्ट्रेलियाई पश्चिमी डेलाइट समय,AWDT,+9.0</translation>
+        <translation>ऑस्ट्रेलियाई पश्चिमी ग्रीष्मकालीन समय,AWDT,+9:00</translation>
     </message>
     <message>
         <source>Australian Western Standard Time,AWST,+8.0</source>
-        <translation>ऑस्ट्रेलियाई पश्चिमी मानक समय,AWST,+8.0</translation>
+        <translation>ऑस्ट्रेलियाई पश्चिमी मानक समय,AWST,+8:00</translation>
     </message>
     <message>
         <source>Azores Time, AT, -2.0</source>
-        <translation>अज़ोरेस समय, AT, -2.0</translation>
+        <translation>अज़ोरेस समय, AT, -2:00</translation>
     </message>
     <message>
         <source>Baghdad Time, BAT, +3.0</source>
-        <translation>बगदाद समय, BAT, +3.0</translation>
+        <translation>बगदाद समय, BAT, +3:00</translation>
     </message>
     <message>
         <source>Bering Standard Time,BET,-11.0</source>
-        <translation>बेरिंग मानक समय,BET,-11.0</translation>
+        <translation>बेरिंग मानक समय,BET,-11:00</translation>
     </message>
     <message>
         <source>Brazil Zone 2,BZT2,-3.0</source>
-        <translation>ब्राज़ील क्षेत्र 2,BZT2,-3.0</translation>
+        <translation>ब्राज़ील क्षेत्र 2,BZT2,-3:00</translation>
     </message>
     <message>
         <source>British Double Summer Time,BDST,+2.0</source>
-        <translation>ब्रिटिश दोहरा ग्रीष्मकालीन समय,BDST,+2.0</translation>
+        <translation>ब्रिटिश दोहरा ग्रीष्मकालीन समय,BDST,+2:00</translation>
     </message>
     <message>
         <source>British Summer Time,BST,+1.0</source>
-        <translation>ब्रिटिश ग्रीष्मकालीन समय,BST,+1.0</translation>
+        <translation>ब्रिटिश ग्रीष्मकालीन समय,BST,+1:00</translation>
     </message>
     <message>
         <source>British War Time,BWT,+2.0</source>
-        <translation>ब्रिटिश युद्धकालीन समय,BWT,+2.0</translation>
+        <translation>ब्रिटिश युद्धकालीन समय,BWT,+2:00</translation>
     </message>
     <message>
         <source>Central Daylight Time,CDT,-5.0</source>
-        <translation>सेंट्रल डेलाइट समय,CDT,-5.0</translation>
+        <translation>अमेरिकी मध्य ग्रीष्मकालीन समय,CDT,-5:00</translation>
     </message>
     <message>
         <source>Central European Daylight,CED,+2.0</source>
-        <translation>मध्य यूरोपीय डेलाइट समय,CED,+2.0</translation>
+        <translation>मध्य यूरोपीय ग्रीष्मकालीन समय,CED,+2:00</translation>
     </message>
     <message>
         <source>Central European Time,CET,+1.0</source>
-        <translation>मध्य यूरोपीय समय,CET,+1.0</translation>
+        <translation>मध्य यूरोपीय समय,CET,+1:00</translation>
     </message>
     <message>
         <source>Central Standard Time,CST,-6.0</source>
-        <translation>सेंट्रल मानक समय,CST,-6.0</translation>
+        <translation>अमेरिकी मध्य मानक समय,CST,-6:00</translation>
     </message>
     <message>
         <source>Central War Time,CWT,-5.0</source>
-        <translation>सेंट्रल युद्धकालीन समय,CWT,-5.0</translation>
+        <translation>अमेरिकी मध्य युद्धकालीन समय,CWT,-5:00</translation>
     </message>
     <message>
         <source>China Coast Time,CCT,+8.0</source>
-        <translation>चीन तटीय समय,CCT,+8.0</translation>
+        <translation>चीन तटीय समय,CCT,+8:00</translation>
     </message>
     <message>
         <source>Eastern Daylight Time,EDT,-4.0</source>
-        <translation>ईस्टर्न डेलाइट समय,EDT,-4.0</translation>
+        <translation>अमेरिकी पूर्वी ग्रीष्मकालीन समय,EDT,-4:00</translation>
     </message>
     <message>
         <source>Eastern European Daylight Time,EED,+3.0</source>
-        <translation>पूर्वी यूरोपीय डेलाइट समय,EED,+3.0</translation>
+        <translation>पूर्वी यूरोपीय ग्रीष्मकालीन समय,EED,+3:00</translation>
     </message>
     <message>
         <source>Eastern European Time,EET,+2.0</source>
-        <translation>पूर्वी यूरोपीय समय,EET,+2.0</translation>
+        <translation>पूर्वी यूरोपीय समय,EET,+2:00</translation>
     </message>
     <message>
         <source>Eastern Standard Time,EST,-5.0</source>
-        <translation>ईस्टर्न मानक समय,EST,-5.0</translation>
+        <translation>अमेरिकी पूर्वी मानक समय,EST,-5:00</translation>
     </message>
     <message>
         <source>Eastern War Time,EWT,-4.0</source>
-        <translation>ईस्टर्न युद्धकालीन समय,EWT,-4.0</translation>
+        <translation>अमेरिकी पूर्वी युद्धकालीन समय,EWT,-4:00</translation>
     </message>
     <message>
         <source>Greenwich Mean Time,GMT,0.0</source>
-        <translation>ग्रीनविच माध्य समय,GMT,0.0</translation>
+        <translation>ग्रीनविच माध्य समय,GMT,0:00</translation>
     </message>
     <message>
         <source>Guam Standard Time,GST,+10.0</source>
-        <translation>गुआम मानक समय,GST,+10.0</translation>
+        <translation>गुआम मानक समय,GST,+10:00</translation>
     </message>
     <message>
         <source>Hawaiian Daylight Time,HDT,-9.5</source>
-        <translation>हवाई डेलाइट समय,HDT,-9.5</translation>
+        <translation>हवाई ग्रीष्मकालीन समय,HDT,-9:30</translation>
     </message>
     <message>
         <source>Hawaiian Standard Time,HST,-10.5</source>
-        <translation>हवाई मानक समय,HST,-10.5</translation>
+        <translation>हवाई मानक समय,HST,-10:30</translation>
     </message>
     <message>
         <source>Hawaiian War Time,HWT,-9.5</source>
-        <translation>हवाई युद्धकालीन समय,HWT,-9.5</translation>
+        <translation>हवाई युद्धकालीन समय,HWT,-9:30</translation>
     </message>
     <message>
         <source>Indian Time, IST, +5.3</source>
-        <translation>भारतीय समय, IST, +5.3</translation>
+        <translation>भारतीय समय, IST, +5:30</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line East,IDLE,+12.0</source>
-        <translation>अंतरराष्ट्रीय तिथि रेखा पूर्व,IDLE,+12.0</translation>
+        <translation>अंतरराष्ट्रीय तिथि रेखा पूर्व,IDLE,+12:00</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line West,IDLW,-12.0</source>
-        <translation>अंतरराष्ट्रीय तिथि रेखा पश्चिम,IDLW,-12.0</translation>
+        <translation>अंतरराष्ट्रीय तिथि रेखा पश्चिम,IDLW,-12:00</translation>
     </message>
     <message>
         <source>Iran Time, IT, +3.5</source>
-        <translation>ईरान समय, IT, +3.5</translation>
+        <translation>ईरान समय, IT, +3:30</translation>
     </message>
     <message>
         <source>Japan Standard Time,JST,+9.0</source>
-        <translation>जापान मानक समय,JST,+9.0</translation>
+        <translation>जापान मानक समय,JST,+9:00</translation>
     </message>
     <message>
         <source>Java Time, JT, +7.5</source>
-        <translation>जावा समय, JT, +7.5</translation>
+        <translation>जावा समय, JT, +7:30</translation>
     </message>
     <message>
         <source>Middle European Daylight Time,MED,+2.0</source>
-        <translation>मध्य यूरोपीय डेलाइट समय,MED,+2.0</translation>
+        <translation>मध्य यूरोपीय ग्रीष्मकालीन समय,MED,+2:00</translation>
     </message>
     <message>
         <source>Middle European Time,MET,+1.0</source>
-        <translation>मध्य यूरोपीय समय,MET,+1.0</translation>
+        <translation>मध्य यूरोपीय समय,MET,+1:00</translation>
     </message>
     <message>
         <source>Moluccas Time, MT, +8.5</source>
-        <translation>मोलुक्का समय, MT, +8.5</translation>
+        <translation>मोलुक्का समय, MT, +8:30</translation>
     </message>
     <message>
         <source>Mountain Daylight Time,MDT,-6.0</source>
-        <translation>माउंटेन डेलाइट समय,MDT,-6.0</translation>
+        <translation>अमेरिकी पर्वतीय ग्रीष्मकालीन समय,MDT,-6:00</translation>
     </message>
     <message>
         <source>Mountain Standard Time,MST,-7.0</source>
-        <translation>माउंटेन मानक समय,MST,-7.0</translation>
+        <translation>अमेरिकी पर्वतीय मानक समय,MST,-7:00</translation>
     </message>
     <message>
         <source>Mountain War Time,MWT,-6.0</source>
-        <translation>माउंटेन युद्धकालीन समय,MWT,-6.0</translation>
+        <translation>अमेरिकी पर्वतीय युद्धकालीन समय,MWT,-6:00</translation>
     </message>
     <message>
         <source>New Zealand Std Summer Time,NZST,+13.0</source>
-        <translation>न्यूज़ीलैंड मानक ग्रीष्मकालीन समय,NZST,+13.0</translation>
+        <translation>न्यूज़ीलैंड मानक ग्रीष्मकालीन समय,NZST,+13:00</translation>
     </message>
     <message>
         <source>New Zealand Std Time,NZT,+12.0</source>
-        <translation>न्यूज़ीलैंड मानक समय,NZT,+12.0</translation>
+        <translation>न्यूज़ीलैंड मानक समय,NZT,+12:00</translation>
     </message>
     <message>
         <source>New Zealand Summer Time,NZS,+12.5</source>
-        <translation>न्यूज़ीलैंड ग्रीष्मकालीन समय,NZS,+12.5</translation>
+        <translation>न्यूज़ीलैंड ग्रीष्मकालीन समय,NZS,+12:30</translation>
     </message>
     <message>
         <source>New Zealand Time,NZ,+11.5</source>
-        <translation>न्यूज़ीलैंड समय,NZ,+11.5</translation>
+        <translation>न्यूज़ीलैंड समय,NZ,+11:30</translation>
     </message>
     <message>
         <source>Newfoundland Standard Time,NST,-3.5</source>
-        <translation>न्यूफ़ाउंडलैंड मानक समय,NST,-3.5</translation>
+        <translation>न्यूफ़ाउंडलैंड मानक समय,NST,-3:30</translation>
     </message>
     <message>
         <source>Nome Time, NT, -11.0</source>
-        <translation>नोम समय, NT, -11.0</translation>
+        <translation>नोम समय, NT, -11:00</translation>
     </message>
     <message>
         <source>North Sumatra Time,NST,+6.5</source>
-        <translation>उत्तरी सुमात्रा समय,NST,+6.5</translation>
+        <translation>उत्तरी सुमात्रा समय,NST,+6:30</translation>
     </message>
     <message>
         <source>Pacific Daylight Time,PDT,-7.0</source>
-        <translation>पैसिफ़िक डेलाइट समय,PDT,-7.0</translation>
+        <translation>अमेरिकी प्रशांत ग्रीष्मकालीन समय,PDT,-7:00</translation>
     </message>
     <message>
         <source>Pacific Standard Time,PST,-8.0</source>
-        <translation>पैसिफ़िक मानक समय,PST,-8.0</translation>
+        <translation>अमेरिकी प्रशांत मानक समय,PST,-8:00</translation>
     </message>
     <message>
         <source>Pacific War Time,PWT,-7.0</source>
-        <translation>पैसिफ़िक युद्धकालीन समय,PWT,-7.0</translation>
+        <translation>अमेरिकी प्रशांत युद्धकालीन समय,PWT,-7:00</translation>
     </message>
     <message>
         <source>South Australia Daylight Time,SAD,+10.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया डेलाइट समय,SAD,+10.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया ग्रीष्मकालीन समय,SAD,+10:30</translation>
     </message>
     <message>
         <source>South Australia Daylight Time,SDT,+10.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया डेलाइट समय,SDT,+10.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया ग्रीष्मकालीन समय,SDT,+10:30</translation>
     </message>
     <message>
         <source>South Australia Standard Time,SAST,+9.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAST,+9.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAST,+9:30</translation>
     </message>
     <message>
         <source>South Australia Standard Time,SAT,+9.5</source>
-        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAT,+9.5</translation>
+        <translation>दक्षिण ऑस्ट्रेलिया मानक समय,SAT,+9:30</translation>
     </message>
     <message>
         <source>South Sumatra Time,SST,+7.0</source>
-        <translation>दक्षिणी सुमात्रा समय,SST,+7.0</translation>
+        <translation>दक्षिणी सुमात्रा समय,SST,+7:00</translation>
     </message>
     <message>
         <source>Universal Time, UT, 0.0</source>
-        <translation>सार्वत्रिक समय, UT, 0.0</translation>
+        <translation>सार्वत्रिक समय, UT, 0:00</translation>
     </message>
     <message>
         <source>USSR Zone 10,UZ10,+11.0</source>
-        <translation>सोवियत संघ क्षेत्र 10,UZ10,+11.0</translation>
+        <translation>सोवियत संघ क्षेत्र 10,UZ10,+11:00</translation>
     </message>
     <message>
         <source>USSR Zone 3,USZ3,+4.0</source>
-        <translation>सोवियत संघ क्षेत्र 3,USZ3,+4.0</translation>
+        <translation>सोवियत संघ क्षेत्र 3,USZ3,+4:00</translation>
     </message>
     <message>
         <source>USSR Zone 4,USZ4,+5.0</source>
-        <translation>सोवियत संघ क्षेत्र 4,USZ4,+5.0</translation>
+        <translation>सोवियत संघ क्षेत्र 4,USZ4,+5:00</translation>
     </message>
     <message>
         <source>USSR Zone 5,USZ5,+6.0</source>
-        <translation>सोवियत संघ क्षेत्र 5,USZ5,+6.0</translation>
+        <translation>सोवियत संघ क्षेत्र 5,USZ5,+6:00</translation>
     </message>
     <message>
         <source>USSR Zone 6,USZ6,+7.0</source>
-        <translation>सोवियत संघ क्षेत्र 6,USZ6,+7.0</translation>
+        <translation>सोवियत संघ क्षेत्र 6,USZ6,+7:00</translation>
     </message>
     <message>
         <source>West Africa Time,WAT,-1.0</source>
-        <translation>पश्चिम अफ़्रीका समय,WAT,-1.0</translation>
+        <translation>पश्चिम अफ़्रीका समय,WAT,-1:00</translation>
     </message>
     <message>
         <source>Yukon Daylight Time,YDT,-8.0</source>
-        <translation>युकॉन डेलाइट समय,YDT,-8.0</translation>
+        <translation>युकॉन ग्रीष्मकालीन समय,YDT,-8:00</translation>
     </message>
     <message>
         <source>Yukon Standard Time,YST,-9.0</source>
-        <translation>युकॉन मानक समय,YST,-9.0</translation>
+        <translation>युकॉन मानक समय,YST,-9:00</translation>
     </message>
     <message>
         <source>Yukon War Time,YWT,-8.0</source>
-        <translation>युकॉन युद्धकालीन समय,YWT,-8.0</translation>
+        <translation>युकॉन युद्धकालीन समय,YWT,-8:00</translation>
     </message>
 </context>
 <context>

@@ -294,7 +294,7 @@ frmMain::Coordinate frmMain::BuildCoordinate(QWidget* parent, const CoordinateNa
   c.frame = Named(new QGroupBox(title, parent), names.frame);
   c.frame->setAccessibleName(title);
   c.degrees = NumberBox(c.frame, names.degrees, tr("%1 degrees").arg(title), 3);
-  c.minutes = NumberBox(c.frame, names.minutes, tr("%1 minutes").arg(title), 2);
+  c.minutes = NumberBox(c.frame, names.minutes, tr("%1 minutes", "of arc").arg(title), 2);
   digitsOnly_->Watch(c.degrees);
   digitsOnly_->Watch(c.minutes);
   c.hemisphere = Named(new QButtonGroup(c.frame), names.hemisphere);
@@ -311,7 +311,8 @@ frmMain::Coordinate frmMain::BuildCoordinate(QWidget* parent, const CoordinateNa
   auto* grid = new QGridLayout(c.frame);
   grid->addWidget(Caption(tr("Deg"), c.degrees, c.frame, captionName(names.degrees).constData()), 0, 0);
   grid->addWidget(c.degrees, 0, 1);
-  grid->addWidget(Caption(tr("Min"), c.minutes, c.frame, captionName(names.minutes).constData()), 0, 2);
+  // minutes of arc, a word of their own in some languages (Hindi's कला)
+  grid->addWidget(Caption(tr("Min", "of arc"), c.minutes, c.frame, captionName(names.minutes).constData()), 0, 2);
   grid->addWidget(c.minutes, 0, 3);
   grid->addWidget(upper, 1, 0, 1, 4);
   grid->addWidget(lower, 2, 0, 1, 4);

@@ -59,8 +59,14 @@ TEST(CliWords, DisplayWidth) {
   } cases[] = {
       {"Sagittarius", 11},
       {"", 0},
-      {"धनु", 2},                          // dha na + the vowel sign u
-      {"वृश्चिक", 4},  // vrishchika: va sha cha ka and their marks
+      // as wcswidth counts them, and a terminal lays them out: a vowel sign
+      // above or below its letter takes no column, one beside it takes one
+      {"धनु", 2},      // dha na + u below
+      {"वृश्चिक", 5},  // va (ri below) sha (virama) cha i ka
+      {"कन्या", 4},    // ka na (virama) ya aa
+      {"सिंह", 3},     // sa i (anusvara above) ha
+      {"मीन", 3},      // ma ii na
+      {"प्रत्यंतर", 6},  // pa (virama) ra ta (virama) ya (anusvara) ta ra
       {"café", 4},
       {"café", 4},  // a combining accent
       {"aÿ" "b", 3},   // a byte that is no UTF-8 takes its column

@@ -654,7 +654,7 @@ void TestFrmResult::showsWhoseReading() {
       {"lblBirthPlace", "New Delhi, Delhi, India"},
       {"lblBirthCoordinates", "28\u00B037' N, 77\u00B013' E"},
       {"lblBirthZone", "UTC+5:30, no daylight saving"},
-      {"lblBirthAscendant", "13\u00B0 12' 18\" Pis, Pisces (Meena)"},
+      {"lblBirthAscendant", "13\u00B0 12' 18\" Pisces (Meena)"},
   };
   for (const auto& s : shown) {
     CHILD(label, QLabel, window, s.name);
@@ -984,7 +984,7 @@ void TestFrmResult::birthTimeTab() {
 
   CHILD(sentence, QLabel, window, "lblAscendantWindow");
   QTRY_VERIFY(sentence->isVisible());
-  QCOMPARE(sentence->text(), QString::fromStdString(birth::AscendantWindowSentence(w->ascendant)));
+  QCOMPARE(sentence->text(), QString::fromStdString(report::AscendantWindowSentence(w->ascendant)));
   QCOMPARE(sentence->accessibleName(), sentence->text());
 
   CHILD(table, QTableWidget, window, "tblRisingSigns");

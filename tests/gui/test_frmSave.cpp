@@ -336,7 +336,7 @@ void TestFrmSave::exampleOneReport() {
       "Place: New Delhi, Delhi, India",
       "Coordinates: 28\u00B037' N, 77\u00B013' E",
       "Zone: UTC+5:30, no daylight saving",
-      "Ascendant: 13\u00B0 12' 18\" Pis, Pisces (Meena)",
+      "Ascendant: 13\u00B0 12' 18\" Pisces (Meena)",
       "Moon longitude: 16\u00B0 42' 10\" Lib",
       "Moon sign: Libra (Thula)",
       "Nakshatra: Swati, pada 4",

@@ -45,7 +45,7 @@ TEST(Summary, BirthFactsOfExampleOne) {
       {"Place", "New Delhi, India"},  // trimmed, the missing state left out
       {"Coordinates", "28\u00B037' N, 77\u00B013' E"},
       {"Zone", "UTC+5:30, no daylight saving"},
-      {"Ascendant", "13\u00B0 12' 18\" Pis, Pisces (Meena)"},
+      {"Ascendant", "13\u00B0 12' 18\" Pisces (Meena)"},
   };
   EXPECT_EQ(report::BirthFacts(r), expected);
 
@@ -468,7 +468,7 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
     const report::BirthTimeSummary summary = report::DescribeBirthTime(c.reading);
     const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(c.reading.engine);
     ASSERT_TRUE(summary.available && w);
-    EXPECT_EQ(summary.sentence, birth::AscendantWindowSentence(w->ascendant));
+    EXPECT_EQ(summary.sentence, report::AscendantWindowSentence(w->ascendant));
     if (c.band) {
       EXPECT_EQ(summary.bandText, c.band);
     }

@@ -97,13 +97,18 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   const birth::Reading r = birth::Calculate(Nameless(), {2026, 12, 13});
   const std::vector<report::Fact> facts = report::BirthFacts(r);
   EXPECT_EQ(facts[1].value, "1 {Month:January} 2000");
-  EXPECT_EQ(facts.back().value, "13\u00B0 12' 18\" {SignAbbrev:Pis}{Report:, }Pisces{Report: (}{SignTable:Meena}{Report:)}");
+  EXPECT_EQ(facts.back().value, "13\u00B0 12' 18\"{Report: }{Sign:Pisces}{Report: (}{Pictures:Meena}{Report:)}");
   const report::MoonSummary moon = report::DescribeMoon(r);
   EXPECT_EQ(moon.moon[1].value, "{MoonSign:Libra (Thula)}");
   EXPECT_EQ(moon.moon[2].value, "{Nakshatra:Swati}{Report:, pada }4");
   EXPECT_EQ(moon.periods[1].value,
             "4{Vimshottari: years} 5{Vimshottari: months} 13{Vimshottari: days}{Report: of }{Graha:Rahu}");
   EXPECT_EQ(moon.periods.back().value, "{Graha:Jupiter}{Report: from }14 {MonthAbbrev:Jun} 2004");
+  // Saturn was retrograde: the table's mark, which a language may write as a word.
+  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
+  ASSERT_TRUE(positions);
+  const std::vector<report::PlanetRow> planets = report::PlanetRows(*positions);
+  EXPECT_EQ(planets[1 + static_cast<std::size_t>(zodiac::Graha::Saturn)].retrograde, "{Report:R}");
   // The labels stay English, the keys the windows name their labels by; the
   // report shows them looked up, and still dates today's periods.
   EXPECT_EQ(facts[1].label, "Date");
@@ -113,12 +118,84 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
             std::string::npos);
 }
 
+// Each case of the ascendant's window is one sentence, looked up whole (a
+// translation cannot build "born no earlier" from pieces), and the English is
+// as it always was. So is the range, one pattern for each end that falls on
+// another date.
+TEST(ReportWords, TheAscendantWindowInAWord) {
+  using birth::ClockMinute;
+  using engine::CivilDate;
+  struct Case {
+    const char* name;
+    birth::AscendantWindow window;
+    const char* sentence;
+    const char* marked;  // as the marking translator has it; empty: not checked
+  };
+  const CivilDate day{2000, 1, 1}, before{1999, 12, 31}, after{2000, 1, 2};
+  const auto window = [&](int sign, ClockMinute from, ClockMinute to, ClockMinute at, bool openFrom = false,
+                          bool openTo = false) {
+    const auto minutes = [&](const ClockMinute& m) {
+      return (m.date == before ? -1440 : m.date == after ? 1440 : 0) + m.hour * 60 + m.minute;
+    };
+    birth::AscendantWindow w;
+    w.run = {sign, minutes(from), minutes(to), from, to, openFrom, openTo};
+    w.birth = at;
+    w.birthMinute = minutes(at);
+    w.earlier = w.birthMinute - w.run.first;
+    w.later = w.run.last - w.birthMinute;
+    return w;
+  };
+  const Case cases[] = {
+      {"Example 1", window(11, {day, 11, 23}, {day, 12, 48}, {day, 12, 0}),
+       "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or 48 minutes later, the ascendant "
+       "stays Pisces.",
+       "{Sign:Pisces}{BirthTime: rises here }{BirthTime:from }11:23{BirthTime: to }12:48{BirthTime:; born up to }"
+       "37{BirthTime: minutes}{BirthTime: earlier or }48{BirthTime: minutes}{BirthTime: later, the ascendant stays }"
+       "{Sign:Pisces}{BirthTime:.}"},
+      {"across midnight", window(5, {before, 23, 15}, {day, 1, 30}, {day, 0, 10}),
+       "Virgo rises here from 23:15 on 31 Dec 1999 to 01:30; born up to 55 minutes earlier or 80 minutes later, the "
+       "ascendant stays Virgo.",
+       "{Sign:Virgo}{BirthTime: rises here }{BirthTime:from }23:15{BirthTime: on }31 {MonthAbbrev:Dec} "
+       "1999{BirthTime: to }01:30{BirthTime:; born up to }55{BirthTime: minutes}{BirthTime: earlier or }"
+       "80{BirthTime: minutes}{BirthTime: later, the ascendant stays }{Sign:Virgo}{BirthTime:.}"},
+      {"born on its first minute", window(0, {day, 12, 49}, {day, 14, 24}, {day, 12, 49}),
+       "Aries rises here from 12:49 to 14:24; born no earlier or up to 95 minutes later, the ascendant stays Aries.",
+       "{Sign:Aries}{BirthTime: rises here }{BirthTime:from }12:49{BirthTime: to }14:24"
+       "{BirthTime:; born no earlier or up to }95{BirthTime: minutes}{BirthTime: later, the ascendant stays }"
+       "{Sign:Aries}{BirthTime:.}"},
+      {"born on its last minute", window(0, {day, 12, 49}, {day, 14, 24}, {day, 14, 24}),
+       "Aries rises here from 12:49 to 14:24; born up to 95 minutes earlier or no later, the ascendant stays Aries.",
+       "{Sign:Aries}{BirthTime: rises here }{BirthTime:from }12:49{BirthTime: to }14:24{BirthTime:; born up to }"
+       "95{BirthTime: minutes}{BirthTime: earlier or no later, the ascendant stays }{Sign:Aries}{BirthTime:.}"},
+      {"one minute later", window(0, {day, 12, 49}, {day, 12, 51}, {day, 12, 50}),
+       "Aries rises here from 12:49 to 12:51; born up to 1 minute earlier or 1 minute later, the ascendant stays "
+       "Aries.",
+       ""},
+      {"a minute's sign", window(3, {day, 1, 54}, {day, 1, 54}, {day, 1, 54}),
+       "Cancer rises here only at 01:54; born a minute earlier or later, the ascendant changes.", ""},
+      {"beyond the search", window(5, {before, 0, 0}, {after, 23, 59}, {day, 12, 0}, true, true),
+       "Virgo rises here from 00:00 on 31 Dec 1999 or earlier to 23:59 on 2 Jan 2000 or later; born up to at least "
+       "2160 minutes earlier or at least 2159 minutes later, the ascendant stays Virgo.",
+       ""},
+      {"no sign", window(-1, {day, 3, 0}, {day, 3, 1}, {day, 3, 0}),
+       "The engine gives no ascendant here from 03:00 to 03:01.",
+       "{BirthTime:The engine gives no ascendant here }{BirthTime:from }03:00{BirthTime: to }03:01{BirthTime:.}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(report::AscendantWindowSentence(c.window), c.sentence);
+    if (*c.marked == '\0') continue;
+    MarkingTranslator translator;
+    EXPECT_EQ(report::AscendantWindowSentence(c.window), c.marked);
+  }
+}
+
 TEST(ReportWords, TheEnginesTextsShown) {
   MarkingTranslator translator;
   EXPECT_EQ(report::ShownLongitude(330 + 13 + 12 / 60.0 + 18.5 / 3600), "13\u00B0 12' 18\" {SignAbbrev:Pis}");
   EXPECT_EQ(report::ShownLongitude(360.0), "0\u00B0 0' 0\" ");  // past Pisces: no sign, as the engine writes it
   EXPECT_EQ(report::ShownLords({5, 1, 7}), "{GrahaAbbrev:Ra}/{GrahaAbbrev:Ve}/{GrahaAbbrev:Sa}");
-  EXPECT_EQ(report::ShownNextDasha({6, 2453171}), "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6/14/2004");
+  EXPECT_EQ(report::ShownNextDasha({6, 2453171}), "{GrahaAbbrev:Ju}/{GrahaAbbrev:Ju}  {EngineText:(M/D/Y) }6{EngineText:/}14{EngineText:/}2004");
   EXPECT_EQ(report::ShownBalanceDifference({1, 2, 3}), "1{EngineText: year }2{EngineText: month(s) }3{EngineText: days}");
   EXPECT_EQ(report::ShownBalanceDifference({0, 0, 0}), "0{EngineText: days}");
   EXPECT_EQ(report::ShownBalanceDifference({0, 11, 0}), "11{EngineText: month(s) }0{EngineText: days}");
