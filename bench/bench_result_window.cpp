@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTabWidget>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "../tests/birth/ExampleOne.h"
@@ -28,6 +31,38 @@ void BM_OpenResultWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenResultWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->DisplayAggregatesOnly(true);
+
+// The Panchanga tab shown for the first time in a window already open: the
+// panchanga worked out and its controls made (range(0): the latitude, 28° N
+// or 69° N, where in June the Sun does not set). What opening would cost
+// more if the page were made with the window.
+void BM_FirstShowOfThePanchangaTab(benchmark::State& state) {
+  platform::RecordingPlatform doubles;
+  birth::BirthTexts texts = ExampleOne();
+  texts.latDeg = std::to_string(state.range(0));
+  texts.monthIndex = 5;  // June
+  const birth::Reading reading = birth::Calculate(texts, {2026, 12, 13});
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<frmResult>(reading);
+    window->show();
+    QApplication::processEvents();
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SST"));
+    state.ResumeTiming();
+    tabs->setCurrentIndex(frmResult::kPanchangaTab);
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstShowOfThePanchangaTab)
+    ->Arg(28)
+    ->Arg(69)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })

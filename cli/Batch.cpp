@@ -17,6 +17,7 @@
 #include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/ReadingJson.h"
+#include "cli/Panchanga.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
@@ -249,10 +250,11 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 }
 
 // With `reading`, the sign's fields follow (empty while no sign was found),
-// with `windows` the ascendant's window, with `place` the place taken
-// (empty cells for a row that took none).
+// with `windows` the ascendant's window, with `panchanga` its columns, with
+// `place` the place taken (empty cells for a row that took none).
 void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const signs::SignRecord* sign,
-                  const std::optional<birth::TimeWindows>* windows, const Row* place) {
+                  const std::optional<birth::TimeWindows>* windows, const panchanga::Panchanga* panchanga,
+                  const Row* place) {
   const engine::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   // The record's texts as the engine wrote them from its values, and the sign's abbreviation.
@@ -271,6 +273,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       if (sign) AppendCsvField(out, sign->*field.member);
     }
   if (windows) AppendWindowsCsv(out, *windows);
+  if (panchanga) AppendPanchangaCsv(out, *panchanga);
   if (place && place->placed) {
     out += ',';
     AppendCsvField(out, place->fill.label);
@@ -353,12 +356,14 @@ std::string CsvHeader(const BatchOptions& options, const Layout& layout) {
   if (options.reading)
     for (const auto& field : signs::kSignFields) (text += ',') += field.name;
   if (options.windows) text += kWindowsCsvHeader;
+  if (options.panchanga) text += kPanchangaCsvHeader;
   if (layout.Has(kPlace)) text += kCsvPlaceHeader;
   return text + ",error\n";
 }
 std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& layout) {
   return kCsvOutputColumns - 1 + (options.reading ? signs::kFieldCount : 0) +
-         (options.windows ? kWindowsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
+         (options.windows ? kWindowsCsvColumns : 0) + (options.panchanga ? kPanchangaCsvColumns : 0) +
+         (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
 // What is carried from row to row: the one record, as the program keeps
@@ -370,10 +375,11 @@ struct RowState {
   Row row;
   planets::Positions grahas;
   std::optional<birth::TimeWindows> windows;
+  panchanga::Panchanga panchanga;
   bool analyticTold = false;  // the note on the ephemeris is given once a batch
 };
 
-// The planets and windows a computed row asks for, or why they failed.
+// The planets, windows and panchanga a computed row asks for, or why they failed.
 std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& st, std::ostream& err) {
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
@@ -387,6 +393,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
     }
   }
   if (options.windows) st.windows = birth::FindTimeWindows(st.reading.engine);
+  if (options.panchanga) {
+    st.panchanga = panchanga::Compute(st.reading.engine);
+    if (!st.panchanga.ok) return "the panchanga could not be computed (" + st.panchanga.error + ")";
+  }
   return std::nullopt;
 }
 
@@ -408,10 +418,11 @@ void AppendComputedRow(std::string& text, const BatchOptions& options, const Lay
   if (options.json) {
     AppendReadingJson(text, st.reading,
                       {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
-                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr});
+                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr,
+                       options.panchanga ? &st.panchanga : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
-                 layout.Has(kPlace) ? &st.row : nullptr);
+                 options.panchanga ? &st.panchanga : nullptr, layout.Has(kPlace) ? &st.row : nullptr);
   }
 }
 

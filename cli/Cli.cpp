@@ -17,6 +17,7 @@
 #include "cli/Births.h"
 #include "cli/Grahas.h"
 #include "cli/Output.h"
+#include "cli/Panchanga.h"
 #include "cli/PlaceLookup.h"
 #include "cli/ReadingJson.h"
 #include "cli/Windows.h"
@@ -70,6 +71,8 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "                      the 120-year cycle that holds the birth, with ISO dates\n"
     "  --windows           add the birth time's windows: how far the time could be off with the\n"
     "                      same ascendant sign and Moon, and the signs rising that day\n"
+    "  --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes\n"
+    "                      the tithi, yoga and karana last, and the day's sunrise and sunset\n"
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
@@ -98,6 +101,7 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
   bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
+  bool panchanga = false;
   planets::Node node = planets::Node::Mean;
   std::string language = "en";
 };
@@ -321,15 +325,25 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
   }
   const std::optional<birth::TimeWindows> windows =
       f.windows ? birth::FindTimeWindows(reading.engine) : std::nullopt;
+  std::optional<panchanga::Panchanga> days;
+  if (f.panchanga) {
+    days = panchanga::Compute(reading.engine);
+    if (!days->ok) {
+      err << "tarovel-cli: the panchanga could not be computed (" << days->error << ")\n";
+      return kRefused;
+    }
+  }
+  const panchanga::Panchanga* shownDays = days ? &*days : nullptr;
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign});
+    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, shownDays});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
     AppendPlanetsText(text, grahas);
     if (windows) AppendWindowsText(text, *windows);
+    if (days) AppendPanchangaText(text, reading, *days);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
   }
   out << text;
@@ -368,6 +382,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--periods"               ? &f.periods
                          : arg == "--planets"               ? &f.planets
                          : arg == "--windows"               ? &f.windows
+                         : arg == "--panchanga"             ? &f.panchanga
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -472,6 +487,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     BatchOptions options{flags.json, flags.reading, flags.periods, today};
     options.planets = flags.planets;
     options.windows = flags.windows;
+    options.panchanga = flags.panchanga;
     options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);

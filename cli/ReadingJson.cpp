@@ -2,6 +2,7 @@
 
 #include "cli/Grahas.h"
 #include "cli/Output.h"
+#include "cli/Panchanga.h"
 #include "cli/Periods.h"
 #include "cli/Windows.h"
 #include "zodiac/Zodiac.h"
@@ -25,6 +26,7 @@ void AppendReadingJson(std::string& out, const birth::Reading& reading, const Js
     AppendJsonString(out, parts.place->note);
   }
   if (parts.sign) AppendSignRecord(out, *parts.sign);
+  if (parts.panchanga) AppendPanchangaJson(out, *parts.panchanga);
   out += "}\n";
 }
 

@@ -8,6 +8,7 @@
 #include "birth/BirthTime.h"
 #include "birth/Calculate.h"
 #include "cli/PlaceLookup.h"
+#include "panchanga/Panchanga.h"
 #include "planets/Planets.h"
 #include "signs/LagnaInformation.h"
 
@@ -21,6 +22,7 @@ struct JsonParts {
   const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
   const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
   const signs::SignRecord* sign = nullptr;   // "Sign"
+  const panchanga::Panchanga* panchanga = nullptr;  // "Panchanga"
 };
 
 // Appends the object and its line end.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "report/BirthTime.h"
+#include "report/Panchanga.h"
 #include "report/Planets.h"
 #include "report/Summary.h"
 
@@ -118,6 +119,18 @@ void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) 
   if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
 }
 
+// The vara, the angas with their minutes, and the day's sunrise and sunset.
+void Panchanga(std::vector<ReportRun>& runs, const PanchangaSummary& summary) {
+  Heading(runs, Tr("Panchanga", kPanchangaHeading));
+  if (!summary.available) {
+    Paragraph(runs, Tr("Panchanga", kPanchangaUnavailable));
+    return;
+  }
+  Rows(runs, summary.facts);
+  Paragraph(runs, summary.varaNote);
+  Paragraph(runs, Tr("Panchanga", kPanchangaTimesNote));
+}
+
 }  // namespace
 
 std::string ChartHeading(chart::Layout layout) {
@@ -159,6 +172,8 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
     BlankLine(runs);
     Planets(runs, *positions);
   }
+  BlankLine(runs);
+  Panchanga(runs, DescribePanchanga(reading));
   BlankLine(runs);
   BirthTime(runs, DescribeBirthTime(reading));
   BlankLine(runs);

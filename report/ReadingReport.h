@@ -1,10 +1,10 @@
 // The whole printable report of a reading as styled runs: the birth details,
 // the eight sections of the sign (report/SignReport.h), then the Moon and its
-// periods, the planets, how sure the ascendant is (the birth time's
-// windows), and the heading of the charts, which the report window draws
-// right after the last run. A table's first run carries the table as a value
-// (report/Table.h); its runs write it as lines of cells between tabs. Plain
-// C++.
+// periods, the planets, the panchanga, how sure the ascendant is (the birth
+// time's windows), and the heading of the charts, which the report window
+// draws right after the last run. A table's first run carries the table as a
+// value (report/Table.h); its runs write it as lines of cells between tabs.
+// Plain C++.
 #pragma once
 
 #include <optional>
@@ -30,8 +30,8 @@ std::string ChartHeading(chart::Layout layout);
 // With `positions` (report::PlanetsOf), the planets follow the Moon: a line
 // for the ascendant and each graha, the node, and the note on the analytic
 // ephemeris when it was used; positions that are not ok say the planets
-// could not be computed. Finds the birth time's windows (under a
-// millisecond).
+// could not be computed. Finds the panchanga and the birth time's windows
+// (under a millisecond each at most latitudes).
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
                                           chart::Layout layout,
                                           const std::optional<planets::Positions>& positions = std::nullopt);

@@ -37,7 +37,9 @@ std::string Dated(const engine::CivilDate& date) { return engine::ReadableDate(d
 
 std::string DateOf(double day) { return Dated(engine::DateOfDayNumber(day)); }
 
-// "Swati, pada 4"; exactly 360 degrees names no nakshatra.
+}  // namespace
+
+// Exactly 360 degrees names no nakshatra.
 std::string NakshatraText(const engine::MoonValues& moon) {
   if (!moon.nakshatra) return {};
   const int index = moon.nakshatra->index;
@@ -45,6 +47,8 @@ std::string NakshatraText(const engine::MoonValues& moon) {
       index < zodiac::kNakshatraCount ? Tr("Nakshatra", zodiac::Name(zodiac::NakshatraAt(index))) : std::string();
   return Arg(Tr("Report", "%1, pada %2"), {name, std::to_string(moon.nakshatra->pada)});
 }
+
+namespace {
 
 
 // The lords in full; nothing where the engine gave none.

@@ -48,6 +48,9 @@ std::string ZoneText(const engine::EngineState& state);
 // "31 Dec": a date near another, whose year goes without saying.
 std::string DayAndMonth(const engine::CivilDate& date);
 
+// The Moon's nakshatra and pada: "Swati, pada 4".
+std::string NakshatraText(const engine::MoonValues& moon);
+
 // "28°37' N, 77°13' E".
 std::string CoordinatesText(const engine::EngineState& state);
 

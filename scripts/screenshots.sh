@@ -14,9 +14,11 @@ shots() { QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$@"; 
 for scale in 1 2; do
   for look in "" --dark; do
     QT_SCALE_FACTOR=$scale shots "$out/$scale" $look
-    # The Moon and Periods tab, scrolled to the period table; the Birth Time tab.
+    # The Moon and Periods tab, scrolled to the period table; the Panchanga
+    # tab; the Birth Time tab.
     QT_SCALE_FACTOR=$scale shots "$out/moon-$scale" $look --tab 7 --show tvwPeriods
-    QT_SCALE_FACTOR=$scale shots "$out/birthtime-$scale" $look --tab 9
+    QT_SCALE_FACTOR=$scale shots "$out/panchanga-$scale" $look --tab 9
+    QT_SCALE_FACTOR=$scale shots "$out/birthtime-$scale" $look --tab 10
     # The Chart tab with each layout.
     for layout in "" --north; do
       QT_SCALE_FACTOR=$scale shots "$out/chart${layout}-$scale" $look $layout --tab 8
@@ -30,6 +32,7 @@ shots "$out/aries" --hour 14 --tab 2
 shots "$out/hi" --lang hi --tab 2
 shots "$out/hi-moon" --lang hi --tab 7 --show tvwPeriods
 shots "$out/hi-chart" --lang hi --tab 8
+shots "$out/hi-panchanga" --lang hi --tab 9
 shots "$out/hi-report" --lang hi --report-at "विंशोत्तरी दशाएँ"
 # The report at its period table, and printed to PDF.
 shots "$out/report-periods" --report-at "Vimshottari Periods"
@@ -51,6 +54,7 @@ if [ "$docs" = --docs ]; then
     [ $scale = 2 ] && at=-200
     for look in "" -dark; do
       cp "$out/moon-$scale/result$look.png" "$d/result-moon$look$at.png"
+      cp "$out/panchanga-$scale/result$look.png" "$d/result-panchanga$look$at.png"
       cp "$out/birthtime-$scale/result$look.png" "$d/result-birthtime$look$at.png"
       for layout in south north; do
         from=chart-$scale
@@ -63,6 +67,7 @@ if [ "$docs" = --docs ]; then
   cp "$out/hi/result.png" "$d/hi-result-reading.png"
   cp "$out/hi-moon/result.png" "$d/hi-result-moon.png"
   cp "$out/hi-chart/result.png" "$d/hi-result-chart.png"
+  cp "$out/hi-panchanga/result.png" "$d/hi-result-panchanga.png"
   cp "$out/hi-report/report.png" "$d/hi-report-window.png"
   cp "$out/report-sample.pdf" docs/report-sample.pdf
 fi

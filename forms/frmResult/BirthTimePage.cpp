@@ -75,24 +75,11 @@ void ShowWholeTable(QTableWidget* table) {
 }  // namespace forms
 
 BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent)
-    : QWidget(parent), summary_(summary) {
+    : LazyPage(parent), summary_(summary) {
   setObjectName(QStringLiteral("tabBirthTime"));
 }
 
-void BirthTimePage::showEvent(QShowEvent* event) {
-  if (!built_) {
-    Build();
-    // Shown and laid out now, as if they had been there all along (a
-    // layout would show them only after this event).
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
-    layout()->activate();
-  }
-  QWidget::showEvent(event);
-}
-
 void BirthTimePage::Build() {
-  built_ = true;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(6);

@@ -4,13 +4,12 @@
 // a table with the birth's run marked.
 #pragma once
 
-#include <QWidget>
-
+#include "forms/frmResult/LazyPage.h"
 #include "report/BirthTime.h"
 
 class QTableWidget;
 
-class BirthTimePage : public QWidget {
+class BirthTimePage : public forms::LazyPage {
   Q_OBJECT
 
  public:
@@ -19,16 +18,12 @@ class BirthTimePage : public QWidget {
   // first shown: the window opens as quickly as before the page was there.
   explicit BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent = nullptr);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void Build();
+  void Build() override;
   QTableWidget* BuildMoonTable();
   QTableWidget* BuildRisingTable();
 
   report::BirthTimeSummary summary_;
-  bool built_ = false;
 };
 
 namespace forms {

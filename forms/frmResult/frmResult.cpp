@@ -27,6 +27,7 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PanchangaPage.h"
 #include "platform/Platform.h"
 #include "report/Summary.h"
 #include "signs/LagnaInformation.h"
@@ -552,6 +553,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(reading, tabs_);
   tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
+  tabs_->addTab(widgets::Scrolling(new PanchangaPage(reading, tabs_), tabs_), tr("Panchanga"));
   tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
   tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

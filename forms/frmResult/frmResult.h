@@ -1,9 +1,9 @@
 // The result window: one reading of the ascendant sign, its picture, names and
 // attributes, spread over a tab control, under a band that says whose birth
 // it is; a tab for the Moon and its periods, one for the birth charts and
-// the planets, and one for how sure the ascendant is. It only
-// displays the reading it was given; going back and saving are left to
-// whoever opened it.
+// the planets, one for the panchanga, and one for how sure the ascendant
+// is. It only displays the reading it was given; going back and saving are
+// left to whoever opened it.
 #pragma once
 
 #include <string_view>
@@ -32,8 +32,9 @@ class frmResult : public QMainWindow {
   static constexpr int kLuckyTab = 6;
   static constexpr int kMoonTab = 7;
   static constexpr int kChartTab = 8;
-  static constexpr int kBirthTimeTab = 9;
-  static constexpr int kAboutTab = 10;
+  static constexpr int kPanchangaTab = 9;
+  static constexpr int kBirthTimeTab = 10;
+  static constexpr int kAboutTab = 11;
 
  signals:
   // Back (button or File menu): the caller shows the main window.

@@ -390,7 +390,7 @@ void TestFrmResult::fixedTexts() {
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
                             "Lucky for Mesha",        "Moon and Periods",   "Chart",
-                            "Birth Time",             "About Software"};
+                            "Panchanga",              "Birth Time",         "About Software"};
   QCOMPARE(tabWidget->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tabWidget->tabText(i), tabs[i]);
 
@@ -941,7 +941,7 @@ void TestFrmResult::columnsShowTheirWholeTexts() {
   QCOMPARE(WordCut(birthTime), QString());
 }
 
-// All eleven tabs can be seen and clicked, whatever the scale (the test also
+// All the tabs can be seen and clicked, whatever the scale (the test also
 // runs at 200 %, where a 1920 x 1080 screen is 540 pixels tall).
 void TestFrmResult::everyTabInView() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
@@ -978,7 +978,7 @@ void TestFrmResult::birthTimeTab() {
   CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "tabBirthTime");
   QCOMPARE(tabWidget->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
-  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kChartTab + 1);
+  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kPanchangaTab + 1);
   QVERIFY(tabWidget->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
   tabWidget->setCurrentIndex(frmResult::kBirthTimeTab);
 

@@ -504,7 +504,10 @@ void TestFrmSave::pressesOnTheReport() {
     at.setPosition(start);
     reportBox_->setTextCursor(at);
     reportBox_->ensureCursorVisible();
-    QVERIFY(reportBox_->verticalScrollBar()->value() > 0);
+    // its line in the middle: at the viewport's edge a press could fall below it
+    QScrollBar* bar = reportBox_->verticalScrollBar();
+    bar->setValue(bar->value() + reportBox_->cursorRect().center().y() - reportBox_->viewport()->height() / 2);
+    QVERIFY(bar->value() > 0);
   }
   at.setPosition(start + offset);
   const QRect caret = reportBox_->cursorRect(at);

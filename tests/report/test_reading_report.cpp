@@ -7,6 +7,7 @@
 #include "birth/BirthTime.h"
 #include "engine/Ephemeris.h"
 #include "report/BirthTime.h"
+#include "report/Panchanga.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
 #include "report/Summary.h"
@@ -396,7 +397,7 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Rahu: 11\u00B0 11' 55\" Can, Pushya, pada 3, house 5, navamsa Libra\r\n"
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
-      "\r\nBirth Time: \r\n";
+      "\r\nPanchanga: \r\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
 
@@ -528,6 +529,38 @@ TEST(BirthTimeSummary, Lengths) {
   } cases[] = {{1, false, "1 min"},     {45, false, "45 min"},         {60, false, "1 h"},
                {84, false, "1 h 24 min"}, {2160, true, "at least 36 h"}, {0, false, "0 min"}};
   for (const auto& c : cases) EXPECT_EQ(report::LengthText(c.minutes, c.open), c.text) << c.minutes;
+}
+
+// The panchanga after the planets, before the birth time's windows: each
+// part a line, the note on the vara where the birth came before sunrise.
+TEST(ReadingReport, ThePanchangaSection) {
+  birth::BirthTexts early = Example1();
+  early.hour = "5";
+  const struct {
+    birth::BirthTexts birth;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {Example1(),
+       {"Vara: Shanivara (Saturday)", "Tithi: Krishna Ekadashi, from 1 Jan 11:06 to 2 Jan 13:20",
+        "Nakshatra: Swati, pada 4", "Yoga: Sukarma, from 31 Dec 12:21 to 1 Jan 12:38",
+        "Karana: Bava, from 1 Jan 11:06 to 2 Jan 00:10", "Sunrise: 07:14", "Sunset: 17:35",
+        report::kPanchangaTimesNote}},
+      {early,
+       {"Vara: Shukravara (Friday)", "Tithi: Krishna Dashami, from 31 Dec 09:15 to 1 Jan 11:05",
+        "Nakshatra: Swati, pada 2", "Yoga: Sukarma, from 31 Dec 12:21 to 1 Jan 12:38",
+        "Karana: Vishti, from 31 Dec 22:07 to 1 Jan 11:05", "Sunrise: 07:14", "Sunset: 17:35",
+        "Born before sunrise (07:14): the Vedic day runs from sunrise to sunrise, so the vara is the day before's.",
+        report::kPanchangaTimesNote}},
+  };
+  for (const auto& c : cases) {
+    const birth::Reading r = birth::Calculate(c.birth, kToday);
+    const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
+    EXPECT_EQ(LinesAfter(text, report::kPanchangaHeading), c.lines);
+    EXPECT_LT(text.find(report::kPanchangaHeading), text.find(report::kBirthTimeHeading));
+  }
+  // a birth never computed has none
+  const std::string none = report::PlainText(report::BuildReadingReport({}, kSite, chart::Layout::SouthIndian));
+  EXPECT_EQ(LinesAfter(none, report::kPanchangaHeading), std::vector<std::string>{report::kPanchangaUnavailable});
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "forms/frmResult/PanchangaPage.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "forms/frmResult/MoonPage.h"
+#include "i18n/Translate.h"
+#include "report/Panchanga.h"
+
+PanchangaPage::PanchangaPage(const birth::Reading& reading, QWidget* parent) : LazyPage(parent), reading_(reading) {
+  setObjectName(QStringLiteral("tabPanchanga"));
+}
+
+void PanchangaPage::Build() {
+  using forms::NoteLabel;
+  const report::PanchangaSummary summary = report::DescribePanchanga(reading_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(6);
+  if (!summary.available) {
+    layout->addWidget(NoteLabel(i18n::Tr("Panchanga", report::kPanchangaUnavailable), "lblPanchangaUnavailable",
+                                tr("Panchanga not worked out"), this));
+    layout->addStretch(1);
+    return;
+  }
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  form->setVerticalSpacing(8);
+  const QString prefix = QStringLiteral("lblPanchanga");
+  for (const report::Fact& fact : summary.facts) {
+    form->addRow(forms::FactCaption(fact, prefix, this), forms::FactValue(fact, prefix, this));
+  }
+  layout->addLayout(form);
+  layout->addSpacing(6);
+  layout->addWidget(NoteLabel(summary.varaNote, "lblVaraNote", tr("About the vara"), this));
+  layout->addWidget(NoteLabel(i18n::Tr("Panchanga", report::kPanchangaTimesNote), "lblPanchangaNote",
+                              tr("About the times"), this));
+  layout->addStretch(1);
+}
