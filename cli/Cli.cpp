@@ -320,7 +320,8 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     return kRefused;
   }
   const std::optional<birth::TimeWindows> windows =
-      f.windows ? birth::FindTimeWindows(reading.engine) : std::nullopt;
+      f.windows ? birth::FindTimeWindows(reading.engine, b.place && b.place->clocks ? &*b.place->clocks : nullptr)
+                : std::nullopt;
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {

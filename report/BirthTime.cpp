@@ -1,6 +1,8 @@
 #include "report/BirthTime.h"
 
+#include <algorithm>
 #include <exception>
+#include <tuple>
 #include <iostream>
 #include <new>
 
@@ -55,6 +57,30 @@ std::string SignText(const birth::Run& run) {
   return sign ? SignName(*sign) : Tr("BirthTime", "(none)");
 }
 
+// Whose clock the times are in; with the place's clocks, each change that
+// the day's signs or the Moon's windows cross, once.
+std::string ClockNote(const birth::TimeWindows& w, const engine::CivilDate& date) {
+  if (!w.placeClocks)
+    return Arg(Tr("BirthTime", "Times are the birthplace's clock time at the offset entered, %1, throughout: a change "
+                               "of the clocks is not followed (a place chosen from the atlas follows it). Each sign "
+                               "rises from the first minute shown to the end of the last."),
+               {birth::OffsetText(w.enteredOffset)});
+  birth::Run crossed;
+  std::vector<const birth::Run*> runs{&w.moon.sign, &w.moon.nakshatra, &w.moon.pada};
+  for (const birth::Run& run : w.risingSigns) runs.push_back(&run);
+  for (const birth::Run* run : runs)
+    for (const birth::ClockShift& shift : run->shifts)
+      if (std::find(crossed.shifts.begin(), crossed.shifts.end(), shift) == crossed.shifts.end())
+        crossed.shifts.push_back(shift);
+  std::sort(crossed.shifts.begin(), crossed.shifts.end(), [](const birth::ClockShift& a, const birth::ClockShift& b) {
+    return std::tie(a.before.date.year, a.before.date.month, a.before.date.day, a.before.hour, a.before.minute) <
+           std::tie(b.before.date.year, b.before.date.month, b.before.date.day, b.before.hour, b.before.minute);
+  });
+  return Tr("BirthTime", "Times are the birthplace's clock time, each minute as its clocks then showed it. Each sign "
+                         "rises from the first minute shown to the end of the last.") +
+         birth::ShiftsText(crossed, date);
+}
+
 }  // namespace
 
 std::string LengthText(int minutes, bool open) {
@@ -72,7 +98,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   if (!reading.verdict.ok || s.BirthYear == 0 || reading.Failed(birth::Step::CalcAscendant)) return summary;
   std::optional<birth::TimeWindows> windows;
   try {
-    windows = birth::FindTimeWindows(s);
+    windows = birth::FindTimeWindows(s, reading.clocks ? &*reading.clocks : nullptr);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& failure) {
@@ -87,6 +113,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   summary.sentence = birth::AscendantWindowSentence(ascendant);
   summary.bandText = BandText(ascendant);
   summary.day = engine::ReadableDate(date);
+  summary.clockNote = ClockNote(*windows, date);
 
   for (const birth::Run& run : windows->risingSigns) {
     const int minutes = run.last - run.first + 1;
