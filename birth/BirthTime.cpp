@@ -1,6 +1,8 @@
 #include "birth/BirthTime.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstdint>
 #include <limits>
@@ -27,10 +29,15 @@ using engine::EngineState;
 constexpr int kMinutesPerHour = 60;
 
 // The dates kept either side of the birth date: every minute either search
-// can reach lies on one of them.
-constexpr int kDaysAround = kMoonSearchMinutes / kMinutesPerDay + 1;
-static_assert(-kDaysAround * kMinutesPerDay <= kAscendantSearchFirst);
-static_assert((kDaysAround + 1) * kMinutesPerDay > kAscendantSearchLast);
+// can reach lies on one of them, read in any clock within a day of the
+// birth's.
+constexpr int kDaysAround = kMoonSearchMinutes / kMinutesPerDay + 2;
+static_assert(-(kDaysAround - 1) * kMinutesPerDay <= kAscendantSearchFirst);
+static_assert(kDaysAround * kMinutesPerDay > kAscendantSearchLast);
+constexpr int kMostOffset = kMinutesPerDay;  // minutes either way, more than any zone
+
+// 1 January 1970, the count of ClockChange::at, as a Julian day number.
+constexpr std::int64_t kUnixEpochDayNumber = 2440588;
 
 CivilDate NextDay(CivilDate d) {
   if (engine::IsRealDate({d.year, d.month, d.day + 1})) return {d.year, d.month, d.day + 1};
@@ -48,32 +55,50 @@ CivilDate PreviousDay(CivilDate d) {
 int IndexOf(const std::optional<zodiac::Sign>& sign) { return sign ? zodiac::Index(*sign) : -1; }
 
 // A copy of the birth record, set to other minutes of the same clock: the
-// date and the clock time change, the place, zone and daylight saving stay.
-// Minutes count from 00:00 of the birth date.
+// date and the clock time change, the place, zone and daylight saving stay,
+// so the minutes are the entered clock's, evenly apart. Minutes count from
+// 00:00 of the birth date; each is shown in the place's clock of its
+// instant where that is known.
 class Minutes {
  public:
-  static std::optional<Minutes> Of(const EngineState& birth) {
+  static std::optional<Minutes> Of(const EngineState& birth, const PlaceClocks* clocks) {
     const CivilDate date{birth.BirthYear, birth.BirthMonth, birth.BirthDay};
     // The days around must fit the record's 16-bit year.
     using Year = std::numeric_limits<std::int16_t>;
     if (!engine::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max()) return std::nullopt;
     if (birth.BirthHour < 0 || birth.BirthHour > 23 || birth.BirthMinute < 0 || birth.BirthMinute > 59)
       return std::nullopt;
-    return Minutes(birth, date);
+    return Minutes(birth, date, clocks && clocks->Valid() ? clocks : nullptr);
   }
 
   int BirthMinute() const { return birthMinute_; }
 
   ClockMinute At(int minute) const {
-    // Counted from 00:00 of the first date kept, the minute is not negative.
-    const int kept = minute + kDaysAround * kMinutesPerDay;
-    const int ofDay = kept % kMinutesPerDay;
-    return {dates_[kept / kMinutesPerDay], ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
+    const std::int64_t utc = Utc(minute);
+    const int offset = OffsetAt(utc);
+    ClockMinute m = Local(utc + offset);
+    if (clocks_ && Repeated(utc + offset, offset)) m.offset = offset;
+    return m;
+  }
+
+  // The first and last minutes the place's clocks showed on the birth date.
+  std::pair<int, int> BirthDay() const {
+    if (!clocks_) return {0, kMinutesPerDay - 1};
+    int first = kAscendantSearchLast, last = kAscendantSearchFirst;
+    for (int minute = kAscendantSearchFirst; minute <= kAscendantSearchLast; ++minute) {
+      const std::int64_t local = LocalIndex(minute);
+      if (local < 0 || local >= kMinutesPerDay) continue;
+      first = std::min(first, minute);
+      last = std::max(last, minute);
+    }
+    return first <= last ? std::pair{first, last} : std::pair{0, kMinutesPerDay - 1};
   }
 
   // The record, its input fields set to the minute.
   EngineState& Set(int minute) {
-    const ClockMinute m = At(minute);
+    const int kept = minute + kDaysAround * kMinutesPerDay;
+    const ClockMinute m{dates_[static_cast<std::size_t>(kept / kMinutesPerDay)], kept % kMinutesPerDay / kMinutesPerHour,
+                        kept % kMinutesPerHour};
     record_.BirthYear = static_cast<std::int16_t>(m.date.year);
     record_.BirthMonth = static_cast<std::int16_t>(m.date.month);
     record_.BirthDay = static_cast<std::int16_t>(m.date.day);
@@ -83,23 +108,70 @@ class Minutes {
   }
 
   const CivilDate& BirthDate() const { return dates_[kDaysAround]; }
+  bool FollowsPlace() const { return clocks_ != nullptr; }
+  int EnteredOffset() const { return entered_; }
 
   Run MakeRun(int value, int first, int last, bool openFrom, bool openTo, std::string fault = {}) const {
-    return {value, first, last, At(first), At(last), openFrom, openTo, std::move(fault)};
+    return {value, first, last, At(first), At(last), openFrom, openTo, std::move(fault), Shifts(first, last)};
   }
 
  private:
-  Minutes(const EngineState& birth, const CivilDate& date)
-      : record_(birth), birthMinute_(birth.BirthHour * kMinutesPerHour + birth.BirthMinute) {
+  Minutes(const EngineState& birth, const CivilDate& date, const PlaceClocks* clocks)
+      : record_(birth), birthMinute_(birth.BirthHour * kMinutesPerHour + birth.BirthMinute), clocks_(clocks) {
     dates_[kDaysAround] = date;
     for (int k = 1; k <= kDaysAround; ++k) {
       dates_[kDaysAround + k] = NextDay(dates_[kDaysAround + k - 1]);
       dates_[kDaysAround - k] = PreviousDay(dates_[kDaysAround - k + 1]);
     }
+    // The birth's instant with the entered zone, as the engine takes it.
+    const engine::BirthMoment moment = engine::BirthMomentOf(birth);
+    birthDay_ = (static_cast<std::int64_t>(moment.julianDayNumber) - kUnixEpochDayNumber) * kMinutesPerDay;
+    entered_ = static_cast<int>(std::lround((moment.localHours - moment.universalHours) * kMinutesPerHour));
+  }
+
+  std::int64_t Utc(int minute) const { return birthDay_ + minute - entered_; }
+
+  int OffsetAt(std::int64_t utc) const { return clocks_ ? clocks_->OffsetAt(utc) : entered_; }
+
+  // Minutes from 00:00 of the birth date on the clock of the minute's instant.
+  std::int64_t LocalIndex(int minute) const {
+    const std::int64_t utc = Utc(minute);
+    return utc + OffsetAt(utc) - birthDay_;
+  }
+
+  // A reading of the clocks, in minutes counted as if they were universal time.
+  ClockMinute Local(std::int64_t wall) const {
+    const std::int64_t kept = std::clamp<std::int64_t>(wall - birthDay_ + kDaysAround * kMinutesPerDay, 0,
+                                                        static_cast<std::int64_t>(dates_.size()) * kMinutesPerDay - 1);
+    const int ofDay = static_cast<int>(kept % kMinutesPerDay);
+    return {dates_[static_cast<std::size_t>(kept / kMinutesPerDay)], ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
+  }
+
+  // Whether the clocks showed `wall` at another instant too, in another offset.
+  bool Repeated(std::int64_t wall, int offset) const {
+    const auto other = [&](int o) { return o != offset && clocks_->OffsetAt(wall - o) == o; };
+    if (other(clocks_->offsetBefore)) return true;
+    return std::any_of(clocks_->changes.begin(), clocks_->changes.end(),
+                       [&](const ClockChange& c) { return other(c.offset); });
+  }
+
+  std::vector<ClockShift> Shifts(int first, int last) const {
+    std::vector<ClockShift> shifts;
+    if (!clocks_) return shifts;
+    int before = clocks_->offsetBefore;
+    for (const ClockChange& c : clocks_->changes) {
+      if (c.at > Utc(first) && c.at <= Utc(last) && c.offset != before)
+        shifts.push_back({Local(c.at + before), Local(c.at + c.offset), before, c.offset});
+      before = c.offset;
+    }
+    return shifts;
   }
 
   EngineState record_;
   int birthMinute_;
+  const PlaceClocks* clocks_;
+  std::int64_t birthDay_ = 0;  // 00:00 of the birth date, in minutes since 1970 as if universal time
+  int entered_ = 0;            // the entered zone and daylight saving, minutes ahead of universal time
   std::array<CivilDate, 2 * kDaysAround + 1> dates_;
 };
 
@@ -137,7 +209,8 @@ class AscendantMinutes {
 
   std::vector<Run> RisingSigns() {
     std::vector<Run> runs;
-    for (int minute = 0; minute < kMinutesPerDay; minute = runs.back().last + 1) runs.push_back(RunAround(minute));
+    const auto [first, last] = minutes_.BirthDay();
+    for (int minute = first; minute <= last; minute = runs.back().last + 1) runs.push_back(RunAround(minute));
     return runs;
   }
 
@@ -247,8 +320,32 @@ std::string HoursAndMinutes(const ClockMinute& m) { return engine::TwoDigits(m.h
 
 }  // namespace
 
+int PlaceClocks::OffsetAt(std::int64_t utcMinute) const {
+  int offset = offsetBefore;
+  for (const ClockChange& c : changes) {
+    if (c.at > utcMinute) break;
+    offset = c.offset;
+  }
+  return offset;
+}
+
+bool PlaceClocks::Valid() const {
+  const auto within = [](int offset) { return std::abs(offset) <= kMostOffset; };
+  if (!within(offsetBefore)) return false;
+  for (std::size_t i = 0; i < changes.size(); ++i)
+    if (!within(changes[i].offset) || (i > 0 && changes[i].at <= changes[i - 1].at)) return false;
+  return true;
+}
+
+std::string OffsetText(int minutesAhead) {
+  const int size = std::abs(minutesAhead);
+  const char* sign = minutesAhead > 0 ? "+" : minutesAhead < 0 ? "-" : "";
+  return sign + std::to_string(size / kMinutesPerHour) + ":" + engine::TwoDigits(size % kMinutesPerHour);
+}
+
 std::string ClockText(const ClockMinute& m, const CivilDate& birthDate) {
-  const std::string text = HoursAndMinutes(m);
+  std::string text = HoursAndMinutes(m);
+  if (m.offset) text = Arg(Tr("BirthTime", "%1 (%2)"), {text, OffsetText(*m.offset)});
   if (m.date == birthDate) return text;
   return Arg(Tr("BirthTime", "%1 on %2"), {text, engine::ReadableDate(m.date)});
 }
@@ -262,35 +359,55 @@ std::string OrLater(const std::string& time, bool open) {
 }
 
 std::string IsoText(const ClockMinute& m) {
-  return engine::IsoDate(m.date) + "T" + HoursAndMinutes(m);
+  std::string text = engine::IsoDate(m.date) + "T" + HoursAndMinutes(m);
+  if (m.offset) {
+    const int size = std::abs(*m.offset);
+    text += (*m.offset < 0 ? "-" : "+") + engine::TwoDigits(size / kMinutesPerHour) + ":" +
+            engine::TwoDigits(size % kMinutesPerHour);
+  }
+  return text;
 }
 
-std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth) {
-  std::optional<Minutes> minutes = Minutes::Of(birth);
+std::string ShiftsText(const Run& run, const CivilDate& birthDate) {
+  std::string text;
+  for (const ClockShift& shift : run.shifts) {
+    const bool forward = shift.offsetAfter > shift.offsetBefore;
+    text += ' ' + Arg(forward ? Tr("BirthTime", "At %1 the clocks went forward to %2 (%3 to %4).")
+                              : Tr("BirthTime", "At %1 the clocks went back to %2 (%3 to %4)."),
+                      {ClockText(shift.before, birthDate), HoursAndMinutes(shift.after),
+                       OffsetText(shift.offsetBefore), OffsetText(shift.offsetAfter)});
+  }
+  return text;
+}
+
+std::optional<AscendantWindow> FindAscendantWindow(const EngineState& birth, const PlaceClocks* clocks) {
+  std::optional<Minutes> minutes = Minutes::Of(birth, clocks);
   if (!minutes) return std::nullopt;
   return AscendantMinutes(*minutes).Window();
 }
 
-std::optional<std::vector<Run>> FindRisingSigns(const EngineState& birth) {
-  std::optional<Minutes> minutes = Minutes::Of(birth);
+std::optional<std::vector<Run>> FindRisingSigns(const EngineState& birth, const PlaceClocks* clocks) {
+  std::optional<Minutes> minutes = Minutes::Of(birth, clocks);
   if (!minutes) return std::nullopt;
   return AscendantMinutes(*minutes).RisingSigns();
 }
 
-std::optional<MoonWindows> FindMoonWindows(const EngineState& birth) {
-  std::optional<Minutes> minutes = Minutes::Of(birth);
+std::optional<MoonWindows> FindMoonWindows(const EngineState& birth, const PlaceClocks* clocks) {
+  std::optional<Minutes> minutes = Minutes::Of(birth, clocks);
   if (!minutes) return std::nullopt;
   return MoonMinutes(*minutes).Windows();
 }
 
-std::optional<TimeWindows> FindTimeWindows(const EngineState& birth) {
-  std::optional<Minutes> minutes = Minutes::Of(birth);
+std::optional<TimeWindows> FindTimeWindows(const EngineState& birth, const PlaceClocks* clocks) {
+  std::optional<Minutes> minutes = Minutes::Of(birth, clocks);
   if (!minutes) return std::nullopt;
   TimeWindows w;
   AscendantMinutes ascendant(*minutes);
   w.risingSigns = ascendant.RisingSigns();
   w.ascendant = ascendant.Window();  // from the minutes the table computed
   w.moon = MoonMinutes(*minutes).Windows();
+  w.placeClocks = minutes->FollowsPlace();
+  w.enteredOffset = minutes->EnteredOffset();
   return w;
 }
 

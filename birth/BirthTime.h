@@ -3,13 +3,17 @@
 // the same ascendant sign, and the Moon the same sign, nakshatra and pada.
 // Every answer is the engine's own (CalcAscendant, CalcMoon) for other
 // minutes of local clock time, run on a copy of the birth record with its
-// place, zone and daylight saving exactly as entered. Plain C++.
+// place, zone and daylight saving exactly as entered. Where the place's
+// clocks are known (PlaceClocks), each minute is then read in the clock the
+// place kept at that minute. Plain C++.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "birth/PlaceClocks.h"
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "zodiac/Zodiac.h"
@@ -32,12 +36,27 @@ struct ClockMinute {
   engine::CivilDate date;
   int hour = 0;    // 0..23
   int minute = 0;  // 0..59
+  // Where the place's clocks showed this time twice (the hour repeated when
+  // they went back): which of the two, by its offset ahead of universal time.
+  std::optional<int> offset{};
   friend bool operator==(const ClockMinute&, const ClockMinute&) = default;
 };
 
 // "1999-12-31T23:15": ISO 8601's local date and time, without an offset
-// (the clock is the one the birth was entered in).
+// (the clock is the one the birth was entered in, or the place's); a time
+// the clocks showed twice adds its offset, "2021-10-31T01:10+00:00".
 std::string IsoText(const ClockMinute& minute);
+
+// "+5:30", "-4:00", "0:00": minutes ahead of universal time.
+std::string OffsetText(int minutesAhead);
+
+// A change of the clocks as read on them: the time they showed as it came
+// (in the old offset) and what they showed from then on.
+struct ClockShift {
+  ClockMinute before, after;  // 01:00 and 02:00 when they went forward an hour
+  int offsetBefore = 0, offsetAfter = 0;
+  friend bool operator==(const ClockShift&, const ClockShift&) = default;
+};
 
 // Consecutive minutes for which the engine gives one value.
 struct Run {
@@ -49,6 +68,7 @@ struct Run {
   bool openFrom = false;    // the value held at the search's first minute: it began then or before
   bool openTo = false;      // it held at the search's last minute: it lasts until then or after
   std::string fault{};      // where value is -1: the engine's word for why ("Overflow")
+  std::vector<ClockShift> shifts{};  // the changes of the place's clocks within the run
   friend bool operator==(const Run&, const Run&) = default;
 };
 
@@ -85,33 +105,44 @@ struct TimeWindows {
   AscendantWindow ascendant;
   std::vector<Run> risingSigns;  // see FindRisingSigns
   MoonWindows moon;
+  bool placeClocks = false;  // read in the place's clocks; else at the entered offset
+  int enteredOffset = 0;     // the entered zone and daylight saving, minutes ahead of universal time
 };
 
 // Each of these is nothing when the birth's input fields are no real date
 // and clock time (hour 0..23, minute 0..59, a year of which the days around
 // fit the record). The record's other input fields are taken as they are.
+// With the place's clocks (a zone from the atlas, not one typed), every
+// minute is read in the clock of that minute: a skipped hour never shows, a
+// repeated one shows twice with its offsets, the day's rising signs run from
+// its 00:00 to its 23:59 as the place's clocks showed them, and a run notes
+// the changes it crosses. Without them the entered offset holds throughout.
 // A minute at which the engine faults (engine::EngineFault) gives no value,
 // and its run says why; any other exception is a fault of the program and
 // leaves the search.
 
 // The ascendant's window: the run of the birth minute's sign, from the
 // ascendant computed minute by minute.
-std::optional<AscendantWindow> FindAscendantWindow(const engine::EngineState& birth);
+std::optional<AscendantWindow> FindAscendantWindow(const engine::EngineState& birth,
+    const PlaceClocks* clocks = nullptr);
 
 // The rising signs of the birth date: the runs of consecutive minutes from
 // 00:00 to 23:59 with one ascendant sign, in order, without gaps; the first
 // run begins and the last ends where the sign changes, on the date before
 // or after if need be. At high latitudes a sign may last a minute, or rise
 // twice in a day: each run is listed as the engine gives it.
-std::optional<std::vector<Run>> FindRisingSigns(const engine::EngineState& birth);
+std::optional<std::vector<Run>> FindRisingSigns(const engine::EngineState& birth,
+    const PlaceClocks* clocks = nullptr);
 
 // The Moon's windows, found by halving the minutes: the Moon never moves
 // backward, so a place it leaves does not come back within the search.
-std::optional<MoonWindows> FindMoonWindows(const engine::EngineState& birth);
+std::optional<MoonWindows> FindMoonWindows(const engine::EngineState& birth,
+    const PlaceClocks* clocks = nullptr);
 
 // All of them at once (the ascendant's window and the rising signs share
 // their minutes).
-std::optional<TimeWindows> FindTimeWindows(const engine::EngineState& birth);
+std::optional<TimeWindows> FindTimeWindows(const engine::EngineState& birth,
+    const PlaceClocks* clocks = nullptr);
 
 // The texts below are shown to people: their words are in the user's
 // language (i18n::Tr, English until a translator is installed). IsoText
@@ -125,5 +156,10 @@ std::string ClockText(const ClockMinute& minute, const engine::CivilDate& birthD
 // or later"; the time alone where the end is not open.
 std::string OrEarlier(const std::string& time, bool open);
 std::string OrLater(const std::string& time, bool open);
+
+// " At 01:00 on 28 Mar 2021 the clocks went forward to 02:00 (0:00 to
+// +1:00)." for each change within the run, a date where it is not
+// `birthDate`; empty where there is none.
+std::string ShiftsText(const Run& run, const engine::CivilDate& birthDate);
 
 }  // namespace birth

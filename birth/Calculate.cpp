@@ -38,6 +38,7 @@ void CalculateInPlace(Reading& reading, const BirthInput& input, const engine::C
   reading.city = input.city;
   reading.state = input.state;
   reading.country = input.country;
+  reading.clocks.reset();  // a previous birth's place's
   reading.today = today;
   engine::EngineState& state = reading.engine;
   RunStep(reading, Step::CopyBirthData, [&] { CopyToEngine(input, state); });

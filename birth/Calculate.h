@@ -8,6 +8,7 @@
 
 #include "birth/BirthData.h"
 #include "birth/BirthInput.h"
+#include "birth/PlaceClocks.h"
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "signs/LagnaInformation.h"
@@ -40,6 +41,10 @@ struct Reading {
   std::vector<StepFault> faults;          // the steps that failed, in order
   std::string city, state, country;       // the place by name, as given with the input
   engine::CivilDate today;          // the day the periods running "now" were computed for
+  // The place's clocks where its zone came from the atlas; none where the
+  // zone was typed, and the entered offset holds. Calculate leaves it empty:
+  // the front end that knows where the zone came from fills it.
+  std::optional<PlaceClocks> clocks;
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }

@@ -169,7 +169,7 @@ Chart Describe(Layout layout, const planets::Positions& positions, Division divi
   };
   std::vector<Entry> entries{entry(std::nullopt, positions.ascendant, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
-    entries.push_back(entry(g.graha, g.place, g.retrograde && !zodiac::IsNode(g.graha)));
+    entries.push_back(entry(g.graha, g.place, planets::MarkedRetrograde(g, positions.node)));
   Chart chart = Build(layout, navamsa ? positions.ascendant.Navamsa() : positions.ascendant.sign, entries);
   chart.division = division;
   chart.title = navamsa ? kNavamsa : kRasi;

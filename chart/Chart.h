@@ -35,7 +35,7 @@ struct Point {
 struct Body {
   std::optional<zodiac::Graha> graha;  // none: the ascendant
   std::string degree;                  // within the sign, "13°12'"
-  bool retrograde = false;             // marked "R"; never the nodes, which always run backwards
+  bool retrograde = false;             // marked "R" (planets::MarkedRetrograde)
   bool IsAscendant() const { return !graha; }
   friend bool operator==(const Body&, const Body&) = default;
 };

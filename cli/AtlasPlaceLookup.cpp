@@ -49,6 +49,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   fill.dst = zone.dst;
   fill.note = zone.noteInEnglish.toStdString();
   fill.shownNote = zone.note.toStdString();
+  if (zone.ok) fill.clocks = platform::ClocksAround(place.timeZone.toUtf8(), place.longitude, QDate(year, month, day));
   return result;
 }
 

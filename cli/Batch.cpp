@@ -392,7 +392,13 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
       st.analyticTold = true;
     }
   }
-  if (options.windows) st.windows = birth::FindTimeWindows(st.reading.engine);
+  if (options.windows) {
+    // The place's clocks only where the atlas gave the whole zone.
+    const Row& r = st.row;
+    const bool zoneFromPlace = r.placed && r.fill.clocks && r.fromPlace[kZoneHour] && r.fromPlace[kZoneMinute] &&
+                               r.fromPlace[kDst];
+    st.windows = birth::FindTimeWindows(st.reading.engine, zoneFromPlace ? &*r.fill.clocks : nullptr);
+  }
   if (options.panchanga) {
     st.panchanga = panchanga::Compute(st.reading.engine);
     if (!st.panchanga.ok) return "the panchanga could not be computed (" + st.panchanga.error + ")";

@@ -324,7 +324,8 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     return kRefused;
   }
   const std::optional<birth::TimeWindows> windows =
-      f.windows ? birth::FindTimeWindows(reading.engine) : std::nullopt;
+      f.windows ? birth::FindTimeWindows(reading.engine, b.place && b.place->clocks ? &*b.place->clocks : nullptr)
+                : std::nullopt;
   std::optional<panchanga::Panchanga> days;
   if (f.panchanga) {
     days = panchanga::Compute(reading.engine);

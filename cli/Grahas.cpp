@@ -62,8 +62,7 @@ void AppendPlanetsJson(std::string& out, const planets::Positions& positions) {
     out += static_cast<char>('0' + p.pada);
     out += ",\"House\":";
     out += std::to_string(p.house);
-    // the nodes move backward: counted retrograde whatever the true node does for a day
-    out += g.retrograde || zodiac::IsNode(g.graha) ? ",\"Retrograde\":true" : ",\"Retrograde\":false";
+    out += g.retrograde ? ",\"Retrograde\":true" : ",\"Retrograde\":false";
     out += ",\"Navamsa\":";
     AppendJsonString(out, zodiac::Abbrev(p.Navamsa()));
     out += '}';

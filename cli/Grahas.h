@@ -19,14 +19,15 @@ std::string_view AnalyticNote();
 
 // "Ascendant navamsa: Leo", "Planets: Rahu is the Moon's mean node.", then
 // one line a graha: "Mars: 3° 2' 1\" Sco, Anuradha pada 2, house 9,
-// navamsa Cancer, R" (R where the chart marks a retrograde planet: never
-// the nodes), and the analytic ephemeris's note where it gave them.
+// navamsa Cancer, R" (R where the chart marks it: never the mean node),
+// and the analytic ephemeris's note where it gave them.
 void AppendPlanetsText(std::string& out, const planets::Positions& positions);
 
 // `,"AscendantNavamsa":"Leo","Node":"Mean","AnalyticEphemeris":false,
 // "Planets":[{"Name","Abbrev","Longitude","LongitudeText","Sign",
 // "Nakshatra","Pada","House","Retrograde","Navamsa"}, ...]`: the signs as
-// the engine abbreviates them; the nodes always retrograde.
+// the engine abbreviates them; the mean node always retrograde, the true
+// node as it moves.
 void AppendPlanetsJson(std::string& out, const planets::Positions& positions);
 
 }  // namespace cli

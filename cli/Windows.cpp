@@ -25,6 +25,21 @@ void AppendSpanJson(std::string& out, const birth::Run& run) {
   AppendJsonString(out, birth::IsoText(run.to));
   if (run.openFrom) out += ",\"OpenFrom\":true";
   if (run.openTo) out += ",\"OpenTo\":true";
+  if (run.shifts.empty()) return;
+  // the instant of each change read on the clocks before and after it
+  out += ",\"ClockChanges\":[";
+  for (std::size_t i = 0; i < run.shifts.size(); ++i) {
+    const birth::ClockShift& shift = run.shifts[i];
+    birth::ClockMinute before = shift.before, after = shift.after;
+    before.offset = shift.offsetBefore;
+    after.offset = shift.offsetAfter;
+    out += i ? ",{\"Before\":" : "{\"Before\":";
+    AppendJsonString(out, birth::IsoText(before));
+    out += ",\"After\":";
+    AppendJsonString(out, birth::IsoText(after));
+    out += '}';
+  }
+  out += ']';
 }
 
 void AppendSignRunJson(std::string& out, const birth::Run& run) {
@@ -41,9 +56,10 @@ void AppendSignRunJson(std::string& out, const birth::Run& run) {
 void AppendWindowsText(std::string& out, const birth::TimeWindows& w) {
   using i18n::Tr;
   // The same in the user's words.
-  const auto span = [](const birth::Run& run) {
+  const auto span = [&w](const birth::Run& run) {
     return i18n::Arg(Tr("Cli", "%1 to %2"), {birth::OrEarlier(birth::IsoText(run.from), run.openFrom),
-                                             birth::OrLater(birth::IsoText(run.to), run.openTo)});
+                                             birth::OrLater(birth::IsoText(run.to), run.openTo)}) +
+           (run.shifts.empty() ? "" : "." + birth::ShiftsText(run, w.ascendant.birth.date));
   };
   out += Tr("Cli", "Ascendant window: ") + report::AscendantWindowSentence(w.ascendant) + '\n';
   const std::pair<std::string, const birth::Run*> moon[] = {

@@ -165,7 +165,9 @@ Positions Compute(const engine::EngineState& state, Node node) {
     if (graha == Graha::Ketu) longitude = Normalized(p[Graha::Rahu].place.longitude + kOpposite);
     g.place = Place(longitude, ascendantSign);
     g.speed = t.speed;
-    g.retrograde = t.speed < 0;
+    // The mean node moves backward by its definition; the true node by what
+    // the library measures, Ketu as Rahu.
+    g.retrograde = zodiac::IsNode(graha) && node == Node::Mean ? true : t.speed < 0;
   }
   p.ok = true;
   return p;

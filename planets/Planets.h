@@ -64,7 +64,7 @@ struct GrahaPosition {
   Graha graha = Graha::Sun;
   Placement place;
   double speed = 0;         // degrees a day in longitude
-  bool retrograde = false;  // speed below zero (the nodes nearly always)
+  bool retrograde = false;  // speed below zero; the mean node always
 };
 
 struct Positions {
@@ -82,6 +82,13 @@ struct Positions {
 
   const GrahaPosition& operator[](Graha graha) const { return grahas[static_cast<std::size_t>(zodiac::Index(graha))]; }
 };
+
+// Whether the chart and the planets' table mark a graha "R": the mean node
+// always runs backwards, so its mark would say nothing; the true node stops
+// and turns direct for days at a time, and is marked as a planet is.
+inline bool MarkedRetrograde(const GrahaPosition& g, Node node) {
+  return g.retrograde && !(zodiac::IsNode(g.graha) && node == Node::Mean);
+}
 
 // The grahas of a birth whose ascendant and Moon the engine has computed
 // (CalcAscendant and CalcMoon on `state`). Not ok where the library refuses

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "birth/BirthTime.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 #include "platform/Atlas.h"
@@ -184,12 +185,25 @@ QString Describe(const Reading& r, double longitude, const Words& words) {
 
 }  // namespace
 
-QString OffsetText(int minutesAhead) {
-  const int a = std::abs(minutesAhead);
-  return QStringLiteral("%1%2:%3")
-      .arg(minutesAhead > 0 ? u"+" : minutesAhead < 0 ? u"-" : u"")
-      .arg(a / 60)
-      .arg(a % 60, 2, 10, QLatin1Char('0'));
+QString OffsetText(int minutesAhead) { return QString::fromStdString(birth::OffsetText(minutesAhead)); }
+
+std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date) {
+  constexpr int kDaysAround = 7;
+  const QTimeZone zone(zoneId);
+  if (!zone.isValid() || !date.isValid()) return std::nullopt;
+  const qint64 from = QDateTime(date.addDays(-kDaysAround), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+  const qint64 to = QDateTime(date.addDays(kDaysAround + 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+  birth::PlaceClocks clocks;
+  clocks.offsetBefore = RoundedMinutes(Read(zone, from, longitude).offsetSeconds);
+  int last = clocks.offsetBefore;
+  for (const auto& t : zone.transitions(Utc(from), Utc(to))) {
+    const qint64 at = t.atUtc.toSecsSinceEpoch();
+    const int offset = RoundedMinutes(Read(zone, at, longitude).offsetSeconds);
+    if (offset == last) continue;  // a new name or a daylight saving flag, the clocks alike
+    clocks.changes.push_back({(at - ((at % 60) + 60) % 60) / 60, offset});  // whole minutes, before 1970 too
+    last = offset;
+  }
+  return clocks;
 }
 
 ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate date, QTime time) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
+
 #include "birth/BirthInput.h"
+#include "birth/PlaceClocks.h"
 
 namespace platform {
 
@@ -54,6 +57,12 @@ struct ZoneAtPlace {
 // zone is the offset less one hour and DST is ticked, so a double summer
 // time keeps its second hour in the zone.
 ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate date, QTime time);
+
+// The clocks kept at `zoneId` from a week before the local `date` to a week
+// after, more than the birth time's windows reach: the offset in force then
+// and each change, the offsets as FindZoneAtPlace takes them (rounded to the
+// minute, local mean time at `longitude`). Nothing where the zone is unknown.
+std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date);
 
 // "+5:30", "-4:00", "0:00": minutes ahead of universal time as hours and minutes.
 QString OffsetText(int minutesAhead);

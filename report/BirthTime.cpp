@@ -1,6 +1,8 @@
 #include "report/BirthTime.h"
 
+#include <algorithm>
 #include <exception>
+#include <tuple>
 #include <iostream>
 #include <new>
 
@@ -79,6 +81,30 @@ std::string SignText(const birth::Run& run) {
   return sign ? SignName(*sign) : Tr("BirthTime", "(none)");
 }
 
+// Whose clock the times are in; with the place's clocks, each change that
+// the day's signs or the Moon's windows cross, once.
+std::string ClockNote(const birth::TimeWindows& w, const engine::CivilDate& date) {
+  if (!w.placeClocks)
+    return Arg(Tr("BirthTime", "Times are the birthplace's clock time at the offset entered, %1, throughout: a change "
+                               "of the clocks is not followed (a place chosen from the atlas follows it). Each sign "
+                               "rises from the first minute shown to the end of the last."),
+               {birth::OffsetText(w.enteredOffset)});
+  birth::Run crossed;
+  std::vector<const birth::Run*> runs{&w.moon.sign, &w.moon.nakshatra, &w.moon.pada};
+  for (const birth::Run& run : w.risingSigns) runs.push_back(&run);
+  for (const birth::Run* run : runs)
+    for (const birth::ClockShift& shift : run->shifts)
+      if (std::find(crossed.shifts.begin(), crossed.shifts.end(), shift) == crossed.shifts.end())
+        crossed.shifts.push_back(shift);
+  std::sort(crossed.shifts.begin(), crossed.shifts.end(), [](const birth::ClockShift& a, const birth::ClockShift& b) {
+    return std::tie(a.before.date.year, a.before.date.month, a.before.date.day, a.before.hour, a.before.minute) <
+           std::tie(b.before.date.year, b.before.date.month, b.before.date.day, b.before.hour, b.before.minute);
+  });
+  return Tr("BirthTime", "Times are the birthplace's clock time, each minute as its clocks then showed it. Each sign "
+                         "rises from the first minute shown to the end of the last.") +
+         birth::ShiftsText(crossed, date);
+}
+
 }  // namespace
 
 std::string AscendantWindowSentence(const birth::AscendantWindow& w) {
@@ -93,14 +119,19 @@ std::string AscendantWindowSentence(const birth::AscendantWindow& w) {
   const bool noEarlier = w.earlier == 0 && !r.openFrom;
   const bool noLater = w.later == 0 && !r.openTo;
   const std::string earlier = Margin(w.earlier, r.openFrom), later = Margin(w.later, r.openTo);
+  // A change of the clocks the window crosses is said after it.
+  const std::string shifts = birth::ShiftsText(r, w.birth.date);
   if (noEarlier)
     return Arg(Tr("BirthTime", "%1 rises here %2; born no earlier or up to %3 later, the ascendant stays %1."),
-               {sign, range, later});
+               {sign, range, later}) +
+           shifts;
   if (noLater)
     return Arg(Tr("BirthTime", "%1 rises here %2; born up to %3 earlier or no later, the ascendant stays %1."),
-               {sign, range, earlier});
+               {sign, range, earlier}) +
+           shifts;
   return Arg(Tr("BirthTime", "%1 rises here %2; born up to %3 earlier or %4 later, the ascendant stays %1."),
-             {sign, range, earlier, later});
+             {sign, range, earlier, later}) +
+         shifts;
 }
 
 std::string LengthText(int minutes, bool open) {
@@ -118,7 +149,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   if (!reading.verdict.ok || s.BirthYear == 0 || reading.Failed(birth::Step::CalcAscendant)) return summary;
   std::optional<birth::TimeWindows> windows;
   try {
-    windows = birth::FindTimeWindows(s);
+    windows = birth::FindTimeWindows(s, reading.clocks ? &*reading.clocks : nullptr);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& failure) {
@@ -133,6 +164,7 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   summary.sentence = AscendantWindowSentence(ascendant);
   summary.bandText = BandText(ascendant);
   summary.day = engine::ReadableDate(date);
+  summary.clockNote = ClockNote(*windows, date);
 
   for (const birth::Run& run : windows->risingSigns) {
     const int minutes = run.last - run.first + 1;

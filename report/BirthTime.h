@@ -44,6 +44,10 @@ struct BirthTimeSummary {
   std::string day;          // the birth date the rising signs cover: "1 Jan 2000"
   std::vector<WindowRow> moon;  // sign, nakshatra, pada; empty without the Moon
   std::vector<RisingSignRow> rising;
+  // Whose clock the times are read in, and the changes of the clocks the
+  // windows and the day's signs cross: "Times are the birthplace's clock
+  // time ..."
+  std::string clockNote;
 };
 
 // Nothing is available when the checks refused the birth or the ascendant

@@ -45,8 +45,7 @@ std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
   };
   std::vector<PlanetRow> rows{row(std::nullopt, Tr("Report", "Ascendant"), positions.ascendant, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
-    rows.push_back(
-        row(g.graha, Tr("Graha", zodiac::Name(g.graha)), g.place, g.retrograde && !zodiac::IsNode(g.graha)));
+    rows.push_back(row(g.graha, Tr("Graha", zodiac::Name(g.graha)), g.place, planets::MarkedRetrograde(g, positions.node)));
   return rows;
 }
 

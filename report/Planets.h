@@ -51,7 +51,7 @@ struct PlanetRow {
   std::string pada;        // "1"
   std::string house;       // "10"
   std::string navamsa;     // "Leo"
-  std::string retrograde;  // "R" for a retrograde planet; never the nodes, as in the chart
+  std::string retrograde;  // "R" where the chart marks it (planets::MarkedRetrograde)
 };
 
 // The ascendant, then the grahas in their order.

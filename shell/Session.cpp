@@ -186,6 +186,7 @@ void Session::Calculate() {
   frmMain* form = main_;
   if (!form) return;
   current_ = birth::Calculate(form->BirthToCalculate(), platform::Current().clock->Today(), std::move(current_));
+  if (current_.verdict.ok) current_.clocks = form->ClocksOfPlace();
   if (!current_.verdict.ok) {
     form->ShowVerdict(current_.verdict);  // the form says what is wrong; nothing else changed
     return;

@@ -162,6 +162,26 @@
         <source>from %1 on %2 to %3 on %4</source>
         <translation>%2 के %1 से %4 के %3 तक</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks went forward to %2 (%3 to %4).</source>
+        <translation>%1 पर घड़ियाँ आगे बढ़ाकर %2 की गईं (%3 से %4)।</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks went back to %2 (%3 to %4).</source>
+        <translation>%1 पर घड़ियाँ पीछे करके %2 की गईं (%3 से %4)।</translation>
+    </message>
+    <message>
+        <source>Times are the birthplace&apos;s clock time at the offset entered, %1, throughout: a change of the clocks is not followed (a place chosen from the atlas follows it). Each sign rises from the first minute shown to the end of the last.</source>
+        <translation>समय जन्म स्थान की घड़ी का समय है, पूरे समय दर्ज किए गए अंतर %1 पर: घड़ियों का बदलना नहीं माना गया (एटलस से चुना गया स्थान उसे मानता है)। हर राशि दिखाए गए पहले मिनट से आखिरी मिनट के अंत तक उदित रहती है।</translation>
+    </message>
+    <message>
+        <source>Times are the birthplace&apos;s clock time, each minute as its clocks then showed it. Each sign rises from the first minute shown to the end of the last.</source>
+        <translation>समय जन्म स्थान की घड़ी का समय है, हर मिनट वैसा जैसा उस समय वहाँ की घड़ियों ने दिखाया। हर राशि दिखाए गए पहले मिनट से आखिरी मिनट के अंत तक उदित रहती है।</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -180,10 +200,6 @@
     <message>
         <source>Rising signs on %1</source>
         <translation>%1 को उदित होने वाली राशियाँ</translation>
-    </message>
-    <message>
-        <source>Times are the birthplace&apos;s clock time in the zone entered; each sign rises from the first minute shown to the end of the last.</source>
-        <translation>समय जन्म स्थान की घड़ी का समय है, दर्ज किए गए समय क्षेत्र में; हर राशि दिखाए गए पहले मिनट से आखिरी मिनट के अंत तक उदित रहती है।</translation>
     </message>
     <message>
         <source>About the times</source>

@@ -171,6 +171,13 @@ void CitySuggestions::UpdateZone() {
   boxes_.dst->setChecked(zone.dst);
 }
 
+std::optional<birth::PlaceClocks> CitySuggestions::Clocks() const {
+  const QDate date(boxes_.year->currentData().toInt(), boxes_.month->currentIndex() + 1,
+                   boxes_.day->currentData().toInt());
+  if (!place_) return std::nullopt;
+  return platform::ClocksAround(place_->timeZone.toUtf8(), place_->longitude, date);
+}
+
 void CitySuggestions::LetGo(const QString& why) {
   place_.reset();
   ShowNote(why);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "birth/PlaceClocks.h"
 #include "platform/Atlas.h"
 
 class QAbstractItemView;
@@ -42,6 +43,10 @@ class CitySuggestions : public QObject {
   static constexpr int kShown = 10;  // suggestions in the popup
 
   CitySuggestions(const Boxes& boxes, QObject* parent);
+
+  // The clocks of the chosen place around the form's date while the zone
+  // follows the place; none once the zone or the place is the user's.
+  std::optional<birth::PlaceClocks> Clocks() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

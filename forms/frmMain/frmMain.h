@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "birth/BirthData.h"
+#include "birth/PlaceClocks.h"
 #include "widgets/PromotionPanel.h"
 
 class CitySuggestions;
@@ -38,6 +39,10 @@ class frmMain : public QMainWindow {
   // What calculateRequested asks for: the form read once, or, while opening
   // a reading asks, what it put into the form.
   birth::BirthTexts BirthToCalculate() const;
+
+  // The clocks of the place chosen from the atlas, while the zone boxes
+  // follow it; none for a zone typed or picked.
+  std::optional<birth::PlaceClocks> ClocksOfPlace() const;
 
   // Asks for `shown`, which the form now shows, to be calculated, as a
   // click on Calculate asks for the form.

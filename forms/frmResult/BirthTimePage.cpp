@@ -103,10 +103,7 @@ void BirthTimePage::Build() {
   }
   layout->addWidget(Heading(tr("Rising signs on %1").arg(Text(summary_.day)), "lblRisingSignsCaption", this));
   layout->addWidget(BuildRisingTable(), 0, Qt::AlignLeft);
-  layout->addWidget(forms::NoteLabel(tr("Times are the birthplace's clock time in the zone entered; each sign "
-                                        "rises from the first minute shown to the end of the last.")
-                                         .toStdString(),
-                                     "lblBirthTimeNote", tr("About the times"), this));
+  layout->addWidget(forms::NoteLabel(summary_.clockNote, "lblBirthTimeNote", tr("About the times"), this));
   layout->addStretch(1);
 }
 

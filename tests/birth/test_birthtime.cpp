@@ -320,6 +320,77 @@ TEST(BirthTime, ClockMinutesInIsoForm) {
   EXPECT_EQ(birth::IsoText({{1999, 12, 31}, 23, 15}), "1999-12-31T23:15");
   EXPECT_EQ(birth::IsoText({{1900, 1, 2}, 0, 0}), "1900-01-02T00:00");
   EXPECT_EQ(birth::IsoText({{2051, 1, 1}, 9, 5}), "2051-01-01T09:05");
+  EXPECT_EQ(birth::IsoText({{2021, 10, 31}, 1, 10, 0}), "2021-10-31T01:10+00:00");
+  EXPECT_EQ(birth::IsoText({{1945, 5, 1}, 1, 10, -330}), "1945-05-01T01:10-05:30");
 }
 
 }  // namespace
+
+namespace {
+
+// Minutes of universal time since 1970 at a UT date and time.
+std::int64_t UtcMinute(int year, int month, int day, int hour, int minute) {
+  const double days = engine::CalcJulianDay(month, day, year) - 0.5 - 2440587.5;
+  return std::llround(days) * 1440 + hour * 60 + minute;
+}
+
+// London's clocks around the changes of 2021, as the atlas's zone gives them.
+const birth::PlaceClocks kLondonSpring{0, {{UtcMinute(2021, 3, 28, 1, 0), 60}}};
+const birth::PlaceClocks kLondonAutumn{60, {{UtcMinute(2021, 10, 31, 1, 0), 0}}};
+
+}  // namespace
+
+// London, 28 March 2021 00:30: Scorpio rose until 01:23 universal time, when
+// the clocks showed 02:23, the hour from 01:00 skipped. Typed, the entered
+// offset holds throughout, as it always did.
+TEST(BirthTime, ThePlacesClocksAcrossAChange) {
+  const EngineState spring = RecordOf({"London", 2021, 3, 28, 0, 30, 51, 30, true, 0, 7, false, 0, 0, false});
+  const auto typed = birth::FindTimeWindows(spring);
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->ascendant.run.to, (ClockMinute{{2021, 3, 28}, 1, 23}));
+  EXPECT_TRUE(typed->ascendant.run.shifts.empty());
+  EXPECT_FALSE(typed->placeClocks);
+
+  const auto placed = birth::FindTimeWindows(spring, &kLondonSpring);
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(placed->placeClocks);
+  const birth::Run& scorpio = placed->ascendant.run;
+  EXPECT_EQ(birth::SignOf(scorpio), zodiac::Sign::Scorpio);
+  EXPECT_EQ(scorpio.from, typed->ascendant.run.from);  // before the change, the same clock
+  EXPECT_EQ(scorpio.to, (ClockMinute{{2021, 3, 28}, 2, 23}));
+  EXPECT_EQ(scorpio.last - scorpio.first, typed->ascendant.run.last - typed->ascendant.run.first);
+  ASSERT_EQ(scorpio.shifts.size(), 1u);
+  EXPECT_EQ(birth::ShiftsText(scorpio, {2021, 3, 28}), " At 01:00 the clocks went forward to 02:00 (0:00 to +1:00).");
+  // The day the clocks showed: 00:00 to 23:59, 23 hours, none of them in the skipped hour.
+  for (const birth::Run& run : placed->risingSigns) {
+    for (const ClockMinute& m : {run.from, run.to}) {
+      EXPECT_FALSE(m.hour == 1 && (m.date == CivilDate{2021, 3, 28})) << birth::IsoText(m);
+      EXPECT_FALSE(m.offset);
+    }
+  }
+  EXPECT_LE(placed->risingSigns.front().first, 0);
+  EXPECT_LE(placed->risingSigns.back().first, 23 * 60 - 1);
+  EXPECT_GE(placed->risingSigns.back().last, 23 * 60 - 1);
+
+  // 31 October, clocks back at 02:00 summer time: 01:00 to 01:59 came twice,
+  // each time shown with its offset; the day lasted 25 hours. A little west
+  // of London a sign rises in that hour.
+  const EngineState autumn = RecordOf({"West Cornwall", 2021, 10, 31, 0, 30, 50, 22, true, 5, 7, false, 0, 0, true});
+  const auto back = birth::FindTimeWindows(autumn, &kLondonAutumn);
+  ASSERT_TRUE(back);
+  int twice = 0;
+  for (const birth::Run& run : back->risingSigns)
+    for (const ClockMinute& m : {run.from, run.to}) {
+      const bool repeated = m.date == CivilDate{2021, 10, 31} && m.hour == 1;
+      EXPECT_EQ(m.offset.has_value(), repeated) << birth::IsoText(m);
+      twice += repeated;
+    }
+  EXPECT_GT(twice, 0);
+  EXPECT_LE(back->risingSigns.front().first, 0);
+  EXPECT_LE(back->risingSigns.back().first, 25 * 60 - 1);
+  EXPECT_GE(back->risingSigns.back().last, 25 * 60 - 1);
+
+  // Clocks no zone keeps are refused: the entered offset holds.
+  const birth::PlaceClocks wild{0, {{0, 3000}}};
+  EXPECT_EQ(birth::FindTimeWindows(spring, &wild)->ascendant.run, typed->ascendant.run);
+}

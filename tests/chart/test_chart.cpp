@@ -212,6 +212,27 @@ TEST(Chart, RasiAndNavamsaOfTheGrahas) {
   for (const chart::Place& place : empty.places) EXPECT_TRUE(place.bodies.empty());
 }
 
+// The mean node always runs backwards and goes unmarked; the true node is
+// marked while it does, and not when it turns direct.
+TEST(Chart, TheTrueNodeMarkedAsItMoves) {
+  const struct {
+    planets::Node node;
+    bool backward;
+    const char* rahu;
+  } cases[] = {{planets::Node::Mean, true, "Ra 11\u00B012'"},
+               {planets::Node::True, true, "Ra 11\u00B012'R"},
+               {planets::Node::True, false, "Ra 11\u00B012'"}};
+  for (const auto& c : cases) {
+    planets::Positions p = support::MadePositions(
+        343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
+        c.backward ? std::initializer_list<Graha>{Graha::Rahu, Graha::Ketu} : std::initializer_list<Graha>{});
+    p.node = c.node;
+    const Chart rasi = chart::Describe(Layout::SouthIndian, p);
+    EXPECT_EQ(chart::Label(Holding(rasi, Graha::Rahu)->bodies.front()), c.rahu);
+    EXPECT_EQ(Holding(rasi, Graha::Ketu)->bodies.front().retrograde, c.node == planets::Node::True && c.backward);
+  }
+}
+
 TEST(Chart, DegreeTextTruncatesWithinTheSign) {
   EXPECT_EQ(chart::DegreeText(0), "0\u00B000'");
   EXPECT_EQ(chart::DegreeText(45.9999), "15\u00B059'");

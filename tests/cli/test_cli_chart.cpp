@@ -102,6 +102,36 @@ TEST(Planets, TheNodeChosen) {
   EXPECT_EQ(JsonValue(json.out, "Node"), "\"True\"");
 }
 
+// The true node moves direct for days at a time (11 January 2000 among
+// them, the library's speed +0.02° a day): marked as it moves, in the text
+// and the JSON alike, Ketu as Rahu; the mean node is retrograde always.
+TEST(Planets, TheNodesMotion) {
+  const struct {
+    const char* node;
+    const char* date;
+    bool retrograde;  // in the JSON
+    bool marked;      // "R" in the text
+  } cases[] = {{"mean", "2000-01-11", true, false},
+               {"true", "2000-01-11", false, false},
+               {"true", "2000-01-01", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.node) + " " + c.date);
+    const std::vector<std::string> args = With(With(kExample1Args, "--date", c.date), "--node", c.node);
+    const Result text = RunCli(args);
+    const Result json = RunCli(With(args, "--json", ""));
+    ASSERT_EQ(json.status, 0) << json.err;
+    for (const char* node : {"Rahu", "Ketu"}) {
+      const auto line = text.out.find(std::string("\n") + node + ": ");
+      ASSERT_NE(line, std::string::npos) << text.out;
+      const std::string shown = text.out.substr(line + 1, text.out.find('\n', line + 1) - line - 1);
+      EXPECT_EQ(shown.ends_with(", R"), c.marked) << shown;
+      const auto at = json.out.find(std::string("{\"Name\":\"") + node + "\"");
+      ASSERT_NE(at, std::string::npos) << json.out;
+      EXPECT_EQ(JsonValue(json.out, "Retrograde", at), c.retrograde ? "true" : "false");
+    }
+  }
+}
+
 TEST(Planets, UsageErrors) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {With(kExample1Args, "--node", "osculating"), "--node \"osculating\": expected mean or true"},

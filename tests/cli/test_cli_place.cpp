@@ -180,3 +180,38 @@ TEST(PlaceFromAtlas, HindiNamesWithHindi) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first line of `out` beginning with `label`.
+std::string Line(const std::string& out, const std::string& label) {
+  const auto at = out.find("\n" + label);
+  return at == std::string::npos ? "(no " + label + ")" : out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+}
+
+}  // namespace
+
+// London's clocks went forward at 01:00 on 28 March 2021: with the zone
+// from the atlas the window is read in them; typed, the entered offset holds.
+TEST(PlaceFromAtlas, WindowsInThePlacesClocks) {
+  const std::vector<std::string> birth = {"--date", "2021-03-28", "--time", "00:30", "--windows"};
+  std::vector<std::string> placed = birth, typed = birth;
+  placed.insert(placed.end(), {"--place", "London, England"});
+  typed.insert(typed.end(), {"--zone", "0:00", "--lon", "0:07W", "--lat", "51:30N"});
+  const Result r = RunCli(placed);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Line(r.out, "Ascendant window: "),
+            "Ascendant window: Scorpio rises here from 22:47 on 27 Mar 2021 to 02:23; born up to 103 minutes earlier "
+            "or 53 minutes later, the ascendant stays Scorpio. At 01:00 the clocks went forward to 02:00 (0:00 to "
+            "+1:00).");
+  EXPECT_NE(Line(RunCli(typed).out, "Ascendant window: ").find("to 01:23; born"), std::string::npos);
+
+  placed.push_back("--json");
+  const Result json = RunCli(placed);
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"AscendantWindow\":{\"Sign\":\"Sco\",\"From\":\"2021-03-27T22:47\",\"To\":\"2021-03-28T02:"
+                          "23\",\"ClockChanges\":[{\"Before\":\"2021-03-28T01:00+00:00\",\"After\":\"2021-03-28T02:00+"
+                          "01:00\"}]}"),
+            std::string::npos)
+      << json.out;
+}
