@@ -141,6 +141,7 @@ Positions Compute(const engine::EngineState& state, Node node) {
   Positions p;
   p.node = node;
   p.julianDayUT = engine::BirthJulianDayUT(state);
+  p.ayanamsa = -state.Ayanamsa;
   const double ascendant = Normalized(state.Ascendant);
   const zodiac::Sign ascendantSign = zodiac::SignOf(ascendant);
   p.ascendant = Place(ascendant, ascendantSign);
@@ -171,6 +172,18 @@ Positions Compute(const engine::EngineState& state, Node node) {
   }
   p.ok = true;
   return p;
+}
+
+double LahiriAyanamsa(double julianDayUT) {
+  SetFolderOnce();
+  // Nothing else here asks for sidereal positions, so the mode set stays harmless.
+  swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+  double ayanamsa = 0;
+  char error[AS_MAXCH] = {};
+  if (swe_get_ayanamsa_ex_ut(julianDayUT, SEFLG_SWIEPH, &ayanamsa, error) < 0 &&
+      swe_get_ayanamsa_ex_ut(julianDayUT, SEFLG_MOSEPH, &ayanamsa, error) < 0)
+    return std::nan("");
+  return ayanamsa;
 }
 
 SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, double latitude, double longitudeEast) {

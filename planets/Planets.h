@@ -79,6 +79,7 @@ struct Positions {
   // precision.
   bool analytic = false;
   double julianDayUT = 0;   // the birth's instant
+  double ayanamsa = 0;      // the engine's, degrees, which placed the Sun, the planets and the ascendant (positive)
 
   const GrahaPosition& operator[](Graha graha) const { return grahas[static_cast<std::size_t>(zodiac::Index(graha))]; }
 };
@@ -107,6 +108,21 @@ struct Tropical {
   std::string error;
 };
 Tropical TropicalOf(Graha graha, double julianDayUT, Node node = Node::Mean);
+
+// ---- The ayanamsa ----------------------------------------------------------
+
+// The Swiss Ephemeris' Lahiri ayanamsa (the Indian Calendar Reform
+// Committee's, with nutation) at a Julian day in universal time, degrees;
+// not a number where the library refuses the date. The program places the
+// grahas with the engine's own; this is what that one is measured against.
+double LahiriAyanamsa(double julianDayUT);
+
+// Within how many seconds of arc the engine's two ayanamsas stay of Lahiri's
+// from 1901 to 2050, rounded up from what tests/planets measure: the
+// ascendant's and the planets' 4.02", the Moon's own 6.54" (its series
+// starts from J2000 and takes the Sun's longitude once where the other
+// takes it twice).
+inline constexpr int kWithinOfLahiri = 7;
 
 // ---- The Sun's rising and setting ------------------------------------------
 
