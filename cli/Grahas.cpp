@@ -24,6 +24,7 @@ void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
   out += i18n::Tr("Report", report::kPlanetsHeading);
   out += report::NodeText(positions.node);
   out += '\n';
+  (out += report::AyanamsaText(positions)) += '\n';
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const report::PlanetRow& row = rows[i];
     out += i18n::Arg(i18n::Tr("Cli", "%1: %2, %3 pada %4, house %5, navamsa %6"),

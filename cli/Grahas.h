@@ -17,8 +17,8 @@ std::optional<planets::Node> NodeOfFlag(std::string_view text);
 // files missing), as the report words it.
 std::string_view AnalyticNote();
 
-// "Ascendant navamsa: Leo", "Planets: Rahu is the Moon's mean node.", then
-// one line a graha: "Mars: 3° 2' 1\" Sco, Anuradha pada 2, house 9,
+// "Ascendant navamsa: Leo", "Planets: Rahu is the Moon's mean node.", the
+// ayanamsa (report::AyanamsaText), then one line a graha: "Mars: 3° 2' 1\" Sco, Anuradha pada 2, house 9,
 // navamsa Cancer, R" (R where the chart marks it: never the mean node),
 // and the analytic ephemeris's note where it gave them.
 void AppendPlanetsText(std::string& out, const planets::Positions& positions);

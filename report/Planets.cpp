@@ -28,6 +28,11 @@ std::string NodeText(planets::Node node) {
                                      : Tr("Report", "Rahu is the Moon's mean node.");
 }
 
+std::string AyanamsaText(const planets::Positions& positions) {
+  return i18n::Arg(Tr("Report", "Ayanamsa: %1 (the program's own, within %2\" of Lahiri)"),
+                   {ShownAngle(positions.ayanamsa), std::to_string(planets::kWithinOfLahiri)});
+}
+
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
   // The table's mark, not the chart's: a table has room for a language's word.
   const std::string retrogradeMark = Tr("Report", "R");

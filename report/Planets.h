@@ -41,6 +41,11 @@ chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets:
 // Shown: "Rahu is the Moon's mean node." / "... true node."
 std::string NodeText(planets::Node node);
 
+// "Ayanamsa: 23° 51' 14\" (the program's own, within 4\" of Lahiri)": the
+// ayanamsa that placed the grahas, at the birth, as the engine writes an
+// angle (whole seconds, cut), and how far it stays of Lahiri's.
+std::string AyanamsaText(const planets::Positions& positions);
+
 // A row as shown: names and words in the user's language.
 struct PlanetRow {
   std::optional<zodiac::Graha> graha;  // the row's body; none: the ascendant

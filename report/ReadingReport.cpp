@@ -116,6 +116,7 @@ void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) 
   }
   for (const PlanetRow& row : PlanetRows(positions)) Row(runs, row.body, PlanetLine(row));
   Paragraph(runs, NodeText(positions.node));
+  Paragraph(runs, AyanamsaText(positions));
   if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
 }
 

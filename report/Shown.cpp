@@ -13,6 +13,14 @@ using i18n::Tr;
 
 std::string ShownLordAbbrev(int lord) { return Tr("GrahaAbbrev", engine::LordAbbrev(lord)); }
 
+// The numbers of a longitude's text, without the sign's abbreviation.
+std::string Written(const engine::LongitudeParts& parts) {
+  std::string text;
+  engine::WriteLongitude(text, parts, {});
+  while (!text.empty() && text.back() == ' ') text.pop_back();  // where the abbreviation would follow
+  return text;
+}
+
 }  // namespace
 
 std::string SignName(zodiac::Sign sign) { return Tr("Sign", zodiac::Name(sign)); }
@@ -30,11 +38,13 @@ std::string ShownLongitude(double longitude) {
   return text;
 }
 
-std::string ShownDegrees(double longitude) {
-  std::string text;
-  engine::WriteLongitude(text, engine::PartsOf(longitude), {});
-  while (!text.empty() && text.back() == ' ') text.pop_back();  // where the abbreviation would follow
-  return text;
+std::string ShownDegrees(double longitude) { return Written(engine::PartsOf(longitude)); }
+
+std::string ShownAngle(double degrees) {
+  engine::LongitudeParts parts = engine::PartsOf(degrees);
+  parts.degrees += zodiac::kDegreesPerSign * parts.sign;
+  parts.sign = 0;
+  return Written(parts);
 }
 
 std::string ShownLords(const engine::PeriodLords& lords) {

@@ -24,6 +24,10 @@ std::string ShownLongitude(double longitude);
 // "13° 12' 18\"": the same without the sign, for a text that names it.
 std::string ShownDegrees(double longitude);
 
+// "23° 51' 14\"": an angle in whole degrees, minutes and seconds, each cut,
+// the degrees not counted within a sign.
+std::string ShownAngle(double degrees);
+
 // "Ma/Ju/Ve": each lord's abbreviation ("GrahaAbbrev").
 std::string ShownLords(const engine::PeriodLords& lords);
 

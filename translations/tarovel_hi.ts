@@ -3231,6 +3231,10 @@ Do you want to delete it anyway?</source>
         <source>Sunset</source>
         <translation>सूर्यास्त</translation>
     </message>
+    <message>
+        <source>Ayanamsa: %1 (the program&apos;s own, within %2&quot; of Lahiri)</source>
+        <translation>अयनांश: %1 (प्रोग्राम का अपना, लाहिड़ी से %2&quot; के भीतर)</translation>
+    </message>
 </context>
 <context>
     <name>SavedReading</name>

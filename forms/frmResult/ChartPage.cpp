@@ -103,12 +103,18 @@ QWidget* ChartPage::BuildSwitches() {
   connect(meanNode_, &QRadioButton::clicked, this, [this] { ShowNode(planets::Node::Mean); });
   connect(trueNode_, &QRadioButton::clicked, this, [this] { ShowNode(planets::Node::True); });
   auto* rahu = Named(new QLabel(tr("Rahu:"), row), "lblNodeCaption");
+  // Beside the node: both say how the grahas were placed.
+  // It takes the room between the switches, wrapping rather than widening the window.
+  ayanamsa_ = Named(new QLabel(row), "lblAyanamsa");
+  ayanamsa_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ayanamsa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(south_);
   layout->addWidget(north_);
-  layout->addStretch(1);
+  layout->addWidget(ayanamsa_, 1);
+  layout->addSpacing(16);
   layout->addWidget(rahu);
   layout->addWidget(meanNode_);
   layout->addWidget(trueNode_);
@@ -151,7 +157,10 @@ void ChartPage::FillTable() {
   table_->setVisible(ok);
   unavailable_->setVisible(!ok);
   analytic_->setVisible(ok && positions_->analytic);
+  ayanamsa_->setText(ok ? Text(report::AyanamsaText(*positions_)) : QString());
+  forms::WrapAtWords(ayanamsa_);
   if (!ok) return;
+  ayanamsa_->setAccessibleName(ayanamsa_->text());
   const std::vector<report::PlanetRow> rows = report::PlanetRows(*positions_);
   for (int r = 0; r < kRowCount; ++r) {
     const report::PlanetRow& row = rows[static_cast<std::size_t>(r)];

@@ -1,7 +1,8 @@
 // The result window's "Chart" page: the rasi and the navamsa chart side by
 // side in the layout chosen (South or North Indian), the choice of Rahu's
-// node, and under them the table of the ascendant and the nine grahas, with
-// a note when the planets come from the library's analytic ephemeris.
+// node, and under them the table of the ascendant and the nine grahas, the
+// ayanamsa that placed them, and a note when the planets come from the
+// library's analytic ephemeris.
 #pragma once
 
 #include <optional>
@@ -48,6 +49,7 @@ class ChartPage : public QWidget {
   QRadioButton* meanNode_ = nullptr;
   QRadioButton* trueNode_ = nullptr;
   QTableWidget* table_ = nullptr;
+  QLabel* ayanamsa_ = nullptr;  // which ayanamsa placed the grahas, and its value
   QLabel* analytic_ = nullptr;
   QLabel* unavailable_ = nullptr;
 };

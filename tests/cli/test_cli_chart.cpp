@@ -27,12 +27,14 @@ std::string JsonValue(const std::string& json, const std::string& key, std::size
 }
 
 // The planets of Example 1 (New Delhi, 1 January 2000, noon), the Sun's as
-// the report shows it; Saturn was retrograde.
+// the report shows it, and the ayanamsa that placed them; Saturn was
+// retrograde.
 TEST(Planets, OneLineAGraha) {
   const Result r = RunCli(kExample1Args);
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* lines :
        {"\nAscendant navamsa: Libra\nPlanets: Rahu is the Moon's mean node.\n"
+        "Ayanamsa: 23\u00B0 51' 14\" (the program's own, within 7\" of Lahiri)\n"
         "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha pada 1, house 10, navamsa Leo\n"
         "Moon: 16\u00B0 42' 10\" Lib, Swati pada 4, house 8, navamsa Pisces\n",
         "\nSaturn: 16\u00B0 32' 46\" Ari, Bharani pada 1, house 2, navamsa Leo, R\n"

@@ -1127,6 +1127,11 @@ void TestFrmResult::chartTabOfExampleOne() {
   QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
   QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblAnalyticEphemeris"))->isHidden());
   QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblPlanetsUnavailable"))->isHidden());
+  // Which ayanamsa placed them, in view beside the node's switch.
+  CHILD(ayanamsa, QLabel, window, "lblAyanamsa");
+  QCOMPARE(ayanamsa->text(), QString::fromUtf8("Ayanamsa: 23\u00B0 51' 14\" (the program's own, within 7\" of Lahiri)"));
+  QVERIFY(ayanamsa->isVisible());
+  QVERIFY(!ayanamsa->visibleRegion().isEmpty());
 
   // The charts grow with the window.
   const int before = rasi->width();

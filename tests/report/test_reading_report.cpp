@@ -397,6 +397,7 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Rahu: 11\u00B0 11' 55\" Can, Pushya, pada 3, house 5, navamsa Libra\r\n"
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
+      "Ayanamsa: 23\u00B0 51' 14\" (the program's own, within 7\" of Lahiri)\r\n"
       "\r\nPanchanga: \r\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
@@ -405,7 +406,8 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
   analytic.analytic = true;
   analytic.node = planets::Node::True;
   const std::string noted = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, analytic));
-  EXPECT_NE(noted.find("Rahu is the Moon's true node.\r\n" + std::string(report::kAnalyticNote) + "\r\n"),
+  EXPECT_NE(noted.find("Rahu is the Moon's true node.\r\nAyanamsa: 23\u00B0 51' 14\" (the program's own, within 7\" of "
+                       "Lahiri)\r\n" + std::string(report::kAnalyticNote) + "\r\n"),
             std::string::npos);
 
   const std::string refused =
