@@ -147,16 +147,19 @@ void TestSession::Calculate(const Birth& birth) {
 void TestSession::reminder_data() {
   QTest::addColumn<QString>("stored");  // "-" for none
   QTest::addColumn<bool>("asks");
-  QTest::newRow("first run") << "-" << false;
-  QTest::newRow("14 days ago") << "2026-11-28" << false;
-  QTest::newRow("15 days ago") << "2026-11-27" << true;
-  QTest::newRow("15 days ahead") << "2026-12-27" << true;
-  QTest::newRow("unreadable") << "12/05/2026" << false;
+  QTest::addColumn<bool>("writes");
+  QTest::newRow("first run") << "-" << false << true;
+  QTest::newRow("today") << "2026-12-12" << false << false;
+  QTest::newRow("14 days ago") << "2026-11-28" << false << true;
+  QTest::newRow("15 days ago") << "2026-11-27" << true << true;
+  QTest::newRow("15 days ahead") << "2026-12-27" << true << true;
+  QTest::newRow("unreadable") << "12/05/2026" << false << true;
 }
 
 void TestSession::reminder() {
   QFETCH(QString, stored);
   QFETCH(bool, asks);
+  QFETCH(bool, writes);
   const QString key = QString::fromLatin1(Session::kPreviousStartKey);
   if (stored != "-") doubles_->settings.values[key] = stored;
   doubles_->messages.answers = {true};
@@ -172,6 +175,8 @@ void TestSession::reminder() {
     QVERIFY(doubles_->browser.opened[0].toString().endsWith("?page=download-web-page"));
   }
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("2026-12-12"));  // stored whatever the answer
+  // a date already stored is not written again: each write syncs the disk
+  QCOMPARE(!doubles_->settings.writes.empty(), writes);
 }
 
 void TestSession::secondCopyEnds() {
