@@ -7,6 +7,7 @@
 #include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/Summary.h"
+#include "report/Vargas.h"
 
 namespace report {
 
@@ -116,6 +117,9 @@ void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) 
   for (const PlanetRow& row : PlanetRows(positions)) Row(runs, row.body, PlanetLine(row));
   Paragraph(runs, NodeText(positions.node));
   if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
+  BlankLine(runs);
+  Heading(runs, Tr("Report", kVargasHeading));
+  TableRuns(runs, VargaTable(positions));
 }
 
 }  // namespace

@@ -389,15 +389,26 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo\r\n"
       "Moon: 16\u00B0 42' 10\" Lib, Swati, pada 4, house 8, navamsa Pisces\r\n"
       "Mars: 3\u00B0 55' 53\" Aqu, Dhanistha, pada 4, house 12, navamsa Scorpio\r\n"
-      "Mercury: 7\u00B0 40' 43\" Sag, Moola, pada 3, house 10, navamsa Gemini\r\n"
+      "Mercury: 7\u00B0 40' 43\" Sag, Moola, pada 3, house 10, navamsa Gemini, combust\r\n"
       "Jupiter: 1\u00B0 23' 23\" Ari, Ashwini, pada 1, house 2, navamsa Aries\r\n"
       "Venus: 7\u00B0 26' 5\" Sco, Anuradha, pada 2, house 9, navamsa Virgo\r\n"
       "Saturn: 16\u00B0 32' 46\" Ari, Bharani, pada 1, house 2, navamsa Leo, retrograde\r\n"
       "Rahu: 11\u00B0 11' 55\" Can, Pushya, pada 3, house 5, navamsa Libra\r\n"
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
-      "\r\nBirth Time: \r\n";
+      "\r\nDivisional Charts: \r\n"
+      "Body\tD1\tD2\tD3\tD4\tD7\tD9\tD10\tD12\tD16\tD20\tD24\tD27\tD30\tD40\tD45\tD60\tVargottama\r\n"
+      "Ascendant\tPis\tCan\tCan\tGem\tSag\tLib\tPis\tLeo\tCan\tAri\tTau\tSag\tPis\tPis\tCan\tTau\t\r\n"
+      "Sun\tSag\tCan\tAri\tGem\tPis\tLeo\tTau\tGem\tLeo\tGem\tVir\tGem\tSag\tCap\tSag\tLeo\t\r\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
+  // Jupiter, in the first ninth of Aries, is vargottama; the table ends the section.
+  EXPECT_NE(text.find("Jupiter\tAri\tLeo\tAri\tAri\tAri\tAri\tAri\tAri\tAri\tAri\tVir\tTau\tAri\tTau\tGem\tGem\t"
+                      "Vargottama\r\n"
+                      "Venus"),
+            std::string::npos);
+  EXPECT_NE(text.find("Ketu\tCap\tCan\tTau\tAri\tVir\tAri\tSag\tTau\tVir\tSco\tPis\tTau\tVir\tSag\tLeo\tSco\t\r\n"
+                      "\r\nBirth Time: \r\n"),
+            std::string::npos);
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
 
   planets::Positions analytic = *positions;
