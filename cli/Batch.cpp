@@ -17,6 +17,7 @@
 #include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/ReadingJson.h"
+#include "cli/Vargas.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
@@ -249,10 +250,12 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 }
 
 // With `reading`, the sign's fields follow (empty while no sign was found),
-// with `windows` the ascendant's window, with `place` the place taken
+// with `windows` the ascendant's window, with `vargas` the sixteen signs of
+// each body, with `place` the place taken
 // (empty cells for a row that took none).
 void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const signs::SignRecord* sign,
-                  const std::optional<birth::TimeWindows>* windows, const Row* place) {
+                  const std::optional<birth::TimeWindows>* windows, const planets::Positions* vargas,
+                  const Row* place) {
   const engine::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   // The record's texts as the engine wrote them from its values, and the sign's abbreviation.
@@ -271,6 +274,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       if (sign) AppendCsvField(out, sign->*field.member);
     }
   if (windows) AppendWindowsCsv(out, *windows);
+  if (vargas) AppendVargasCsv(out, *vargas);
   if (place && place->placed) {
     out += ',';
     AppendCsvField(out, place->fill.label);
@@ -353,12 +357,14 @@ std::string CsvHeader(const BatchOptions& options, const Layout& layout) {
   if (options.reading)
     for (const auto& field : signs::kSignFields) (text += ',') += field.name;
   if (options.windows) text += kWindowsCsvHeader;
+  if (options.vargas) text += VargasCsvHeader();
   if (layout.Has(kPlace)) text += kCsvPlaceHeader;
   return text + ",error\n";
 }
 std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& layout) {
   return kCsvOutputColumns - 1 + (options.reading ? signs::kFieldCount : 0) +
-         (options.windows ? kWindowsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
+         (options.windows ? kWindowsCsvColumns : 0) + (options.vargas ? kVargasCsvColumns : 0) +
+         (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
 // What is carried from row to row: the one record, as the program keeps
@@ -378,7 +384,7 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
       if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
-  if (options.planets) {
+  if (options.planets || options.vargas) {
     st.grahas = planets::Compute(st.reading.engine, options.node);
     if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
     if (st.grahas.analytic && !st.analyticTold) {
@@ -408,10 +414,10 @@ void AppendComputedRow(std::string& text, const BatchOptions& options, const Lay
   if (options.json) {
     AppendReadingJson(text, st.reading,
                       {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
-                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr});
+                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
-                 layout.Has(kPlace) ? &st.row : nullptr);
+                 options.vargas ? &st.grahas : nullptr, layout.Has(kPlace) ? &st.row : nullptr);
   }
 }
 

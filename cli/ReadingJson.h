@@ -21,6 +21,7 @@ struct JsonParts {
   const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
   const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
   const signs::SignRecord* sign = nullptr;   // "Sign"
+  bool vargas = false;                                     // "Vargas" of each planet, "AscendantVargas"
 };
 
 // Appends the object and its line end.
