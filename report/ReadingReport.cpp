@@ -119,7 +119,7 @@ void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) 
   if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
   BlankLine(runs);
   Heading(runs, Tr("Report", kVargasHeading));
-  TableRuns(runs, VargaTable(positions));
+  TableRuns(runs, VargaTableByVarga(positions));
 }
 
 }  // namespace

@@ -24,4 +24,9 @@ std::string VargaName(zodiac::Varga varga);
 // word.
 Table VargaTable(const planets::Positions& positions);
 
+// The same turned for paper, where sixteen columns do not fit: a row a
+// varga ("D10 Dasamsa"), a column a body (its abbreviation), and a last
+// row "Vargottama" with a check mark under the bodies that are.
+Table VargaTableByVarga(const planets::Positions& positions);
+
 }  // namespace report

@@ -397,16 +397,14 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
       "\r\nDivisional Charts: \r\n"
-      "Body\tD1\tD2\tD3\tD4\tD7\tD9\tD10\tD12\tD16\tD20\tD24\tD27\tD30\tD40\tD45\tD60\tVargottama\r\n"
-      "Ascendant\tPis\tCan\tCan\tGem\tSag\tLib\tPis\tLeo\tCan\tAri\tTau\tSag\tPis\tPis\tCan\tTau\t\r\n"
-      "Sun\tSag\tCan\tAri\tGem\tPis\tLeo\tTau\tGem\tLeo\tGem\tVir\tGem\tSag\tCap\tSag\tLeo\t\r\n";
+      "Varga\tAsc\tSu\tMo\tMa\tMe\tJu\tVe\tSa\tRa\tKe\r\n"
+      "D1 Rasi\tPis\tSag\tLib\tAqu\tSag\tAri\tSco\tAri\tCan\tCap\r\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
-  // Jupiter, in the first ninth of Aries, is vargottama; the table ends the section.
-  EXPECT_NE(text.find("Jupiter\tAri\tLeo\tAri\tAri\tAri\tAri\tAri\tAri\tAri\tAri\tVir\tTau\tAri\tTau\tGem\tGem\t"
-                      "Vargottama\r\n"
-                      "Venus"),
-            std::string::npos);
-  EXPECT_NE(text.find("Ketu\tCap\tCan\tTau\tAri\tVir\tAri\tSag\tTau\tVir\tSco\tPis\tTau\tVir\tSag\tLeo\tSco\t\r\n"
+  // On paper a row a varga; Jupiter, in the first ninth of Aries, alone
+  // vargottama; the table ends the section.
+  EXPECT_NE(text.find("\r\nD9 Navamsa\tLib\tLeo\tPis\tSco\tGem\tAri\tVir\tLeo\tLib\tAri\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nD60 Shashtiamsa\tTau\tLeo\tCan\tVir\tPis\tGem\tCap\tCap\tTau\tSco\r\n"
+                      "Vargottama\t\t\t\t\t\t\u2713\t\t\t\t\r\n"
                       "\r\nBirth Time: \r\n"),
             std::string::npos);
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
