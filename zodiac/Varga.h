@@ -41,8 +41,8 @@ VargaPlace PlaceIn(Varga varga, double siderealLongitude);
 inline Sign SignIn(Varga varga, double siderealLongitude) { return PlaceIn(varga, siderealLongitude).sign; }
 
 // The signs of all sixteen at once, in kVargas order: the same signs as
-// SignIn, the longitude's sign and degrees worked out once (a tenth of the
-// cost of sixteen calls), for the tables that show every varga.
+// SignIn, the longitude's sign and degrees worked out once (a quarter of
+// the cost of sixteen calls), for the tables that show every varga.
 using VargaSigns = std::array<Sign, kVargaCount>;
 VargaSigns SignsIn(double siderealLongitude);
 
