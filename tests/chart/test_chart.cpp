@@ -216,9 +216,11 @@ TEST(Chart, RasiAndNavamsaOfTheGrahas) {
 // title; and a combust graha marked in every chart (Mercury, 8.6° from the
 // Sun), never the Sun itself.
 TEST(Chart, AnyVargaAndTheCombustMark) {
-  const planets::Positions p =
+  planets::Positions p =
       support::MadePositions(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
                               {Graha::Saturn, Graha::Rahu, Graha::Ketu});
+  for (planets::GrahaPosition& g : p.grahas)
+    g.combust = planets::IsCombust(g.graha, g.place.longitude, p[Graha::Sun].place.longitude, g.retrograde);
   for (const zodiac::Varga varga : zodiac::kVargas) {
     SCOPED_TRACE(std::string(zodiac::Key(varga)));
     const Chart c = chart::Describe(Layout::NorthIndian, p, varga);
@@ -230,7 +232,9 @@ TEST(Chart, AnyVargaAndTheCombustMark) {
       ASSERT_NE(place, nullptr);
       EXPECT_EQ(place->sign, zodiac::SignIn(varga, g.place.longitude));
       for (const Body& body : place->bodies)
-        if (body.graha == g.graha) EXPECT_EQ(body.combust, g.graha == Graha::Mercury);
+        if (body.graha == g.graha) {
+          EXPECT_EQ(body.combust, g.graha == Graha::Mercury);
+        }
     }
   }
   // D10: the ascendant 13°12' Pisces (even) is in its fifth part, counted

@@ -1,7 +1,6 @@
 // Positions made by hand for the chart's tests: the ascendant and the nine
 // grahas at longitudes of the test's choosing, placed by the planets'
-// own arithmetic, with the grahas named retrograde, and combust as their
-// distance from the Sun makes them.
+// own arithmetic, with the grahas named retrograde.
 #pragma once
 
 #include <algorithm>
@@ -24,8 +23,6 @@ inline planets::Positions MadePositions(double ascendant, const std::array<doubl
     position.place = planets::Place(longitudes[static_cast<std::size_t>(zodiac::Index(g))], ascendantSign);
     position.retrograde = std::find(retrograde.begin(), retrograde.end(), g) != retrograde.end();
   }
-  for (planets::GrahaPosition& g : p.grahas)
-    g.combust = planets::IsCombust(g.graha, g.place.longitude, p[planets::Graha::Sun].place.longitude, g.retrograde);
   return p;
 }
 
