@@ -131,9 +131,13 @@ QWidget* ChartPage::BuildSwitches() {
   vargas_->setAccessibleName(tr("Divisional chart"));
   auto* vargaLabel = Named(new QLabel(tr("&Divisional chart:"), row), "lblVargaCaption");
   vargaLabel->setBuddy(vargas_);
+  vargaLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
   connect(vargas_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) ShowVarga(zodiac::kVargas[static_cast<std::size_t>(index)]);
   });
+  // Tab goes as the eye does: the layout, the chart, then Rahu.
+  setTabOrder(north_, vargas_);
+  setTabOrder(vargas_, meanNode_);
 
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1157,15 +1157,17 @@ void TestFrmResult::anyVargaBesideTheRasi() {
   QCOMPARE(shown->Chart().varga, zodiac::Varga::D9);
   QCOMPARE(chooser->accessibleName(), QStringLiteral("Divisional chart"));
   QCOMPARE(label->buddy(), chooser);
-  QVERIFY(chooser->focusPolicy() & Qt::TabFocus);
-  bool inChain = false;
-  for (QWidget* w = window->nextInFocusChain(); w != window && !inChain; w = w->nextInFocusChain()) inChain = w == chooser;
-  QVERIFY(inChain);
+  // Tab from the layout's switch reaches it.
+  CHILD(south, QRadioButton, window, "optSouthIndian");
+  CHILD(north, QRadioButton, window, "optNorthIndian");
+  QRadioButton* layout = south->isChecked() ? south : north;
+  layout->setFocus();
+  QTRY_VERIFY(layout->hasFocus());
+  QTest::keyClick(layout, Qt::Key_Tab);
+  QTRY_VERIFY(chooser->hasFocus());
 
   // Down arrow: the dasamsa, its signs and its name in the caption.
   const planets::Positions p = planets::Compute(reading_.engine);
-  chooser->setFocus();
-  QTRY_VERIFY(chooser->hasFocus());
   QTest::keyClick(chooser, Qt::Key_Down);
   QCOMPARE(chooser->currentText(), QStringLiteral("D10 Dasamsa"));
   QCOMPARE(caption->text(), QStringLiteral("Dasamsa (D10)"));
@@ -1179,8 +1181,6 @@ void TestFrmResult::anyVargaBesideTheRasi() {
     }
   QTest::keyClick(chooser, Qt::Key_End);
   QCOMPARE(shown->Chart().varga, zodiac::Varga::D60);
-  CHILD(south, QRadioButton, window, "optSouthIndian");
-  CHILD(north, QRadioButton, window, "optNorthIndian");
   (south->isChecked() ? north : south)->click();  // the layout keeps the varga chosen
   QCOMPARE(shown->Chart().varga, zodiac::Varga::D60);
   CHILD(rasi, ChartView, window, "chtBirth");
