@@ -49,11 +49,15 @@
 namespace {
 
 // Latin words a translation keeps: the product's and its maker's names, the
-// charts' D1 and D9, and the few names that stay as they are in any language
-// (the glossary of each language says why).
+// vargas' keys D1 ... D60, and the few names that stay as they are in any
+// language (the glossary of each language says why).
 const std::set<QString> kKept = {
     QStringLiteral("Tarovel"), QStringLiteral("Rorud"),    QStringLiteral("Uvovaravi"),  QStringLiteral("Free"),
-    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D9"),
+    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D2"),
+    QStringLiteral("D3"),      QStringLiteral("D4"),        QStringLiteral("D7"),        QStringLiteral("D9"),
+    QStringLiteral("D10"),     QStringLiteral("D12"),       QStringLiteral("D16"),       QStringLiteral("D20"),
+    QStringLiteral("D24"),     QStringLiteral("D27"),       QStringLiteral("D30"),       QStringLiteral("D40"),
+    QStringLiteral("D45"),     QStringLiteral("D60"),
     QStringLiteral("PDF"),     QStringLiteral("UTC"),       QStringLiteral("GNU"),       QStringLiteral("GeoNames"),
     QStringLiteral("IANA"),    QStringLiteral("CC"),        QStringLiteral("BY"),        QStringLiteral("Astrodienst"),
     QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
@@ -210,7 +214,10 @@ Fit FitOf(QWidget* widget) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
     // A wrapped label breaks between words: each word must fit, and the
     // lines it makes must fit its height.
-    const int needed = widest(Plain(label->text()), label->wordWrap());
+    // A buddy's accelerator's "&" is not drawn, as on a button.
+    const QString shown = label->buddy() ? QString(label->text()).remove(QRegularExpression(QStringLiteral("&(?=[^&])")))
+                                         : label->text();
+    const int needed = widest(Plain(shown), label->wordWrap());
     const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
     if (needed <= room && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
       return {true, label->heightForWidth(label->width()), label->height()};  // in height: lines cut off below
