@@ -18,6 +18,7 @@
 #include "cli/Output.h"
 #include "cli/ReadingJson.h"
 #include "cli/Panchanga.h"
+#include "cli/Vargas.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
@@ -250,10 +251,12 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 }
 
 // With `reading`, the sign's fields follow (empty while no sign was found),
-// with `windows` the ascendant's window, with `panchanga` its columns, with
-// `place` the place taken (empty cells for a row that took none).
+// with `windows` the ascendant's window, with `vargas` the sixteen signs of
+// each body, with `panchanga` its columns, with `place` the place taken
+// (empty cells for a row that took none).
 void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const signs::SignRecord* sign,
-                  const std::optional<birth::TimeWindows>* windows, const panchanga::Panchanga* panchanga,
+                  const std::optional<birth::TimeWindows>* windows, const planets::Positions* vargas,
+                  const panchanga::Panchanga* panchanga,
                   const Row* place) {
   const engine::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
@@ -273,6 +276,7 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       if (sign) AppendCsvField(out, sign->*field.member);
     }
   if (windows) AppendWindowsCsv(out, *windows);
+  if (vargas) AppendVargasCsv(out, *vargas);
   if (panchanga) AppendPanchangaCsv(out, *panchanga);
   if (place && place->placed) {
     out += ',';
@@ -356,13 +360,15 @@ std::string CsvHeader(const BatchOptions& options, const Layout& layout) {
   if (options.reading)
     for (const auto& field : signs::kSignFields) (text += ',') += field.name;
   if (options.windows) text += kWindowsCsvHeader;
+  if (options.vargas) text += VargasCsvHeader();
   if (options.panchanga) text += kPanchangaCsvHeader;
   if (layout.Has(kPlace)) text += kCsvPlaceHeader;
   return text + ",error\n";
 }
 std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& layout) {
   return kCsvOutputColumns - 1 + (options.reading ? signs::kFieldCount : 0) +
-         (options.windows ? kWindowsCsvColumns : 0) + (options.panchanga ? kPanchangaCsvColumns : 0) +
+         (options.windows ? kWindowsCsvColumns : 0) + (options.vargas ? kVargasCsvColumns : 0) +
+         (options.panchanga ? kPanchangaCsvColumns : 0) +
          (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
@@ -384,7 +390,7 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
       if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
-  if (options.planets) {
+  if (options.planets || options.vargas) {
     st.grahas = planets::Compute(st.reading.engine, options.node);
     if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
     if (st.grahas.analytic && !st.analyticTold) {
@@ -418,11 +424,12 @@ void AppendComputedRow(std::string& text, const BatchOptions& options, const Lay
   if (options.json) {
     AppendReadingJson(text, st.reading,
                       {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
-                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr,
+                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas,
                        options.panchanga ? &st.panchanga : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
-                 options.panchanga ? &st.panchanga : nullptr, layout.Has(kPlace) ? &st.row : nullptr);
+                 options.vargas ? &st.grahas : nullptr, options.panchanga ? &st.panchanga : nullptr,
+                 layout.Has(kPlace) ? &st.row : nullptr);
   }
 }
 

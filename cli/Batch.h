@@ -19,6 +19,7 @@ struct BatchOptions {
   engine::CivilDate today;
   bool planets = false;  // JSON rows carry the nine grahas
   bool windows = false;  // the birth time's windows: all in JSON, the ascendant's in CSV
+  bool vargas = false;   // the sixteen divisional charts: with the planets in JSON, columns in CSV
   bool panchanga = false;  // the panchanga: JSON's "Panchanga", CSV's columns vara ... sunset
   planets::Node node = planets::Node::Mean;
   // The reader's limits: a longer row is refused; small ones are for tests,

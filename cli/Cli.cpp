@@ -20,6 +20,7 @@
 #include "cli/Panchanga.h"
 #include "cli/PlaceLookup.h"
 #include "cli/ReadingJson.h"
+#include "cli/Vargas.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "engine/Texts.h"
@@ -75,6 +76,8 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "                      the tithi, yoga and karana last, and the day's sunrise and sunset\n"
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
+    "  --vargas            add the sixteen divisional charts, D1 to D60: each body's sign in\n"
+    "                      each (JSON: with the planets; CSV: a column per body and chart)\n"
     "  --json              write JSON (one object per line with --batch)\n"
     "  --lang en|hi        the language of the text output: English (the default) or Hindi;\n"
     "                      JSON, CSV and the messages on standard error stay English\n"
@@ -101,6 +104,7 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
   bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
+  bool vargas = false;
   bool panchanga = false;
   planets::Node node = planets::Node::Mean;
   std::string language = "en";
@@ -337,11 +341,13 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, shownDays});
+    AppendReadingJson(text, reading,
+                      {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, f.vargas, shownDays});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
     AppendPlanetsText(text, grahas);
+    if (f.vargas) AppendVargasText(text, grahas);
     if (windows) AppendWindowsText(text, *windows);
     if (days) AppendPanchangaText(text, reading, *days);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
@@ -382,6 +388,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--periods"               ? &f.periods
                          : arg == "--planets"               ? &f.planets
                          : arg == "--windows"               ? &f.windows
+                         : arg == "--vargas"                ? &f.vargas
                          : arg == "--panchanga"             ? &f.panchanga
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
@@ -430,6 +437,8 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
     if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
     if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
+    if (f.vargas && f.json && !f.planets)
+      return "--vargas in a JSON batch needs --planets (the vargas go with each graha)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -487,6 +496,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     BatchOptions options{flags.json, flags.reading, flags.periods, today};
     options.planets = flags.planets;
     options.windows = flags.windows;
+    options.vargas = flags.vargas;
     options.panchanga = flags.panchanga;
     options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);

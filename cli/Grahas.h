@@ -25,8 +25,10 @@ void AppendPlanetsText(std::string& out, const planets::Positions& positions);
 
 // `,"AscendantNavamsa":"Leo","Node":"Mean","AnalyticEphemeris":false,
 // "Planets":[{"Name","Abbrev","Longitude","LongitudeText","Sign",
-// "Nakshatra","Pada","House","Retrograde","Navamsa"}, ...]`: the signs as
-// the engine abbreviates them; the nodes always retrograde.
-void AppendPlanetsJson(std::string& out, const planets::Positions& positions);
+// "Nakshatra","Pada","House","Retrograde","Navamsa","Combust"}, ...]`: the
+// signs as the engine abbreviates them; the nodes always retrograde. With
+// `vargas` each graha's "Vargas" follow its "Combust", and the ascendant's
+// "AscendantVargas" the array.
+void AppendPlanetsJson(std::string& out, const planets::Positions& positions, bool vargas = false);
 
 }  // namespace cli

@@ -17,7 +17,7 @@ void AppendReadingJson(std::string& out, const birth::Reading& reading, const Js
   out += ",\"NakshatraPada\":";
   out += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
   if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);
-  if (parts.planets) AppendPlanetsJson(out, *parts.planets);
+  if (parts.planets) AppendPlanetsJson(out, *parts.planets, parts.vargas);
   if (parts.windows) AppendWindowsJson(out, *parts.windows);
   if (parts.place) {
     out += ",\"Place\":";

@@ -22,6 +22,7 @@ struct JsonParts {
   const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
   const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
   const signs::SignRecord* sign = nullptr;   // "Sign"
+  bool vargas = false;                                     // "Vargas" of each planet, "AscendantVargas"
   const panchanga::Panchanga* panchanga = nullptr;  // "Panchanga"
 };
 

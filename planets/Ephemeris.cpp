@@ -167,6 +167,9 @@ Positions Compute(const engine::EngineState& state, Node node) {
     g.speed = t.speed;
     g.retrograde = t.speed < 0;
   }
+  // The Sun comes first, so every graha's distance from it is known here.
+  for (GrahaPosition& g : p.grahas)
+    g.combust = IsCombust(g.graha, g.place.longitude, p[Graha::Sun].place.longitude, g.retrograde);
   p.ok = true;
   return p;
 }

@@ -8,6 +8,7 @@
 #include "report/Panchanga.h"
 #include "report/Planets.h"
 #include "report/Summary.h"
+#include "report/Vargas.h"
 
 namespace report {
 
@@ -117,6 +118,9 @@ void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) 
   for (const PlanetRow& row : PlanetRows(positions)) Row(runs, row.body, PlanetLine(row));
   Paragraph(runs, NodeText(positions.node));
   if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
+  BlankLine(runs);
+  Heading(runs, Tr("Report", kVargasHeading));
+  TableRuns(runs, VargaTableByVarga(positions));
 }
 
 // The vara, the angas with their minutes, and the day's sunrise and sunset.

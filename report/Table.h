@@ -13,6 +13,7 @@ enum class TableKind : std::uint8_t {
   Periods,      // the Vimshottari periods: a major period's row, then its sub-periods'
   Planets,      // the ascendant, then the grahas
   RisingSigns,  // the day's runs of one ascendant sign
+  Vargas,       // the ascendant and the grahas in the sixteen divisional charts
 };
 
 enum class RowKind : std::uint8_t {

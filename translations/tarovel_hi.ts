@@ -232,6 +232,10 @@
         <source>R</source>
         <translation>व</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>अ</translation>
+    </message>
 </context>
 <context>
     <name>ChartPage</name>
@@ -331,6 +335,26 @@
         <source>%1 chart</source>
         <translation>%1 कुंडली</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>अ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Combust</source>
+        <translation>अस्त</translation>
+    </message>
+    <message>
+        <source>Divisional chart</source>
+        <translation>वर्ग कुंडली</translation>
+    </message>
+    <message>
+        <source>&amp;Divisional chart:</source>
+        <translation>वर्ग कुंडली (&amp;D):</translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>
@@ -349,6 +373,10 @@
     <message>
         <source>Nothing placed</source>
         <translation>कुछ भी स्थित नहीं</translation>
+    </message>
+    <message>
+        <source> combust</source>
+        <translation> (अस्त)</translation>
     </message>
 </context>
 <context>
@@ -568,6 +596,8 @@ Options:
                       the tithi, yoga and karana last, and the day&apos;s sunrise and sunset
   --planets           add the nine grahas to batch rows (JSON only; one birth always has them)
   --node mean|true    Rahu as the Moon&apos;s mean node (the default) or its true node
+  --vargas            add the sixteen divisional charts, D1 to D60: each body&apos;s sign in
+                      each (JSON: with the planets; CSV: a column per body and chart)
   --json              write JSON (one object per line with --batch)
   --lang en|hi        the language of the text output: English (the default) or Hindi;
                       JSON, CSV and the messages on standard error stay English
@@ -618,6 +648,8 @@ Exit status:
                       पहले और आखिरी मिनट, और उस दिन का सूर्योदय और सूर्यास्त
   --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
   --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
+  --vargas            सोलह वर्ग कुंडलियाँ जोड़ें, D1 से D60: हर पिंड की हर वर्ग में
+                      राशि (JSON: ग्रहों के साथ; CSV: हर पिंड और वर्ग का एक कॉलम)
   --json              JSON लिखें (--batch के साथ हर पंक्ति में एक ऑब्जेक्ट)
   --lang en|hi        पाठ आउटपुट की भाषा: अंग्रेज़ी (डिफ़ॉल्ट) या हिन्दी;
                       JSON, CSV और मानक त्रुटि पर संदेश अंग्रेज़ी ही रहते हैं
@@ -3215,6 +3247,26 @@ Do you want to delete it anyway?</source>
         <source>Sunset</source>
         <translation>सूर्यास्त</translation>
     </message>
+    <message>
+        <source>, combust</source>
+        <translation>, अस्त</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>ग्रह</translation>
+    </message>
+    <message>
+        <source>Divisional Charts: </source>
+        <translation>वर्ग कुंडलियाँ: </translation>
+    </message>
+    <message>
+        <source>Vargottama</source>
+        <translation>वर्गोत्तम</translation>
+    </message>
+    <message>
+        <source>Varga</source>
+        <translation>वर्ग</translation>
+    </message>
 </context>
 <context>
     <name>SavedReading</name>
@@ -4212,6 +4264,13 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Shashtiamsa</source>
         <translation>षष्ट्यंश</translation>
+    </message>
+</context>
+<context>
+    <name>VargaTable</name>
+    <message>
+        <source>Divisional charts</source>
+        <translation>वर्ग कुंडलियाँ</translation>
     </message>
 </context>
 <context>

@@ -92,13 +92,13 @@ def main():
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
     for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true"), ("--windows",),
-                  ("--panchanga",)):
+                  ("--panchanga",), ("--planets", "--vargas")):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
     # one birth, by the same schema
     # the polar night: no sunrise, no sunset
-    for flags in ((), ("--windows", "--lat", "90:00S"), ("--panchanga", "--lat", "69:39N")):
+    for flags in ((), ("--windows", "--lat", "90:00S"), ("--panchanga", "--lat", "69:39N"), ("--vargas",)):
         single = [cli, "--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30", "--lon", "77:13E",
                   "--lat", "28:37N", "--today", "2026-12-12", "--json", *flags]
         run = subprocess.run(single, capture_output=True, check=False)
@@ -129,6 +129,9 @@ def main():
                                         "StartDayNumber": 1, "EndDayNumber": 2, "AgeAtStart": [0, 0]}]},
                    {**planets, "Planets": planets["Planets"][:8]},
                    {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]},
+                   {**planets, "Planets": [{k: v for k, v in planets["Planets"][0].items() if k != "Combust"}]
+                    + planets["Planets"][1:]},
+                   {**planets, "AscendantVargas": {"D1": "Ari"}},
                    {**windows, "PadaWindow": {"From": "2000-01-01 11:56", "To": "2000-01-01T18:34"}},
                    {**windows, "AscendantWindow": {**windows["AscendantWindow"], "OpenTo": False}},
                    {**days, "Panchanga": {**panchanga, "Tithi": {**panchanga["Tithi"], "Number": 31}}},

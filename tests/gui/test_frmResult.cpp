@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -193,6 +194,7 @@ class TestFrmResult : public QObject {
   void topocentricLineOnlyWhereItDiffers();
   void moonNotComputed();
   void chartTabOfExampleOne();
+  void anyVargaBesideTheRasi();
   void hiddenPagesDoNotGrowTheWindow();
   void nodeChoiceIsRemembered();
   void analyticEphemerisIsNoted_data();
@@ -1120,9 +1122,12 @@ void TestFrmResult::chartTabOfExampleOne() {
   // The table: the ascendant and the grahas, every row in view.
   CHILD(table, QTableWidget, window, "tblPlanets");
   QCOMPARE(table->rowCount(), 10);
-  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra | "));
-  QCOMPARE(TableRow(table, 7), QString::fromUtf8("Saturn | 16\u00B0 32' 46\" Ari | Aries | Bharani | 1 | 2 | Leo | R"));
-  QCOMPARE(TableRow(table, 8), QString::fromUtf8("Rahu | 11\u00B0 11' 55\" Can | Cancer | Pushya | 3 | 5 | Libra | "));
+  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra |  | "));
+  QCOMPARE(TableRow(table, 4), QString::fromUtf8("Mercury | 7\u00B0 40' 43\" Sag | Sagittarius | Moola | 3 | 10 | Gemini |  | C"));
+  QCOMPARE(TableRow(table, 7), QString::fromUtf8("Saturn | 16\u00B0 32' 46\" Ari | Aries | Bharani | 1 | 2 | Leo | R | "));
+  QCOMPARE(TableRow(table, 8), QString::fromUtf8("Rahu | 11\u00B0 11' 55\" Can | Cancer | Pushya | 3 | 5 | Libra |  | "));
+  QCOMPARE(table->horizontalHeaderItem(8)->toolTip(), QStringLiteral("Combust"));
+  QVERIFY(rasi->accessibleDescription().contains(QStringLiteral("Mercury in Sagittarius 7\u00B040' combust")));
   QCOMPARE(table->item(2, 1)->text(), QString::fromStdString(reading_.engine.MoonLongitudeText));
   QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
   QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblAnalyticEphemeris"))->isHidden());
@@ -1132,6 +1137,67 @@ void TestFrmResult::chartTabOfExampleOne() {
   const int before = rasi->width();
   window->resize(window->width() + 300, window->height() + 300);
   QTRY_VERIFY(rasi->width() > before);
+}
+
+// The chooser puts any of the sixteen beside the rasi, the navamsa until
+// another is chosen; it is reached by keyboard and named for a screen
+// reader. The table under the planets shows every varga, vargottama marked.
+void TestFrmResult::anyVargaBesideTheRasi() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kChartTab);
+  CHILD(chooser, QComboBox, window, "cboVarga");
+  CHILD(shown, ChartView, window, "chtNavamsa");
+  CHILD(caption, QLabel, window, "lblNavamsaCaption");
+  CHILD(label, QLabel, window, "lblVargaCaption");
+  QTRY_VERIFY(chooser->isVisible());
+  QCOMPARE(chooser->count(), zodiac::kVargaCount);
+  QCOMPARE(chooser->currentText(), QStringLiteral("D9 Navamsa"));
+  QCOMPARE(caption->text(), QStringLiteral("Navamsa (D9)"));
+  QCOMPARE(shown->Chart().varga, zodiac::Varga::D9);
+  QCOMPARE(chooser->accessibleName(), QStringLiteral("Divisional chart"));
+  QCOMPARE(label->buddy(), chooser);
+  // Tab from the layout's switch reaches it.
+  CHILD(south, QRadioButton, window, "optSouthIndian");
+  CHILD(north, QRadioButton, window, "optNorthIndian");
+  QRadioButton* layout = south->isChecked() ? south : north;
+  layout->setFocus();
+  QTRY_VERIFY(layout->hasFocus());
+  QTest::keyClick(layout, Qt::Key_Tab);
+  QTRY_VERIFY(chooser->hasFocus());
+
+  // Down arrow: the dasamsa, its signs and its name in the caption.
+  const planets::Positions p = planets::Compute(reading_.engine);
+  QTest::keyClick(chooser, Qt::Key_Down);
+  QCOMPARE(chooser->currentText(), QStringLiteral("D10 Dasamsa"));
+  QCOMPARE(caption->text(), QStringLiteral("Dasamsa (D10)"));
+  QCOMPARE(shown->accessibleName(), QStringLiteral("Dasamsa (D10) chart"));
+  const chart::Chart& d10 = shown->Chart();
+  QCOMPARE(d10.varga, zodiac::Varga::D10);
+  for (const chart::Place& place : d10.places)
+    for (const chart::Body& body : place.bodies) {
+      const double longitude = body.graha ? p[*body.graha].place.longitude : p.ascendant.longitude;
+      QCOMPARE(place.sign, zodiac::SignIn(zodiac::Varga::D10, longitude));
+    }
+  QTest::keyClick(chooser, Qt::Key_End);
+  QCOMPARE(shown->Chart().varga, zodiac::Varga::D60);
+  (south->isChecked() ? north : south)->click();  // the layout keeps the varga chosen
+  QCOMPARE(shown->Chart().varga, zodiac::Varga::D60);
+  CHILD(rasi, ChartView, window, "chtBirth");
+  QCOMPARE(rasi->Chart().varga, zodiac::Varga::D1);
+
+  // The table: a row a body, a column a varga, Jupiter alone vargottama.
+  CHILD(table, QTableWidget, window, "tblVargas");
+  QCOMPARE(table->accessibleName(), QStringLiteral("Divisional charts"));
+  QCOMPARE(table->rowCount(), 10);
+  QCOMPARE(table->columnCount(), 18);
+  QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("D9"));
+  QCOMPARE(table->horizontalHeaderItem(6)->toolTip(), QStringLiteral("D9 Navamsa"));
+  QCOMPARE(TableRow(table, 1), QStringLiteral(
+      "Sun | Sag | Can | Ari | Gem | Pis | Leo | Tau | Gem | Leo | Gem | Vir | Gem | Sag | Cap | Sag | Leo | "));
+  for (int r = 0; r < table->rowCount(); ++r)
+    QCOMPARE(table->item(r, 17)->text(), r == 5 ? QStringLiteral("Vargottama") : QString());
+  QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 17))));
 }
 
 // A page on a tab not shown settles its layout after the window is up: that
@@ -1210,7 +1276,7 @@ void TestFrmResult::analyticEphemerisIsNoted() {
   CHILD(table, QTableWidget, window, "tblPlanets");
   QVERIFY(table->isVisible());
   QCOMPARE(table->rowCount(), 10);
-  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra | "));
+  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra |  | "));
   QVERIFY(table->item(7, 1)->text().endsWith(QStringLiteral(" Ari")));  // Saturn, within seconds of the files'
 }
 

@@ -393,7 +393,7 @@ void TestFrmSave::tablesLineUp() {
       tables << QList<QTextBlock>{};
   }
   if (tables.last().isEmpty()) tables.removeLast();
-  QCOMPARE(tables.size(), 2);  // the periods and the rising signs
+  QCOMPARE(tables.size(), 3);  // the periods, the vargas and the rising signs
   QCOMPARE(tables[0].size(), 1 + 90);
   for (const QList<QTextBlock>& table : tables) {
     QList<qreal> starts;  // of each column, from the first row

@@ -65,11 +65,15 @@
 namespace {
 
 // Latin words a translation keeps: the product's and its maker's names, the
-// charts' D1 and D9, and the few names that stay as they are in any language
-// (the glossary of each language says why).
+// vargas' keys D1 ... D60, and the few names that stay as they are in any
+// language (the glossary of each language says why).
 const std::set<QString> kKept = {
     QStringLiteral("Tarovel"), QStringLiteral("Rorud"),    QStringLiteral("Uvovaravi"),  QStringLiteral("Free"),
-    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D9"),
+    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D2"),
+    QStringLiteral("D3"),      QStringLiteral("D4"),        QStringLiteral("D7"),        QStringLiteral("D9"),
+    QStringLiteral("D10"),     QStringLiteral("D12"),       QStringLiteral("D16"),       QStringLiteral("D20"),
+    QStringLiteral("D24"),     QStringLiteral("D27"),       QStringLiteral("D30"),       QStringLiteral("D40"),
+    QStringLiteral("D45"),     QStringLiteral("D60"),
     QStringLiteral("PDF"),     QStringLiteral("UTC"),       QStringLiteral("GNU"),       QStringLiteral("GeoNames"),
     QStringLiteral("IANA"),    QStringLiteral("CC"),        QStringLiteral("BY"),        QStringLiteral("Astrodienst"),
     QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
