@@ -370,6 +370,7 @@ struct RowState {
   Row row;
   planets::Positions grahas;
   std::optional<birth::TimeWindows> windows;
+  transits::Transits transits;
   bool analyticTold = false;  // the note on the ephemeris is given once a batch
 };
 
@@ -387,6 +388,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
     }
   }
   if (options.windows) st.windows = birth::FindTimeWindows(st.reading.engine);
+  if (options.transits) {
+    st.transits = transits::Compute(st.reading.engine, options.today, options.node);
+    if (!st.transits.ok) return "the transits could not be computed (" + st.transits.error + ")";
+  }
   return std::nullopt;
 }
 
@@ -408,7 +413,8 @@ void AppendComputedRow(std::string& text, const BatchOptions& options, const Lay
   if (options.json) {
     AppendReadingJson(text, st.reading,
                       {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
-                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr});
+                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr,
+                       options.transits ? &st.transits : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
                  layout.Has(kPlace) ? &st.row : nullptr);

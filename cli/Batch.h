@@ -19,6 +19,7 @@ struct BatchOptions {
   engine::CivilDate today;
   bool planets = false;  // JSON rows carry the nine grahas
   bool windows = false;  // the birth time's windows: all in JSON, the ascendant's in CSV
+  bool transits = false;  // JSON rows carry the transits on `today` and the life's Sade Sati
   planets::Node node = planets::Node::Mean;
   // The reader's limits: a longer row is refused; small ones are for tests,
   // to make rows cross the reads.

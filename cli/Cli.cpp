@@ -19,6 +19,7 @@
 #include "cli/Output.h"
 #include "cli/PlaceLookup.h"
 #include "cli/ReadingJson.h"
+#include "cli/TransitsJson.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "engine/Texts.h"
@@ -71,6 +72,9 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --windows           add the birth time's windows: how far the time could be off with the\n"
     "                      same ascendant sign and Moon, and the signs rising that day\n"
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
+    "  --transits          add the transits on --today (the grahas at 12:00 in the birth's zone, with\n"
+    "                      their houses from the lagna and the Moon) and Saturn's Sade Sati and\n"
+    "                      dhaiya from birth to the 100th birthday (in a batch, JSON only)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --json              write JSON (one object per line with --batch)\n"
     "  --lang en|hi        the language of the text output: English (the default) or Hindi;\n"
@@ -97,7 +101,7 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, transits = false, help = false, version = false;
   planets::Node node = planets::Node::Mean;
   std::string language = "en";
 };
@@ -321,16 +325,26 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
   }
   const std::optional<birth::TimeWindows> windows =
       f.windows ? birth::FindTimeWindows(reading.engine) : std::nullopt;
+  std::optional<transits::Transits> transits;
+  if (f.transits) {
+    transits = transits::Compute(reading.engine, today, f.node);
+    if (!transits->ok) {
+      err << "tarovel-cli: the transits could not be computed (" << transits->error << ")\n";
+      return kRefused;
+    }
+  }
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign});
+    AppendReadingJson(text, reading,
+                      {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, transits ? &*transits : nullptr});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
     AppendPlanetsText(text, grahas);
     if (windows) AppendWindowsText(text, *windows);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
+    if (transits) AppendTransitsText(text, *transits);
   }
   out << text;
   return kOk;
@@ -368,6 +382,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--periods"               ? &f.periods
                          : arg == "--planets"               ? &f.planets
                          : arg == "--windows"               ? &f.windows
+                         : arg == "--transits"              ? &f.transits
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -415,6 +430,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
     if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
     if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
+    if (f.transits && !f.json) return "--transits in a batch needs --json (the transits do not fit a CSV row)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -472,6 +488,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     BatchOptions options{flags.json, flags.reading, flags.periods, today};
     options.planets = flags.planets;
     options.windows = flags.windows;
+    options.transits = flags.transits;
     options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);

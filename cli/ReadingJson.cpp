@@ -3,6 +3,7 @@
 #include "cli/Grahas.h"
 #include "cli/Output.h"
 #include "cli/Periods.h"
+#include "cli/TransitsJson.h"
 #include "cli/Windows.h"
 #include "zodiac/Zodiac.h"
 
@@ -18,6 +19,7 @@ void AppendReadingJson(std::string& out, const birth::Reading& reading, const Js
   if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);
   if (parts.planets) AppendPlanetsJson(out, *parts.planets);
   if (parts.windows) AppendWindowsJson(out, *parts.windows);
+  if (parts.transits) AppendTransitsJson(out, *parts.transits);
   if (parts.place) {
     out += ",\"Place\":";
     AppendJsonString(out, parts.place->label);

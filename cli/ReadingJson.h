@@ -10,6 +10,7 @@
 #include "cli/PlaceLookup.h"
 #include "planets/Planets.h"
 #include "signs/LagnaInformation.h"
+#include "transits/Transits.h"
 
 namespace cli {
 
@@ -21,6 +22,7 @@ struct JsonParts {
   const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
   const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
   const signs::SignRecord* sign = nullptr;   // "Sign"
+  const transits::Transits* transits = nullptr;  // "Transits"
 };
 
 // Appends the object and its line end.

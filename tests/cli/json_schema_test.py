@@ -21,6 +21,7 @@ TYPES = {
     "number": lambda v: isinstance(v, (int, float)) and not isinstance(v, bool),
     "boolean": lambda v: isinstance(v, bool),
     "array": lambda v: isinstance(v, list),
+    "null": lambda v: v is None,
 }
 
 
@@ -90,12 +91,12 @@ def main():
     cli, schema_path = sys.argv[1], sys.argv[2]
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
-    for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true"), ("--windows",)):
+    for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true"), ("--windows",), ("--transits",)):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
     # one birth, by the same schema
-    for flags in ((), ("--windows", "--lat", "90:00S")):
+    for flags in ((), ("--windows", "--lat", "90:00S"), ("--transits", "--today", "2012-12-12")):
         single = [cli, "--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30", "--lon", "77:13E",
                   "--lat", "28:37N", "--today", "2026-12-12", "--json", *flags]
         run = subprocess.run(single, capture_output=True, check=False)
@@ -118,6 +119,7 @@ def main():
     row = json.loads(lines[0])
     planets = next(json.loads(line) for line in lines if "Planets" in line)
     windows = next(json.loads(line) for line in lines if "RisingSigns" in line)
+    transits = next(json.loads(line) for line in lines if "SadeSatiNow\": {" in line or "SadeSatiNow\":{" in line)
     broken_rows = ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
                    {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
                    {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
@@ -125,7 +127,10 @@ def main():
                    {**planets, "Planets": planets["Planets"][:8]},
                    {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]},
                    {**windows, "PadaWindow": {"From": "2000-01-01 11:56", "To": "2000-01-01T18:34"}},
-                   {**windows, "AscendantWindow": {**windows["AscendantWindow"], "OpenTo": False}})
+                   {**windows, "AscendantWindow": {**windows["AscendantWindow"], "OpenTo": False}},
+                   {**transits, "Transits": {**transits["Transits"], "SadeSatiNow": {"Phase": "Peak"}}},
+                   {**transits, "Transits": {**transits["Transits"], "Dhaiya": [{"Sign": "Tau", "House": 6,
+                                                                                "From": "2000-06-07", "To": "2002-07-23"}]}})
     for broken in broken_rows:
         if not errors(broken, schema, schema):
             print(f"a broken row passed: {json.dumps(broken)[:80]}")
