@@ -52,8 +52,9 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
 
   auto* charts = new QHBoxLayout;
   charts->setSpacing(16);
-  charts->addWidget(BuildChart(rasi_, tr("Rasi (D1)"), "fraRasi", "chtBirth", "lblRasiCaption"), 1);
-  charts->addWidget(BuildChart(navamsa_, tr("Navamsa (D9)"), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption"), 1);
+  charts->addWidget(ChartColumn(rasi_, tr("Rasi (D1)"), "fraRasi", "chtBirth", "lblRasiCaption", this), 1);
+  charts->addWidget(
+      ChartColumn(navamsa_, tr("Navamsa (D9)"), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption", this), 1);
 
   table_ = Named(new QTableWidget(kRowCount, kColumnCount, this), "tblPlanets");
   table_->setAccessibleName(tr("Planets"));
@@ -115,9 +116,9 @@ QWidget* ChartPage::BuildSwitches() {
   return row;
 }
 
-QWidget* ChartPage::BuildChart(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                               const char* captionName) {
-  auto* column = Named(new QWidget(this), columnName);
+QWidget* ChartPage::ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
+                                const char* captionName, QWidget* parent) {
+  auto* column = Named(new QWidget(parent), columnName);
   auto* title = Named(new QLabel(caption, column), captionName);
   title->setAlignment(Qt::AlignCenter);
   view = Named(new ChartView(column), name);

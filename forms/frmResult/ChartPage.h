@@ -32,10 +32,13 @@ class ChartPage : public QWidget {
   // page needs, and the charts grow with it from there.
   QSize sizeHint() const override { return minimumSizeHint(); }
 
+  // A chart under its caption, in a column of its own (named columnName),
+  // read out as "<caption> chart".
+  static QWidget* ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
+                              const char* captionName, QWidget* parent);
+
  private:
   QWidget* BuildSwitches();
-  QWidget* BuildChart(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                      const char* captionName);
   void FillTable();
 
   birth::Reading reading_;

@@ -14,6 +14,7 @@
 
 class ChartPage;
 class MoonPage;
+class TransitsPage;
 class QLabel;
 class QTabWidget;
 
@@ -29,8 +30,9 @@ class frmResult : public QMainWindow {
   static constexpr int kLuckyTab = 6;
   static constexpr int kMoonTab = 7;
   static constexpr int kChartTab = 8;
-  static constexpr int kBirthTimeTab = 9;
-  static constexpr int kAboutTab = 10;
+  static constexpr int kTransitsTab = 9;
+  static constexpr int kBirthTimeTab = 10;
+  static constexpr int kAboutTab = 11;
 
  signals:
   // Back (button or File menu): the caller shows the main window.
@@ -66,4 +68,5 @@ class frmResult : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   MoonPage* moonPage_ = nullptr;
   ChartPage* chartPage_ = nullptr;
+  TransitsPage* transitsPage_ = nullptr;
 };

@@ -210,7 +210,10 @@ Fit FitOf(QWidget* widget) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
     // A wrapped label breaks between words: each word must fit, and the
     // lines it makes must fit its height.
-    const int needed = widest(Plain(label->text()), label->wordWrap());
+    // A caption with a buddy shows its accelerator underlined, not as "&".
+    QString shown = Plain(label->text());
+    if (label->buddy()) shown.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    const int needed = widest(shown, label->wordWrap());
     const int room = label->contentsRect().width() - 2 * qMax(label->margin(), 0) - qMax(label->indent(), 0);
     if (needed <= room && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
       return {true, label->heightForWidth(label->width()), label->height()};  // in height: lines cut off below
@@ -281,6 +284,11 @@ void TestLanguageWindows::Windows() {
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
   QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(Reading()); });
+  QTest::newRow("result window, transits") << Make([](QWidget*) {
+    auto* window = new frmResult(Reading());
+    window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+    return window;
+  });
   QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(Reading(), owner); });
 }
 
