@@ -3105,10 +3105,6 @@ Exit status:
 <context>
     <name>TransitsPage</name>
     <message>
-        <source>Transits &amp;on:</source>
-        <translation>गोचर की तिथि (&amp;O):</translation>
-    </message>
-    <message>
         <source>Transits on</source>
         <translation>गोचर की तिथि</translation>
     </message>
@@ -3155,6 +3151,10 @@ Exit status:
     <message>
         <source>Grahas at %1</source>
         <translation>ग्रह: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Transits on:</source>
+        <translation>गोचर की तिथि (&amp;T):</translation>
     </message>
 </context>
 <context>

@@ -100,15 +100,18 @@ void Say(QLabel* label, const std::string& text) {
 TransitsPage::TransitsPage(const birth::Reading& reading, QWidget* parent)
     : QWidget(parent), reading_(reading), possible_(report::HasTransits(reading)) {
   setObjectName(QStringLiteral("tabTransits"));
+  const engine::CivilDate today = reading.today;
+  firstDate_ = today.year != 0 ? QDate(today.year, today.month, today.day) : QDate::currentDate();
+}
 
-  auto* dateCaption = Named(new QLabel(tr("Transits &on:"), this), "lblTransitsOnCaption");
+void TransitsPage::Build() {
+  auto* dateCaption = Named(new QLabel(tr("&Transits on:"), this), "lblTransitsOnCaption");
   date_ = Named(new QDateEdit(this), "dteTransitsOn");
   date_->setAccessibleName(tr("Transits on"));
   date_->setCalendarPopup(true);
   date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   date_->setDateRange(kFirstDate, kLastDate);
-  const engine::CivilDate today = reading.today;
-  date_->setDate(today.year != 0 ? QDate(today.year, today.month, today.day) : QDate::currentDate());
+  date_->setDate(firstDate_);
   dateCaption->setBuddy(date_);
   dateCaption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
   moment_ = Named(new QLabel(this), "lblTransitsMoment");
@@ -170,11 +173,11 @@ TransitsPage::TransitsPage(const birth::Reading& reading, QWidget* parent)
 }
 
 void TransitsPage::ShowDate(const QDate& date) {
-  date_->setDate(date);
   if (!Started()) Start();
+  date_->setDate(date);
 }
 
-QDate TransitsPage::Date() const { return date_->date(); }
+QDate TransitsPage::Date() const { return date_ ? date_->date() : firstDate_; }
 
 void TransitsPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -189,6 +192,7 @@ void TransitsPage::showEvent(QShowEvent* event) {
 }
 
 void TransitsPage::Start() {
+  Build();
   layout_ = chart::RememberedLayout();
   node_ = chart::RememberedNode();
   sadeSati_.emplace();

@@ -3,7 +3,8 @@
 // layout, their table with the houses from the lagna and the Moon, where the
 // date stands as to Sade Sati, and the life's Sade Sati and dhaiya. Saturn's
 // life is worked out when the page is first shown, the sky again when the
-// date changes, so the window opens no slower for it.
+// date changes, and its controls are made then too, so the window opens no
+// slower for it.
 #pragma once
 
 #include <optional>
@@ -38,10 +39,12 @@ class TransitsPage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Build();
   void Start();
   void Refresh();
 
   birth::Reading reading_;
+  QDate firstDate_;        // the reading's today
   bool possible_ = false;  // the reading has an ascendant and a Moon to count from
   chart::Layout layout_ = chart::Layout::SouthIndian;
   planets::Node node_ = planets::Node::Mean;

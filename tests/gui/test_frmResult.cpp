@@ -1349,7 +1349,7 @@ void TestFrmResult::transitsTabFollowsTheDate() {
   QCOMPARE(page->findChild<QTableWidget*>(QStringLiteral("tblDhaiya"))->accessibleName(), QStringLiteral("Dhaiya"));
 }
 
-// The date box is reached from the keyboard (its caption's Alt+O) and takes
+// The date box is reached from the keyboard (its caption's Alt+T) and takes
 // a date typed there; a screen reader hears what it is.
 void TestFrmResult::transitsDateByKeyboard() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
@@ -1360,7 +1360,7 @@ void TestFrmResult::transitsDateByKeyboard() {
   QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
   QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Transits on"));
   QVERIFY(box->focusPolicy() & Qt::TabFocus);
-  QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+  QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
   QTRY_COMPARE(QApplication::focusWidget(), box);
   QTest::keyClicks(box, QStringLiteral("2012-12-12"));  // the year is selected on the way in
   QCOMPARE(box->date(), QDate(2012, 12, 12));
