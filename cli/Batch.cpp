@@ -382,6 +382,7 @@ struct RowState {
   planets::Positions grahas;
   std::optional<birth::TimeWindows> windows;
   panchanga::Panchanga panchanga;
+  transits::Transits transits;
   bool analyticTold = false;  // the note on the ephemeris is given once a batch
 };
 
@@ -402,6 +403,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.panchanga) {
     st.panchanga = panchanga::Compute(st.reading.engine);
     if (!st.panchanga.ok) return "the panchanga could not be computed (" + st.panchanga.error + ")";
+  }
+  if (options.transits) {
+    st.transits = transits::Compute(st.reading.engine, options.today, options.node);
+    if (!st.transits.ok) return "the transits could not be computed (" + st.transits.error + ")";
   }
   return std::nullopt;
 }
@@ -425,7 +430,7 @@ void AppendComputedRow(std::string& text, const BatchOptions& options, const Lay
     AppendReadingJson(text, st.reading,
                       {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
                        st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas,
-                       options.panchanga ? &st.panchanga : nullptr});
+                       options.panchanga ? &st.panchanga : nullptr, options.transits ? &st.transits : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
                  options.vargas ? &st.grahas : nullptr, options.panchanga ? &st.panchanga : nullptr,

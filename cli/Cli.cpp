@@ -21,6 +21,7 @@
 #include "cli/PlaceLookup.h"
 #include "cli/ReadingJson.h"
 #include "cli/Vargas.h"
+#include "cli/TransitsJson.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "engine/Texts.h"
@@ -75,6 +76,9 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes\n"
     "                      the tithi, yoga and karana last, and the day's sunrise and sunset\n"
     "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
+    "  --transits          add the transits on --today (the grahas at 12:00 in the birth's zone, with\n"
+    "                      their houses from the lagna and the Moon) and Saturn's Sade Sati and\n"
+    "                      dhaiya from birth to the 100th birthday (in a batch, JSON only)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
     "  --vargas            add the sixteen divisional charts, D1 to D60: each body's sign in\n"
     "                      each (JSON: with the planets; CSV: a column per body and chart)\n"
@@ -103,7 +107,7 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, transits = false, help = false, version = false;
   bool vargas = false;
   bool panchanga = false;
   planets::Node node = planets::Node::Mean;
@@ -338,11 +342,20 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     }
   }
   const panchanga::Panchanga* shownDays = days ? &*days : nullptr;
+  std::optional<transits::Transits> transits;
+  if (f.transits) {
+    transits = transits::Compute(reading.engine, today, f.node);
+    if (!transits->ok) {
+      err << "tarovel-cli: the transits could not be computed (" << transits->error << ")\n";
+      return kRefused;
+    }
+  }
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
     AppendReadingJson(text, reading,
-                      {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, f.vargas, shownDays});
+                      {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, f.vargas, shownDays,
+                       transits ? &*transits : nullptr});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
@@ -351,6 +364,7 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     if (windows) AppendWindowsText(text, *windows);
     if (days) AppendPanchangaText(text, reading, *days);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
+    if (transits) AppendTransitsText(text, *transits);
   }
   out << text;
   return kOk;
@@ -390,6 +404,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--windows"               ? &f.windows
                          : arg == "--vargas"                ? &f.vargas
                          : arg == "--panchanga"             ? &f.panchanga
+                         : arg == "--transits"              ? &f.transits
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -439,6 +454,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
     if (f.vargas && f.json && !f.planets)
       return "--vargas in a JSON batch needs --planets (the vargas go with each graha)";
+    if (f.transits && !f.json) return "--transits in a batch needs --json (the transits do not fit a CSV row)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -498,6 +514,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     options.windows = flags.windows;
     options.vargas = flags.vargas;
     options.panchanga = flags.panchanga;
+    options.transits = flags.transits;
     options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);

@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 #include "cli/Panchanga.h"
 #include "cli/Periods.h"
+#include "cli/TransitsJson.h"
 #include "cli/Windows.h"
 #include "zodiac/Zodiac.h"
 
@@ -19,6 +20,7 @@ void AppendReadingJson(std::string& out, const birth::Reading& reading, const Js
   if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);
   if (parts.planets) AppendPlanetsJson(out, *parts.planets, parts.vargas);
   if (parts.windows) AppendWindowsJson(out, *parts.windows);
+  if (parts.transits) AppendTransitsJson(out, *parts.transits);
   if (parts.place) {
     out += ",\"Place\":";
     AppendJsonString(out, parts.place->label);

@@ -11,6 +11,7 @@
 #include "panchanga/Panchanga.h"
 #include "planets/Planets.h"
 #include "signs/LagnaInformation.h"
+#include "transits/Transits.h"
 
 namespace cli {
 
@@ -24,6 +25,7 @@ struct JsonParts {
   const signs::SignRecord* sign = nullptr;   // "Sign"
   bool vargas = false;                                     // "Vargas" of each planet, "AscendantVargas"
   const panchanga::Panchanga* panchanga = nullptr;  // "Panchanga"
+  const transits::Transits* transits = nullptr;  // "Transits"
 };
 
 // Appends the object and its line end.

@@ -236,6 +236,10 @@
         <source>C</source>
         <translation>अ</translation>
     </message>
+    <message>
+        <source>Gochara</source>
+        <translation>गोचर</translation>
+    </message>
 </context>
 <context>
     <name>ChartPage</name>
@@ -595,6 +599,9 @@ Options:
   --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes
                       the tithi, yoga and karana last, and the day&apos;s sunrise and sunset
   --planets           add the nine grahas to batch rows (JSON only; one birth always has them)
+  --transits          add the transits on --today (the grahas at 12:00 in the birth&apos;s zone, with
+                      their houses from the lagna and the Moon) and Saturn&apos;s Sade Sati and
+                      dhaiya from birth to the 100th birthday (in a batch, JSON only)
   --node mean|true    Rahu as the Moon&apos;s mean node (the default) or its true node
   --vargas            add the sixteen divisional charts, D1 to D60: each body&apos;s sign in
                       each (JSON: with the planets; CSV: a column per body and chart)
@@ -647,6 +654,9 @@ Exit status:
   --panchanga         पंचांग जोड़ें: वार, तिथि, नक्षत्र, योग और करण, तिथि, योग और करण के
                       पहले और आखिरी मिनट, और उस दिन का सूर्योदय और सूर्यास्त
   --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
+  --transits          --today की तिथि का गोचर (जन्म के क्षेत्र-समय में 12:00 बजे नौ ग्रह, लग्न
+                      और चंद्र से उनके भाव) तथा जन्म से 100वें जन्मदिन तक शनि की साढ़े साती
+                      और ढैय्या जोड़ें (बैच में केवल JSON)
   --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
   --vargas            सोलह वर्ग कुंडलियाँ जोड़ें, D1 से D60: हर पिंड की हर वर्ग में
                       राशि (JSON: ग्रहों के साथ; CSV: हर पिंड और वर्ग का एक कॉलम)
@@ -679,6 +689,26 @@ Exit status:
 </source>
         <translation>पंचांग:
 </translation>
+    </message>
+    <message>
+        <source>  %1: %2, %3, house %4 from the lagna, %5 from the Moon</source>
+        <translation>  %1: %2, %3, लग्न से भाव %4, चंद्र से %5</translation>
+    </message>
+    <message>
+        <source> &lt;- on %1</source>
+        <translation> &lt;- %1 को</translation>
+    </message>
+    <message>
+        <source>  %1: %3 to %4</source>
+        <translation>  %1: %3 से %4 तक</translation>
+    </message>
+    <message>
+        <source>    %1, %2: %3 to %4</source>
+        <translation>    %1, %2: %3 से %4 तक</translation>
+    </message>
+    <message>
+        <source>  %1, house %2 from the Moon: %3 to %4</source>
+        <translation>  %1, चंद्र से भाव %2: %3 से %4 तक</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3297,94 @@ Do you want to delete it anyway?</source>
         <source>Varga</source>
         <translation>वर्ग</translation>
     </message>
+    <message>
+        <source>retrograde return</source>
+        <translation>वक्री वापसी</translation>
+    </message>
+    <message>
+        <source>past the 100th birthday</source>
+        <translation>100वें जन्मदिन के बाद तक</translation>
+    </message>
+    <message>
+        <source>%1:%2 on %3, the birth&apos;s zone (UTC%4)</source>
+        <translation>%3 को %1:%2 बजे, जन्म का क्षेत्र-समय (UTC%4)</translation>
+    </message>
+    <message>
+        <source>Graha</source>
+        <translation>ग्रह</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>भोगांश</translation>
+    </message>
+    <message>
+        <source>From Lagna</source>
+        <translation>लग्न से</translation>
+    </message>
+    <message>
+        <source>From Moon</source>
+        <translation>चंद्र से</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>चरण</translation>
+    </message>
+    <message>
+        <source>begun before birth</source>
+        <translation>जन्म से पहले आरंभ</translation>
+    </message>
+    <message>
+        <source>Sade Sati %1</source>
+        <translation>साढ़े साती %1</translation>
+    </message>
+    <message>
+        <source>House from Moon</source>
+        <translation>चंद्र से भाव</translation>
+    </message>
+    <message>
+        <source>Whether Sade Sati runs on %1 cannot be said: Saturn&apos;s stays are counted from the birth to the 100th birthday.</source>
+        <translation>%1 को साढ़े साती चल रही है या नहीं, यह नहीं कहा जा सकता: शनि के गोचर जन्म से 100वें जन्मदिन तक ही गिने जाते हैं।</translation>
+    </message>
+    <message>
+        <source>On %1 Sade Sati is running: the %2 phase, Saturn in %3, until %4; this Sade Sati ends on %5.</source>
+        <translation>%1 को साढ़े साती चल रही है: %2, शनि %3 में, %4 तक; यह साढ़े साती %5 को समाप्त होगी।</translation>
+    </message>
+    <message>
+        <source>On %1 Sade Sati is not running.</source>
+        <translation>%1 को साढ़े साती नहीं चल रही है।</translation>
+    </message>
+    <message>
+        <source>The next Sade Sati begins on %1.</source>
+        <translation>अगली साढ़े साती %1 को आरंभ होगी।</translation>
+    </message>
+    <message>
+        <source>No further Sade Sati begins before the 100th birthday.</source>
+        <translation>100वें जन्मदिन से पहले कोई और साढ़े साती आरंभ नहीं होती।</translation>
+    </message>
+    <message>
+        <source>Saturn&apos;s dhaiya is running: Saturn in %1, house %2 from the Moon, until %3.</source>
+        <translation>शनि की ढैय्या चल रही है: शनि %1 में, चंद्र से भाव %2, %3 तक।</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>Transits (Gochara): </source>
+        <translation>गोचर: </translation>
+    </message>
+    <message>
+        <source>Sade Sati: </source>
+        <translation>साढ़े साती: </translation>
+    </message>
+    <message>
+        <source>Saturn&apos;s Dhaiya: </source>
+        <translation>शनि की ढैय्या: </translation>
+    </message>
+    <message>
+        <source>The transits could not be computed for this birth and date.</source>
+        <translation>इस जन्म और तिथि के लिए गोचर की गणना नहीं हो सकी।</translation>
+    </message>
 </context>
 <context>
     <name>SavedReading</name>
@@ -4166,6 +4284,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Dhaiya</source>
         <translation>ढैय्या</translation>
+    </message>
+</context>
+<context>
+    <name>TransitsPage</name>
+    <message>
+        <source>Transits on</source>
+        <translation>गोचर की तिथि</translation>
+    </message>
+    <message>
+        <source>Birth (Rasi)</source>
+        <translation>जन्म (राशि)</translation>
+    </message>
+    <message>
+        <source>Gochara</source>
+        <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>Sade Sati on the date</source>
+        <translation>तिथि पर साढ़े साती</translation>
+    </message>
+    <message>
+        <source>Next Sade Sati</source>
+        <translation>अगली साढ़े साती</translation>
+    </message>
+    <message>
+        <source>Dhaiya on the date</source>
+        <translation>तिथि पर ढैय्या</translation>
+    </message>
+    <message>
+        <source>Sade Sati periods</source>
+        <translation>साढ़े साती की अवधियाँ</translation>
+    </message>
+    <message>
+        <source>Dhaiya</source>
+        <translation>ढैय्या</translation>
+    </message>
+    <message>
+        <source>Transits not computed</source>
+        <translation>गोचर की गणना नहीं हुई</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>%1 को</translation>
+    </message>
+    <message>
+        <source>Grahas at %1</source>
+        <translation>ग्रह: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Transits on:</source>
+        <translation>गोचर की तिथि (&amp;T):</translation>
     </message>
 </context>
 <context>
@@ -5108,6 +5281,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Panchanga</source>
         <translation>पंचांग</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>गोचर</translation>
     </message>
 </context>
 <context>

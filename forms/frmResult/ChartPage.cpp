@@ -65,10 +65,11 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
 
   auto* charts = new QHBoxLayout;
   charts->setSpacing(16);
-  charts->addWidget(
-      BuildChart(rasi_, rasiCaption_, Caption(zodiac::Varga::D1), "fraRasi", "chtBirth", "lblRasiCaption"), 1);
-  charts->addWidget(BuildChart(navamsa_, vargaCaption_, Caption(varga_), "fraNavamsa", "chtNavamsa",
-                               "lblNavamsaCaption"),
+  charts->addWidget(ChartColumn(rasi_, Caption(zodiac::Varga::D1), "fraRasi", "chtBirth", "lblRasiCaption", this,
+                                &rasiCaption_),
+                    1);
+  charts->addWidget(ChartColumn(navamsa_, Caption(varga_), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption", this,
+                                &vargaCaption_),
                     1);
 
   table_ = Named(new QTableWidget(kRowCount, kColumnCount, this), "tblPlanets");
@@ -153,17 +154,18 @@ QWidget* ChartPage::BuildSwitches() {
   return row;
 }
 
-QWidget* ChartPage::BuildChart(ChartView*& view, QLabel*& title, const QString& caption, const char* columnName,
-                               const char* name, const char* captionName) {
-  auto* column = Named(new QWidget(this), columnName);
-  title = Named(new QLabel(caption, column), captionName);
-  title->setAlignment(Qt::AlignCenter);
+QWidget* ChartPage::ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
+                                const char* captionName, QWidget* parent, QLabel** title) {
+  auto* column = Named(new QWidget(parent), columnName);
+  auto* label = Named(new QLabel(caption, column), captionName);
+  if (title) *title = label;
+  label->setAlignment(Qt::AlignCenter);
   view = Named(new ChartView(column), name);
   view->setAccessibleName(tr("%1 chart").arg(caption));
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  layout->addWidget(title);
+  layout->addWidget(label);
   layout->addWidget(view, 1);
   return column;
 }

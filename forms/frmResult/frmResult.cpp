@@ -28,6 +28,7 @@
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
 #include "forms/frmResult/PanchangaPage.h"
+#include "forms/frmResult/TransitsPage.h"
 #include "platform/Platform.h"
 #include "report/Summary.h"
 #include "signs/LagnaInformation.h"
@@ -546,7 +547,7 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   discussion->addWidget(discussionLink);
 
   // A little air between the captions where the screen has room; on a small
-  // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
+  // screen (200 % on 1920 x 1080) the twelve tabs need all of its height.
   tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
   for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tr(tab.caption));
   moonPage_ = new MoonPage(reading, tabs_);
@@ -554,6 +555,8 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   chartPage_ = new ChartPage(reading, tabs_);
   tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
   tabs_->addTab(widgets::Scrolling(new PanchangaPage(reading, tabs_), tabs_), tr("Panchanga"));
+  transitsPage_ = new TransitsPage(reading, tabs_);  // works Saturn out when first shown
+  tabs_->addTab(widgets::Scrolling(transitsPage_, tabs_), tr("Transits"));
   tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
   tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

@@ -17,6 +17,7 @@
 
 class ChartPage;
 class MoonPage;
+class TransitsPage;
 class QLabel;
 class QTabWidget;
 
@@ -33,8 +34,9 @@ class frmResult : public QMainWindow {
   static constexpr int kMoonTab = 7;
   static constexpr int kChartTab = 8;
   static constexpr int kPanchangaTab = 9;
-  static constexpr int kBirthTimeTab = 10;
-  static constexpr int kAboutTab = 11;
+  static constexpr int kTransitsTab = 10;
+  static constexpr int kBirthTimeTab = 11;
+  static constexpr int kAboutTab = 12;
 
  signals:
   // Back (button or File menu): the caller shows the main window.
@@ -72,4 +74,5 @@ class frmResult : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   MoonPage* moonPage_ = nullptr;
   ChartPage* chartPage_ = nullptr;
+  TransitsPage* transitsPage_ = nullptr;
 };

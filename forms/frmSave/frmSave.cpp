@@ -23,6 +23,7 @@
 #include "reading/SavedReading.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
+#include "report/Transits.h"
 #include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
@@ -243,7 +244,8 @@ void frmSave::BuildReport() {
 void frmSave::WriteReport() {
   const chart::Layout layout = chart::RememberedLayout();
   const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chart::RememberedNode());
-  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions);
+  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions,
+                                               report::TransitsOf(reading_, reading_.today, chart::RememberedNode()));
   reportBox_->clear();
   QTextCursor cursor(reportBox_->document());
   const QFont font = reportBox_->document()->defaultFont();

@@ -1,9 +1,11 @@
 // The result window: what it shows for a sign, what it shows with no sign,
 // its fixed texts, and where its menus and links lead.
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -35,12 +37,14 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/TransitsPage.h"
 #include "forms/frmResult/frmResult.h"
 #include "planets/Planets.h"
 #include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/Shown.h"
 #include "report/Summary.h"
+#include "transits/Transits.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
@@ -200,6 +204,9 @@ class TestFrmResult : public QObject {
   void analyticEphemerisIsNoted_data();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
+  void transitsTabFollowsTheDate_data();
+  void transitsTabFollowsTheDate();
+  void transitsDateByKeyboard();
   void newControlsAreNamed();
 
  private:
@@ -329,6 +336,7 @@ void TestFrmResult::boxesAreReadOnly() {
   const SignRecord before = reading_.sign;
   QStringList lines, multis;
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (qobject_cast<QAbstractSpinBox*>(box->parentWidget())) continue;  // the date the transits are for is input
     QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
     // and so assistive tools are told: text to read, not a field to edit
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
@@ -392,7 +400,7 @@ void TestFrmResult::fixedTexts() {
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
                             "Lucky for Mesha",        "Moon and Periods",   "Chart",
-                            "Panchanga",              "Birth Time",         "About Software"};
+                            "Panchanga", "Transits",              "Birth Time",         "About Software"};
   QCOMPARE(tabWidget->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tabWidget->tabText(i), tabs[i]);
 
@@ -980,7 +988,8 @@ void TestFrmResult::birthTimeTab() {
   CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "tabBirthTime");
   QCOMPARE(tabWidget->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
-  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kPanchangaTab + 1);
+  QCOMPARE(frmResult::kTransitsTab, frmResult::kPanchangaTab + 1);
+  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kTransitsTab + 1);
   QVERIFY(tabWidget->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
   tabWidget->setCurrentIndex(frmResult::kBirthTimeTab);
 
@@ -1317,7 +1326,9 @@ void TestFrmResult::newControlsAreNamed() {
   frmResult* window = Open();
   window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);  // made when first shown
   QTRY_VERIFY(window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
-  for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime"}) {
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);  // filled when first shown
+  QTRY_VERIFY(window->findChild<TransitsPage*>()->Started());
+  for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime", "tabTransits", "fraTransits"}) {
     CHILD(parent, QWidget, window, root);
     for (QWidget* w : parent->findChildren<QWidget*>()) {
       if (qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Caption"))) continue;
@@ -1333,6 +1344,94 @@ void TestFrmResult::newControlsAreNamed() {
         QVERIFY2(value->accessibleName().contains(value->text()), qPrintable(w->objectName()));
     }
   }
+}
+
+// The Transits tab: computed only once shown; a date in the box gives that
+// day's grahas and says where it stands as to Sade Sati.
+void TestFrmResult::transitsTabFollowsTheDate_data() {
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QString>("now");
+  QTest::addColumn<QString>("next");
+  QTest::addColumn<int>("sadeSatiRowsInBold");  // the period's and the stay's
+  QTest::newRow("inside a period") << QDate(2012, 12, 12)
+                                   << "On 12 Dec 2012 Sade Sati is running: the Peak phase, Saturn in Libra, until "
+                                      "2 Nov 2014; this Sade Sati ends on 26 Oct 2017."
+                                   << "The next Sade Sati begins on 22 Oct 2038." << 2;
+  QTest::newRow("between periods") << QDate(2027, 6, 1) << "On 1 Jun 2027 Sade Sati is not running."
+                                   << "The next Sade Sati begins on 22 Oct 2038." << 0;
+  QTest::newRow("a retrograde exit") << QDate(2017, 3, 1) << "On 1 Mar 2017 Sade Sati is not running."
+                                     << "The next Sade Sati begins on 22 Oct 2038." << 0;
+  QTest::newRow("before the birth")
+      << QDate(1999, 6, 1)
+      << "Whether Sade Sati runs on 1 Jun 1999 cannot be said: Saturn's stays are counted from the birth to the 100th "
+         "birthday."
+      << QString() << 0;
+}
+
+void TestFrmResult::transitsTabFollowsTheDate() {
+  QFETCH(QDate, date);
+  QFETCH(QString, now);
+  QFETCH(QString, next);
+  QFETCH(int, sadeSatiRowsInBold);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  CHILD(page, TransitsPage, window, "tabTransits");
+  QCOMPARE(frmResult::kTransitsTab, frmResult::kChartTab + 1);
+  QCOMPARE(tabWidget->tabText(frmResult::kTransitsTab), QStringLiteral("Transits"));
+  QVERIFY(!page->Started());  // the window opens without working Saturn out
+  tabWidget->setCurrentIndex(frmResult::kTransitsTab);
+  QTRY_VERIFY(page->Started());
+  CHILD(box, QDateEdit, page, "dteTransitsOn");
+  QCOMPARE(box->date(), QDate(2026, 12, 13));  // the reading's today
+
+  CHILD(table, QTableWidget, page, "tblTransits");
+  const QString before = TableRow(table, 1);
+  box->setDate(date);
+  const QString day = QString::fromStdString(engine::ReadableDate({date.year(), date.month(), date.day()}));
+  QCOMPARE(LabelText(page, "lblTransitsMoment"),
+           QStringLiteral("Grahas at 12:00 on %1, the birth's zone (UTC+05:30)").arg(day));
+
+  // The table is the library's sky on that date, in the Chart tab's words.
+  const transits::Sky sky = transits::SkyOn(reading_.engine, {date.year(), date.month(), date.day()});
+  QVERIFY(sky.ok);
+  QCOMPARE(table->rowCount(), 9);
+  QVERIFY(TableRow(table, 1) != before);  // the Moon moved
+  for (int r = 0; r < 9; ++r) {
+    const transits::GrahaNow& g = sky.grahas[std::size_t(r)];
+    QCOMPARE(table->item(r, 1)->text(), QString::fromStdString(report::ShownLongitude(g.longitude)));
+    QCOMPARE(table->item(r, 5)->text(), QString::number(g.houseFromLagna));
+    QCOMPARE(table->item(r, 6)->text(), QString::number(g.houseFromMoon));
+  }
+
+  QCOMPARE(LabelText(page, "lblSadeSatiNow"), now);
+  QCOMPARE(LabelText(page, "lblSadeSatiNext"), next);
+  QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblSadeSatiNext"))->isVisible(), !next.isEmpty());
+  CHILD(sadeSati, QTableWidget, page, "tblSadeSati");
+  int bold = 0;
+  for (int r = 0; r < sadeSati->rowCount(); ++r)
+    if (sadeSati->item(r, 2)->font().bold() && !sadeSati->item(r, 1)->text().isEmpty()) ++bold;  // stays only
+  QCOMPARE(bold + (sadeSatiRowsInBold > 0 ? 1 : 0), sadeSatiRowsInBold);
+  QCOMPARE(sadeSati->item(0, 0)->text(), QStringLiteral("Sade Sati 1"));
+  QCOMPARE(page->findChild<QTableWidget*>(QStringLiteral("tblDhaiya"))->accessibleName(), QStringLiteral("Dhaiya"));
+}
+
+// The date box is reached from the keyboard (its caption's Alt+T) and takes
+// a date typed there; a screen reader hears what it is.
+void TestFrmResult::transitsDateByKeyboard() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+  CHILD(box, QDateEdit, window, "dteTransitsOn");
+  QTRY_VERIFY(box->isVisible());
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+  QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Transits on"));
+  QVERIFY(box->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), box);
+  QTest::keyClicks(box, QStringLiteral("2012-12-12"));  // the year is selected on the way in
+  QCOMPARE(box->date(), QDate(2012, 12, 12));
+  QVERIFY(LabelText(window, "lblSadeSatiNow").startsWith(QStringLiteral("On 12 Dec 2012 Sade Sati is running")));
 }
 
 QTEST_MAIN(TestFrmResult)

@@ -31,6 +31,7 @@
 #include "signs/LagnaInformation.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
+#include "report/Transits.h"
 #include "report/SignReport.h"
 #include "FileFaults.h"
 #include "OtherUsers.h"
@@ -57,7 +58,8 @@ QString SignSections(const signs::SignRecord& sign) {
 // charts, one object in the text.
 QString ExpectedText(const birth::Reading& reading, chart::Layout layout = chart::Layout::SouthIndian) {
   return BoxText(report::BuildReadingReport(reading, widgets::kSiteAddress, layout,
-                                            report::PlanetsOf(reading, planets::Node::Mean))) +
+                                            report::PlanetsOf(reading, planets::Node::Mean),
+                                            report::TransitsOf(reading, reading.today, planets::Node::Mean))) +
          QChar(QChar::ObjectReplacementCharacter);
 }
 
@@ -393,7 +395,7 @@ void TestFrmSave::tablesLineUp() {
       tables << QList<QTextBlock>{};
   }
   if (tables.last().isEmpty()) tables.removeLast();
-  QCOMPARE(tables.size(), 3);  // the periods, the vargas and the rising signs
+  QCOMPARE(tables.size(), 6);  // the periods, the vargas, the transits, the Sade Sati, the dhaiya and the rising signs
   QCOMPARE(tables[0].size(), 1 + 90);
   for (const QList<QTextBlock>& table : tables) {
     QList<qreal> starts;  // of each column, from the first row

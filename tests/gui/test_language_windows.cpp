@@ -528,6 +528,11 @@ void TestLanguageWindows::Windows() {
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
   QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(Reading()); });
+  QTest::newRow("result window, transits") << Make([](QWidget*) {
+    auto* window = new frmResult(Reading());
+    window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+    return window;
+  });
   QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(Reading(), owner); });
 }
 
