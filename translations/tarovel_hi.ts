@@ -3908,6 +3908,14 @@ Exit status:
         <source>Lucky for %1</source>
         <translation>%1 के लिए शुभ</translation>
     </message>
+    <message>
+        <source>&amp;Edit Birth</source>
+        <translation>जन्म विवरण बदलें (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Open the form with this birth filled in, to correct it (Ctrl+E)</source>
+        <translation>यह जन्म विवरण भरे हुए फ़ॉर्म को खोलें, ताकि उसे सुधारा जा सके (Ctrl+E)</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>

@@ -450,6 +450,13 @@ void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
   countryEdit_->setText(QString::fromStdString(t.country));
 }
 
+void frmMain::ShowBirth(const birth::BirthInput& birth, const std::optional<platform::Place>& place) {
+  WriteBirthTexts(birth::TextsOf(birth));
+  if (place) citySuggestions_->Resume(*place);
+}
+
+std::optional<platform::Place> frmMain::ChosenPlace() const { return citySuggestions_->Chosen(); }
+
 QLineEdit* frmMain::Box(Field field) const {
   switch (field) {
     case Field::Name: return nameEdit_;

@@ -403,6 +403,9 @@ void frmResult::BuildMenus() {
   QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
   connect(Named(fileMenu->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
           &frmResult::backRequested);
+  QAction* editAction = Named(fileMenu->addAction(tr("&Edit Birth")), "mnuEdit");
+  editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(editAction, &QAction::triggered, this, &frmResult::editRequested);
   Named(fileMenu->addSeparator(), "mnuFile1");
   connect(Named(fileMenu->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
           &frmResult::saveRequested);
@@ -450,11 +453,15 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   }
 
   auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
+  auto* editButton = Named(new QPushButton(tr("&Edit Birth"), column), "cmdEdit");
+  editButton->setToolTip(tr("Open the form with this birth filled in, to correct it (Ctrl+E)"));
   auto* saveButton = Named(new QPushButton(tr("&Save"), column), "cmdSave");
   connect(backButton, &QPushButton::clicked, this, &frmResult::backRequested);
+  connect(editButton, &QPushButton::clicked, this, &frmResult::editRequested);
   connect(saveButton, &QPushButton::clicked, this, &frmResult::saveRequested);
   auto* commands = new QHBoxLayout;
   commands->addWidget(backButton, 1);
+  commands->addWidget(editButton, 1);
   commands->addWidget(saveButton, 1);
 
   auto* layout = new QVBoxLayout(column);

@@ -35,6 +35,9 @@ class frmResult : public QMainWindow {
  signals:
   // Back (button or File menu): the caller shows the main window.
   void backRequested();
+  // Edit Birth (button, File menu, Ctrl+E): the caller shows the main window
+  // filled with this reading's birth.
+  void editRequested();
   // Save (button or File menu): the caller opens the report window.
   void saveRequested();
   // The window has been closed (by the user or the program).

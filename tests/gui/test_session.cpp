@@ -90,6 +90,7 @@ class TestSession : public QObject {
   void aBurstOfReadingsOpensTheLast();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
+  void editBirthGivesTheFormOfThisReading();
   void closingAWindowShowsTheExitWindow();
   void closingTheExitWindowEndsTheProgram();
   void missingNameChangesNothing();
@@ -332,6 +333,57 @@ void TestSession::backGivesAFreshForm() {
   Calculate(kExample1);
   CHILD(nextTabWidget, QTabWidget, session_->ResultWindow(), "SST");
   QCOMPARE(nextTabWidget->currentIndex(), 0);
+}
+
+void TestSession::editBirthGivesTheFormOfThisReading() {
+  QVERIFY(Start());
+  Birth b = kExample1;  // mirrored: West, South, daylight saving, a zone ahead, a place by name
+  b.east = false;
+  b.north = false;
+  b.dst = true;
+  Enter(session_->MainWindow(), b);
+  session_->MainWindow()->ShowZone({5, 30, birth::ZoneDirection::Ahead});
+  CHILD(cityEdit, QLineEdit, session_->MainWindow(), "txtMCity");
+  cityEdit->setText(QStringLiteral("Pune"));
+  CHILD(calculateButton, QPushButton, session_->MainWindow(), "cmdCalculate");
+  QTest::mouseClick(calculateButton, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(session_->CurrentReading().verdict.ok);
+
+  // The button, and Ctrl+E from the keyboard, each give a form of this birth.
+  for (const bool byKey : {false, true}) {
+    const birth::Reading before = session_->CurrentReading();
+    QPointer<frmResult> result = session_->ResultWindow();
+    QVERIFY(Visible(result));
+    if (byKey) {
+      QVERIFY(ShowActive(result));
+      QTest::keyClick(result, Qt::Key_E, Qt::ControlModifier);
+    } else {
+      CHILD(editButton, QPushButton, result.data(), "cmdEdit");
+      QTest::mouseClick(editButton, Qt::LeftButton);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!result);
+    frmMain* main = session_->MainWindow();
+    QVERIFY(Visible(main));
+    QVERIFY(!Visible(session_->Farewell()));
+    const birth::BirthTexts shown = main->ReadBirthTexts();
+    QCOMPARE(birth::ParseBirthTexts(shown), before.input);
+    QCOMPARE(QString::fromStdString(shown.zoneHour), QStringLiteral("-5"));
+    QCOMPARE(QString::fromStdString(shown.city), QStringLiteral("Pune"));
+
+    // Five minutes later, and Calculate: the corrected reading.
+    CHILD(minuteList, QComboBox, main, "cboMM");
+    birth::BirthInput corrected = before.input;
+    corrected.minute += 5;
+    Select(minuteList, QString::number(corrected.minute));
+    CHILD(calculate, QPushButton, main, "cmdCalculate");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(session_->CurrentReading().input, corrected);
+    QVERIFY(session_->CurrentReading().engine.Ascendant != before.engine.Ascendant);
+  }
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 void TestSession::closingAWindowShowsTheExitWindow() {
