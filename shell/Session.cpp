@@ -175,6 +175,10 @@ frmResult* Session::ShowResult(const QWidget* replacing) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
   connect(window, &frmResult::editRequested, this, &Session::EditBirth);
+  connect(window, &frmResult::openRequested, this, [this, window] {
+    if (const std::optional<QByteArray> path = AskReadingFile(window)) OpenReading(*path);
+  });
+  connect(window, &frmResult::openFileRequested, this, &Session::OpenReading);
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
   connect(window, &frmResult::closed, this, [this, window] { OnWindowClosedByUser(window); });
   result_ = window;

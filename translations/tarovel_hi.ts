@@ -1654,6 +1654,33 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>RecentReadings</name>
+    <message>
+        <source>No recent readings</source>
+        <translation>हाल का कोई फलादेश नहीं</translation>
+    </message>
+    <message>
+        <source>No longer there, taken off the list: %1</source>
+        <translation>अब मौजूद नहीं, सूची से हटाए गए: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2 में)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>खोलें… (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent</source>
+        <translation>हाल के (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>बाहर निकलें (&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Rahu is the Moon&apos;s true node.</source>
@@ -3913,8 +3940,8 @@ Exit status:
         <translation>जन्म विवरण बदलें (&amp;E)</translation>
     </message>
     <message>
-        <source>Open the form with this birth filled in, to correct it (Ctrl+E)</source>
-        <translation>यह जन्म विवरण भरे हुए फ़ॉर्म को खोलें, ताकि उसे सुधारा जा सके (Ctrl+E)</translation>
+        <source>Open the form with this birth filled in, to correct it</source>
+        <translation>यह जन्म विवरण भरे हुए फ़ॉर्म को खोलें, ताकि उसे सुधारा जा सके</translation>
     </message>
 </context>
 <context>

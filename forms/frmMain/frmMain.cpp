@@ -31,6 +31,7 @@
 #include "platform/SearchPageLauncher.h"
 #include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
 
@@ -123,6 +124,9 @@ void frmMain::BuildMenus() {
   QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
   QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
   connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
+  widgets::AddReadingCommands(
+      fileMenu, this, [this] { emit openRequested(); },
+      [this](const QByteArray& path) { OpenReadingFile(*this, path); });
 
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
   // last, so the menus before it keep their places

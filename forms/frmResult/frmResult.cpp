@@ -34,6 +34,7 @@
 #include "widgets/ProductText.h"
 #include "widgets/PromotionPanel.h"
 #include "widgets/ReadOnlyBox.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -409,6 +410,9 @@ void frmResult::BuildMenus() {
   Named(fileMenu->addSeparator(), "mnuFile1");
   connect(Named(fileMenu->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
           &frmResult::saveRequested);
+  widgets::AddReadingCommands(
+      fileMenu, this, [this] { emit openRequested(); },
+      [this](const QByteArray& path) { emit openFileRequested(path); });
 
   // The about page is one of this window's tabs: no separate box from here.
   // No button of this window uses Alt+O, so the menu bar may keep that
@@ -454,7 +458,7 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
 
   auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
   auto* editButton = Named(new QPushButton(tr("&Edit Birth"), column), "cmdEdit");
-  editButton->setToolTip(tr("Open the form with this birth filled in, to correct it (Ctrl+E)"));
+  editButton->setToolTip(tr("Open the form with this birth filled in, to correct it"));
   auto* saveButton = Named(new QPushButton(tr("&Save"), column), "cmdSave");
   connect(backButton, &QPushButton::clicked, this, &frmResult::backRequested);
   connect(editButton, &QPushButton::clicked, this, &frmResult::editRequested);

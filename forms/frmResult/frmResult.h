@@ -40,6 +40,10 @@ class frmResult : public QMainWindow {
   void editRequested();
   // Save (button or File menu): the caller opens the report window.
   void saveRequested();
+  // File > Open: the caller asks for a reading and opens it in a main window.
+  void openRequested();
+  // File > Recent: the same for the reading at `path`.
+  void openFileRequested(const QByteArray& path);
   // The window has been closed (by the user or the program).
   void closed();
 

@@ -26,6 +26,7 @@
 #include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -319,6 +320,7 @@ void frmSave::SaveReading() {
         this, QCoreApplication::translate("Saving", platform::kAnotherUsersFileMessage).arg(*path),
         platform::MessageIcon::Stop);
   if (!saved) return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
+  widgets::RememberReading(QFile::encodeName(*path));
   // Saved, but the name will not come back as it was typed: say what will.
   if (const reading::SavedName name = reading::SaveName(reading_.engine.BirthName); !name.kept) {
     QString shown = QString::fromStdString(name.reopened);

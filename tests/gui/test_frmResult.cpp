@@ -488,7 +488,11 @@ void TestFrmResult::menuLayout() {
     QStringList names;
     QStringList texts;  // empty for a separator
   } menus[] = {
-      {fileMenu, {"mnuBack", "mnuFile1", "mnuSave"}, {"&Back", "", "&Save"}},
+      // as laid out, Edit Birth beside Back, then the readings' commands and Quit
+      {fileMenu,
+       {"mnuBack", "mnuEdit", "mnuFile1", "mnuSave", "mnuFileReadings", "mnuOpen", "mnuRecent", "mnuFileQuit",
+        "mnuQuit"},
+       {"&Back", "&Edit Birth", "", "&Save", "", "&Open...", "&Recent", "", "&Quit"}},
       {helpMenu,
        {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"},
        {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "", "&About Software"}},
