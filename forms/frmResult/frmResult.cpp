@@ -553,7 +553,9 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   // A little air between the captions where the screen has room; on a small
   // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
   tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
-  for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab]), tr(tab.caption));
+  // Every page scrolls in the room the window gives it (widgets::Scrolling).
+  for (const Tab& tab : kTabs)
+    tabs_->addTab(widgets::Scrolling(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab]), tabs_), tr(tab.caption));
   moonPage_ = new MoonPage(reading, tabs_);
   tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(reading, tabs_);
