@@ -369,104 +369,6 @@
 <context>
     <name>Cli</name>
     <message>
-        <source>Usage: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM
-                   --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...
-  or:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...
-  or:  tarovel-cli --batch FILE [OPTION]...
-Find the Vedic ascendant (lagna) of a birth, its sign, and the Moon&apos;s sidereal
-longitude, nakshatra and Vimshottari dasha periods.
-
-Options:
-  --name NAME         the person&apos;s name (no control characters)
-  --date YYYY-MM-DD   the date of birth, from 1901 to 2050
-  --time HH:MM        the local time of birth, from 00:00 to 23:59
-  --zone [+|-]H:MM    the offset from universal time: + ahead, - behind (unsigned: East ahead)
-  --dst               daylight saving time was in force
-  --lon LONGITUDE     DDD:MM followed by E or W, or signed decimal degrees (East positive)
-  --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)
-  --place PLACE       &quot;City[, State][, Country]&quot; from the atlas, for --zone, --dst, --lon, --lat
-  --batch FILE        many births from CSV (- for standard input); see Batch input
-  --today YYYY-MM-DD  the date for the periods running today (default: the system date)
-  --reading           add the full reading of the ascendant sign
-  --periods           add the Vimshottari table: every major period and sub-period of
-                      the 120-year cycle that holds the birth, with ISO dates
-  --windows           add the birth time&apos;s windows: how far the time could be off with the
-                      same ascendant sign and Moon, and the signs rising that day
-  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)
-  --node mean|true    Rahu as the Moon&apos;s mean node (the default) or its true node
-  --json              write JSON (one object per line with --batch)
-  --lang en|hi        the language of the text output: English (the default) or Hindi;
-                      JSON, CSV and the messages on standard error stay English
-  -h, --help          show this help and exit
-  --version           show the version and exit
-
-Batch input:
-  A header, then one birth per line:
-    name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north
-  optionally followed by ,zone_ahead (1: ahead of universal time whatever the longitude)
-  and by ,place (the place fills the cells left empty); or the place alone:
-    name,year,month,day,hour,minute,place
-  Names in any case. Flags are 0 or 1; the zone columns hold magnitudes. Each input
-  row gives one output row: CSV ending in an error column (after place_name,
-  place_lat,place_lon, the place taken, where there is a place column), or a JSON object.
-
-Exit status:
-  0  every birth was computed
-  1  some birth was refused
-  2  usage error (an unknown or missing option, a missing value, a batch without its
-     header), or an input that cannot be read
-  3  the output could not be written (a full disk, a file-size limit, a closed output)
-</source>
-        <translation>उपयोग: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM
-                   --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...
-  या:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...
-  या:  tarovel-cli --batch FILE [OPTION]...
-किसी जन्म का वैदिक लग्न, उसकी राशि, और चंद्र का निरयन भोगांश, नक्षत्र और
-विंशोत्तरी दशाएँ निकालें।
-
-विकल्प:
-  --name NAME         व्यक्ति का नाम (नियंत्रण वर्णों के बिना)
-  --date YYYY-MM-DD   जन्म दिनांक, 1901 से 2050 तक
-  --time HH:MM        जन्म का स्थानीय समय, 00:00 से 23:59 तक
-  --zone [+|-]H:MM    सार्वत्रिक समय से अंतर: + आगे, - पीछे (बिना चिह्न: पूर्व में आगे)
-  --dst               उस समय डेलाइट सेविंग समय लागू था
-  --lon LONGITUDE     DDD:MM के बाद E या W, या चिह्न सहित दशमलव अंश (पूर्व धनात्मक)
-  --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
-  --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
-  --batch FILE        CSV से कई जन्म (मानक इनपुट के लिए -); देखें ‘बैच इनपुट’
-  --today YYYY-MM-DD  आज चल रही दशाओं का दिनांक (डिफ़ॉल्ट: सिस्टम का दिनांक)
-  --reading           लग्न राशि का पूरा फलादेश जोड़ें
-  --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
-                      और अंतर्दशा, ISO दिनांकों के साथ
-  --windows           जन्म समय की समय-सीमाएँ जोड़ें: वही लग्न राशि और चंद्र रहते समय
-                      कितना आगे-पीछे हो सकता है, और उस दिन उदित होने वाली राशियाँ
-  --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
-  --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
-  --json              JSON लिखें (--batch के साथ हर पंक्ति में एक ऑब्जेक्ट)
-  --lang en|hi        पाठ आउटपुट की भाषा: अंग्रेज़ी (डिफ़ॉल्ट) या हिन्दी;
-                      JSON, CSV और मानक त्रुटि पर संदेश अंग्रेज़ी ही रहते हैं
-  -h, --help          यह सहायता दिखाएँ और बाहर निकलें
-  --version           संस्करण दिखाएँ और बाहर निकलें
-
-बैच इनपुट:
-  पहले शीर्ष पंक्ति, फिर हर पंक्ति में एक जन्म:
-    name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north
-  चाहें तो इसके बाद ,zone_ahead (1: देशांतर जो भी हो, सार्वत्रिक समय से आगे)
-  और ,place (स्थान खाली छोड़े गए खाने भरता है); या केवल स्थान:
-    name,year,month,day,hour,minute,place
-  नाम छोटे-बड़े किसी भी अक्षर में। फ़्लैग 0 या 1 होते हैं; समय क्षेत्र के कॉलम केवल परिमाण रखते हैं।
-  हर इनपुट पंक्ति से एक आउटपुट पंक्ति बनती है: CSV, जिसके अंत में error कॉलम है (place कॉलम हो
-  तो place_name,place_lat,place_lon, यानी लिए गए स्थान, के बाद), या एक JSON ऑब्जेक्ट।
-
-निकास स्थिति:
-  0  हर जन्म की गणना हो गई
-  1  कोई जन्म अस्वीकार हुआ
-  2  उपयोग की त्रुटि (अज्ञात या छूटा हुआ विकल्प, छूटा हुआ मान, शीर्ष पंक्ति के बिना
-     बैच), या ऐसा इनपुट जो पढ़ा न जा सके
-  3  आउटपुट लिखा नहीं जा सका (भरी डिस्क, फ़ाइल आकार की सीमा, बंद आउटपुट)
-</translation>
-    </message>
-    <message>
         <source>Reading of the ascendant sign:
 </source>
         <translation>लग्न राशि का फलादेश:
@@ -636,6 +538,109 @@ Exit status:
         <source>Rising signs:
 </source>
         <translation>उदित राशियाँ:
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM
+                   --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...
+  or:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...
+  or:  tarovel-cli --batch FILE [OPTION]...
+Find the Vedic ascendant (lagna) of a birth, its sign, and the Moon&apos;s sidereal
+longitude, nakshatra and Vimshottari dasha periods.
+
+Options:
+  --name NAME         the person&apos;s name (no control characters)
+  --date YYYY-MM-DD   the date of birth, from 1901 to 2050
+  --time HH:MM        the local time of birth, from 00:00 to 23:59
+  --zone [+|-]H:MM    the offset from universal time: + ahead, - behind (unsigned: East ahead)
+  --dst               daylight saving time was in force
+  --lon LONGITUDE     DDD:MM followed by E or W, or signed decimal degrees (East positive)
+  --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)
+  --place PLACE       &quot;City[, State][, Country]&quot; from the atlas, for --zone, --dst, --lon, --lat
+  --batch FILE        many births from CSV (- for standard input); see Batch input
+  --today YYYY-MM-DD  the date for the periods running today (default: the system date)
+  --reading           add the full reading of the ascendant sign
+  --periods           add the Vimshottari table: every major period and sub-period of
+                      the 120-year cycle that holds the birth, with ISO dates; in a CSV
+                      batch the lords at birth and today: dasha_at_birth ... antara_today
+  --windows           add the birth time&apos;s windows: how far the time could be off with the
+                      same ascendant sign and Moon, and the signs rising that day
+  --planets           add the nine grahas to batch rows (one birth always has them); in CSV
+                      the columns sun_lon,sun_sign ... ketu_lon,ketu_sign
+  --node mean|true    Rahu as the Moon&apos;s mean node (the default) or its true node
+  --json              write JSON (one object per line with --batch)
+  --lang en|hi        the language of the text output: English (the default) or Hindi;
+                      JSON, CSV and the messages on standard error stay English
+  -h, --help          show this help and exit
+  --version           show the version and exit
+
+Batch input:
+  A header, then one birth per line:
+    name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north
+  optionally followed by ,zone_ahead (1: ahead of universal time whatever the longitude)
+  and by ,place (the place fills the cells left empty); or the place alone:
+    name,year,month,day,hour,minute,place
+  Names in any case. Flags are 0 or 1; the zone columns hold magnitudes. Each input
+  row gives one output row: CSV ending in an error column (after place_name,
+  place_lat,place_lon, the place taken, where there is a place column), or a JSON object.
+
+Exit status:
+  0  every birth was computed
+  1  some birth was refused
+  2  usage error (an unknown or missing option, a missing value, a batch without its
+     header), or an input that cannot be read
+  3  the output could not be written (a full disk, a file-size limit, a closed output)
+</source>
+        <translation>उपयोग: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM
+                   --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...
+  या:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...
+  या:  tarovel-cli --batch FILE [OPTION]...
+किसी जन्म का वैदिक लग्न, उसकी राशि, और चंद्र का निरयन भोगांश, नक्षत्र और
+विंशोत्तरी दशाएँ निकालें।
+
+विकल्प:
+  --name NAME         व्यक्ति का नाम (नियंत्रण वर्णों के बिना)
+  --date YYYY-MM-DD   जन्म दिनांक, 1901 से 2050 तक
+  --time HH:MM        जन्म का स्थानीय समय, 00:00 से 23:59 तक
+  --zone [+|-]H:MM    सार्वत्रिक समय से अंतर: + आगे, - पीछे (बिना चिह्न: पूर्व में आगे)
+  --dst               उस समय डेलाइट सेविंग समय लागू था
+  --lon LONGITUDE     DDD:MM के बाद E या W, या चिह्न सहित दशमलव अंश (पूर्व धनात्मक)
+  --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
+  --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
+  --batch FILE        CSV से कई जन्म (मानक इनपुट के लिए -); देखें ‘बैच इनपुट’
+  --today YYYY-MM-DD  आज चल रही दशाओं का दिनांक (डिफ़ॉल्ट: सिस्टम का दिनांक)
+  --reading           लग्न राशि का पूरा फलादेश जोड़ें
+  --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
+                      और अंतर्दशा, ISO दिनांकों के साथ; CSV बैच में जन्म के समय और आज
+                      के दशा स्वामी: dasha_at_birth ... antara_today
+  --windows           जन्म समय की समय-सीमाएँ जोड़ें: वही लग्न राशि और चंद्र रहते समय
+                      कितना आगे-पीछे हो सकता है, और उस दिन उदित होने वाली राशियाँ
+  --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (एक जन्म में ये सदा रहते हैं); CSV में
+                      स्तंभ sun_lon,sun_sign ... ketu_lon,ketu_sign
+  --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
+  --json              JSON लिखें (--batch के साथ हर पंक्ति में एक ऑब्जेक्ट)
+  --lang en|hi        पाठ आउटपुट की भाषा: अंग्रेज़ी (डिफ़ॉल्ट) या हिन्दी;
+                      JSON, CSV और मानक त्रुटि पर संदेश अंग्रेज़ी ही रहते हैं
+  -h, --help          यह सहायता दिखाएँ और बाहर निकलें
+  --version           संस्करण दिखाएँ और बाहर निकलें
+
+बैच इनपुट:
+  पहले शीर्ष पंक्ति, फिर हर पंक्ति में एक जन्म:
+    name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,lat_min,north
+  चाहें तो इसके बाद ,zone_ahead (1: देशांतर जो भी हो, सार्वत्रिक समय से आगे)
+  और ,place (स्थान खाली छोड़े गए खाने भरता है); या केवल स्थान:
+    name,year,month,day,hour,minute,place
+  नाम छोटे-बड़े किसी भी अक्षर में। फ़्लैग 0 या 1 होते हैं; समय क्षेत्र के कॉलम केवल परिमाण रखते हैं।
+  हर इनपुट पंक्ति से एक आउटपुट पंक्ति बनती है: CSV, जिसके अंत में error कॉलम है (place कॉलम हो
+  तो place_name,place_lat,place_lon, यानी लिए गए स्थान, के बाद), या एक JSON ऑब्जेक्ट।
+
+निकास स्थिति:
+  0  हर जन्म की गणना हो गई
+  1  कोई जन्म अस्वीकार हुआ
+  2  उपयोग की त्रुटि (अज्ञात या छूटा हुआ विकल्प, छूटा हुआ मान, शीर्ष पंक्ति के बिना
+     बैच), या ऐसा इनपुट जो पढ़ा न जा सके
+  3  आउटपुट लिखा नहीं जा सका (भरी डिस्क, फ़ाइल आकार की सीमा, बंद आउटपुट)
+
 </translation>
     </message>
 </context>
