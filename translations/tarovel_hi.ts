@@ -2115,6 +2115,10 @@ Exit status:
         <source>Sub-period</source>
         <translation>अंतर्दशा</translation>
     </message>
+    <message>
+        <source>%1: %2 ascendant</source>
+        <translation>%1: %2 लग्न</translation>
+    </message>
 </context>
 <context>
     <name>SavedReading</name>

@@ -23,6 +23,7 @@
 #include "reading/SavedReading.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
+#include "report/Summary.h"
 #include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
@@ -246,6 +247,9 @@ void frmSave::WriteReport() {
   const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chart::RememberedNode());
   const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions);
   reportBox_->clear();
+  // what a PDF of it is called: the person and the reading
+  reportBox_->document()->setMetaInformation(QTextDocument::DocumentTitle,
+                                             QString::fromStdString(report::ReportTitle(reading_)));
   QTextCursor cursor(reportBox_->document());
   const QFont font = reportBox_->document()->defaultFont();
   std::vector<DrawnTable> tables;
