@@ -70,12 +70,14 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --today YYYY-MM-DD  the date for the periods running today (default: the system date)\n"
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
-    "                      the 120-year cycle that holds the birth, with ISO dates\n"
+    "                      the 120-year cycle that holds the birth, with ISO dates; in a CSV\n"
+    "                      batch the lords at birth and today: dasha_at_birth ... antara_today\n"
     "  --windows           add the birth time's windows: how far the time could be off with the\n"
     "                      same ascendant sign and Moon, and the signs rising that day\n"
     "  --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes\n"
     "                      the tithi, yoga and karana last, and the day's sunrise and sunset\n"
-    "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
+    "  --planets           add the nine grahas to batch rows (one birth always has them); in CSV\n"
+    "                      the columns sun_lon,sun_sign ... ketu_lon,ketu_sign\n"
     "  --transits          add the transits on --today (the grahas at 12:00 in the birth's zone, with\n"
     "                      their houses from the lagna and the Moon) and Saturn's Sade Sati and\n"
     "                      dhaiya from birth to the 100th birthday (in a batch, JSON only)\n"
@@ -104,6 +106,9 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  2  usage error (an unknown or missing option, a missing value, a batch without its\n"
     "     header), or an input that cannot be read\n"
     "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n");
+
+// After a usage error, as common tools say it: the help is one option away.
+constexpr char kTryHelp[] = "Try 'tarovel-cli --help' for more information.\n";
 
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
@@ -450,8 +455,6 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
-    if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
-    if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
     if (f.vargas && f.json && !f.planets)
       return "--vargas in a JSON batch needs --planets (the vargas go with each graha)";
     if (f.transits && !f.json) return "--transits in a batch needs --json (the transits do not fit a CSV row)";
@@ -469,7 +472,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
              PlaceLookup* places, const UseLanguage& useLanguage) {
   Flags flags;
   if (auto problem = ParseFlags(argc, argv, flags)) {
-    err << "tarovel-cli: " << *problem << "\n\n" << kHelpText;
+    err << "tarovel-cli: " << *problem << '\n' << kTryHelp;
     return kUsage;
   }
   if (flags.language != kLanguages[0]) {
@@ -529,7 +532,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     return RunBatch(file, options, out, err, places);
   }
   if (auto missing = MissingOption(flags)) {
-    err << "tarovel-cli: " << *missing << "\n\n" << kHelpText;
+    err << "tarovel-cli: " << *missing << '\n' << kTryHelp;
     return kUsage;
   }
   if (flags.values.count("--place") && !places) {

@@ -2820,6 +2820,33 @@ Do you want to delete it anyway?</source>
     </message>
 </context>
 <context>
+    <name>RecentReadings</name>
+    <message>
+        <source>No recent readings</source>
+        <translation>हाल का कोई फलादेश नहीं</translation>
+    </message>
+    <message>
+        <source>No longer there, taken off the list: %1</source>
+        <translation>अब मौजूद नहीं, सूची से हटाए गए: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2 में)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>खोलें… (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent</source>
+        <translation>हाल के (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>बाहर निकलें (&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Rahu is the Moon&apos;s true node.</source>
@@ -3384,6 +3411,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>The transits could not be computed for this birth and date.</source>
         <translation>इस जन्म और तिथि के लिए गोचर की गणना नहीं हो सकी।</translation>
+    </message>
+    <message>
+        <source>%1: %2 ascendant</source>
+        <translation>%1: %2 लग्न</translation>
     </message>
 </context>
 <context>
@@ -5285,6 +5316,14 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Transits</source>
         <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Birth</source>
+        <translation>जन्म विवरण बदलें (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Open the form with this birth filled in, to correct it</source>
+        <translation>यह जन्म विवरण भरे हुए फ़ॉर्म को खोलें, ताकि उसे सुधारा जा सके</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,13 @@ class CitySuggestions : public QObject {
 
   CitySuggestions(const Boxes& boxes, QObject* parent);
 
+  // The place chosen, while the zone still follows it.
+  const std::optional<platform::Place>& Chosen() const { return place_; }
+
+  // Takes up a place chosen before (in an earlier form of the same birth)
+  // as if chosen again: the zone follows the date and time once more.
+  void Resume(const platform::Place& place) { Choose(place); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -32,6 +32,7 @@
 #include "platform/SearchPageLauncher.h"
 #include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
 
@@ -159,6 +160,9 @@ void frmMain::BuildMenus() {
   QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
   QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
   connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
+  widgets::AddReadingCommands(
+      fileMenu, this, [this] { emit openRequested(); },
+      [this](const QByteArray& path) { OpenReadingFile(*this, path); });
 
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
   // last, so the menus before it keep their places
@@ -481,6 +485,13 @@ void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
   stateEdit_->setText(QString::fromStdString(t.state));
   countryEdit_->setText(QString::fromStdString(t.country));
 }
+
+void frmMain::ShowBirth(const birth::BirthInput& birth, const std::optional<platform::Place>& place) {
+  WriteBirthTexts(birth::TextsOf(birth));
+  if (place) citySuggestions_->Resume(*place);
+}
+
+std::optional<platform::Place> frmMain::ChosenPlace() const { return citySuggestions_->Chosen(); }
 
 QLineEdit* frmMain::Box(Field field) const {
   switch (field) {

@@ -41,8 +41,15 @@ class frmResult : public QMainWindow {
  signals:
   // Back (button or File menu): the caller shows the main window.
   void backRequested();
+  // Edit Birth (button, File menu, Ctrl+E): the caller shows the main window
+  // filled with this reading's birth.
+  void editRequested();
   // Save (button or File menu): the caller opens the report window.
   void saveRequested();
+  // File > Open: the caller asks for a reading and opens it in a main window.
+  void openRequested();
+  // File > Recent: the same for the reading at `path`.
+  void openFileRequested(const QByteArray& path);
   // The window has been closed (by the user or the program).
   void closed();
 

@@ -106,7 +106,6 @@ TEST(Planets, UsageErrors) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {With(kExample1Args, "--node", "osculating"), "--node \"osculating\": expected mean or true"},
       {With(kExample1Args, "--node", "True"), "expected mean or true"},
-      {{"--batch", "-", "--planets"}, "--planets in a batch needs --json"},
   };
   for (const auto& [args, message] : cases) {
     const Result r = RunCli(args, kHeader);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -498,7 +499,11 @@ void TestFrmResult::menuLayout() {
     QStringList names;
     QStringList texts;  // empty for a separator
   } menus[] = {
-      {fileMenu, {"mnuBack", "mnuFile1", "mnuSave"}, {"&Back", "", "&Save"}},
+      // as laid out, Edit Birth beside Back, then the readings' commands and Quit
+      {fileMenu,
+       {"mnuBack", "mnuEdit", "mnuFile1", "mnuSave", "mnuFileReadings", "mnuOpen", "mnuRecent", "mnuFileQuit",
+        "mnuQuit"},
+       {"&Back", "&Edit Birth", "", "&Save", "", "&Open...", "&Recent", "", "&Quit"}},
       {helpMenu,
        {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"},
        {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "", "&About Software"}},
@@ -1213,18 +1218,31 @@ void TestFrmResult::anyVargaBesideTheRasi() {
 // must not grow the window (opened on the first tab it stood 1020 pixels
 // tall, on the Chart tab 761).
 void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
+  // The window keeps its size, on screen, whichever tab is shown; a page
+  // taller than its room scrolls. At 200 % on a small screen too
+  // (test_frmResult_small).
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const auto settled = [this](int tab) {
-    delete window_;
-    window_ = new frmResult(reading_);
-    window_->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab);
-    if (!ShowActive(window_)) return -1;
+  window_ = new frmResult(reading_);
+  QVERIFY(ShowActive(window_));
+  const auto settle = [] {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    return window_->height();
   };
-  const int onFirstTab = settled(frmResult::kFirstTab);
-  QCOMPARE(onFirstTab, settled(frmResult::kMoonTab));
-  QVERIFY(onFirstTab <= settled(frmResult::kChartTab));  // the page shown may grow it
+  settle();
+  const QRect room = window_->screen()->availableGeometry();
+  const QSize opened = window_->size();
+  QVERIFY2(opened.width() <= room.width() && opened.height() <= room.height(),
+           qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(opened.width()).arg(opened.height()).arg(room.width()).arg(room.height())));
+  CHILD(tabWidget, QTabWidget, window_, "SST");
+  CHILD(backButton, QPushButton, window_, "cmdBack");
+  const QPoint back = backButton->mapTo(window_, QPoint());
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < tabWidget->count(); ++i) {
+      tabWidget->setCurrentIndex(i);
+      settle();
+      QCOMPARE(window_->size(), opened);
+      QCOMPARE(backButton->mapTo(window_, QPoint()), back);
+    }
+  }
 }
 
 void TestFrmResult::nodeChoiceIsRemembered() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -867,6 +868,23 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Time:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+
+  // Its metadata: the person and the reading as its title, the program as
+  // its author, its language.
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdfinfo.isEmpty()) QSKIP("pdfinfo is not installed (poppler-utils)");
+  process.start(pdfinfo, {QStringLiteral("-meta"), pdf});
+  QVERIFY(process.waitForFinished(30000));
+  const QString meta = QString::fromUtf8(process.readAllStandardOutput());
+  process.start(pdfinfo, {pdf});
+  QVERIFY(process.waitForFinished(30000));
+  const QString info = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Asha: Leo ascendant$"),
+                                            QRegularExpression::MultilineOption)), qPrintable(info));
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Tarovel Rorud Uvovaravi"),
+                                            QRegularExpression::MultilineOption)), qPrintable(info));
+  QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Tarovel Rorud Uvovaravi</rdf:li>")), qPrintable(meta));
+  QVERIFY2(meta.contains(QStringLiteral("<dc:language><rdf:Bag><rdf:li>") + QLocale().bcp47Name()), qPrintable(meta));
 }
 
 // Export to PDF past a file-size limit: the user is told why, and neither
