@@ -1,14 +1,16 @@
 // Printing, the print preview and PDF files.
+#include <cerrno>
+#include <cstring>
+
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 
+#include "platform/PdfPages.h"
 #include "platform/QtPlatform.h"
 #include "safefile/SafeFile.h"
 
@@ -76,16 +78,11 @@ PrintOutcome QtPrinter::PrintWithPreview(QWidget* owner, const QTextDocument& do
 PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
   // Drawn into memory first and then written whole, so a full disk or a
   // folder that refuses the file is told, and an old file is kept.
-  QBuffer pages;
-  pages.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pages);
-    writer.setTitle(QStringLiteral("Tarovel Rorud Uvovaravi"));
-    writer.setCreator(QString::fromLatin1(kWindowCaption));
-    writer.setResolution(kPdfResolution);
-    document.print(&writer);
-  }
-  const QByteArray& bytes = pages.data();
+  const QByteArray bytes = PdfPages(document, {QStringLiteral("Tarovel Rorud Uvovaravi"),
+                                               QString::fromLatin1(kWindowCaption), QString::fromLatin1(kWindowCaption)});
+  if (bytes.isEmpty())
+    return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM))));
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (written.error == safefile::Error::AnotherUsersFile)

@@ -862,6 +862,8 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Time:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+  const QString faults = PdfReadingFaults(pdf, reportBox_->toPlainText());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // Export to PDF past a file-size limit: the user is told why, and neither
