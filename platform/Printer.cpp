@@ -1,16 +1,18 @@
 // Printing, the print preview and PDF files.
+#include <cerrno>
+#include <cstring>
+
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 
+#include "platform/PdfPages.h"
 #include "platform/QtPlatform.h"
 #include "safefile/SafeFile.h"
 
@@ -98,18 +100,14 @@ QByteArray Metadata(const QString& title, const QString& language) {
 PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
   // Drawn into memory first and then written whole, so a full disk or a
   // folder that refuses the file is told, and an old file is kept.
-  QBuffer pages;
-  pages.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pages);
-    const QString title = document.metaInformation(QTextDocument::DocumentTitle);
-    writer.setTitle(title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title);
-    writer.setCreator(QString::fromLatin1(kWindowCaption));
-    writer.setDocumentXmpMetadata(Metadata(writer.title(), QLocale().bcp47Name()));
-    writer.setResolution(kPdfResolution);
-    document.print(&writer);
-  }
-  const QByteArray& bytes = pages.data();
+  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  PdfInfo info{title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title, QString::fromLatin1(kApplicationTitle),
+               QString::fromLatin1(kWindowCaption), QLocale().bcp47Name(), {}};
+  info.xmp = Metadata(info.title, info.language);
+  const QByteArray bytes = PdfPages(document, info);
+  if (bytes.isEmpty())
+    return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM))));
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (written.error == safefile::Error::AnotherUsersFile)

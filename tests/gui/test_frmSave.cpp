@@ -868,6 +868,8 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Time:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+  const QString faults = PdfReadingFaults(pdf, reportBox_->toPlainText());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
   // Its metadata: the person and the reading as its title, the program as
   // its author, its language.
@@ -881,10 +883,15 @@ void TestFrmSave::printsToPdf() {
   const QString info = QString::fromUtf8(process.readAllStandardOutput());
   QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Asha: Leo ascendant$"),
                                             QRegularExpression::MultilineOption)), qPrintable(info));
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Author: +Tarovel Rorud Uvovaravi$"),
+                                            QRegularExpression::MultilineOption)), qPrintable(info));
   QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Tarovel Rorud Uvovaravi"),
                                             QRegularExpression::MultilineOption)), qPrintable(info));
   QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Tarovel Rorud Uvovaravi</rdf:li>")), qPrintable(meta));
   QVERIFY2(meta.contains(QStringLiteral("<dc:language><rdf:Bag><rdf:li>") + QLocale().bcp47Name()), qPrintable(meta));
+  QFile written(pdf);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY(written.readAll().contains("/Lang (" + QLocale().bcp47Name().toLatin1() + ")"));
 }
 
 // Export to PDF past a file-size limit: the user is told why, and neither
