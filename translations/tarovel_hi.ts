@@ -573,6 +573,32 @@
 </translation>
     </message>
     <message>
+        <source>Panchanga:
+</source>
+        <translation>पंचांग:
+</translation>
+    </message>
+    <message>
+        <source>  %1: %2, %3, house %4 from the lagna, %5 from the Moon</source>
+        <translation>  %1: %2, %3, लग्न से भाव %4, चंद्र से %5</translation>
+    </message>
+    <message>
+        <source> &lt;- on %1</source>
+        <translation> &lt;- %1 को</translation>
+    </message>
+    <message>
+        <source>  %1: %3 to %4</source>
+        <translation>  %1: %3 से %4 तक</translation>
+    </message>
+    <message>
+        <source>    %1, %2: %3 to %4</source>
+        <translation>    %1, %2: %3 से %4 तक</translation>
+    </message>
+    <message>
+        <source>  %1, house %2 from the Moon: %3 to %4</source>
+        <translation>  %1, चंद्र से भाव %2: %3 से %4 तक</translation>
+    </message>
+    <message>
         <source>Usage: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM
                    --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...
   or:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...
@@ -593,12 +619,14 @@ Options:
   --today YYYY-MM-DD  the date for the periods running today (default: the system date)
   --reading           add the full reading of the ascendant sign
   --periods           add the Vimshottari table: every major period and sub-period of
-                      the 120-year cycle that holds the birth, with ISO dates
+                      the 120-year cycle that holds the birth, with ISO dates; in a CSV
+                      batch the lords at birth and today: dasha_at_birth ... antara_today
   --windows           add the birth time&apos;s windows: how far the time could be off with the
                       same ascendant sign and Moon, and the signs rising that day
   --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes
                       the tithi, yoga and karana last, and the day&apos;s sunrise and sunset
-  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)
+  --planets           add the nine grahas to batch rows (one birth always has them); in CSV
+                      the columns sun_lon,sun_sign ... ketu_lon,ketu_sign
   --transits          add the transits on --today (the grahas at 12:00 in the birth&apos;s zone, with
                       their houses from the lagna and the Moon) and Saturn&apos;s Sade Sati and
                       dhaiya from birth to the 100th birthday (in a batch, JSON only)
@@ -648,12 +676,14 @@ Exit status:
   --today YYYY-MM-DD  आज चल रही दशाओं का दिनांक (डिफ़ॉल्ट: सिस्टम का दिनांक)
   --reading           लग्न राशि का पूरा फलादेश जोड़ें
   --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
-                      और अंतर्दशा, ISO दिनांकों के साथ
+                      और अंतर्दशा, ISO दिनांकों के साथ; CSV बैच में जन्म के समय और आज
+                      के दशा स्वामी: dasha_at_birth ... antara_today
   --windows           जन्म समय के काल जोड़ें: वही लग्न राशि और चंद्र रहते समय
                       कितना आगे-पीछे हो सकता है, और उस दिन उदित होने वाली राशियाँ
   --panchanga         पंचांग जोड़ें: वार, तिथि, नक्षत्र, योग और करण, तिथि, योग और करण के
                       पहले और आखिरी मिनट, और उस दिन का सूर्योदय और सूर्यास्त
-  --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
+  --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (एक जन्म में ये सदा रहते हैं); CSV में
+                      स्तंभ sun_lon,sun_sign ... ketu_lon,ketu_sign
   --transits          --today की तिथि का गोचर (जन्म के क्षेत्र-समय में 12:00 बजे नौ ग्रह, लग्न
                       और चंद्र से उनके भाव) तथा जन्म से 100वें जन्मदिन तक शनि की साढ़े साती
                       और ढैय्या जोड़ें (बैच में केवल JSON)
@@ -683,32 +713,6 @@ Exit status:
      बैच), या ऐसा इनपुट जो पढ़ा न जा सके
   3  आउटपुट लिखा नहीं जा सका (भरी डिस्क, फ़ाइल आकार की सीमा, बंद आउटपुट)
 </translation>
-    </message>
-    <message>
-        <source>Panchanga:
-</source>
-        <translation>पंचांग:
-</translation>
-    </message>
-    <message>
-        <source>  %1: %2, %3, house %4 from the lagna, %5 from the Moon</source>
-        <translation>  %1: %2, %3, लग्न से भाव %4, चंद्र से %5</translation>
-    </message>
-    <message>
-        <source> &lt;- on %1</source>
-        <translation> &lt;- %1 को</translation>
-    </message>
-    <message>
-        <source>  %1: %3 to %4</source>
-        <translation>  %1: %3 से %4 तक</translation>
-    </message>
-    <message>
-        <source>    %1, %2: %3 to %4</source>
-        <translation>    %1, %2: %3 से %4 तक</translation>
-    </message>
-    <message>
-        <source>  %1, house %2 from the Moon: %3 to %4</source>
-        <translation>  %1, चंद्र से भाव %2: %3 से %4 तक</translation>
     </message>
 </context>
 <context>
