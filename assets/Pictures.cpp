@@ -1,9 +1,11 @@
 #include "assets/Pictures.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
@@ -37,9 +39,11 @@ const QStringList kSignKeys = [] {
 
 namespace {
 
+// The banner's line under the product's name (which stays as it is).
+const char kBannerLine[] = QT_TRANSLATE_NOOP("Pictures", "Your Vedic ascendant, from the moment and place of birth");
+
 // The words the pictures carry, for lupdate: a sign's name and, below it, its
-// Sanskrit name; the default picture's two lines; the banner's line under the
-// product's name (which stays as it is).
+// Sanskrit name; the default picture's two lines.
 [[maybe_unused]] constexpr const char* kPictureWords[] = {
     QT_TRANSLATE_NOOP("Pictures", "Aries"), QT_TRANSLATE_NOOP("Pictures", "Taurus"),
     QT_TRANSLATE_NOOP("Pictures", "Gemini"), QT_TRANSLATE_NOOP("Pictures", "Cancer"),
@@ -56,7 +60,6 @@ namespace {
     QT_TRANSLATE_NOOP("Pictures", "Dhanus"), QT_TRANSLATE_NOOP("Pictures", "Makara"),
     QT_TRANSLATE_NOOP("Pictures", "Kumbha"), QT_TRANSLATE_NOOP("Pictures", "Meena"),
     QT_TRANSLATE_NOOP("Pictures", "Lagna"), QT_TRANSLATE_NOOP("Pictures", "the rising sign"),
-    QT_TRANSLATE_NOOP("Pictures", "Your Vedic ascendant, from the moment and place of birth"),
 };
 
 // The SVG source with its lettering in the user's language; empty while
@@ -134,28 +137,49 @@ QPixmap Default(int side, qreal ratio) { return AtRatio(QStringLiteral(":/pictur
 
 QPixmap Product(int side) { return Render(QStringLiteral(":/pictures/product.svg"), {side, side}); }
 
+namespace {
+
+// The banner drawn ahead of time at its own size with `words`, if one was:
+// raw pixels, no decoding.
+QPixmap DrawnBanner(const QString& words, const QSize& size) {
+  const qsizetype pixels = qsizetype{4} * size.width() * size.height();
+  for (QDirIterator it(QString::fromLatin1(kBannerDrawings), {QStringLiteral("*.argb")}); it.hasNext();) {
+    const QResource raw(it.next());
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression) continue;
+    const auto* data = reinterpret_cast<const char*>(raw.data());
+    const qsizetype end = QByteArrayView(data, raw.size()).indexOf('\n');
+    const qsizetype start = (end + 1 + 3) / 4 * 4;
+    if (end < 0 || raw.size() != start + pixels || QString::fromUtf8(data, end) != words) continue;
+    return QPixmap::fromImage(
+        QImage(raw.data() + start, size.width(), size.height(), QImage::Format_ARGB32_Premultiplied));
+  }
+  return {};
+}
+
+// The banner drawn ahead of time at twice its size with `words`, if one was.
+QPixmap DrawnBannerTwice(const QString& words, const QSize& size) {
+  for (QDirIterator it(QString::fromLatin1(kBannerDrawings), {QStringLiteral("*@2x.png")}); it.hasNext();) {
+    QImageReader reader(it.next());
+    if (reader.text(QString::fromLatin1(kBannerWordsKey)) != words || reader.size() != size) continue;
+    return QPixmap::fromImageReader(&reader);
+  }
+  return {};
+}
+
+}  // namespace
+
+QString BannerWords() { return QCoreApplication::translate("Pictures", kBannerLine); }
+
 QPixmap Banner(const QSize& size) {
-  // The banner's lettering takes Qt Svg long to lay out, and the banner is
-  // the first thing the program draws: it ships drawn at one and two times
-  // its size (scripts/render-pictures.sh --banner) and the SVG is only
-  // rendered for other sizes.
+  // The banner's lettering takes Qt Svg long to lay out (a fifth of a start
+  // in Hindi), and the banner is the first thing the program draws: it ships
+  // drawn, and the SVG is only rendered for other sizes or other words.
   EnsureResources();
   const QSize base(kBannerWidth, kBannerHeight);
-  if (!Translated(QStringLiteral(":/pictures/banner.svg")).isEmpty()) return RenderBannerSvg(size);  // not English
-  if (size == base) {
-    // At its own size it is stored as raw pixels: no decoding at start-up.
-    const QResource raw(QStringLiteral(":/pictures/banner.argb"));
-    const qsizetype bytes = qsizetype{4} * size.width() * size.height();
-    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == bytes) {
-      const QImage pixels(raw.data(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
-      return QPixmap::fromImage(pixels);
-    }
-  }
-  if (size == base * 2) {
-    QPixmap drawn(QStringLiteral(":/pictures/banner@2x.png"));
-    if (drawn.size() == size) return drawn;
-  }
-  return RenderBannerSvg(size);
+  QPixmap drawn;
+  if (size == base) drawn = DrawnBanner(BannerWords(), size);
+  if (size == base * 2) drawn = DrawnBannerTwice(BannerWords(), size);
+  return drawn.isNull() ? RenderBannerSvg(size) : drawn;
 }
 
 QPixmap RenderBannerSvg(const QSize& size) { return Render(QStringLiteral(":/pictures/banner.svg"), size); }

@@ -36,6 +36,20 @@ QPixmap Banner(const QSize& size);
 // drawings are made from).
 QPixmap RenderBannerSvg(const QSize& size);
 
+// The words of the banner's lettering in the language in use (its line
+// under the product's name; the name stays as it is).
+QString BannerWords();
+
+// The banner ships drawn ahead of time in each language, at its own size and
+// twice that, so that no start renders its SVG (scripts/render-pictures.sh
+// --banner): in kBannerDrawings, <code>.argb holds the words it was drawn
+// with in UTF-8 and a line feed, zero bytes up to a multiple of four, then
+// the raw premultiplied ARGB32 pixels; <code>@2x.png carries its words as
+// the text kBannerWordsKey. A drawing stands for the SVG only where its
+// words are BannerWords().
+inline constexpr char kBannerDrawings[] = ":/pictures/banners";
+inline constexpr char kBannerWordsKey[] = "Words";
+
 // The application's icon.
 QIcon AppIcon();
 

@@ -4,19 +4,24 @@
 //   tarovel-render-pictures OUT.png          the whole set at its own sizes
 //   tarovel-render-pictures OUT.png large    the signs and the default, twice as large
 //   tarovel-render-pictures --banner DIR     the banner and icon drawings the program ships, into DIR
+//                                            (the banner in each language, under DIR/banners)
 //   tarovel-render-pictures --icon SIDE OUT.png  the application icon at SIDE pixels (the
 //                                            theme's PNG sizes, made when installing)
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "assets/Pictures.h"
+#include "i18n/qt/Language.h"
 #include "zodiac/Zodiac.h"
 
 namespace {
@@ -49,18 +54,41 @@ void WriteRaw(QFile& raw, const QPixmap& drawn) {
     raw.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), qint64{4} * pixels.width());
 }
 
-// banner.argb and icon.argb (raw premultiplied ARGB32 pixels, read at every
-// start without decoding) and banner@2x.png, drawn from their SVGs
-bool SaveStartUpDrawings(const QString& folder) {
+// The banner in the language in use, as kBannerDrawings holds it: <code>.argb
+// (its words, a line feed, zeros up to a multiple of four, the raw pixels)
+// and <code>@2x.png (its words as a text of the PNG).
+bool SaveBanner(const QString& folder, const QString& code) {
   const QSize base(assets::kBannerWidth, assets::kBannerHeight);
-  QFile banner(folder + QStringLiteral("/banner.argb"));
-  if (!banner.open(QIODevice::WriteOnly)) return false;
-  WriteRaw(banner, assets::RenderBannerSvg(base));
+  const QByteArray words = assets::BannerWords().toUtf8() + '\n';
+  QFile raw(folder + QLatin1Char('/') + code + QStringLiteral(".argb"));
+  if (!raw.open(QIODevice::WriteOnly) || raw.write(words) != words.size() ||
+      raw.write(QByteArray((4 - words.size() % 4) % 4, '\0')) < 0)
+    return false;
+  WriteRaw(raw, assets::RenderBannerSvg(base));
+  QImageWriter twice(folder + QLatin1Char('/') + code + QStringLiteral("@2x.png"));
+  twice.setText(QString::fromLatin1(assets::kBannerWordsKey), assets::BannerWords());
+  return raw.flush() && twice.write(assets::RenderBannerSvg(base * 2).toImage());
+}
+
+// the banner in every language under banners/, and icon.argb (raw
+// premultiplied ARGB32 pixels, read at every start without decoding), drawn
+// from their SVGs
+bool SaveStartUpDrawings(const QString& folder) {
+  const QString banners = folder + QStringLiteral("/banners");
+  if (!QDir(folder).mkpath(QStringLiteral("banners"))) return false;
+  for (const language::Offered& offered : language::kOffered) {
+    const QString code = QString::fromLatin1(offered.code);
+    QTranslator words;  // none for English, whose words are the SVG's own
+    if (code != QLatin1String(language::kOffered[0].code) &&
+        !(words.load(QStringLiteral(":/translations/tarovel_") + code + QStringLiteral(".qm")) &&
+          QCoreApplication::installTranslator(&words)))
+      return false;
+    if (!SaveBanner(banners, code)) return false;
+  }
   QFile icon(folder + QStringLiteral("/icon.argb"));
   if (!icon.open(QIODevice::WriteOnly)) return false;
   for (int side : assets::kIconSides) WriteRaw(icon, assets::RenderIconSvg({side, side}));
-  return banner.flush() && icon.flush() &&
-         assets::RenderBannerSvg(base * 2).save(folder + QStringLiteral("/banner@2x.png"));
+  return icon.flush();
 }
 }  // namespace
 

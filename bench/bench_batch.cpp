@@ -124,6 +124,13 @@ void BM_BatchJsonPlanets(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchJsonPlanets)->Unit(benchmark::kMillisecond);
 
+// CSV with the sixteen vargas of every body: the grahas computed for each
+// row, then 160 columns more.
+void BM_BatchCsvVargas(benchmark::State& state) {
+  RunBatch(state, {"tarovel-cli", "--batch", "-", "--vargas", "--today", "2026-12-12"});
+}
+BENCHMARK(BM_BatchCsvVargas)->Unit(benchmark::kMillisecond);
+
 // The Swiss Ephemeris calls the planets of the same births are made of, raw,
 // with the flags planets::Compute uses: the Sun, the Moon (for its speed),
 // the five planets and the mean node.

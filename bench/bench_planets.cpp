@@ -76,16 +76,23 @@ void BM_RawCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_RawCalls);
 
+// The grahas of the births, computed once.
+const std::vector<planets::Positions>& KnownPositions() {
+  static const std::vector<planets::Positions> known = [] {
+    std::vector<planets::Positions> all;
+    for (const EngineState& s : Births()) all.push_back(planets::Compute(s));
+    return all;
+  }();
+  return known;
+}
+
 // The wrapping alone: the ten placements (the ascendant and the grahas) of
 // a birth, from longitudes already known.
 void BM_Placements(benchmark::State& state) {
-  const std::vector<EngineState>& births = Births();
-  std::vector<planets::Positions> known;
-  for (const EngineState& s : births) known.push_back(planets::Compute(s));
+  const std::vector<planets::Positions>& known = KnownPositions();
   std::size_t i = 0;
   for (auto _ : state) {
-    const std::size_t k = i++ % births.size();
-    const planets::Positions& p = known[k];
+    const planets::Positions& p = known[i++ % known.size()];
     for (const planets::GrahaPosition& g : p.grahas) {
       planets::Placement placed = planets::Place(g.place.longitude, p.ascendant.sign);
       benchmark::DoNotOptimize(placed);
@@ -96,20 +103,32 @@ void BM_Placements(benchmark::State& state) {
 }
 BENCHMARK(BM_Placements);
 
-// The sixteen varga signs of the ten placements of a birth: what holding
-// them in every placement would add to BM_Placements.
-void BM_Vargas(benchmark::State& state) {
-  const std::vector<EngineState>& births = Births();
-  std::vector<planets::Positions> known;
-  for (const EngineState& s : births) known.push_back(planets::Compute(s));
+// The sixteen varga signs of the ten placements of a birth, one varga at a
+// time (Placement::In): what holding them in every placement would add to
+// BM_Placements.
+void BM_VargasOneByOne(benchmark::State& state) {
+  const std::vector<planets::Positions>& known = KnownPositions();
   std::size_t i = 0;
   for (auto _ : state) {
-    const planets::Positions& p = known[i++ % births.size()];
+    const planets::Positions& p = known[i++ % known.size()];
     const auto all = [](const planets::Placement& place) {
       for (const zodiac::Varga varga : zodiac::kVargas) benchmark::DoNotOptimize(place.In(varga));
     };
     for (const planets::GrahaPosition& g : p.grahas) all(g.place);
     all(p.ascendant);
+  }
+}
+BENCHMARK(BM_VargasOneByOne);
+
+// The same, all sixteen of a placement at once (zodiac::SignsIn), as the
+// tool's --vargas and the tables work them out: at most 2 µs a birth.
+void BM_Vargas(benchmark::State& state) {
+  const std::vector<planets::Positions>& known = KnownPositions();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const planets::Positions& p = known[i++ % known.size()];
+    for (const planets::GrahaPosition& g : p.grahas) benchmark::DoNotOptimize(zodiac::SignsIn(g.place.longitude));
+    benchmark::DoNotOptimize(zodiac::SignsIn(p.ascendant.longitude));
   }
 }
 BENCHMARK(BM_Vargas);

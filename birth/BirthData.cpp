@@ -95,6 +95,31 @@ BirthInput ParseBirthTexts(const BirthTexts& t) {
   return in;
 }
 
+BirthTexts TextsOf(const BirthInput& in) {
+  BirthTexts t;
+  const auto text = [](int number) { return std::to_string(number); };
+  t.name = in.name;
+  t.monthIndex = in.date.month - 1;
+  t.day = text(in.date.day);
+  t.year = text(in.date.year);
+  t.hour = text(in.hour);
+  t.minute = text(in.minute);
+  t.latDeg = text(in.latitude.degrees);
+  t.latMin = text(in.latitude.minutes);
+  t.north = in.latitude.north;
+  t.lonDeg = text(in.longitude.degrees);
+  t.lonMin = text(in.longitude.minutes);
+  t.east = in.longitude.east;
+  t.zoneHour = ZoneHourText(in.zone);
+  t.zoneMinute = ZoneMinuteText(in.zone);
+  t.zoneDirection = in.zone.direction;
+  t.dst = in.dst;
+  t.city = in.city;
+  t.state = in.state;
+  t.country = in.country;
+  return t;
+}
+
 CheckedBirth ReadBirthTexts(const BirthTexts& texts) {
   CheckedBirth read{CheckBlanks(texts), {}};
   if (!read.verdict.ok) return read;

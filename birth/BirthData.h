@@ -64,6 +64,11 @@ struct BirthTexts {
 // as they are.
 BirthInput ParseBirthTexts(const BirthTexts& texts);
 
+// The form's texts for a birth, as the form would hold them had the birth
+// been typed: the numbers in decimal, the month as its list position, the
+// zone in the boxes' convention. ParseBirthTexts gives the birth back.
+BirthTexts TextsOf(const BirthInput& input);
+
 // The form read once, and the verdict on it.
 struct CheckedBirth {
   Verdict verdict;

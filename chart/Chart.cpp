@@ -131,6 +131,7 @@ std::string Label(const Body& body) {
   std::string label = ShortName(body);
   if (!body.degree.empty()) label += ' ' + body.degree;
   if (body.retrograde) label += i18n::Tr("Chart", "R");
+  if (body.combust) label += i18n::Tr("Chart", "C");
   return label;
 }
 
@@ -150,30 +151,34 @@ Chart Describe(Layout layout, const engine::EngineState& state, bool moon) {
   return Build(layout, state.AscendantSign, entries);
 }
 
-Chart Describe(Layout layout, const planets::Positions& positions, Division division) {
-  if (!positions.ok) {
-    Chart empty = Build(layout, std::nullopt, {});
-    empty.division = division;
-    empty.title = division == Division::Navamsa ? kNavamsa : kRasi;
-    return empty;
-  }
-  const bool navamsa = division == Division::Navamsa;
-  // In the rasi the degrees are those the table's longitudes show; in the
-  // navamsa those of the navamsa longitude.
-  const auto entry = [&](std::optional<zodiac::Graha> graha, const planets::Placement& place, bool retrograde) {
-    if (navamsa) {
-      const zodiac::VargaPlace d9 = zodiac::PlaceIn(zodiac::Varga::D9, place.longitude);
-      return Entry{d9.sign, {graha, DegreeText(d9.Longitude()), retrograde}};
-    }
-    return Entry{place.sign, {graha, EngineDegree(place.longitude), retrograde}};
+Chart Describe(Layout layout, const planets::Positions& positions, zodiac::Varga varga) {
+  const bool rasi = varga == zodiac::Varga::D1;
+  const auto titled = [&](Chart chart) {
+    chart.varga = varga;
+    chart.division = rasi ? Division::Rasi : Division::Navamsa;
+    chart.title = rasi ? kRasi : varga == zodiac::Varga::D9 ? kNavamsa : std::string(zodiac::Name(varga));
+    return chart;
   };
-  std::vector<Entry> entries{entry(std::nullopt, positions.ascendant, false)};
+  if (!positions.ok) return titled(Build(layout, std::nullopt, {}));
+  // In the rasi the degrees are those the table's longitudes show; in a
+  // varga those of the varga's longitude.
+  const auto entry = [&](std::optional<zodiac::Graha> graha, const planets::Placement& place, bool retrograde,
+                         bool combust) {
+    if (!rasi) {
+      const zodiac::VargaPlace in = zodiac::PlaceIn(varga, place.longitude);
+      return Entry{in.sign, {graha, DegreeText(in.Longitude()), retrograde, combust}};
+    }
+    return Entry{place.sign, {graha, EngineDegree(place.longitude), retrograde, combust}};
+  };
+  std::vector<Entry> entries{entry(std::nullopt, positions.ascendant, false, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
-    entries.push_back(entry(g.graha, g.place, planets::MarkedRetrograde(g, positions.node)));
-  Chart chart = Build(layout, navamsa ? positions.ascendant.Navamsa() : positions.ascendant.sign, entries);
-  chart.division = division;
-  chart.title = navamsa ? kNavamsa : kRasi;
-  return chart;
+    entries.push_back(entry(g.graha, g.place, planets::MarkedRetrograde(g, positions.node), g.combust));
+  return titled(Build(layout, entries.front().sign, entries));
+}
+
+std::string Title(const Chart& chart) {
+  const bool old = chart.varga == zodiac::Varga::D1 || chart.varga == zodiac::Varga::D9;
+  return i18n::Tr(old ? "Chart" : "Varga", chart.title);
 }
 
 }  // namespace chart

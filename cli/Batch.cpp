@@ -18,6 +18,7 @@
 #include "cli/Output.h"
 #include "cli/ReadingJson.h"
 #include "cli/Panchanga.h"
+#include "cli/Vargas.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "signs/LagnaInformation.h"
@@ -250,11 +251,47 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 }
 
 // With `reading`, the sign's fields follow (empty while no sign was found),
-// with `windows` the ascendant's window, with `panchanga` its columns, with
-// `place` the place taken (empty cells for a row that took none).
+// with `windows` the ascendant's window, with `vargas` the sixteen signs of
+// each body, with `panchanga` its columns, with `place` the place taken
+// (empty cells for a row that took none).
+// The CSV columns of --planets (each graha's sidereal longitude in degrees
+// and its sign) and of --periods (the lords running at birth and today).
+std::string PlanetsCsvHeader() {
+  std::string text;
+  for (int i = 0; i < zodiac::kGrahaCount; ++i) {
+    std::string name(zodiac::Name(zodiac::kGrahas[static_cast<std::size_t>(i)]));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ((text += ',') += name) += "_lon";
+    ((text += ',') += name) += "_sign";
+  }
+  return text;
+}
+constexpr std::size_t kPlanetsCsvColumns = 2 * zodiac::kGrahaCount;
+constexpr std::string_view kPeriodsCsvHeader =
+    ",dasha_at_birth,bhukti_at_birth,antara_at_birth,dasha_today,bhukti_today,antara_today";
+constexpr std::size_t kPeriodsCsvColumns = 6;
+
+void AppendPlanetsCsv(std::string& out, const planets::Positions& positions) {
+  for (const planets::GrahaPosition& g : positions.grahas) {
+    out += ',';
+    AppendJsonNumber(out, g.place.longitude);
+    out += ',';
+    out += zodiac::Abbrev(g.place.sign);
+  }
+}
+
+void AppendPeriodsCsv(std::string& out, const engine::MoonValues& moon) {
+  for (const std::optional<engine::PeriodLords>& lords : {moon.periodsAtBirth, moon.periodsNow})
+    for (const int lord : {lords ? lords->major : -1, lords ? lords->sub : -1, lords ? lords->subSub : -1}) {
+      out += ',';
+      if (lord >= 0) out += zodiac::Name(zodiac::DashaLord(lord));
+    }
+}
+
 void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const signs::SignRecord* sign,
-                  const std::optional<birth::TimeWindows>* windows, const panchanga::Panchanga* panchanga,
-                  const Row* place) {
+                  const std::optional<birth::TimeWindows>* windows, const planets::Positions* vargas,
+                  const panchanga::Panchanga* panchanga, const Row* place, const planets::Positions* grahas = nullptr,
+                  bool periods = false) {
   const engine::EngineState& s = r.engine;
   AppendCsvField(out, s.BirthName);
   // The record's texts as the engine wrote them from its values, and the sign's abbreviation.
@@ -273,7 +310,10 @@ void AppendCsvRow(std::string& out, const birth::Reading& r, bool reading, const
       if (sign) AppendCsvField(out, sign->*field.member);
     }
   if (windows) AppendWindowsCsv(out, *windows);
+  if (vargas) AppendVargasCsv(out, *vargas);
   if (panchanga) AppendPanchangaCsv(out, *panchanga);
+  if (grahas) AppendPlanetsCsv(out, *grahas);
+  if (periods) AppendPeriodsCsv(out, s.MoonOutputs);
   if (place && place->placed) {
     out += ',';
     AppendCsvField(out, place->fill.label);
@@ -307,11 +347,15 @@ class Writer {
 
 // Keeps the output aligned with the input: a row with the name and the
 // reason, or the row's number and the reason.
-void AppendRefusedRow(std::string& text, bool json, std::size_t number, std::string_view name,
+void AppendRefusedRow(std::string& text, bool json, std::size_t number, std::size_t line, std::string_view name,
                       std::string_view emptyColumns, const std::string& failure) {
   if (json) {
     text += "{\"row\":";
     text += std::to_string(number);
+    text += ",\"line\":";
+    text += std::to_string(line);
+    text += ",\"name\":";
+    AppendJsonString(text, name);
     text += ",\"error\":";
     AppendJsonString(text, failure);
     text += "}\n";
@@ -356,14 +400,18 @@ std::string CsvHeader(const BatchOptions& options, const Layout& layout) {
   if (options.reading)
     for (const auto& field : signs::kSignFields) (text += ',') += field.name;
   if (options.windows) text += kWindowsCsvHeader;
+  if (options.vargas) text += VargasCsvHeader();
   if (options.panchanga) text += kPanchangaCsvHeader;
+  if (options.planets) text += PlanetsCsvHeader();
+  if (options.periods) text += kPeriodsCsvHeader;
   if (layout.Has(kPlace)) text += kCsvPlaceHeader;
   return text + ",error\n";
 }
 std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& layout) {
   return kCsvOutputColumns - 1 + (options.reading ? signs::kFieldCount : 0) +
-         (options.windows ? kWindowsCsvColumns : 0) + (options.panchanga ? kPanchangaCsvColumns : 0) +
-         (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
+         (options.windows ? kWindowsCsvColumns : 0) + (options.vargas ? kVargasCsvColumns : 0) +
+         (options.panchanga ? kPanchangaCsvColumns : 0) + (options.planets ? kPlanetsCsvColumns : 0) +
+         (options.periods ? kPeriodsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
 // What is carried from row to row: the one record, as the program keeps
@@ -376,6 +424,7 @@ struct RowState {
   planets::Positions grahas;
   std::optional<birth::TimeWindows> windows;
   panchanga::Panchanga panchanga;
+  transits::Transits transits;
   bool analyticTold = false;  // the note on the ephemeris is given once a batch
 };
 
@@ -384,7 +433,7 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
       if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
-  if (options.planets) {
+  if (options.planets || options.vargas) {
     st.grahas = planets::Compute(st.reading.engine, options.node);
     if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
     if (st.grahas.analytic && !st.analyticTold) {
@@ -402,6 +451,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.panchanga) {
     st.panchanga = panchanga::Compute(st.reading.engine);
     if (!st.panchanga.ok) return "the panchanga could not be computed (" + st.panchanga.error + ")";
+  }
+  if (options.transits) {
+    st.transits = transits::Compute(st.reading.engine, options.today, options.node);
+    if (!st.transits.ok) return "the transits could not be computed (" + st.transits.error + ")";
   }
   return std::nullopt;
 }
@@ -424,11 +477,12 @@ void AppendComputedRow(std::string& text, const BatchOptions& options, const Lay
   if (options.json) {
     AppendReadingJson(text, st.reading,
                       {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
-                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr,
-                       options.panchanga ? &st.panchanga : nullptr});
+                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas,
+                       options.panchanga ? &st.panchanga : nullptr, options.transits ? &st.transits : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
-                 options.panchanga ? &st.panchanga : nullptr, layout.Has(kPlace) ? &st.row : nullptr);
+                 options.vargas ? &st.grahas : nullptr, options.panchanga ? &st.panchanga : nullptr,
+                 layout.Has(kPlace) ? &st.row : nullptr, options.planets ? &st.grahas : nullptr, options.periods);
   }
 }
 
@@ -461,7 +515,7 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
     if (const auto failure = ComputeRow(next, fields, *layout, options, places, st, err)) {
       anyRefused = true;
       err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
-      AppendRefusedRow(text, options.json, number, fields.empty() ? std::string_view() : fields[0], emptyColumns,
+      AppendRefusedRow(text, options.json, number, reader.line(), fields.empty() ? std::string_view() : fields[0], emptyColumns,
                        *failure);
     } else {
       AppendComputedRow(text, options, *layout, st);

@@ -19,7 +19,9 @@ struct BatchOptions {
   engine::CivilDate today;
   bool planets = false;  // JSON rows carry the nine grahas
   bool windows = false;  // the birth time's windows: all in JSON, the ascendant's in CSV
+  bool vargas = false;   // the sixteen divisional charts: with the planets in JSON, columns in CSV
   bool panchanga = false;  // the panchanga: JSON's "Panchanga", CSV's columns vara ... sunset
+  bool transits = false;  // JSON rows carry the transits on `today` and the life's Sade Sati
   planets::Node node = planets::Node::Mean;
   // The reader's limits: a longer row is refused; small ones are for tests,
   // to make rows cross the reads.

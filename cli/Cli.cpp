@@ -20,6 +20,8 @@
 #include "cli/Panchanga.h"
 #include "cli/PlaceLookup.h"
 #include "cli/ReadingJson.h"
+#include "cli/Vargas.h"
+#include "cli/TransitsJson.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
 #include "engine/Texts.h"
@@ -68,13 +70,20 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --today YYYY-MM-DD  the date for the periods running today (default: the system date)\n"
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
-    "                      the 120-year cycle that holds the birth, with ISO dates\n"
+    "                      the 120-year cycle that holds the birth, with ISO dates; in a CSV\n"
+    "                      batch the lords at birth and today: dasha_at_birth ... antara_today\n"
     "  --windows           add the birth time's windows: how far the time could be off with the\n"
     "                      same ascendant sign and Moon, and the signs rising that day\n"
     "  --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes\n"
     "                      the tithi, yoga and karana last, and the day's sunrise and sunset\n"
-    "  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)\n"
+    "  --planets           add the nine grahas to batch rows (one birth always has them); in CSV\n"
+    "                      the columns sun_lon,sun_sign ... ketu_lon,ketu_sign\n"
+    "  --transits          add the transits on --today (the grahas at 12:00 in the birth's zone, with\n"
+    "                      their houses from the lagna and the Moon) and Saturn's Sade Sati and\n"
+    "                      dhaiya from birth to the 100th birthday (in a batch, JSON only)\n"
     "  --node mean|true    Rahu as the Moon's mean node (the default) or its true node\n"
+    "  --vargas            add the sixteen divisional charts, D1 to D60: each body's sign in\n"
+    "                      each (JSON: with the planets; CSV: a column per body and chart)\n"
     "  --json              write JSON (one object per line with --batch)\n"
     "  --lang en|hi        the language of the text output: English (the default) or Hindi;\n"
     "                      JSON, CSV and the messages on standard error stay English\n"
@@ -98,9 +107,13 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "     header), or an input that cannot be read\n"
     "  3  the output could not be written (a full disk, a file-size limit, a closed output)\n");
 
+// After a usage error, as common tools say it: the help is one option away.
+constexpr char kTryHelp[] = "Try 'tarovel-cli --help' for more information.\n";
+
 struct Flags {
   std::map<std::string, std::string> values;  // option -> value
-  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, help = false, version = false;
+  bool dst = false, json = false, reading = false, periods = false, planets = false, windows = false, transits = false, help = false, version = false;
+  bool vargas = false;
   bool panchanga = false;
   planets::Node node = planets::Node::Mean;
   std::string language = "en";
@@ -335,17 +348,29 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     }
   }
   const panchanga::Panchanga* shownDays = days ? &*days : nullptr;
+  std::optional<transits::Transits> transits;
+  if (f.transits) {
+    transits = transits::Compute(reading.engine, today, f.node);
+    if (!transits->ok) {
+      err << "tarovel-cli: the transits could not be computed (" << transits->error << ")\n";
+      return kRefused;
+    }
+  }
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendReadingJson(text, reading, {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, shownDays});
+    AppendReadingJson(text, reading,
+                      {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, f.vargas, shownDays,
+                       transits ? &*transits : nullptr});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
     AppendText(text, reading, f.reading, place);
     AppendPlanetsText(text, grahas);
+    if (f.vargas) AppendVargasText(text, grahas);
     if (windows) AppendWindowsText(text, *windows);
     if (days) AppendPanchangaText(text, reading, *days);
     if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
+    if (transits) AppendTransitsText(text, *transits);
   }
   out << text;
   return kOk;
@@ -383,7 +408,9 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
                          : arg == "--periods"               ? &f.periods
                          : arg == "--planets"               ? &f.planets
                          : arg == "--windows"               ? &f.windows
+                         : arg == "--vargas"                ? &f.vargas
                          : arg == "--panchanga"             ? &f.panchanga
+                         : arg == "--transits"              ? &f.transits
                          : arg == "--help" || arg == "-h"   ? &f.help
                          : arg == "--version"               ? &f.version
                                                             : nullptr;
@@ -429,8 +456,9 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
     if (f.dst) return "--batch cannot be combined with --dst (use the dst column)";
-    if (f.periods && !f.json) return "--periods in a batch needs --json (the periods do not fit a CSV row)";
-    if (f.planets && !f.json) return "--planets in a batch needs --json (the planets do not fit a CSV row)";
+    if (f.vargas && f.json && !f.planets)
+      return "--vargas in a JSON batch needs --planets (the vargas go with each graha)";
+    if (f.transits && !f.json) return "--transits in a batch needs --json (the transits do not fit a CSV row)";
   }
   if (f.values.count("--place")) {
     // the atlas fills these; a second source would leave one of them unused
@@ -445,7 +473,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
              PlaceLookup* places, const UseLanguage& useLanguage) {
   Flags flags;
   if (auto problem = ParseFlags(argc, argv, flags)) {
-    err << "tarovel-cli: " << *problem << "\n\n" << kHelpText;
+    err << "tarovel-cli: " << *problem << '\n' << kTryHelp;
     return kUsage;
   }
   if (flags.language != kLanguages[0]) {
@@ -488,7 +516,9 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     BatchOptions options{flags.json, flags.reading, flags.periods, today};
     options.planets = flags.planets;
     options.windows = flags.windows;
+    options.vargas = flags.vargas;
     options.panchanga = flags.panchanga;
+    options.transits = flags.transits;
     options.node = flags.node;
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
@@ -503,7 +533,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     return RunBatch(file, options, out, err, places);
   }
   if (auto missing = MissingOption(flags)) {
-    err << "tarovel-cli: " << *missing << "\n\n" << kHelpText;
+    err << "tarovel-cli: " << *missing << '\n' << kTryHelp;
     return kUsage;
   }
   if (flags.values.count("--place") && !places) {

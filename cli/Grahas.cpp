@@ -1,6 +1,7 @@
 #include "cli/Grahas.h"
 
 #include "cli/Output.h"
+#include "cli/Vargas.h"
 #include "engine/Ephemeris.h"
 #include "engine/Texts.h"
 #include "i18n/Translate.h"
@@ -35,7 +36,7 @@ void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
   if (positions.analytic) (out += i18n::Tr("Report", report::kAnalyticNote)) += '\n';
 }
 
-void AppendPlanetsJson(std::string& out, const planets::Positions& positions) {
+void AppendPlanetsJson(std::string& out, const planets::Positions& positions, bool vargas) {
   out += ",\"AscendantNavamsa\":";
   AppendJsonString(out, zodiac::Abbrev(positions.ascendant.Navamsa()));
   out += ",\"Node\":";
@@ -66,9 +67,18 @@ void AppendPlanetsJson(std::string& out, const planets::Positions& positions) {
     out += g.retrograde ? ",\"Retrograde\":true" : ",\"Retrograde\":false";
     out += ",\"Navamsa\":";
     AppendJsonString(out, zodiac::Abbrev(p.Navamsa()));
+    out += g.combust ? ",\"Combust\":true" : ",\"Combust\":false";
+    if (vargas) {
+      out += ",\"Vargas\":";
+      AppendVargasJson(out, p.longitude);
+    }
     out += '}';
   }
   out += ']';
+  if (vargas) {
+    out += ",\"AscendantVargas\":";
+    AppendVargasJson(out, positions.ascendant.longitude);
+  }
 }
 
 }  // namespace cli

@@ -25,9 +25,11 @@ void AppendPlanetsText(std::string& out, const planets::Positions& positions);
 
 // `,"AscendantNavamsa":"Leo","Node":"Mean","AnalyticEphemeris":false,
 // "Planets":[{"Name","Abbrev","Longitude","LongitudeText","Sign",
-// "Nakshatra","Pada","House","Retrograde","Navamsa"}, ...]`: the signs as
-// the engine abbreviates them; the mean node always retrograde, the true
-// node as it moves.
-void AppendPlanetsJson(std::string& out, const planets::Positions& positions);
+// "Nakshatra","Pada","House","Retrograde","Navamsa","Combust"}, ...]`: the
+// signs as the engine abbreviates them; the mean node always retrograde,
+// the true node as it moves. With
+// `vargas` each graha's "Vargas" follow its "Combust", and the ascendant's
+// "AscendantVargas" the array.
+void AppendPlanetsJson(std::string& out, const planets::Positions& positions, bool vargas = false);
 
 }  // namespace cli

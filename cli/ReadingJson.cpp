@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 #include "cli/Panchanga.h"
 #include "cli/Periods.h"
+#include "cli/TransitsJson.h"
 #include "cli/Windows.h"
 #include "zodiac/Zodiac.h"
 
@@ -17,8 +18,9 @@ void AppendReadingJson(std::string& out, const birth::Reading& reading, const Js
   out += ",\"NakshatraPada\":";
   out += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
   if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);
-  if (parts.planets) AppendPlanetsJson(out, *parts.planets);
+  if (parts.planets) AppendPlanetsJson(out, *parts.planets, parts.vargas);
   if (parts.windows) AppendWindowsJson(out, *parts.windows);
+  if (parts.transits) AppendTransitsJson(out, *parts.transits);
   if (parts.place) {
     out += ",\"Place\":";
     AppendJsonString(out, parts.place->label);

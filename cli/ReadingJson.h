@@ -11,6 +11,7 @@
 #include "panchanga/Panchanga.h"
 #include "planets/Planets.h"
 #include "signs/LagnaInformation.h"
+#include "transits/Transits.h"
 
 namespace cli {
 
@@ -22,7 +23,9 @@ struct JsonParts {
   const birth::TimeWindows* windows = nullptr;             // "AscendantWindow", "RisingSigns", ...
   const PlaceFill* place = nullptr;                        // "Place", "ZoneNote"
   const signs::SignRecord* sign = nullptr;   // "Sign"
+  bool vargas = false;                                     // "Vargas" of each planet, "AscendantVargas"
   const panchanga::Panchanga* panchanga = nullptr;  // "Panchanga"
+  const transits::Transits* transits = nullptr;  // "Transits"
 };
 
 // Appends the object and its line end.

@@ -59,13 +59,24 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system plugins, the zone data, the Swiss Ephemeris data files
-# and a font with Devanagari are read at run time, not linked (the ephemeris
-# library itself, libswe2.0, dpkg-shlibdeps finds; without the files it still
-# runs, on its analytic ephemeris, and the windows say so). Noto Sans
+# and a font with Devanagari are read at run time, not linked (without the
+# ephemeris files the program still runs, on its analytic ephemeris, and the
+# windows say so). Noto Sans
 # Devanagari (fonts-noto-core) draws the Hindi on screen and goes into the PDF
 # report: without it Hindi shows as empty boxes wherever the desktop has no
 # Devanagari font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data, fonts-noto-core")
+# The Swiss Ephemeris and libgeonames are opened on their first call, not
+# linked (lazy/), so dpkg-shlibdeps does not see them: their packages are
+# asked of dpkg by the files the build opens them by.
+foreach(library IN ITEMS ${TAROVEL_SWE_SONAME_FILE} ${TAROVEL_GEONAMES_SONAME_FILE})
+  execute_process(COMMAND dpkg-query -S ${library} OUTPUT_VARIABLE owner ERROR_QUIET)
+  if(owner MATCHES "^([a-z0-9][a-z0-9.+-]+)(:[a-z0-9]+)?: ")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+  else()
+    message(STATUS "no Debian package holds ${library}: the package will not depend on it")
+  endif()
+endforeach()
 set(CPACK_STRIP_FILES ON)
 
 # The copyright file in Debian's machine-readable form, and the changelog,

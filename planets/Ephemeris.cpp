@@ -170,6 +170,9 @@ Positions Compute(const engine::EngineState& state, Node node) {
     // the library measures, Ketu as Rahu.
     g.retrograde = zodiac::IsNode(graha) && node == Node::Mean ? true : t.speed < 0;
   }
+  // The Sun comes first, so every graha's distance from it is known here.
+  for (GrahaPosition& g : p.grahas)
+    g.combust = IsCombust(g.graha, g.place.longitude, p[Graha::Sun].place.longitude, g.retrograde);
   p.ok = true;
   return p;
 }

@@ -17,6 +17,28 @@ double Normalized(double degrees) {
 
 double Sidereal(double tropical, double ayanamsa) { return Normalized(tropical + ayanamsa); }
 
+std::optional<double> CombustionOrb(Graha graha, bool retrograde) {
+  switch (graha) {
+    case Graha::Moon: return 12;
+    case Graha::Mars: return 17;
+    case Graha::Mercury: return retrograde ? 12 : 14;
+    case Graha::Jupiter: return 11;
+    case Graha::Venus: return retrograde ? 8 : 10;
+    case Graha::Saturn: return 15;
+    case Graha::Sun:
+    case Graha::Rahu:
+    case Graha::Ketu: break;
+  }
+  return std::nullopt;
+}
+
+bool IsCombust(Graha graha, double longitude, double sunLongitude, bool retrograde) {
+  const std::optional<double> orb = CombustionOrb(graha, retrograde);
+  if (!orb) return false;
+  const double apart = Normalized(longitude - sunLongitude);
+  return std::min(apart, 360 - apart) <= *orb;
+}
+
 Placement Place(double longitude, zodiac::Sign ascendantSign) {
   Placement p;
   p.longitude = longitude;

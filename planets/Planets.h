@@ -65,6 +65,7 @@ struct GrahaPosition {
   Placement place;
   double speed = 0;         // degrees a day in longitude
   bool retrograde = false;  // speed below zero; the mean node always
+  bool combust = false;     // too near the Sun (asta): IsCombust
 };
 
 struct Positions {
@@ -90,6 +91,12 @@ struct Positions {
 inline bool MarkedRetrograde(const GrahaPosition& g, Node node) {
   return g.retrograde && !(zodiac::IsNode(g.graha) && node == Node::Mean);
 }
+// Combustion (asta): a graha within its orb of the Sun, in degrees of
+// longitude either side: the Moon 12, Mars 17, Mercury 14 (12 retrograde),
+// Jupiter 11, Venus 10 (8 retrograde), Saturn 15; at the orb itself it is
+// combust. The Sun, Rahu and Ketu never are (no orb).
+std::optional<double> CombustionOrb(Graha graha, bool retrograde);
+bool IsCombust(Graha graha, double longitude, double sunLongitude, bool retrograde);
 
 // The grahas of a birth whose ascendant and Moon the engine has computed
 // (CalcAscendant and CalcMoon on `state`). Not ok where the library refuses

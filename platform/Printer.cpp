@@ -1,14 +1,18 @@
 // Printing, the print preview and PDF files.
+#include <cerrno>
+#include <cstring>
+
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QPdfWriter>
+#include <QLocale>
+#include <QTextDocument>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 
+#include "platform/PdfPages.h"
 #include "platform/QtPlatform.h"
 #include "safefile/SafeFile.h"
 
@@ -73,19 +77,37 @@ PrintOutcome QtPrinter::PrintWithPreview(QWidget* owner, const QTextDocument& do
   return PrinterVerdict(printer);
 }
 
+namespace {
+
+// The PDF's XMP: its title, the program as its author, and the language it
+// is written in, which Qt's own metadata leaves out.
+QByteArray Metadata(const QString& title, const QString& language) {
+  const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
+  return "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+         "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+         "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+         " xmlns:pdf='http://ns.adobe.com/pdf/1.3/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+         "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + escaped(title) + "</rdf:li></rdf:Alt></dc:title>\n"
+         "<dc:creator><rdf:Seq><rdf:li>" + escaped(QString::fromLatin1(kApplicationTitle)) +
+         "</rdf:li></rdf:Seq></dc:creator>\n"
+         "<dc:language><rdf:Bag><rdf:li>" + escaped(language) + "</rdf:li></rdf:Bag></dc:language>\n"
+         "<xmp:CreatorTool>" + escaped(QString::fromLatin1(kWindowCaption)) + "</xmp:CreatorTool>\n"
+         "</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end='w'?>";
+}
+
+}  // namespace
+
 PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
   // Drawn into memory first and then written whole, so a full disk or a
   // folder that refuses the file is told, and an old file is kept.
-  QBuffer pages;
-  pages.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pages);
-    writer.setTitle(QStringLiteral("Tarovel Rorud Uvovaravi"));
-    writer.setCreator(QString::fromLatin1(kWindowCaption));
-    writer.setResolution(kPdfResolution);
-    document.print(&writer);
-  }
-  const QByteArray& bytes = pages.data();
+  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  PdfInfo info{title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title, QString::fromLatin1(kApplicationTitle),
+               QString::fromLatin1(kWindowCaption), QLocale().bcp47Name(), {}};
+  info.xmp = Metadata(info.title, info.language);
+  const QByteArray bytes = PdfPages(document, info);
+  if (bytes.isEmpty())
+    return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM))));
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (written.error == safefile::Error::AnotherUsersFile)

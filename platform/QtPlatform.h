@@ -84,7 +84,6 @@ class QtPrinter final : public Printer {
   PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) override;
   PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) override;
 
-  static constexpr int kPdfResolution = 1200;  // dots per inch, as the printer's high resolution
 };
 
 }  // namespace platform

@@ -17,10 +17,10 @@ std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, plane
 }
 
 chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
-                     chart::Layout layout, chart::Division division) {
-  if (positions && positions->ok) return chart::Describe(layout, *positions, division);
-  if (division == chart::Division::Rasi) return chart::Describe(layout, reading.engine, false);
-  return chart::Describe(layout, planets::Positions{}, division);
+                     chart::Layout layout, zodiac::Varga varga) {
+  if (positions && positions->ok) return chart::Describe(layout, *positions, varga);
+  if (varga == zodiac::Varga::D1) return chart::Describe(layout, reading.engine, false);
+  return chart::Describe(layout, planets::Positions{}, varga);
 }
 
 std::string NodeText(planets::Node node) {
@@ -36,8 +36,9 @@ std::string AyanamsaText(const planets::Positions& positions) {
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
   // The table's mark, not the chart's: a table has room for a language's word.
   const std::string retrogradeMark = Tr("Report", "R");
-  const auto row = [&retrogradeMark](std::optional<zodiac::Graha> graha, std::string body, const planets::Placement& p,
-                                      bool retrograde) {
+  const std::string combustMark = Tr("Chart", "C");
+  const auto row = [&](std::optional<zodiac::Graha> graha, std::string body, const planets::Placement& p,
+                       bool retrograde, bool combust) {
     return PlanetRow{graha,
                      std::move(body),
                      ShownLongitude(p.longitude),
@@ -46,18 +47,21 @@ std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
                      std::to_string(p.pada),
                      std::to_string(p.house),
                      SignName(p.Navamsa()),
-                     retrograde ? retrogradeMark : ""};
+                     retrograde ? retrogradeMark : "",
+                     combust ? combustMark : ""};
   };
-  std::vector<PlanetRow> rows{row(std::nullopt, Tr("Report", "Ascendant"), positions.ascendant, false)};
+  std::vector<PlanetRow> rows{row(std::nullopt, Tr("Report", "Ascendant"), positions.ascendant, false, false)};
   for (const planets::GrahaPosition& g : positions.grahas)
-    rows.push_back(row(g.graha, Tr("Graha", zodiac::Name(g.graha)), g.place, planets::MarkedRetrograde(g, positions.node)));
+    rows.push_back(row(g.graha, Tr("Graha", zodiac::Name(g.graha)), g.place, planets::MarkedRetrograde(g, positions.node),
+                       g.combust));
   return rows;
 }
 
 std::string PlanetLine(const PlanetRow& row) {
   return i18n::Arg(Tr("Report", "%1, %2, pada %3, house %4, navamsa %5"),
                    {row.longitude, row.nakshatra, row.pada, row.house, row.navamsa}) +
-         (row.retrograde.empty() ? "" : Tr("Report", ", retrograde"));
+         (row.retrograde.empty() ? "" : Tr("Report", ", retrograde")) +
+         (row.combust.empty() ? "" : Tr("Report", ", combust"));
 }
 
 }  // namespace report

@@ -34,9 +34,13 @@ std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, plane
 
 // The chart the window and the report draw: the grahas' when there are
 // positions, else the engine's ascendant alone in the rasi and an empty
-// navamsa.
+// varga.
 chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
-                     chart::Layout layout, chart::Division division);
+                     chart::Layout layout, zodiac::Varga varga);
+inline chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
+                            chart::Layout layout, chart::Division division) {
+  return ChartOf(reading, positions, layout, chart::VargaOf(division));
+}
 
 // Shown: "Rahu is the Moon's mean node." / "... true node."
 std::string NodeText(planets::Node node);
@@ -57,13 +61,14 @@ struct PlanetRow {
   std::string house;       // "10"
   std::string navamsa;     // "Leo"
   std::string retrograde;  // "R" where the chart marks it (planets::MarkedRetrograde)
+  std::string combust;     // "C" for a graha too near the Sun, as in the chart
 };
 
 // The ascendant, then the grahas in their order.
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions);
 
-// "16° 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo" and
-// ", retrograde" for an "R".
+// "16° 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo",
+// ", retrograde" for an "R" and ", combust" for a "C".
 std::string PlanetLine(const PlanetRow& row);
 
 }  // namespace report

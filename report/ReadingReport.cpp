@@ -8,6 +8,8 @@
 #include "report/Panchanga.h"
 #include "report/Planets.h"
 #include "report/Summary.h"
+#include "report/Vargas.h"
+#include "report/Transits.h"
 
 namespace report {
 
@@ -41,30 +43,11 @@ void BlankLine(std::vector<ReportRun>& runs) { runs.push_back({RunStyle::Value, 
 // table's value lines up in columns.
 std::string Cells(const std::vector<std::string>& cells) {
   std::string line;
-  for (const std::string& cell : cells) {
-    if (!line.empty()) line += '\t';
-    line += cell;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i) line += '\t';  // an empty cell keeps its column
+    line += cells[i];
   }
   return line + kLineBreak;
-}
-
-// The table's runs: its headers in the label's style, then each row; a major
-// period's lord in the label's style and its sub-periods indented beneath.
-void TableRuns(std::vector<ReportRun>& runs, Table table) {
-  const std::size_t first = runs.size();
-  runs.push_back({RunStyle::Label, Cells(table.headers)});
-  for (const TableRow& row : table.rows) {
-    if (row.kind == RowKind::Major) {
-      runs.push_back({RunStyle::Label, row.cells.front()});
-      std::string rest(1, '\t');
-      rest += Cells(std::vector<std::string>(row.cells.begin() + 1, row.cells.end()));
-      runs.push_back({RunStyle::Value, std::move(rest)});
-    } else {
-      runs.push_back({RunStyle::Value, Cells(row.cells)});
-    }
-  }
-  runs[first].tableRuns = runs.size() - first;
-  runs[first].table = std::make_shared<const Table>(std::move(table));
 }
 
 // Every major period of the cycle with its sub-periods, one line each.
@@ -118,6 +101,9 @@ void Planets(std::vector<ReportRun>& runs, const planets::Positions& positions) 
   Paragraph(runs, NodeText(positions.node));
   Paragraph(runs, AyanamsaText(positions));
   if (positions.analytic) Paragraph(runs, Tr("Report", kAnalyticNote));
+  BlankLine(runs);
+  Heading(runs, Tr("Report", kVargasHeading));
+  TableRuns(runs, VargaTableByVarga(positions));
 }
 
 // The vara, the angas with their minutes, and the day's sunrise and sunset.
@@ -134,13 +120,31 @@ void Panchanga(std::vector<ReportRun>& runs, const PanchangaSummary& summary) {
 
 }  // namespace
 
+void TableRuns(std::vector<ReportRun>& runs, Table table) {
+  const std::size_t first = runs.size();
+  runs.push_back({RunStyle::Label, Cells(table.headers)});
+  for (const TableRow& row : table.rows) {
+    if (row.kind == RowKind::Major) {
+      runs.push_back({RunStyle::Label, row.cells.front()});
+      std::string rest(1, '\t');
+      rest += Cells(std::vector<std::string>(row.cells.begin() + 1, row.cells.end()));
+      runs.push_back({RunStyle::Value, std::move(rest)});
+    } else {
+      runs.push_back({RunStyle::Value, Cells(row.cells)});
+    }
+  }
+  runs[first].tableRuns = runs.size() - first;
+  runs[first].table = std::make_shared<const Table>(std::move(table));
+}
+
 std::string ChartHeading(chart::Layout layout) {
   return layout == chart::Layout::NorthIndian ? Tr("Report", "Birth Chart (North Indian): ")
                                               : Tr("Report", "Birth Chart (South Indian): ");
 }
 
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
-                                          chart::Layout layout, const std::optional<planets::Positions>& positions) {
+                                          chart::Layout layout, const std::optional<planets::Positions>& positions,
+                                          const std::optional<transits::Transits>& transits) {
   std::vector<ReportRun> runs;
   Heading(runs, Tr("Report", kBirthHeading));
   Rows(runs, BirthFacts(reading));
@@ -172,6 +176,10 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
   if (positions) {
     BlankLine(runs);
     Planets(runs, *positions);
+  }
+  if (transits) {
+    BlankLine(runs);
+    TransitsRuns(runs, *transits);
   }
   BlankLine(runs);
   Panchanga(runs, DescribePanchanga(reading));

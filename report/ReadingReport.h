@@ -16,6 +16,8 @@
 #include "i18n/Translate.h"
 #include "planets/Planets.h"
 #include "report/SignReport.h"
+#include "report/Table.h"
+#include "transits/Transits.h"
 
 namespace report {
 
@@ -31,9 +33,15 @@ std::string ChartHeading(chart::Layout layout);
 // for the ascendant and each graha, the node, and the note on the analytic
 // ephemeris when it was used; positions that are not ok say the planets
 // could not be computed. Finds the panchanga and the birth time's windows
-// (under a millisecond each at most latitudes).
+// (under a millisecond each at most latitudes). With `transits`
+// (report::TransitsOf), the transits follow the planets.
 std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
                                           chart::Layout layout,
-                                          const std::optional<planets::Positions>& positions = std::nullopt);
+                                          const std::optional<planets::Positions>& positions = std::nullopt,
+                                          const std::optional<transits::Transits>& transits = std::nullopt);
+
+// A table's runs: its headers in the label's style, then each row; a major
+// row's first cell in the label's style and the rows under it indented.
+void TableRuns(std::vector<ReportRun>& runs, Table table);
 
 }  // namespace report

@@ -10,6 +10,7 @@
 #include "engine/Ephemeris.h"
 #include "engine/Numeric.h"
 #include "engine/Texts.h"
+#include "signs/LagnaInformation.h"
 #include "i18n/Translate.h"
 #include "report/Shown.h"
 
@@ -302,6 +303,16 @@ MoonSummary DescribeMoon(const birth::Reading& reading) {
   m.topocentric = Topocentric(s);
   if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, reading.today);
   return m;
+}
+
+std::string ReportTitle(const birth::Reading& reading) {
+  const std::string& name = reading.engine.BirthName;
+  // the sign the report describes: the engine's, else the record it was given
+  const std::string sign = reading.ascendantSign
+                               ? SignName(*reading.ascendantSign)
+                               : signs::ShownValue(reading.sign, &signs::SignRecord::EnglishName);
+  if (sign.empty()) return name;
+  return Arg(Tr("Report", "%1: %2 ascendant"), {name, sign});
 }
 
 }  // namespace report

@@ -105,4 +105,8 @@ Table PeriodTable(const std::vector<PeriodRow>& rows);
 // TabSeparated(PeriodTable(rows)).
 std::string TabSeparated(const std::vector<PeriodRow>& rows);
 
+// The report's title, as its PDF names it: "Ravi: Pisces ascendant", in the
+// user's language; the name alone where the reading has no sign.
+std::string ReportTitle(const birth::Reading& reading);
+
 }  // namespace report

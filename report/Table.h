@@ -13,6 +13,10 @@ enum class TableKind : std::uint8_t {
   Periods,      // the Vimshottari periods: a major period's row, then its sub-periods'
   Planets,      // the ascendant, then the grahas
   RisingSigns,  // the day's runs of one ascendant sign
+  Vargas,       // the ascendant and the grahas in the sixteen divisional charts
+  Transits,     // the grahas on a date, with their houses from the lagna and the Moon
+  SadeSati,     // a Sade Sati period's row, then its stays'
+  Dhaiya,       // Saturn's stays in the 4th and 8th sign from the Moon
 };
 
 enum class RowKind : std::uint8_t {

@@ -40,6 +40,10 @@ echo "installed files validate"
 deb=$(ls -t "$build"/tarovel_*.deb | head -n 1)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+# The libraries opened on their first call are not in the programs' NEEDED.
+for needed in libswe libgeonames; do
+  dpkg-deb --field "$deb" Depends | grep -q "\b$needed" || { echo "the package does not depend on $needed"; exit 1; }
+done
 dpkg-deb --contents "$deb" | awk '{print "  " $6}'
 # As Debian expects it: no errors and no warnings.
 lintian --fail-on error,warning "$deb"

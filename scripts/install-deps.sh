@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 qt6-l10n-tools
   libgeonames-dev tzdata
   libswe-dev swe-basic-data
+  libcairo2-dev libpango1.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-noto-core poppler-utils

@@ -2,8 +2,9 @@
 # Renders every picture of the program onto one PNG sheet for a look at the
 # artwork as a whole: scripts/render-pictures.sh [OUT.png] [BUILD] [large]
 # ("large": the signs alone, at twice their size).
-# scripts/render-pictures.sh --banner redraws assets/banner.argb, banner@2x.png
-# and icon.argb from banner.svg and icon.svg (run it after changing either).
+# scripts/render-pictures.sh --banner redraws assets/banners/ (the banner in each
+# language, at its size and twice) and icon.argb from banner.svg and icon.svg
+# (run it after changing either, or the banner's words in a translation).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--banner" ]; then

@@ -174,6 +174,11 @@ frmResult* Session::ShowResult(const QWidget* replacing) {
   auto* window = new frmResult(current_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
+  connect(window, &frmResult::editRequested, this, &Session::EditBirth);
+  connect(window, &frmResult::openRequested, this, [this, window] {
+    if (const std::optional<QByteArray> path = AskReadingFile(window)) OpenReading(*path);
+  });
+  connect(window, &frmResult::openFileRequested, this, &Session::OpenReading);
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
   connect(window, &frmResult::closed, this, [this, window] { OnWindowClosedByUser(window); });
   result_ = window;
@@ -191,6 +196,7 @@ void Session::Calculate() {
     form->ShowVerdict(current_.verdict);  // the form says what is wrong; nothing else changed
     return;
   }
+  place_ = form->ChosenPlace();
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
   SkipAndContinue([&] { ShowResult(form); });
@@ -211,6 +217,12 @@ void Session::CloseForTheNext(QWidget* window) {
 void Session::Back() {
   frmResult* window = result_;
   SkipAndContinue([&] { ShowMain(window); });
+  CloseForTheNext(window);
+}
+
+void Session::EditBirth() {
+  frmResult* window = result_;
+  SkipAndContinue([&] { ShowMain(window)->ShowBirth(current_.input, place_); });
   CloseForTheNext(window);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "birth/Calculate.h"
+#include "platform/Atlas.h"
 
 class frmFarewell;
 class frmMain;
@@ -58,6 +59,10 @@ class Session : public QObject {
   // From the result window back to a fresh main window.
   void Back();
 
+  // From the result window to a main window filled with its birth (and the
+  // place chosen from the atlas for it), to be corrected and calculated.
+  void EditBirth();
+
   // The report window, modal over the result window.
   void OpenReport();
 
@@ -98,6 +103,7 @@ class Session : public QObject {
   QPointer<frmResult> result_;
   QPointer<frmFarewell> farewell_;
   birth::Reading current_;  // the engine record, the ascendant sign and the current sign
+  std::optional<platform::Place> place_;  // the atlas's place of the current reading's birth, if chosen
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;
   int loopLevel_ = 0;              // the depth of the event loop the session works in

@@ -248,6 +248,14 @@
         <source>R</source>
         <translation>व</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>अ</translation>
+    </message>
+    <message>
+        <source>Gochara</source>
+        <translation>गोचर</translation>
+    </message>
 </context>
 <context>
     <name>ChartPage</name>
@@ -347,6 +355,26 @@
         <source>%1 chart</source>
         <translation>%1 कुंडली</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>अ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Combust</source>
+        <translation>अस्त</translation>
+    </message>
+    <message>
+        <source>Divisional chart</source>
+        <translation>वर्ग कुंडली</translation>
+    </message>
+    <message>
+        <source>&amp;Divisional chart:</source>
+        <translation>वर्ग कुंडली (&amp;D):</translation>
+    </message>
 </context>
 <context>
     <name>ChartView</name>
@@ -365,6 +393,10 @@
     <message>
         <source>Nothing placed</source>
         <translation>कुछ भी स्थित नहीं</translation>
+    </message>
+    <message>
+        <source> combust</source>
+        <translation> (अस्त)</translation>
     </message>
 </context>
 <context>
@@ -557,6 +589,32 @@
 </translation>
     </message>
     <message>
+        <source>Panchanga:
+</source>
+        <translation>पंचांग:
+</translation>
+    </message>
+    <message>
+        <source>  %1: %2, %3, house %4 from the lagna, %5 from the Moon</source>
+        <translation>  %1: %2, %3, लग्न से भाव %4, चंद्र से %5</translation>
+    </message>
+    <message>
+        <source> &lt;- on %1</source>
+        <translation> &lt;- %1 को</translation>
+    </message>
+    <message>
+        <source>  %1: %3 to %4</source>
+        <translation>  %1: %3 से %4 तक</translation>
+    </message>
+    <message>
+        <source>    %1, %2: %3 to %4</source>
+        <translation>    %1, %2: %3 से %4 तक</translation>
+    </message>
+    <message>
+        <source>  %1, house %2 from the Moon: %3 to %4</source>
+        <translation>  %1, चंद्र से भाव %2: %3 से %4 तक</translation>
+    </message>
+    <message>
         <source>Usage: tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --zone [+|-]H:MM
                    --lon LONGITUDE --lat LATITUDE [--dst] [OPTION]...
   or:  tarovel-cli --name NAME --date YYYY-MM-DD --time HH:MM --place PLACE [OPTION]...
@@ -577,13 +635,20 @@ Options:
   --today YYYY-MM-DD  the date for the periods running today (default: the system date)
   --reading           add the full reading of the ascendant sign
   --periods           add the Vimshottari table: every major period and sub-period of
-                      the 120-year cycle that holds the birth, with ISO dates
+                      the 120-year cycle that holds the birth, with ISO dates; in a CSV
+                      batch the lords at birth and today: dasha_at_birth ... antara_today
   --windows           add the birth time&apos;s windows: how far the time could be off with the
                       same ascendant sign and Moon, and the signs rising that day
   --panchanga         add the panchanga: vara, tithi, nakshatra, yoga and karana, the minutes
                       the tithi, yoga and karana last, and the day&apos;s sunrise and sunset
-  --planets           add the nine grahas to batch rows (JSON only; one birth always has them)
+  --planets           add the nine grahas to batch rows (one birth always has them); in CSV
+                      the columns sun_lon,sun_sign ... ketu_lon,ketu_sign
+  --transits          add the transits on --today (the grahas at 12:00 in the birth&apos;s zone, with
+                      their houses from the lagna and the Moon) and Saturn&apos;s Sade Sati and
+                      dhaiya from birth to the 100th birthday (in a batch, JSON only)
   --node mean|true    Rahu as the Moon&apos;s mean node (the default) or its true node
+  --vargas            add the sixteen divisional charts, D1 to D60: each body&apos;s sign in
+                      each (JSON: with the planets; CSV: a column per body and chart)
   --json              write JSON (one object per line with --batch)
   --lang en|hi        the language of the text output: English (the default) or Hindi;
                       JSON, CSV and the messages on standard error stay English
@@ -627,13 +692,20 @@ Exit status:
   --today YYYY-MM-DD  आज चल रही दशाओं का दिनांक (डिफ़ॉल्ट: सिस्टम का दिनांक)
   --reading           लग्न राशि का पूरा फलादेश जोड़ें
   --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
-                      और अंतर्दशा, ISO दिनांकों के साथ
+                      और अंतर्दशा, ISO दिनांकों के साथ; CSV बैच में जन्म के समय और आज
+                      के दशा स्वामी: dasha_at_birth ... antara_today
   --windows           जन्म समय के काल जोड़ें: वही लग्न राशि और चंद्र रहते समय
                       कितना आगे-पीछे हो सकता है, और उस दिन उदित होने वाली राशियाँ
   --panchanga         पंचांग जोड़ें: वार, तिथि, नक्षत्र, योग और करण, तिथि, योग और करण के
                       पहले और आखिरी मिनट, और उस दिन का सूर्योदय और सूर्यास्त
-  --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (केवल JSON; एक जन्म में ये सदा रहते हैं)
+  --planets           बैच पंक्तियों में नौ ग्रह जोड़ें (एक जन्म में ये सदा रहते हैं); CSV में
+                      स्तंभ sun_lon,sun_sign ... ketu_lon,ketu_sign
+  --transits          --today की तिथि का गोचर (जन्म के क्षेत्र-समय में 12:00 बजे नौ ग्रह, लग्न
+                      और चंद्र से उनके भाव) तथा जन्म से 100वें जन्मदिन तक शनि की साढ़े साती
+                      और ढैय्या जोड़ें (बैच में केवल JSON)
   --node mean|true    राहु चंद्र का मध्यम पात (डिफ़ॉल्ट) या स्पष्ट पात
+  --vargas            सोलह वर्ग कुंडलियाँ जोड़ें, D1 से D60: हर पिंड की हर वर्ग में
+                      राशि (JSON: ग्रहों के साथ; CSV: हर पिंड और वर्ग का एक कॉलम)
   --json              JSON लिखें (--batch के साथ हर पंक्ति में एक ऑब्जेक्ट)
   --lang en|hi        पाठ आउटपुट की भाषा: अंग्रेज़ी (डिफ़ॉल्ट) या हिन्दी;
                       JSON, CSV और मानक त्रुटि पर संदेश अंग्रेज़ी ही रहते हैं
@@ -656,12 +728,6 @@ Exit status:
   2  उपयोग की त्रुटि (अज्ञात या छूटा हुआ विकल्प, छूटा हुआ मान, शीर्ष पंक्ति के बिना
      बैच), या ऐसा इनपुट जो पढ़ा न जा सके
   3  आउटपुट लिखा नहीं जा सका (भरी डिस्क, फ़ाइल आकार की सीमा, बंद आउटपुट)
-</translation>
-    </message>
-    <message>
-        <source>Panchanga:
-</source>
-        <translation>पंचांग:
 </translation>
     </message>
 </context>
@@ -2774,6 +2840,33 @@ Do you want to delete it anyway?</source>
     </message>
 </context>
 <context>
+    <name>RecentReadings</name>
+    <message>
+        <source>No recent readings</source>
+        <translation>हाल का कोई फलादेश नहीं</translation>
+    </message>
+    <message>
+        <source>No longer there, taken off the list: %1</source>
+        <translation>अब मौजूद नहीं, सूची से हटाए गए: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2 में)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>खोलें… (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Recent</source>
+        <translation>हाल के (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>बाहर निकलें (&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Rahu is the Moon&apos;s true node.</source>
@@ -3234,6 +3327,118 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Ayanamsa: %1 (the program&apos;s own, within %2&quot; of Lahiri)</source>
         <translation>अयनांश: %1 (प्रोग्राम का अपना, लाहिड़ी से %2&quot; के भीतर)</translation>
+    </message>
+    <message>
+        <source>, combust</source>
+        <translation>, अस्त</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>ग्रह</translation>
+    </message>
+    <message>
+        <source>Divisional Charts: </source>
+        <translation>वर्ग कुंडलियाँ: </translation>
+    </message>
+    <message>
+        <source>Vargottama</source>
+        <translation>वर्गोत्तम</translation>
+    </message>
+    <message>
+        <source>Varga</source>
+        <translation>वर्ग</translation>
+    </message>
+    <message>
+        <source>retrograde return</source>
+        <translation>वक्री वापसी</translation>
+    </message>
+    <message>
+        <source>past the 100th birthday</source>
+        <translation>100वें जन्मदिन के बाद तक</translation>
+    </message>
+    <message>
+        <source>%1:%2 on %3, the birth&apos;s zone (UTC%4)</source>
+        <translation>%3 को %1:%2 बजे, जन्म का क्षेत्र-समय (UTC%4)</translation>
+    </message>
+    <message>
+        <source>Graha</source>
+        <translation>ग्रह</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>भोगांश</translation>
+    </message>
+    <message>
+        <source>From Lagna</source>
+        <translation>लग्न से</translation>
+    </message>
+    <message>
+        <source>From Moon</source>
+        <translation>चंद्र से</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>चरण</translation>
+    </message>
+    <message>
+        <source>begun before birth</source>
+        <translation>जन्म से पहले आरंभ</translation>
+    </message>
+    <message>
+        <source>Sade Sati %1</source>
+        <translation>साढ़े साती %1</translation>
+    </message>
+    <message>
+        <source>House from Moon</source>
+        <translation>चंद्र से भाव</translation>
+    </message>
+    <message>
+        <source>Whether Sade Sati runs on %1 cannot be said: Saturn&apos;s stays are counted from the birth to the 100th birthday.</source>
+        <translation>%1 को साढ़े साती चल रही है या नहीं, यह नहीं कहा जा सकता: शनि के गोचर जन्म से 100वें जन्मदिन तक ही गिने जाते हैं।</translation>
+    </message>
+    <message>
+        <source>On %1 Sade Sati is running: the %2 phase, Saturn in %3, until %4; this Sade Sati ends on %5.</source>
+        <translation>%1 को साढ़े साती चल रही है: %2, शनि %3 में, %4 तक; यह साढ़े साती %5 को समाप्त होगी।</translation>
+    </message>
+    <message>
+        <source>On %1 Sade Sati is not running.</source>
+        <translation>%1 को साढ़े साती नहीं चल रही है।</translation>
+    </message>
+    <message>
+        <source>The next Sade Sati begins on %1.</source>
+        <translation>अगली साढ़े साती %1 को आरंभ होगी।</translation>
+    </message>
+    <message>
+        <source>No further Sade Sati begins before the 100th birthday.</source>
+        <translation>100वें जन्मदिन से पहले कोई और साढ़े साती आरंभ नहीं होती।</translation>
+    </message>
+    <message>
+        <source>Saturn&apos;s dhaiya is running: Saturn in %1, house %2 from the Moon, until %3.</source>
+        <translation>शनि की ढैय्या चल रही है: शनि %1 में, चंद्र से भाव %2, %3 तक।</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>Transits (Gochara): </source>
+        <translation>गोचर: </translation>
+    </message>
+    <message>
+        <source>Sade Sati: </source>
+        <translation>साढ़े साती: </translation>
+    </message>
+    <message>
+        <source>Saturn&apos;s Dhaiya: </source>
+        <translation>शनि की ढैय्या: </translation>
+    </message>
+    <message>
+        <source>The transits could not be computed for this birth and date.</source>
+        <translation>इस जन्म और तिथि के लिए गोचर की गणना नहीं हो सकी।</translation>
+    </message>
+    <message>
+        <source>%1: %2 ascendant</source>
+        <translation>%1: %2 लग्न</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4342,61 @@ Do you want to delete it anyway?</source>
     </message>
 </context>
 <context>
+    <name>TransitsPage</name>
+    <message>
+        <source>Transits on</source>
+        <translation>गोचर की तिथि</translation>
+    </message>
+    <message>
+        <source>Birth (Rasi)</source>
+        <translation>जन्म (राशि)</translation>
+    </message>
+    <message>
+        <source>Gochara</source>
+        <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>Sade Sati on the date</source>
+        <translation>तिथि पर साढ़े साती</translation>
+    </message>
+    <message>
+        <source>Next Sade Sati</source>
+        <translation>अगली साढ़े साती</translation>
+    </message>
+    <message>
+        <source>Dhaiya on the date</source>
+        <translation>तिथि पर ढैय्या</translation>
+    </message>
+    <message>
+        <source>Sade Sati periods</source>
+        <translation>साढ़े साती की अवधियाँ</translation>
+    </message>
+    <message>
+        <source>Dhaiya</source>
+        <translation>ढैय्या</translation>
+    </message>
+    <message>
+        <source>Transits not computed</source>
+        <translation>गोचर की गणना नहीं हुई</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>%1 को</translation>
+    </message>
+    <message>
+        <source>Grahas at %1</source>
+        <translation>ग्रह: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Transits on:</source>
+        <translation>गोचर की तिथि (&amp;T):</translation>
+    </message>
+</context>
+<context>
     <name>Vara</name>
     <message>
         <source>Ravivara</source>
@@ -4232,6 +4492,13 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Shashtiamsa</source>
         <translation>षष्ट्यंश</translation>
+    </message>
+</context>
+<context>
+    <name>VargaTable</name>
+    <message>
+        <source>Divisional charts</source>
+        <translation>वर्ग कुंडलियाँ</translation>
     </message>
 </context>
 <context>
@@ -5069,6 +5336,18 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Panchanga</source>
         <translation>पंचांग</translation>
+    </message>
+    <message>
+        <source>Transits</source>
+        <translation>गोचर</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Birth</source>
+        <translation>जन्म विवरण बदलें (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Open the form with this birth filled in, to correct it</source>
+        <translation>यह जन्म विवरण भरे हुए फ़ॉर्म को खोलें, ताकि उसे सुधारा जा सके</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,13 @@
 
 #include "widgets/Accessibility.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include <utility>
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   widgets::InstallAccessibleInterfaces();  // before anything below asks for this label's interface
@@ -16,6 +19,31 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
   underlined.setUnderline(true);
   setFont(underlined);
   setKeyboardFollowable(true);
+}
+
+bool LinkLabel::Measured::SameAs(const Measured& o) const {
+  return width == o.width && text == o.text && font == o.font && margins == o.margins && frame == o.frame &&
+         margin == o.margin && indent == o.indent && dpi == o.dpi && alignment == o.alignment && format == o.format &&
+         interaction == o.interaction && focus == o.focus && wordWrap == o.wordWrap;
+}
+
+LinkLabel::Measured LinkLabel::Now(int width) const {
+  return {width, text(), font(), contentsMargins(), frameWidth(), margin(), indent(),
+          logicalDpiY(), alignment(), textFormat(), textInteractionFlags(), focusPolicy(), wordWrap()};
+}
+
+int LinkLabel::heightForWidth(int width) const {
+  Measured now = Now(width);
+  for (const Measured& m : measured_)
+    if (m.height >= 0 && m.SameAs(now)) return m.height;
+  now.height = QLabel::heightForWidth(width);
+  measured_[1] = std::exchange(measured_[0], std::move(now));
+  return measured_[0].height;
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+  measured_[0] = measured_[1] = Measured{};  // a style or a screen may measure otherwise
+  QLabel::changeEvent(event);
 }
 
 void LinkLabel::setKeyboardFollowable(bool on) {

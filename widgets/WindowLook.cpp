@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QMainWindow>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 
 #include <algorithm>
@@ -67,13 +69,22 @@ class ContentSizedScrollArea final : public QScrollArea {
     QWidget* top = window();
     // A page on a tab not shown has no size of its own yet: it scrolls when
     // it comes into view, and grows nothing before.
-    if (!isVisible() || !top->screen()) return;
+    if (!isVisible() || !top->screen() || OnePageOfMany()) return;
     const int width = viewport()->width();
     const int wanted = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
     const int missing = wanted - viewport()->height();
     const int room = top->screen()->availableGeometry().height() - kFrameAllowanceHeight - top->height();
     const int grow = std::min(missing, room);
     if (grow > 0) top->resize(top->width(), top->height() + grow);
+  }
+
+  // A page among others (a tab's) scrolls in the room the window has: a
+  // window that grew for whichever page was shown would move its commands
+  // under the pointer at every change of tab.
+  bool OnePageOfMany() const {
+    for (const QWidget* up = parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+      if (qobject_cast<const QStackedWidget*>(up)) return true;
+    return false;
   }
 };
 
@@ -93,6 +104,8 @@ QWidget* Scrolling(QWidget* content, QWidget* parent) {
 }
 
 namespace {
+
+bool FitsIn(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }
 
 // Keeps a rectangle on the screen's free area, moving it no more than needed.
 QRect KeptOn(QRect placed, const QScreen* screen) {
@@ -128,11 +141,18 @@ class PlaceOnFirstShow final : public QObject {
     const QScreen* screen = window->screen();
     if (fit && screen) {
       const QSize room = screen->availableGeometry().size() - kFrameAllowance;
+      // Content that cannot shrink to the screen (a large scale on a small
+      // screen) scrolls as a whole: the window itself never outgrows it.
+      auto* main = qobject_cast<QMainWindow*>(window);
+      if (main && main->centralWidget() && !FitsIn(window->minimumSizeHint(), room)) {
+        main->setCentralWidget(Scrolling(main->takeCentralWidget(), main));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      }
       QSize wanted = preferred.isValid() ? preferred.expandedTo(window->sizeHint()) : window->sizeHint();
       // Too tall: the content will scroll, and its scroll bar needs room beside it.
       if (wanted.height() > room.height())
         wanted.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-      window->resize(wanted.boundedTo(room).expandedTo(window->minimumSizeHint()));
+      window->resize(wanted.boundedTo(room).expandedTo(window->minimumSizeHint()).boundedTo(room));
     } else if (!window->testAttribute(Qt::WA_Resized)) {
       window->adjustSize();
     }

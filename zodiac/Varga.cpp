@@ -155,4 +155,29 @@ VargaPlace PlaceIn(Varga varga, double longitude) {
   return {placed, degrees};
 }
 
+VargaSigns SignsIn(double longitude) {
+  const int index = std::clamp(static_cast<int>(longitude / kDegreesPerSign), 0, kSignCount - 1);
+  const Sign sign = SignAt(index);
+  const double within = std::clamp(longitude - kDegreesPerSign * index, 0.0, kDegreesPerSign);
+  const bool odd = IsOdd(sign);
+  VargaSigns signs{};
+  for (const Rule& rule : kRules) {
+    Sign& placed = signs[static_cast<std::size_t>(Index(rule.varga))];
+    if (rule.count == Count::Trimsamsa) {
+      const auto& table = odd ? kOddTrimsamsa : kEvenTrimsamsa;
+      placed = table[TrimsamsaOf(within, table).index].sign;
+      continue;
+    }
+    // EqualPart without its library calls: within is never negative, so the
+    // cast floors, and only the next boundary can be within the tolerance.
+    const double size = kDegreesPerSign / rule.parts;
+    int part = static_cast<int>(within / size);
+    if (part + 1 < rule.parts && (part + 1) * size - within < kBoundaryTolerance) ++part;
+    part = std::min(part, rule.parts - 1);
+    const int step = rule.count == Count::Hora ? (odd ? -1 : 1) : rule.step;
+    placed = SignAt(Index(FirstSign(rule, sign)) + step * part);
+  }
+  return signs;
+}
+
 }  // namespace zodiac

@@ -40,4 +40,15 @@ VargaPlace PlaceIn(Varga varga, double siderealLongitude);
 // The sign alone.
 inline Sign SignIn(Varga varga, double siderealLongitude) { return PlaceIn(varga, siderealLongitude).sign; }
 
+// The signs of all sixteen at once, in kVargas order: the same signs as
+// SignIn, the longitude's sign and degrees worked out once (a quarter of
+// the cost of sixteen calls), for the tables that show every varga.
+using VargaSigns = std::array<Sign, kVargaCount>;
+VargaSigns SignsIn(double siderealLongitude);
+
+// Vargottama: the same sign in the rasi and the navamsa.
+inline bool IsVargottama(const VargaSigns& signs) {
+  return signs[static_cast<std::size_t>(Index(Varga::D1))] == signs[static_cast<std::size_t>(Index(Varga::D9))];
+}
+
 }  // namespace zodiac

@@ -299,12 +299,18 @@ void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colo
 
   if (south) {
     const QRectF box(At(square, chart.titleBox[0]), At(square, chart.titleBox[2]));
+    const QString text = Text(Title(chart));
     QFont title = baseFont;
-    title.setPixelSize(std::max(8, static_cast<int>(side / 12)));
     title.setBold(true);
+    // As large as the rasi's title, smaller where a varga's longer name
+    // would not fit the box.
+    for (int size = std::max(8, static_cast<int>(side / 12)); size >= 6; --size) {
+      title.setPixelSize(size);
+      if (QFontMetricsF(title).horizontalAdvance(text) <= box.width() * 0.9) break;
+    }
     painter.setFont(title);
     painter.setPen(colours.signs);
-    painter.drawText(box, Qt::AlignCenter, Text(i18n::Tr("Chart", chart.title)));
+    painter.drawText(box, Qt::AlignCenter, text);
   }
   painter.restore();
 }

@@ -47,6 +47,12 @@ class CitySuggestions : public QObject {
   // The clocks of the chosen place around the form's date while the zone
   // follows the place; none once the zone or the place is the user's.
   std::optional<birth::PlaceClocks> Clocks() const;
+  // The place chosen, while the zone still follows it.
+  const std::optional<platform::Place>& Chosen() const { return place_; }
+
+  // Takes up a place chosen before (in an earlier form of the same birth)
+  // as if chosen again: the zone follows the date and time once more.
+  void Resume(const platform::Place& place) { Choose(place); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

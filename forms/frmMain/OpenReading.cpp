@@ -10,6 +10,7 @@
 #include "i18n/Translate.h"
 #include "platform/Platform.h"
 #include "reading/SavedReading.h"
+#include "widgets/RecentReadings.h"
 
 namespace {
 
@@ -53,13 +54,18 @@ void CannotOpen(frmMain& window, const QByteArray& path, int error) {
 
 }  // namespace
 
-void OpenPreviouslySavedReading(frmMain& window) {
+std::optional<QByteArray> AskReadingFile(QWidget* owner) {
   const platform::FileDialogRequest request{
       QCoreApplication::translate("OpenReading", "Select the source file"),
       QCoreApplication::translate("OpenReading", "Tarovel Free Rorud Uvovaravi (*.ved)"), QString::fromLatin1(kSuffix),
       {}};
-  const std::optional<QString> path = platform::Current().files->AskOpenFileName(&window, request);
-  if (path) OpenReadingFile(window, QFile::encodeName(*path));
+  const std::optional<QString> path = platform::Current().files->AskOpenFileName(owner, request);
+  if (!path) return std::nullopt;
+  return QFile::encodeName(*path);
+}
+
+void OpenPreviouslySavedReading(frmMain& window) {
+  if (const std::optional<QByteArray> path = AskReadingFile(&window)) OpenReadingFile(window, *path);
 }
 
 void OpenReadingFile(frmMain& window, const QByteArray& path) {
@@ -67,6 +73,7 @@ void OpenReadingFile(frmMain& window, const QByteArray& path) {
 
   const reading::SavedLines saved = reading::ReadSavedFile(path.toStdString());
   if (!saved.opened) return CannotOpen(window, path, saved.openError);  // the form stays as it was
+  widgets::RememberReading(path);
   const reading::ReopenedReading reading = reading::ReopenReading(saved);
   birth::BirthTexts texts = window.ReadBirthTexts();
   reading::ApplyReading(reading, texts);

@@ -2,8 +2,15 @@
 // birth-data fields, then the Calculate command as if the user had pressed it.
 #pragma once
 
-class QByteArray;
+#include <QByteArray>
+
+#include <optional>
+
+class QWidget;
 class frmMain;
+
+// The Open dialog over `owner`: the file chosen, or nothing for a cancel.
+std::optional<QByteArray> AskReadingFile(QWidget* owner);
 
 // Asks for the file; a cancel does nothing, a name not ending in "ved" is
 // refused with a message, and a file that cannot be opened (gone, a folder,
@@ -16,5 +23,6 @@ void OpenPreviouslySavedReading(frmMain& window);
 
 // The same for a path given otherwise (the command line, a file manager, a
 // second copy of the program): everything after the dialog. The path is
-// bytes, as the system names the file, which need not be UTF-8.
+// bytes, as the system names the file, which need not be UTF-8. A file that
+// could be read goes at the head of File > Recent.
 void OpenReadingFile(frmMain& window, const QByteArray& path);

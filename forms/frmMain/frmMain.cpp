@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include "platform/SearchPageLauncher.h"
 #include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
 
@@ -67,8 +69,8 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& accessibl
   return box;
 }
 
-QComboBox* List(QWidget* parent, const char* name, const QString& accessibleName) {
-  auto* list = Named(new QComboBox(parent), name);
+QComboBox* List(QComboBox* list, const char* name, const QString& accessibleName) {
+  Named(list, name);
   list->setEditable(false);  // choose from the list only
   list->setAccessibleName(accessibleName);
   list->setMaxVisibleItems(16);
@@ -81,14 +83,49 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent, const char
   return label;
 }
 
-void AddNumbers(QComboBox* list, int from, int to) {
-  // each entry carries its number, so nothing reads it back from the text
-  for (int i = from; i <= to; ++i) list->addItem(QString::number(i), i);
-  // Size the list by its widest number instead of measuring every entry:
-  // the year list alone has 150, and measuring them slowed start-up.
-  list->setMinimumContentsLength(static_cast<int>(QString::number(to).size()));
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-}
+// The numbers from `from` to `to`, each entry carrying its number so that
+// nothing reads it back from the text; made when asked for rather than held
+// as 325 items.
+class NumberModel final : public QAbstractListModel {
+ public:
+  NumberModel(int from, int to, QObject* parent) : QAbstractListModel(parent), from_(from), count_(to - from + 1) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const int number = from_ + index.row();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return QString::number(number);
+    if (role == Qt::UserRole) return number;
+    return {};
+  }
+
+ private:
+  int from_, count_;
+};
+
+// A list of numbers sized by its widest number, not by measuring every
+// entry (the year list alone has 150): as QComboBox sizes one for
+// AdjustToMinimumContentsLengthWithIcon, without the popup that policy
+// builds at once for each list (five of them, a fortieth of the start).
+class NumberList final : public QComboBox {
+ public:
+  NumberList(int from, int to, QWidget* parent) : QComboBox(parent) {
+    setModel(new NumberModel(from, to, this));
+    setMinimumContentsLength(static_cast<int>(QString::number(to).size()));
+  }
+
+  QSize sizeHint() const override { return minimumSizeHint(); }
+  QSize minimumSizeHint() const override {
+    const QFontMetrics& metrics = fontMetrics();
+    const QSize icon = iconSize();
+    const QSize contents(minimumContentsLength() * metrics.horizontalAdvance(u'X') + icon.width() + 4,
+                         std::max({qCeil(QFontMetricsF(metrics).height()), 14, icon.height()}) + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+  }
+};
 
 // Gives the captions of both frames one width, so that their fields start on
 // one line.
@@ -123,6 +160,9 @@ void frmMain::BuildMenus() {
   QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
   QAction* calculateAction = Named(fileMenu->addAction(tr("&Calculate")), "mnuCalculate");
   connect(calculateAction, &QAction::triggered, this, &frmMain::calculateRequested);
+  widgets::AddReadingCommands(
+      fileMenu, this, [this] { emit openRequested(); },
+      [this](const QByteArray& path) { OpenReadingFile(*this, path); });
 
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
   // last, so the menus before it keep their places
@@ -186,12 +226,12 @@ QLabel* frmMain::BuildBanner(QWidget* parent) {
 QGroupBox* frmMain::BuildBirthFrame(QWidget* parent, std::vector<QLabel*>& captions) {
   auto* frame = Named(new QGroupBox(tr("Birth Details"), parent), "fraBirth");
   nameEdit_ = TextBox(frame, "txtName", tr("Name"));
-  monthList_ = List(frame, "cboMonth", tr("Month of birth"));
-  dayList_ = List(frame, "cboDate", tr("Day of birth"));
-  yearList_ = List(frame, "cboYear", tr("Year of birth"));
-  hourList_ = List(frame, "cboHH", tr("Hour of birth"));
-  minuteList_ = List(frame, "cboMM", tr("Minute of birth"));
-  secondList_ = List(frame, "cboSS", tr("Second of birth"));
+  monthList_ = List(new QComboBox(frame), "cboMonth", tr("Month of birth"));
+  dayList_ = List(new NumberList(1, 31, frame), "cboDate", tr("Day of birth"));
+  yearList_ = List(new NumberList(1901, 2050, frame), "cboYear", tr("Year of birth"));
+  hourList_ = List(new NumberList(0, 23, frame), "cboHH", tr("Hour of birth"));
+  minuteList_ = List(new NumberList(0, 59, frame), "cboMM", tr("Minute of birth"));
+  secondList_ = List(new NumberList(0, 59, frame), "cboSS", tr("Second of birth"));
   QHBoxLayout* date = DateRow();
   QHBoxLayout* time = TimeRow(frame);
   NameListsForScreenReaders(frame);
@@ -393,11 +433,6 @@ void frmMain::OrderTabs() {
 void frmMain::FillLists() {
   const QLocale locale;
   for (int month = 1; month <= 12; ++month) monthList_->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
-  AddNumbers(dayList_, 1, 31);
-  AddNumbers(yearList_, 1901, 2050);
-  AddNumbers(hourList_, 0, 23);
-  AddNumbers(minuteList_, 0, 59);
-  AddNumbers(secondList_, 0, 59);
   for (QComboBox* list : {monthList_, dayList_, yearList_, hourList_, minuteList_, secondList_})
     list->setCurrentIndex(0);
 }
@@ -450,6 +485,13 @@ void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
   stateEdit_->setText(QString::fromStdString(t.state));
   countryEdit_->setText(QString::fromStdString(t.country));
 }
+
+void frmMain::ShowBirth(const birth::BirthInput& birth, const std::optional<platform::Place>& place) {
+  WriteBirthTexts(birth::TextsOf(birth));
+  if (place) citySuggestions_->Resume(*place);
+}
+
+std::optional<platform::Place> frmMain::ChosenPlace() const { return citySuggestions_->Chosen(); }
 
 QLineEdit* frmMain::Box(Field field) const {
   switch (field) {

@@ -8,6 +8,7 @@
 
 #include "birth/BirthData.h"
 #include "birth/PlaceClocks.h"
+#include "platform/Atlas.h"
 #include "widgets/PromotionPanel.h"
 
 class CitySuggestions;
@@ -35,6 +36,14 @@ class frmMain : public QMainWindow {
   // Puts texts into the form as the program does, past the key filter. A
   // list keeps its selection when it has no entry with exactly that text.
   void WriteBirthTexts(const birth::BirthTexts& texts);
+
+  // Fills the form with a birth, as if it had been typed (the seconds stay
+  // at 0); with the place chosen from the atlas for it, if one was, so the
+  // zone follows a changed date or time again.
+  void ShowBirth(const birth::BirthInput& birth, const std::optional<platform::Place>& place = {});
+
+  // The place chosen from the atlas, while the zone follows it.
+  std::optional<platform::Place> ChosenPlace() const;
 
   // What calculateRequested asks for: the form read once, or, while opening
   // a reading asks, what it put into the form.

@@ -1,6 +1,7 @@
 #include "forms/frmResult/ChartPage.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,8 +12,10 @@
 #include "chart/view/ChartSettings.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/VargaTable.h"
 #include "i18n/Translate.h"
 #include "report/Planets.h"
+#include "report/Vargas.h"
 #include "widgets/WindowLook.h"
 
 using widgets::Named;
@@ -26,8 +29,9 @@ const char* const kColumns[] = {
     QT_TRANSLATE_NOOP("ChartPage", "Body"),  QT_TRANSLATE_NOOP("ChartPage", "Longitude"),
     QT_TRANSLATE_NOOP("ChartPage", "Sign"),  QT_TRANSLATE_NOOP("ChartPage", "Nakshatra"),
     QT_TRANSLATE_NOOP("ChartPage", "Pada"),  QT_TRANSLATE_NOOP("ChartPage", "House"),
-    QT_TRANSLATE_NOOP("ChartPage", "Navamsa"), QT_TRANSLATE_NOOP("ChartPage", "R")};
-constexpr int kColumnCount = 8;
+    QT_TRANSLATE_NOOP("ChartPage", "Navamsa"), QT_TRANSLATE_NOOP("ChartPage", "R"),
+    QT_TRANSLATE_NOOP("ChartPage", "C")};
+constexpr int kColumnCount = 9;
 constexpr int kNakshatraColumn = 3;  // the one that takes the room to spare
 constexpr int kRowCount = 1 + planets::kGrahaCount;  // the ascendant and the grahas
 
@@ -45,6 +49,15 @@ std::pair<QRadioButton*, QRadioButton*> Choice(const QString& first, const char*
   return {a, b};
 }
 
+// The caption over a chart: the rasi's and the navamsa's as they always
+// were, any other "Dasamsa (D10)".
+QString Caption(zodiac::Varga varga) {
+  if (varga == zodiac::Varga::D1) return ChartPage::tr("Rasi (D1)");
+  if (varga == zodiac::Varga::D9) return ChartPage::tr("Navamsa (D9)");
+  return ChartPage::tr("%1 (%2)").arg(QString::fromStdString(i18n::Tr("Varga", zodiac::Name(varga))),
+                                      QString::fromLatin1(zodiac::Key(varga)));
+}
+
 }  // namespace
 
 ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent), reading_(reading) {
@@ -52,15 +65,20 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
 
   auto* charts = new QHBoxLayout;
   charts->setSpacing(16);
-  charts->addWidget(BuildChart(rasi_, tr("Rasi (D1)"), "fraRasi", "chtBirth", "lblRasiCaption"), 1);
-  charts->addWidget(BuildChart(navamsa_, tr("Navamsa (D9)"), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption"), 1);
+  charts->addWidget(ChartColumn(rasi_, Caption(zodiac::Varga::D1), "fraRasi", "chtBirth", "lblRasiCaption", this,
+                                &rasiCaption_),
+                    1);
+  charts->addWidget(ChartColumn(navamsa_, Caption(varga_), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption", this,
+                                &vargaCaption_),
+                    1);
 
   table_ = Named(new QTableWidget(kRowCount, kColumnCount, this), "tblPlanets");
   table_->setAccessibleName(tr("Planets"));
   QStringList headers;
   for (const char* column : kColumns) headers << tr(column);
   table_->setHorizontalHeaderLabels(headers);
-  table_->horizontalHeaderItem(kColumnCount - 1)->setToolTip(tr("Retrograde"));
+  table_->horizontalHeaderItem(kColumnCount - 2)->setToolTip(tr("Retrograde"));
+  table_->horizontalHeaderItem(kColumnCount - 1)->setToolTip(tr("Combust"));
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,6 +95,7 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
                                tr("Analytic ephemeris"), this);
   unavailable_ = forms::NoteLabel(i18n::Tr("Report", report::kPlanetsUnavailable), "lblPlanetsUnavailable",
                                   tr("Planets not computed"), this);
+  vargaTable_ = new VargaTable(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -86,6 +105,7 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(p
   layout->addWidget(table_);
   layout->addWidget(analytic_);
   layout->addWidget(unavailable_);
+  layout->addWidget(vargaTable_);
 
   layout_ = chart::RememberedLayout();
   (layout_ == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
@@ -109,10 +129,30 @@ QWidget* ChartPage::BuildSwitches() {
   ayanamsa_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ayanamsa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+  // Any of the sixteen beside the rasi, the navamsa first.
+  vargas_ = Named(new QComboBox(row), "cboVarga");
+  for (const zodiac::Varga varga : zodiac::kVargas)
+    vargas_->addItem(QString::fromStdString(report::VargaName(varga)), zodiac::Index(varga));
+  vargas_->setCurrentIndex(zodiac::Index(varga_));
+  vargas_->setAccessibleName(tr("Divisional chart"));
+  auto* vargaLabel = Named(new QLabel(tr("&Divisional chart:"), row), "lblVargaCaption");
+  vargaLabel->setBuddy(vargas_);
+  vargaLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
+  connect(vargas_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) ShowVarga(zodiac::kVargas[static_cast<std::size_t>(index)]);
+  });
+  // Tab goes as the eye does: the layout, the chart, then Rahu.
+  setTabOrder(north_, vargas_);
+  setTabOrder(vargas_, meanNode_);
+
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(south_);
   layout->addWidget(north_);
+  layout->addSpacing(16);
+  layout->addWidget(vargaLabel);
+  layout->addWidget(vargas_);
+  layout->addSpacing(16);
   layout->addWidget(ayanamsa_, 1);
   layout->addSpacing(16);
   layout->addWidget(rahu);
@@ -121,17 +161,18 @@ QWidget* ChartPage::BuildSwitches() {
   return row;
 }
 
-QWidget* ChartPage::BuildChart(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                               const char* captionName) {
-  auto* column = Named(new QWidget(this), columnName);
-  auto* title = Named(new QLabel(caption, column), captionName);
-  title->setAlignment(Qt::AlignCenter);
+QWidget* ChartPage::ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
+                                const char* captionName, QWidget* parent, QLabel** title) {
+  auto* column = Named(new QWidget(parent), columnName);
+  auto* label = Named(new QLabel(caption, column), captionName);
+  if (title) *title = label;
+  label->setAlignment(Qt::AlignCenter);
   view = Named(new ChartView(column), name);
   view->setAccessibleName(tr("%1 chart").arg(caption));
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  layout->addWidget(title);
+  layout->addWidget(label);
   layout->addWidget(view, 1);
   return column;
 }
@@ -140,8 +181,16 @@ void ChartPage::ShowLayout(chart::Layout layout) {
   layout_ = layout;
   (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
   rasi_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Rasi));
-  navamsa_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Navamsa));
+  navamsa_->SetChart(report::ChartOf(reading_, positions_, layout, varga_));
   if (chart::RememberedLayout() != layout) chart::RememberLayout(layout);
+}
+
+void ChartPage::ShowVarga(zodiac::Varga varga) {
+  varga_ = varga;
+  if (vargas_->currentIndex() != zodiac::Index(varga)) vargas_->setCurrentIndex(zodiac::Index(varga));
+  vargaCaption_->setText(Caption(varga));
+  navamsa_->setAccessibleName(tr("%1 chart").arg(Caption(varga)));
+  navamsa_->SetChart(report::ChartOf(reading_, positions_, layout_, varga));
 }
 
 void ChartPage::ShowNode(planets::Node node) {
@@ -159,13 +208,16 @@ void ChartPage::FillTable() {
   analytic_->setVisible(ok && positions_->analytic);
   ayanamsa_->setText(ok ? Text(report::AyanamsaText(*positions_)) : QString());
   forms::WrapAtWords(ayanamsa_);
+  vargaTable_->setVisible(ok);
   if (!ok) return;
   ayanamsa_->setAccessibleName(ayanamsa_->text());
+  vargaTable_->Show(*positions_);
   const std::vector<report::PlanetRow> rows = report::PlanetRows(*positions_);
   for (int r = 0; r < kRowCount; ++r) {
     const report::PlanetRow& row = rows[static_cast<std::size_t>(r)];
     const std::string* cells[kColumnCount] = {&row.body,  &row.longitude, &row.sign,    &row.nakshatra,
-                                              &row.pada,  &row.house,     &row.navamsa, &row.retrograde};
+                                              &row.pada,  &row.house,     &row.navamsa, &row.retrograde,
+                                              &row.combust};
     for (int c = 0; c < kColumnCount; ++c) {
       auto* item = new QTableWidgetItem(Text(*cells[c]));
       if (c >= 4) item->setTextAlignment(Qt::AlignCenter);

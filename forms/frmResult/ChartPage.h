@@ -1,8 +1,9 @@
-// The result window's "Chart" page: the rasi and the navamsa chart side by
-// side in the layout chosen (South or North Indian), the choice of Rahu's
-// node, and under them the table of the ascendant and the nine grahas, the
-// ayanamsa that placed them, and a note when the planets come from the
-// library's analytic ephemeris.
+// The result window's "Chart" page: the rasi and a divisional chart (the
+// navamsa until another is chosen) side by side in the layout chosen (South
+// or North Indian), the choice of Rahu's node, and under them the table of
+// the ascendant and the nine grahas, the ayanamsa that placed them, a note
+// when the planets come from the library's analytic ephemeris, and the table
+// of the sixteen vargas.
 #pragma once
 
 #include <optional>
@@ -12,11 +13,14 @@
 #include "birth/Calculate.h"
 #include "chart/Chart.h"
 #include "planets/Planets.h"
+#include "zodiac/Varga.h"
 
 class ChartView;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
+class VargaTable;
 
 class ChartPage : public QWidget {
   Q_OBJECT
@@ -28,22 +32,33 @@ class ChartPage : public QWidget {
   void ShowLayout(chart::Layout layout);
   // Which node Rahu is; the switch, the charts, the table and the settings follow.
   void ShowNode(planets::Node node);
+  // The divisional chart beside the rasi; the chooser and the caption follow.
+  void ShowVarga(zodiac::Varga varga);
 
   // The charts at their least: the window opens no larger than the whole
   // page needs, and the charts grow with it from there.
   QSize sizeHint() const override { return minimumSizeHint(); }
 
+  // A chart under its caption, in a column of its own (named columnName),
+  // read out as "<caption> chart".
+  // `title`, where given, is set to the caption's label.
+  static QWidget* ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
+                              const char* captionName, QWidget* parent, QLabel** title = nullptr);
+
  private:
   QWidget* BuildSwitches();
-  QWidget* BuildChart(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                      const char* captionName);
   void FillTable();
 
   birth::Reading reading_;
   std::optional<planets::Positions> positions_;  // nothing when the birth was not computed
   chart::Layout layout_ = chart::Layout::SouthIndian;
+  zodiac::Varga varga_ = zodiac::Varga::D9;
   ChartView* rasi_ = nullptr;
-  ChartView* navamsa_ = nullptr;
+  ChartView* navamsa_ = nullptr;  // the varga chosen
+  QLabel* rasiCaption_ = nullptr;
+  QLabel* vargaCaption_ = nullptr;
+  QComboBox* vargas_ = nullptr;
+  VargaTable* vargaTable_ = nullptr;
   QRadioButton* south_ = nullptr;
   QRadioButton* north_ = nullptr;
   QRadioButton* meanNode_ = nullptr;

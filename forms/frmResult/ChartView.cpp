@@ -22,9 +22,10 @@ QString Description(const chart::Chart& chart) {
   for (const chart::Place& place : chart.places)
     for (const chart::Body& body : place.bodies)
       placed << QCoreApplication::translate("ChartView", "%1 in %2 %3%4")
-                    .arg(FullName(body), QString::fromStdString(i18n::Tr("Sign", zodiac::Name(place.sign))),
-                         QString::fromStdString(body.degree),
-                         body.retrograde ? QCoreApplication::translate("ChartView", " retrograde") : QString());
+                        .arg(FullName(body), QString::fromStdString(i18n::Tr("Sign", zodiac::Name(place.sign))),
+                             QString::fromStdString(body.degree),
+                             body.retrograde ? QCoreApplication::translate("ChartView", " retrograde") : QString()) +
+                    (body.combust ? QCoreApplication::translate("ChartView", " combust") : QString());
   return placed.isEmpty() ? QCoreApplication::translate("ChartView", "Nothing placed")
                           : placed.join(QStringLiteral(", "));
 }

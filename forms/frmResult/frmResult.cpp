@@ -28,6 +28,7 @@
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
 #include "forms/frmResult/PanchangaPage.h"
+#include "forms/frmResult/TransitsPage.h"
 #include "platform/Platform.h"
 #include "report/Summary.h"
 #include "signs/LagnaInformation.h"
@@ -35,6 +36,7 @@
 #include "widgets/ProductText.h"
 #include "widgets/PromotionPanel.h"
 #include "widgets/ReadOnlyBox.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -409,9 +411,15 @@ void frmResult::BuildMenus() {
   QMenu* fileMenu = Named(bar->addMenu(tr("&File")), "mnuFile");
   connect(Named(fileMenu->addAction(tr("&Back")), "mnuBack"), &QAction::triggered, this,
           &frmResult::backRequested);
+  QAction* editAction = Named(fileMenu->addAction(tr("&Edit Birth")), "mnuEdit");
+  editAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(editAction, &QAction::triggered, this, &frmResult::editRequested);
   Named(fileMenu->addSeparator(), "mnuFile1");
   connect(Named(fileMenu->addAction(tr("&Save")), "mnuSave"), &QAction::triggered, this,
           &frmResult::saveRequested);
+  widgets::AddReadingCommands(
+      fileMenu, this, [this] { emit openRequested(); },
+      [this](const QByteArray& path) { emit openFileRequested(path); });
 
   // The about page is one of this window's tabs: no separate box from here.
   // No button of this window uses Alt+O, so the menu bar may keep that
@@ -456,11 +464,15 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   }
 
   auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
+  auto* editButton = Named(new QPushButton(tr("&Edit Birth"), column), "cmdEdit");
+  editButton->setToolTip(tr("Open the form with this birth filled in, to correct it"));
   auto* saveButton = Named(new QPushButton(tr("&Save"), column), "cmdSave");
   connect(backButton, &QPushButton::clicked, this, &frmResult::backRequested);
+  connect(editButton, &QPushButton::clicked, this, &frmResult::editRequested);
   connect(saveButton, &QPushButton::clicked, this, &frmResult::saveRequested);
   auto* commands = new QHBoxLayout;
   commands->addWidget(backButton, 1);
+  commands->addWidget(editButton, 1);
   commands->addWidget(saveButton, 1);
 
   auto* layout = new QVBoxLayout(column);
@@ -546,14 +558,19 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   discussion->addWidget(discussionLink);
 
   // A little air between the captions where the screen has room; on a small
-  // screen (200 % on 1920 x 1080) the eleven tabs need all of its height.
+  // screen (200 % on 1920 x 1080) the twelve tabs need all of its height.
   tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
-  for (const Tab& tab : kTabs) tabs_->addTab(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tr(tab.caption));
+  // Every page scrolls in the room the window gives it (widgets::Scrolling).
+  for (const Tab& tab : kTabs)
+    tabs_->addTab(widgets::Scrolling(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tabs_),
+                  tr(tab.caption));
   moonPage_ = new MoonPage(reading, tabs_);
   tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(reading, tabs_);
   tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
   tabs_->addTab(widgets::Scrolling(new PanchangaPage(reading, tabs_), tabs_), tr("Panchanga"));
+  transitsPage_ = new TransitsPage(reading, tabs_);  // works Saturn out when first shown
+  tabs_->addTab(widgets::Scrolling(transitsPage_, tabs_), tr("Transits"));
   tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
   tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

@@ -17,6 +17,7 @@
 
 class ChartPage;
 class MoonPage;
+class TransitsPage;
 class QLabel;
 class QTabWidget;
 
@@ -33,14 +34,22 @@ class frmResult : public QMainWindow {
   static constexpr int kMoonTab = 7;
   static constexpr int kChartTab = 8;
   static constexpr int kPanchangaTab = 9;
-  static constexpr int kBirthTimeTab = 10;
-  static constexpr int kAboutTab = 11;
+  static constexpr int kTransitsTab = 10;
+  static constexpr int kBirthTimeTab = 11;
+  static constexpr int kAboutTab = 12;
 
  signals:
   // Back (button or File menu): the caller shows the main window.
   void backRequested();
+  // Edit Birth (button, File menu, Ctrl+E): the caller shows the main window
+  // filled with this reading's birth.
+  void editRequested();
   // Save (button or File menu): the caller opens the report window.
   void saveRequested();
+  // File > Open: the caller asks for a reading and opens it in a main window.
+  void openRequested();
+  // File > Recent: the same for the reading at `path`.
+  void openFileRequested(const QByteArray& path);
   // The window has been closed (by the user or the program).
   void closed();
 
@@ -72,4 +81,5 @@ class frmResult : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   MoonPage* moonPage_ = nullptr;
   ChartPage* chartPage_ = nullptr;
+  TransitsPage* transitsPage_ = nullptr;
 };

@@ -23,9 +23,12 @@
 #include "reading/SavedReading.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
+#include "report/Summary.h"
+#include "report/Transits.h"
 #include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
+#include "widgets/RecentReadings.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -243,8 +246,12 @@ void frmSave::BuildReport() {
 void frmSave::WriteReport() {
   const chart::Layout layout = chart::RememberedLayout();
   const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chart::RememberedNode());
-  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions);
+  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions,
+                                               report::TransitsOf(reading_, reading_.today, chart::RememberedNode()));
   reportBox_->clear();
+  // what a PDF of it is called: the person and the reading
+  reportBox_->document()->setMetaInformation(QTextDocument::DocumentTitle,
+                                             QString::fromStdString(report::ReportTitle(reading_)));
   QTextCursor cursor(reportBox_->document());
   const QFont font = reportBox_->document()->defaultFont();
   std::vector<DrawnTable> tables;
@@ -319,6 +326,7 @@ void frmSave::SaveReading() {
         this, QCoreApplication::translate("Saving", platform::kAnotherUsersFileMessage).arg(*path),
         platform::MessageIcon::Stop);
   if (!saved) return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
+  widgets::RememberReading(QFile::encodeName(*path));
   // Saved, but the name will not come back as it was typed: say what will.
   if (const reading::SavedName name = reading::SaveName(reading_.engine.BirthName); !name.kept) {
     QString shown = QString::fromStdString(name.reopened);

@@ -41,7 +41,7 @@ ReminderDecision DecideUpdateReminder(std::string_view stored, const engine::Civ
   const auto previous = ParseStoredDate(stored);
   if (!previous) return {false, true};  // first run, or a value no one can read
   const long days = DaysBetween(today, *previous);
-  return {days < -14 || days > 14, true};
+  return {days < -14 || days > 14, stored != FormatStoredDate(today)};
 }
 
 FrontLabel ChooseFrontLabel(double x) {

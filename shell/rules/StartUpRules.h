@@ -14,13 +14,15 @@ std::string FormatStoredDate(const engine::CivilDate& date);
 
 struct ReminderDecision {
   bool ask = false;    // ask whether to check for an update
-  bool store = false;  // store today's date afterwards
+  bool store = false;  // store today's date afterwards (not already stored)
 };
 
 // `stored` is the previous-start text from the settings ("" on the first
 // run). The question comes when the stored date lies more than 14 days
 // before or after today. A text that is no date counts as a first run, so
-// the reminder is never silenced for good.
+// the reminder is never silenced for good. Today's date is stored unless it
+// is stored already: writing the settings costs a start-up three syncs to
+// disk, which a busy disk makes tens of milliseconds.
 ReminderDecision DecideUpdateReminder(std::string_view stored, const engine::CivilDate& today);
 
 // Calendar days from `from` to `to` (negative when `to` is earlier).

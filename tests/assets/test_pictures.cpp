@@ -1,9 +1,11 @@
 // The pictures: every one loads from the resources and renders without a
 // warning; the sign pictures and the default are 200 x 200 and not blank;
 // only an exact English sign name finds a picture.
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -11,8 +13,10 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "assets/Pictures.h"
+#include "i18n/qt/Language.h"
 #include "signs/LagnaInformation.h"
 
 namespace {
@@ -44,6 +48,27 @@ int DistinctColours(const QPixmap& pixmap) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
   return int(seen.size());
+}
+
+// The banner drawn with `words` at `scale` times its size, as shipped; a
+// null image when none was.
+QImage ShippedBanner(const QString& words, int scale) {
+  const QSize size = QSize(assets::kBannerWidth, assets::kBannerHeight) * scale;
+  for (QDirIterator it(QString::fromLatin1(assets::kBannerDrawings)); it.hasNext();) {
+    QFile file(it.next());
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    if (scale == 1 && file.fileName().endsWith(QLatin1String(".argb")) && file.readLine() == words.toUtf8() + '\n') {
+      const QByteArray pixels = file.readAll().right(qsizetype{4} * size.width() * size.height());
+      return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(),
+                    QImage::Format_ARGB32_Premultiplied)
+          .copy();
+    }
+    QImageReader png(&file);
+    if (scale == 2 && file.fileName().endsWith(QLatin1String("@2x.png")) &&
+        png.text(QString::fromLatin1(assets::kBannerWordsKey)) == words)
+      return png.read();
+  }
+  return {};
 }
 
 QByteArray Digest(const QPixmap& pixmap) {
@@ -169,14 +194,25 @@ class TestPictures : public QObject {
     }
   }
 
-  // The banner and the icon's window sizes ship drawn ahead of time; the
-  // drawings must still be the SVGs'.
+  // The banner in each language and the icon's window sizes ship drawn
+  // ahead of time; the drawings must still be the SVGs', and stand for them.
   void shippedDrawingsMatchTheirSources_data() {
     QTest::addColumn<QPixmap>("shipped");
     QTest::addColumn<QPixmap>("source");
-    for (int scale : {1, 2}) {
-      const QSize size = QSize(assets::kBannerWidth, assets::kBannerHeight) * scale;
-      QTest::addRow("banner x%d", scale) << assets::Banner(size) << assets::RenderBannerSvg(size);
+    for (const language::Offered& offered : language::kOffered) {
+      QTranslator words;  // none for English
+      if (std::string_view(offered.code) != language::kOffered[0].code) {
+        QVERIFY(words.load(QStringLiteral(":/translations/tarovel_%1.qm").arg(QLatin1String(offered.code))));
+        QCoreApplication::installTranslator(&words);
+      }
+      for (int scale : {1, 2}) {
+        const QSize size = QSize(assets::kBannerWidth, assets::kBannerHeight) * scale;
+        const QImage shipped = ShippedBanner(assets::BannerWords(), scale);
+        QVERIFY2(!shipped.isNull(), "run scripts/render-pictures.sh --banner");
+        QCOMPARE(assets::Banner(size).toImage().convertToFormat(shipped.format()), shipped);  // what windows get
+        QTest::addRow("banner %s x%d", offered.code, scale) << QPixmap::fromImage(shipped)
+                                                            << assets::RenderBannerSvg(size);
+      }
     }
     const QIcon icon = assets::AppIcon();
     for (int side : assets::kIconSides)

@@ -216,6 +216,53 @@ TEST(ZoneDirection, TheBoxesConvention) {
   }
 }
 
+// A birth put back into the form reads as the same birth: what Edit Birth
+// relies on. West of Greenwich and ahead of universal time, South, half-hour
+// zones ahead and behind, daylight saving, a name in Devanagari, place names.
+TEST(BirthInput, TheFormsTextsGiveTheBirthBack) {
+  BirthInput london;
+  london.name = "Ravi";
+  london.date = {1975, 7, 14};
+  london.hour = 23;
+  london.minute = 59;
+  london.latitude = {51, 30, true};
+  london.longitude = {0, 7, false};
+  london.zone = {0, 0, ZoneDirection::FromLongitude};
+  london.dst = true;
+  london.city = "London";
+  london.country = "United Kingdom";
+  BirthInput madrid = london;
+  madrid.longitude = {3, 42, false};
+  madrid.zone = {1, 0, ZoneDirection::Ahead};
+  BirthInput adelaide = london;
+  adelaide.name = "\xE0\xA4\x86\xE0\xA4\xB6\xE0\xA4\xBE";  // आशा
+  adelaide.date = {2050, 12, 31};
+  adelaide.hour = 0;
+  adelaide.minute = 0;
+  adelaide.latitude = {34, 56, false};
+  adelaide.longitude = {138, 36, true};
+  adelaide.zone = {9, 30, ZoneDirection::Ahead};
+  adelaide.dst = false;
+  adelaide.city = "Adelaide";
+  adelaide.state = "South Australia";
+  adelaide.country = "Australia";
+  BirthInput newfoundland = adelaide;
+  newfoundland.date = {1901, 1, 1};
+  newfoundland.latitude = {47, 34, true};
+  newfoundland.longitude = {52, 43, false};
+  newfoundland.zone = {3, 30, ZoneDirection::FromLongitude};
+  BirthInput halfHourAhead = newfoundland;
+  halfHourAhead.zone = {0, 30, ZoneDirection::Ahead};
+
+  for (const BirthInput& birth : {london, madrid, adelaide, newfoundland, halfHourAhead}) {
+    const BirthTexts texts = TextsOf(birth);
+    EXPECT_EQ(ZoneDirectionOfText(texts.zoneHour), birth.zone.direction) << texts.zoneHour;
+    const CheckedBirth read = ReadBirthTexts(texts);
+    EXPECT_TRUE(read.verdict.ok) << read.verdict.message;
+    EXPECT_EQ(read.input, birth) << birth.name << " " << texts.zoneHour << ":" << texts.zoneMinute;
+  }
+}
+
 // The zone's own direction: a zone ahead of universal time is ahead whatever
 // the longitude; otherwise the hemisphere decides, as it always has.
 TEST(ZoneDirection, UniversalTimeFromThePickersTexts) {

@@ -233,6 +233,50 @@ TEST(Chart, TheTrueNodeMarkedAsItMoves) {
   }
 }
 
+// Any varga: its signs and houses, its degrees stretched from the part, its
+// title; and a combust graha marked in every chart (Mercury, 8.6° from the
+// Sun), never the Sun itself.
+TEST(Chart, AnyVargaAndTheCombustMark) {
+  planets::Positions p =
+      support::MadePositions(343.2, {256.28, 196.7, 303.93, 247.68, 1.39, 217.43, 16.55, 101.2, 281.2},
+                              {Graha::Saturn, Graha::Rahu, Graha::Ketu});
+  for (planets::GrahaPosition& g : p.grahas)
+    g.combust = planets::IsCombust(g.graha, g.place.longitude, p[Graha::Sun].place.longitude, g.retrograde);
+  for (const zodiac::Varga varga : zodiac::kVargas) {
+    SCOPED_TRACE(std::string(zodiac::Key(varga)));
+    const Chart c = chart::Describe(Layout::NorthIndian, p, varga);
+    EXPECT_EQ(c.varga, varga);
+    EXPECT_EQ(Holding(c, kAscendant)->sign, zodiac::SignIn(varga, 343.2));
+    EXPECT_EQ(Holding(c, kAscendant)->house, 1);
+    for (const planets::GrahaPosition& g : p.grahas) {
+      const chart::Place* place = Holding(c, g.graha);
+      ASSERT_NE(place, nullptr);
+      EXPECT_EQ(place->sign, zodiac::SignIn(varga, g.place.longitude));
+      for (const Body& body : place->bodies)
+        if (body.graha == g.graha) {
+          EXPECT_EQ(body.combust, g.graha == Graha::Mercury);
+        }
+    }
+  }
+  // D10: the ascendant 13°12' Pisces (even) is in its fifth part, counted
+  // from Pisces's ninth sign, Scorpio: Pisces.
+  const Chart d10 = chart::Describe(Layout::SouthIndian, p, zodiac::Varga::D10);
+  EXPECT_EQ(d10.title, "Dasamsa");
+  EXPECT_EQ(chart::Title(d10), "Dasamsa");
+  EXPECT_EQ(d10.division, chart::Division::Navamsa);
+  EXPECT_EQ(Holding(d10, kAscendant)->sign, Sign::Pisces);
+  EXPECT_EQ(chart::Title(chart::Describe(Layout::SouthIndian, p, zodiac::Varga::D9)), "Navamsa");
+  EXPECT_EQ(chart::Describe(Layout::SouthIndian, p, zodiac::Varga::D1).places[0].bodies,
+            chart::Describe(Layout::SouthIndian, p).places[0].bodies);
+
+  const Chart rasi = chart::Describe(Layout::SouthIndian, p);
+  const chart::Place* sagittarius = Holding(rasi, Graha::Mercury);
+  ASSERT_EQ(sagittarius->bodies.size(), 2u);
+  EXPECT_EQ(chart::Label(sagittarius->bodies[0]), "Su 16°16'");
+  EXPECT_EQ(chart::Label(sagittarius->bodies[1]), "Me 7°40'C");
+  EXPECT_EQ(chart::Label({Graha::Venus, "1°02'", true, true}), "Ve 1°02'RC");
+}
+
 TEST(Chart, DegreeTextTruncatesWithinTheSign) {
   EXPECT_EQ(chart::DegreeText(0), "0\u00B000'");
   EXPECT_EQ(chart::DegreeText(45.9999), "15\u00B059'");

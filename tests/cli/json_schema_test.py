@@ -92,13 +92,15 @@ def main():
     schema = json.load(open(schema_path, encoding="utf-8"))
     lines = []
     for flags in ((), ("--reading",), ("--periods",), ("--planets", "--node", "true"), ("--windows",),
-                  ("--panchanga",)):
+                  ("--panchanga",), ("--planets", "--vargas"),
+                  ("--transits",)):
         status, out, err = batch(cli, HEADER + "\n" + "\n".join(ROWS) + "\n", *flags)
         assert status == 1, (status, err)
         lines += out.splitlines()
     # one birth, by the same schema
     # the polar night: no sunrise, no sunset
-    for flags in ((), ("--windows", "--lat", "90:00S"), ("--panchanga", "--lat", "69:39N")):
+    for flags in ((), ("--windows", "--lat", "90:00S"), ("--panchanga", "--lat", "69:39N"), ("--vargas",),
+                  ("--transits", "--today", "2012-12-12")):
         single = [cli, "--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30", "--lon", "77:13E",
                   "--lat", "28:37N", "--today", "2026-12-12", "--json", *flags]
         run = subprocess.run(single, capture_output=True, check=False)
@@ -123,17 +125,24 @@ def main():
     windows = next(json.loads(line) for line in lines if "RisingSigns" in line)
     days = next(json.loads(line) for line in lines if "Panchanga" in line)
     panchanga = days["Panchanga"]
+    transits = next(json.loads(line) for line in lines if "SadeSatiNow\": {" in line or "SadeSatiNow\":{" in line)
     broken_rows = ({**row, "DegToRad": 0.0174532925199433}, {k: v for k, v in row.items() if k != "MoonSign"},
                    {**row, "BirthMonth": "1"}, {"row": 0, "error": "x"}, {**row, "NakshatraPada": 5},
                    {**row, "Periods": [{"Dasha": "Ra", "Bhukti": "Xx", "Start": "2000-01-01", "End": "2001-01-01",
                                         "StartDayNumber": 1, "EndDayNumber": 2, "AgeAtStart": [0, 0]}]},
                    {**planets, "Planets": planets["Planets"][:8]},
                    {**planets, "Planets": [{**planets["Planets"][0], "House": 13}] + planets["Planets"][1:]},
+                   {**planets, "Planets": [{k: v for k, v in planets["Planets"][0].items() if k != "Combust"}]
+                    + planets["Planets"][1:]},
+                   {**planets, "AscendantVargas": {"D1": "Ari"}},
                    {**windows, "PadaWindow": {"From": "2000-01-01 11:56", "To": "2000-01-01T18:34"}},
                    {**windows, "AscendantWindow": {**windows["AscendantWindow"], "OpenTo": False}},
                    {**days, "Panchanga": {**panchanga, "Tithi": {**panchanga["Tithi"], "Number": 31}}},
                    {**days, "Panchanga": {**panchanga, "Sunrise": ""}},
-                   {**days, "Panchanga": {k: v for k, v in panchanga.items() if k != "Sunset"}})
+                   {**days, "Panchanga": {k: v for k, v in panchanga.items() if k != "Sunset"}},
+                   {**transits, "Transits": {**transits["Transits"], "SadeSatiNow": {"Phase": "Peak"}}},
+                   {**transits, "Transits": {**transits["Transits"], "Dhaiya": [{"Sign": "Tau", "House": 6,
+                                                                                "From": "2000-06-07", "To": "2002-07-23"}]}})
     for broken in broken_rows:
         if not errors(broken, schema, schema):
             print(f"a broken row passed: {json.dumps(broken)[:80]}")

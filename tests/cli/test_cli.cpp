@@ -75,8 +75,36 @@ TEST(SingleBirth, ThePeriodsTable) {
   for (std::size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i], ends[i - 1]) << i;
   // the next major period's first sub-period starts on the next dasha's day
   EXPECT_NE(out.find("{\"Dasha\":\"Ju\",\"Bhukti\":\"Ju\",\"Start\":\"2004-06-14\""), std::string::npos);
-  // a CSV batch has no room for them
-  EXPECT_EQ(RunCli({"--batch", "-", "--periods"}, "").status, 2);
+}
+
+// --planets and --periods in a CSV batch: columns of their own after the
+// row's, only when asked for, agreeing with the JSON of the same birth.
+TEST(Batch, PlanetsAndPeriodsInCsv) {
+  const std::string input = kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,2,30,12,0,5,30,0,77,13,1,28,37,1\n";
+  const Result plain = RunCli({"--batch", "-", "--today", "2026-12-12"}, input);
+  const Result both = RunCli({"--batch", "-", "--planets", "--periods", "--today", "2026-12-12"}, input);
+  const Result json = RunCli({"--batch", "-", "--json", "--planets", "--today", "2026-12-12"}, input);
+  ASSERT_EQ(both.status, 1) << both.err;
+  std::istringstream plainLines(plain.out), lines(both.out);
+  std::string plainHeader, header, row, refused;
+  std::getline(plainLines, plainHeader);
+  std::getline(lines, header);
+  std::getline(lines, row);
+  std::getline(lines, refused);
+  EXPECT_EQ(plainHeader.find("sun_lon"), std::string::npos);
+  EXPECT_EQ(header, plainHeader.substr(0, plainHeader.size() - 6) +
+                        ",sun_lon,sun_sign,moon_lon,moon_sign,mars_lon,mars_sign,mercury_lon,mercury_sign,jupiter_lon,"
+                        "jupiter_sign,venus_lon,venus_sign,saturn_lon,saturn_sign,rahu_lon,rahu_sign,ketu_lon,ketu_sign,"
+                        "dasha_at_birth,bhukti_at_birth,antara_at_birth,dasha_today,bhukti_today,antara_today,error");
+  const auto columns = [](const std::string& line) { return std::count(line.begin(), line.end(), ','); };
+  EXPECT_EQ(columns(row), columns(header)) << row;
+  EXPECT_EQ(columns(refused), columns(header)) << refused;
+  // Example 1: Rahu / Venus / Saturn at birth, Saturn / Ketu / Saturn today.
+  EXPECT_NE(row.find(",Rahu,Venus,Saturn,Saturn,Ketu,Saturn,"), std::string::npos) << row;
+  // each graha's longitude and sign as the JSON has them
+  const std::string sun = json.out.substr(json.out.find("{\"Name\":\"Sun\""));
+  const std::string longitude = sun.substr(sun.find("\"Longitude\":") + 12);
+  EXPECT_NE(row.find("," + longitude.substr(0, longitude.find(',')) + ",Sag,"), std::string::npos) << row;
 }
 
 // The manual page names every option of --help, and this version.
@@ -244,7 +272,8 @@ TEST(CommandLine, MissingOptions) {
     const Result r = RunCli(Without(kExample1Args, flag));
     EXPECT_EQ(r.status, 2) << flag;
     EXPECT_EQ(r.err.rfind(message, 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("\nUsage: tarovel-cli"), std::string::npos) << flag;
+    // one line, and where the help is: not the whole help
+    EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), "Try 'tarovel-cli --help' for more information.\n") << flag;
     EXPECT_TRUE(r.out.empty());
   }
 }
@@ -252,6 +281,7 @@ TEST(CommandLine, MissingOptions) {
 TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({}).status, 2);
   EXPECT_EQ(RunCli({"--bogus"}).status, 2);
+  EXPECT_EQ(RunCli({"--bogus"}).err, "tarovel-cli: unknown option --bogus\nTry 'tarovel-cli --help' for more information.\n");
   EXPECT_EQ(RunCli({"--name"}).status, 2);
   EXPECT_EQ(RunCli({"--batch", "-", "--date", "2000-01-01"}).status, 2);
   EXPECT_EQ(RunCli(With(kExample1Args, "--today", "2026-02-30")).status, 2);
@@ -273,7 +303,7 @@ TEST(CommandLine, LanguageOfTheTextOutput) {
       {"hi", nullptr, 2, "tarovel-cli: --lang hi is not available in this build (it has no translations)\n"},
       {"hi", &fails, 2, "tarovel-cli: --lang hi: the translations cannot be loaded\n"},
       {"hi", &loads, 0, ""},
-      {"fr", &loads, 2, "tarovel-cli: --lang \"fr\": expected en or hi\n\nUsage: tarovel-cli"},
+      {"fr", &loads, 2, "tarovel-cli: --lang \"fr\": expected en or hi\nTry 'tarovel-cli --help' for more information.\n"},
       {"HI", &loads, 2, "tarovel-cli: --lang \"HI\": expected en or hi\n"},
   };
   for (const auto& c : cases) {
@@ -530,7 +560,7 @@ TEST(Batch, JsonOneLinePerBirth) {
   std::getline(lines, first);
   std::getline(lines, second);
   EXPECT_EQ(first.rfind("{\"BirthName\":\"A\",", 0), 0u);
-  EXPECT_EQ(second, "{\"row\":2,\"error\":\"dst \\\"9\\\": expected 0 or 1\"}");
+  EXPECT_EQ(second, "{\"row\":2,\"line\":3,\"name\":\"B\",\"error\":\"dst \\\"9\\\": expected 0 or 1\"}");
 }
 
 TEST(Batch, BadFilesAreRefusedNotCrashedOn) {
@@ -1078,7 +1108,8 @@ TEST(Place, BatchRowsByPlace) {
                    "+6:30 war time on 1 Jan 1943\"}"),
             std::string::npos)
       << a;
-  EXPECT_EQ(b, "{\"row\":2,\"error\":\"place: no place given\"}");
+  EXPECT_EQ(b.rfind("{\"row\":2,\"line\":3,\"name\":", 0), 0u) << b;
+  EXPECT_NE(b.find(",\"error\":\"place: no place given\"}"), std::string::npos) << b;
 
   // without the atlas a place column cannot be read
   const Result unavailable = RunCli({"--batch", "-"}, "name,year,month,day,hour,minute,place\n");

@@ -57,7 +57,7 @@ TEST(Planets, JsonForOneBirthAndBatchRows) {
   EXPECT_NE(json.find(",\"Planets\":[{\"Name\":\"Sun\",\"Abbrev\":\"Su\",\"Longitude\":256.28"), std::string::npos)
       << json;
   EXPECT_NE(json.find(",\"LongitudeText\":\"16\u00B0 16' 52\\\" Sag\",\"Sign\":\"Sag\",\"Nakshatra\":\"Purva "
-                      "Ashadha\",\"Pada\":1,\"House\":10,\"Retrograde\":false,\"Navamsa\":\"Leo\"}"),
+                      "Ashadha\",\"Pada\":1,\"House\":10,\"Retrograde\":false,\"Navamsa\":\"Leo\",\"Combust\":false}"),
             std::string::npos)
       << json;
   std::size_t at = json.find("\"Planets\":[");
@@ -138,7 +138,6 @@ TEST(Planets, UsageErrors) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {With(kExample1Args, "--node", "osculating"), "--node \"osculating\": expected mean or true"},
       {With(kExample1Args, "--node", "True"), "expected mean or true"},
-      {{"--batch", "-", "--planets"}, "--planets in a batch needs --json"},
   };
   for (const auto& [args, message] : cases) {
     const Result r = RunCli(args, kHeader);

@@ -19,7 +19,7 @@ const std::string kDevanagariName = "\u0906\u0936\u093E";  // no Latin letters o
 
 TEST(CliWords, TheTextOutputSaysEveryWordThroughTheTranslator) {
   std::vector<std::string> args = With(kExample1Args, "--name", kDevanagariName);
-  for (const char* flag : {"--reading", "--windows", "--periods", "--panchanga"}) args = With(args, flag, "");
+  for (const char* flag : {"--reading", "--windows", "--periods", "--panchanga", "--transits"}) args = With(args, flag, "");
   MarkingTranslator translator;
   const Result r = RunCli(args);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -35,9 +35,9 @@ TEST(CliWords, WhatScriptsReadStaysEnglish) {
   const std::string batch = kHeader + "Asha,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n" +
                             "Ravi,2000,2,30,12,0,5,30,0,77,13,1,28,37,1\n";  // no 30 February
   const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
-      {With(With(With(kExample1Args, "--json", ""), "--windows", ""), "--periods", ""), ""},
+      {With(With(With(With(kExample1Args, "--json", ""), "--windows", ""), "--periods", ""), "--transits", ""), ""},
       {{"--batch", "-", "--today", "2026-12-12", "--windows", "--panchanga"}, batch},
-      {{"--batch", "-", "--json", "--planets", "--periods", "--panchanga", "--today", "2026-12-12"}, batch},
+      {{"--batch", "-", "--json", "--planets", "--periods", "--panchanga", "--transits", "--today", "2026-12-12"}, batch},
       {With(kExample1Args, "--lat", "95:00N"), ""},  // refused: standard error
       {{"--name", "Asha"}, ""},                  // a usage error, and the help after it
   };

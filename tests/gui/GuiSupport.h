@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTimer>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <utility>
@@ -84,3 +87,31 @@ inline QString PictureShown(const QLabel* box) {
   return QStringLiteral("(another picture)");
 }
 
+
+// What an exported PDF fails to carry of the document it was drawn from, as
+// pdftotext reads it back: each word of the document must be in its text
+// whole (spaces aside: pdftotext splits a word where glyphs sit apart, and
+// reads a table by columns), and each page must hold more than its number.
+// Empty when the PDF reads as the document; "(no pdftotext)" when it cannot
+// be read.
+inline QString PdfReadingFaults(const QString& pdf, const QString& documentText) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return QStringLiteral("(no pdftotext)");
+  QProcess process;
+  process.start(pdftotext, {pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return QStringLiteral("pdftotext failed");
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression kSpace(QStringLiteral("\\s+"));
+  QString joined = text;
+  joined.remove(kSpace);
+  QStringList faults;
+  for (const QString& word : documentText.split(kSpace, Qt::SkipEmptyParts))
+    if (word != QChar(QChar::ObjectReplacementCharacter) && !joined.contains(word))
+      faults << QStringLiteral("not whole: ") + word;
+  QStringList pages = text.split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();  // after the last page
+  for (qsizetype page = 0; page < pages.size(); ++page)
+    if (pages[page].trimmed() == QString::number(page + 1) || pages[page].trimmed().isEmpty())
+      faults << QStringLiteral("empty page %1 of %2").arg(page + 1).arg(pages.size());
+  return faults.join(QLatin1Char('\n'));
+}

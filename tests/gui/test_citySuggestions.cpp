@@ -86,6 +86,7 @@ class TestCitySuggestions : public QObject {
   void calculationTakesTheZonesOwnDirection_data();
   void calculationTakesTheZonesOwnDirection();
   void untouchedFormIsTheFormAsBefore();
+  void aBirthShownAgainFollowsItsPlace();
 
   void realAtlas();
   void realAtlasInHindi();
@@ -493,6 +494,36 @@ void TestCitySuggestions::calculationTakesTheZonesOwnDirection() {
   QVERIFY2(qAbs(state.UniversalHours - universalHours) < 1e-9,
            qPrintable(QStringLiteral("universal time %1, expected %2").arg(state.UniversalHours).arg(universalHours)));
   QCOMPARE(QString::fromStdString(state.AscendantText).size() >= 3, true);
+}
+
+// --- a birth put back into a fresh form (Edit Birth) ------------------------------
+
+void TestCitySuggestions::aBirthShownAgainFollowsItsPlace() {
+  SetMoment({4, 7, 2000, 12, 0});
+  ChooseByKeyboard(kNewYork);
+  const birth::BirthTexts chosen = window_->ReadBirthTexts();
+  const std::optional<Place> place = window_->ChosenPlace();
+  QVERIFY(place);
+  QVERIFY(chosen.dst);
+  const birth::BirthInput birth = birth::ParseBirthTexts(chosen);
+
+  for (const bool withPlace : {true, false}) {
+    Open();
+    window_->ShowBirth(birth, withPlace ? place : std::nullopt);
+    const birth::BirthTexts shown = window_->ReadBirthTexts();
+    QCOMPARE(birth::ParseBirthTexts(shown), birth);
+    QCOMPARE(QString::fromStdString(shown.zoneHour), QString::fromStdString(chosen.zoneHour));
+    QCOMPARE(Text("txtMCity"), QStringLiteral("New York City"));
+    QCOMPARE(window_->ChosenPlace().has_value(), withPlace);
+    CHILD(zoneNote, QLabel, window_, "lblZoneNote");
+    QCOMPARE(zoneNote->isVisibleTo(window_), withPlace);
+    // Corrected to January: with the place, the zone follows into winter time.
+    CHILD(monthList, QComboBox, window_, "cboMonth");
+    monthList->setCurrentIndex(0);
+    CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
+    QCOMPARE(daylightSavingCheck->isChecked(), !withPlace);
+  }
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 // --- a user who never chooses -----------------------------------------------------

@@ -676,9 +676,16 @@ void TestFrmMain::menuLayout() {
   QCOMPARE(donateAction->text(), QStringLiteral("&Donate"));
   QCOMPARE(makeMoneyAction->text(), QStringLiteral("Make Money &Online"));
 
-  QCOMPARE(fileMenu->actions().size(), 1);
-  QCOMPARE(fileMenu->actions()[0]->objectName(), QStringLiteral("mnuCalculate"));
-  QCOMPARE(fileMenu->actions()[0]->text(), QStringLiteral("&Calculate"));
+  // Calculate as laid out, then the readings' commands and Quit.
+  QStringList fileNames, fileTexts;
+  for (const QAction* item : fileMenu->actions()) {
+    fileNames << item->objectName();
+    fileTexts << item->text();
+  }
+  QCOMPARE(fileNames, (QStringList{"mnuCalculate", "mnuFileReadings", "mnuOpen", "mnuRecent", "mnuFileQuit", "mnuQuit"}));
+  QCOMPARE(fileTexts, (QStringList{"&Calculate", "", "&Open...", "&Recent", "", "&Quit"}));
+  QCOMPARE(fileMenu->actions()[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  QCOMPARE(fileMenu->actions()[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   const QStringList names = {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"};
   const QStringList texts = {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "",

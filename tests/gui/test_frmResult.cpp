@@ -1,8 +1,11 @@
 // The result window: what it shows for a sign, what it shows with no sign,
 // its fixed texts, and where its menus and links lead.
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -34,12 +38,14 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/TransitsPage.h"
 #include "forms/frmResult/frmResult.h"
 #include "planets/Planets.h"
 #include "report/BirthTime.h"
 #include "report/Planets.h"
 #include "report/Shown.h"
 #include "report/Summary.h"
+#include "transits/Transits.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
@@ -193,11 +199,15 @@ class TestFrmResult : public QObject {
   void topocentricLineOnlyWhereItDiffers();
   void moonNotComputed();
   void chartTabOfExampleOne();
+  void anyVargaBesideTheRasi();
   void hiddenPagesDoNotGrowTheWindow();
   void nodeChoiceIsRemembered();
   void analyticEphemerisIsNoted_data();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
+  void transitsTabFollowsTheDate_data();
+  void transitsTabFollowsTheDate();
+  void transitsDateByKeyboard();
   void newControlsAreNamed();
 
  private:
@@ -327,6 +337,7 @@ void TestFrmResult::boxesAreReadOnly() {
   const SignRecord before = reading_.sign;
   QStringList lines, multis;
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (qobject_cast<QAbstractSpinBox*>(box->parentWidget())) continue;  // the date the transits are for is input
     QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
     // and so assistive tools are told: text to read, not a field to edit
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
@@ -390,7 +401,7 @@ void TestFrmResult::fixedTexts() {
   const QStringList tabs = {"Sign Characteristics",   "Physique And Looks", "Human Nature",
                             "Career and Finance",     "Love And Compatibility", "Health",
                             "Lucky for Mesha",        "Moon and Periods",   "Chart",
-                            "Panchanga",              "Birth Time",         "About Software"};
+                            "Panchanga", "Transits",              "Birth Time",         "About Software"};
   QCOMPARE(tabWidget->count(), tabs.size());
   for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tabWidget->tabText(i), tabs[i]);
 
@@ -488,7 +499,11 @@ void TestFrmResult::menuLayout() {
     QStringList names;
     QStringList texts;  // empty for a separator
   } menus[] = {
-      {fileMenu, {"mnuBack", "mnuFile1", "mnuSave"}, {"&Back", "", "&Save"}},
+      // as laid out, Edit Birth beside Back, then the readings' commands and Quit
+      {fileMenu,
+       {"mnuBack", "mnuEdit", "mnuFile1", "mnuSave", "mnuFileReadings", "mnuOpen", "mnuRecent", "mnuFileQuit",
+        "mnuQuit"},
+       {"&Back", "&Edit Birth", "", "&Save", "", "&Open...", "&Recent", "", "&Quit"}},
       {helpMenu,
        {"mnuOnline", "mnuVisit", "mnuHelp1", "mnuUpdate", "mnuHelp2", "mnuAbout"},
        {"&Online Help", "&Visit Us Online", "", "Check for Software &Update", "", "&About Software"}},
@@ -978,7 +993,8 @@ void TestFrmResult::birthTimeTab() {
   CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, QWidget, window, "tabBirthTime");
   QCOMPARE(tabWidget->tabText(frmResult::kBirthTimeTab), QStringLiteral("Birth Time"));
-  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kPanchangaTab + 1);
+  QCOMPARE(frmResult::kTransitsTab, frmResult::kPanchangaTab + 1);
+  QCOMPARE(frmResult::kBirthTimeTab, frmResult::kTransitsTab + 1);
   QVERIFY(tabWidget->widget(frmResult::kBirthTimeTab)->isAncestorOf(page));
   tabWidget->setCurrentIndex(frmResult::kBirthTimeTab);
 
@@ -1120,9 +1136,12 @@ void TestFrmResult::chartTabOfExampleOne() {
   // The table: the ascendant and the grahas, every row in view.
   CHILD(table, QTableWidget, window, "tblPlanets");
   QCOMPARE(table->rowCount(), 10);
-  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra | "));
-  QCOMPARE(TableRow(table, 7), QString::fromUtf8("Saturn | 16\u00B0 32' 46\" Ari | Aries | Bharani | 1 | 2 | Leo | R"));
-  QCOMPARE(TableRow(table, 8), QString::fromUtf8("Rahu | 11\u00B0 11' 55\" Can | Cancer | Pushya | 3 | 5 | Libra | "));
+  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra |  | "));
+  QCOMPARE(TableRow(table, 4), QString::fromUtf8("Mercury | 7\u00B0 40' 43\" Sag | Sagittarius | Moola | 3 | 10 | Gemini |  | C"));
+  QCOMPARE(TableRow(table, 7), QString::fromUtf8("Saturn | 16\u00B0 32' 46\" Ari | Aries | Bharani | 1 | 2 | Leo | R | "));
+  QCOMPARE(TableRow(table, 8), QString::fromUtf8("Rahu | 11\u00B0 11' 55\" Can | Cancer | Pushya | 3 | 5 | Libra |  | "));
+  QCOMPARE(table->horizontalHeaderItem(8)->toolTip(), QStringLiteral("Combust"));
+  QVERIFY(rasi->accessibleDescription().contains(QStringLiteral("Mercury in Sagittarius 7\u00B040' combust")));
   QCOMPARE(table->item(2, 1)->text(), QString::fromStdString(reading_.engine.MoonLongitudeText));
   QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
   QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblAnalyticEphemeris"))->isHidden());
@@ -1139,22 +1158,96 @@ void TestFrmResult::chartTabOfExampleOne() {
   QTRY_VERIFY(rasi->width() > before);
 }
 
+// The chooser puts any of the sixteen beside the rasi, the navamsa until
+// another is chosen; it is reached by keyboard and named for a screen
+// reader. The table under the planets shows every varga, vargottama marked.
+void TestFrmResult::anyVargaBesideTheRasi() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kChartTab);
+  CHILD(chooser, QComboBox, window, "cboVarga");
+  CHILD(shown, ChartView, window, "chtNavamsa");
+  CHILD(caption, QLabel, window, "lblNavamsaCaption");
+  CHILD(label, QLabel, window, "lblVargaCaption");
+  QTRY_VERIFY(chooser->isVisible());
+  QCOMPARE(chooser->count(), zodiac::kVargaCount);
+  QCOMPARE(chooser->currentText(), QStringLiteral("D9 Navamsa"));
+  QCOMPARE(caption->text(), QStringLiteral("Navamsa (D9)"));
+  QCOMPARE(shown->Chart().varga, zodiac::Varga::D9);
+  QCOMPARE(chooser->accessibleName(), QStringLiteral("Divisional chart"));
+  QCOMPARE(label->buddy(), chooser);
+  // Tab from the layout's switch reaches it.
+  CHILD(south, QRadioButton, window, "optSouthIndian");
+  CHILD(north, QRadioButton, window, "optNorthIndian");
+  QRadioButton* layout = south->isChecked() ? south : north;
+  layout->setFocus();
+  QTRY_VERIFY(layout->hasFocus());
+  QTest::keyClick(layout, Qt::Key_Tab);
+  QTRY_VERIFY(chooser->hasFocus());
+
+  // Down arrow: the dasamsa, its signs and its name in the caption.
+  const planets::Positions p = planets::Compute(reading_.engine);
+  QTest::keyClick(chooser, Qt::Key_Down);
+  QCOMPARE(chooser->currentText(), QStringLiteral("D10 Dasamsa"));
+  QCOMPARE(caption->text(), QStringLiteral("Dasamsa (D10)"));
+  QCOMPARE(shown->accessibleName(), QStringLiteral("Dasamsa (D10) chart"));
+  const chart::Chart& d10 = shown->Chart();
+  QCOMPARE(d10.varga, zodiac::Varga::D10);
+  for (const chart::Place& place : d10.places)
+    for (const chart::Body& body : place.bodies) {
+      const double longitude = body.graha ? p[*body.graha].place.longitude : p.ascendant.longitude;
+      QCOMPARE(place.sign, zodiac::SignIn(zodiac::Varga::D10, longitude));
+    }
+  QTest::keyClick(chooser, Qt::Key_End);
+  QCOMPARE(shown->Chart().varga, zodiac::Varga::D60);
+  (south->isChecked() ? north : south)->click();  // the layout keeps the varga chosen
+  QCOMPARE(shown->Chart().varga, zodiac::Varga::D60);
+  CHILD(rasi, ChartView, window, "chtBirth");
+  QCOMPARE(rasi->Chart().varga, zodiac::Varga::D1);
+
+  // The table: a row a body, a column a varga, Jupiter alone vargottama.
+  CHILD(table, QTableWidget, window, "tblVargas");
+  QCOMPARE(table->accessibleName(), QStringLiteral("Divisional charts"));
+  QCOMPARE(table->rowCount(), 10);
+  QCOMPARE(table->columnCount(), 18);
+  QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("D9"));
+  QCOMPARE(table->horizontalHeaderItem(6)->toolTip(), QStringLiteral("D9 Navamsa"));
+  QCOMPARE(TableRow(table, 1), QStringLiteral(
+      "Sun | Sag | Can | Ari | Gem | Pis | Leo | Tau | Gem | Leo | Gem | Vir | Gem | Sag | Cap | Sag | Leo | "));
+  for (int r = 0; r < table->rowCount(); ++r)
+    QCOMPARE(table->item(r, 17)->text(), r == 5 ? QStringLiteral("Vargottama") : QString());
+  QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 17))));
+}
+
 // A page on a tab not shown settles its layout after the window is up: that
 // must not grow the window (opened on the first tab it stood 1020 pixels
 // tall, on the Chart tab 761).
 void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
+  // The window keeps its size, on screen, whichever tab is shown; a page
+  // taller than its room scrolls. At 200 % on a small screen too
+  // (test_frmResult_small).
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const auto settled = [this](int tab) {
-    delete window_;
-    window_ = new frmResult(reading_);
-    window_->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab);
-    if (!ShowActive(window_)) return -1;
+  window_ = new frmResult(reading_);
+  QVERIFY(ShowActive(window_));
+  const auto settle = [] {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    return window_->height();
   };
-  const int onFirstTab = settled(frmResult::kFirstTab);
-  QCOMPARE(onFirstTab, settled(frmResult::kMoonTab));
-  QVERIFY(onFirstTab <= settled(frmResult::kChartTab));  // the page shown may grow it
+  settle();
+  const QRect room = window_->screen()->availableGeometry();
+  const QSize opened = window_->size();
+  QVERIFY2(opened.width() <= room.width() && opened.height() <= room.height(),
+           qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(opened.width()).arg(opened.height()).arg(room.width()).arg(room.height())));
+  CHILD(tabWidget, QTabWidget, window_, "SST");
+  CHILD(backButton, QPushButton, window_, "cmdBack");
+  const QPoint back = backButton->mapTo(window_, QPoint());
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < tabWidget->count(); ++i) {
+      tabWidget->setCurrentIndex(i);
+      settle();
+      QCOMPARE(window_->size(), opened);
+      QCOMPARE(backButton->mapTo(window_, QPoint()), back);
+    }
+  }
 }
 
 void TestFrmResult::nodeChoiceIsRemembered() {
@@ -1215,7 +1308,7 @@ void TestFrmResult::analyticEphemerisIsNoted() {
   CHILD(table, QTableWidget, window, "tblPlanets");
   QVERIFY(table->isVisible());
   QCOMPARE(table->rowCount(), 10);
-  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra | "));
+  QCOMPARE(TableRow(table, 0), QString::fromUtf8("Ascendant | 13\u00B0 12' 18\" Pis | Pisces | Uttara Bhadrapada | 3 | 1 | Libra |  | "));
   QVERIFY(table->item(7, 1)->text().endsWith(QStringLiteral(" Ari")));  // Saturn, within seconds of the files'
 }
 
@@ -1256,7 +1349,9 @@ void TestFrmResult::newControlsAreNamed() {
   frmResult* window = Open();
   window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kBirthTimeTab);  // made when first shown
   QTRY_VERIFY(window->findChild<QTableWidget*>(QStringLiteral("tblRisingSigns")));
-  for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime"}) {
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);  // filled when first shown
+  QTRY_VERIFY(window->findChild<TransitsPage*>()->Started());
+  for (const char* root : {"fraBirth", "fraMoon", "tabChart", "tabBirthTime", "tabTransits", "fraTransits"}) {
     CHILD(parent, QWidget, window, root);
     for (QWidget* w : parent->findChildren<QWidget*>()) {
       if (qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Caption"))) continue;
@@ -1272,6 +1367,94 @@ void TestFrmResult::newControlsAreNamed() {
         QVERIFY2(value->accessibleName().contains(value->text()), qPrintable(w->objectName()));
     }
   }
+}
+
+// The Transits tab: computed only once shown; a date in the box gives that
+// day's grahas and says where it stands as to Sade Sati.
+void TestFrmResult::transitsTabFollowsTheDate_data() {
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QString>("now");
+  QTest::addColumn<QString>("next");
+  QTest::addColumn<int>("sadeSatiRowsInBold");  // the period's and the stay's
+  QTest::newRow("inside a period") << QDate(2012, 12, 12)
+                                   << "On 12 Dec 2012 Sade Sati is running: the Peak phase, Saturn in Libra, until "
+                                      "2 Nov 2014; this Sade Sati ends on 26 Oct 2017."
+                                   << "The next Sade Sati begins on 22 Oct 2038." << 2;
+  QTest::newRow("between periods") << QDate(2027, 6, 1) << "On 1 Jun 2027 Sade Sati is not running."
+                                   << "The next Sade Sati begins on 22 Oct 2038." << 0;
+  QTest::newRow("a retrograde exit") << QDate(2017, 3, 1) << "On 1 Mar 2017 Sade Sati is not running."
+                                     << "The next Sade Sati begins on 22 Oct 2038." << 0;
+  QTest::newRow("before the birth")
+      << QDate(1999, 6, 1)
+      << "Whether Sade Sati runs on 1 Jun 1999 cannot be said: Saturn's stays are counted from the birth to the 100th "
+         "birthday."
+      << QString() << 0;
+}
+
+void TestFrmResult::transitsTabFollowsTheDate() {
+  QFETCH(QDate, date);
+  QFETCH(QString, now);
+  QFETCH(QString, next);
+  QFETCH(int, sadeSatiRowsInBold);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  CHILD(page, TransitsPage, window, "tabTransits");
+  QCOMPARE(frmResult::kTransitsTab, frmResult::kChartTab + 1);
+  QCOMPARE(tabWidget->tabText(frmResult::kTransitsTab), QStringLiteral("Transits"));
+  QVERIFY(!page->Started());  // the window opens without working Saturn out
+  tabWidget->setCurrentIndex(frmResult::kTransitsTab);
+  QTRY_VERIFY(page->Started());
+  CHILD(box, QDateEdit, page, "dteTransitsOn");
+  QCOMPARE(box->date(), QDate(2026, 12, 13));  // the reading's today
+
+  CHILD(table, QTableWidget, page, "tblTransits");
+  const QString before = TableRow(table, 1);
+  box->setDate(date);
+  const QString day = QString::fromStdString(engine::ReadableDate({date.year(), date.month(), date.day()}));
+  QCOMPARE(LabelText(page, "lblTransitsMoment"),
+           QStringLiteral("Grahas at 12:00 on %1, the birth's zone (UTC+05:30)").arg(day));
+
+  // The table is the library's sky on that date, in the Chart tab's words.
+  const transits::Sky sky = transits::SkyOn(reading_.engine, {date.year(), date.month(), date.day()});
+  QVERIFY(sky.ok);
+  QCOMPARE(table->rowCount(), 9);
+  QVERIFY(TableRow(table, 1) != before);  // the Moon moved
+  for (int r = 0; r < 9; ++r) {
+    const transits::GrahaNow& g = sky.grahas[std::size_t(r)];
+    QCOMPARE(table->item(r, 1)->text(), QString::fromStdString(report::ShownLongitude(g.longitude)));
+    QCOMPARE(table->item(r, 5)->text(), QString::number(g.houseFromLagna));
+    QCOMPARE(table->item(r, 6)->text(), QString::number(g.houseFromMoon));
+  }
+
+  QCOMPARE(LabelText(page, "lblSadeSatiNow"), now);
+  QCOMPARE(LabelText(page, "lblSadeSatiNext"), next);
+  QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblSadeSatiNext"))->isVisible(), !next.isEmpty());
+  CHILD(sadeSati, QTableWidget, page, "tblSadeSati");
+  int bold = 0;
+  for (int r = 0; r < sadeSati->rowCount(); ++r)
+    if (sadeSati->item(r, 2)->font().bold() && !sadeSati->item(r, 1)->text().isEmpty()) ++bold;  // stays only
+  QCOMPARE(bold + (sadeSatiRowsInBold > 0 ? 1 : 0), sadeSatiRowsInBold);
+  QCOMPARE(sadeSati->item(0, 0)->text(), QStringLiteral("Sade Sati 1"));
+  QCOMPARE(page->findChild<QTableWidget*>(QStringLiteral("tblDhaiya"))->accessibleName(), QStringLiteral("Dhaiya"));
+}
+
+// The date box is reached from the keyboard (its caption's Alt+T) and takes
+// a date typed there; a screen reader hears what it is.
+void TestFrmResult::transitsDateByKeyboard() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+  CHILD(box, QDateEdit, window, "dteTransitsOn");
+  QTRY_VERIFY(box->isVisible());
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+  QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Transits on"));
+  QVERIFY(box->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(window, Qt::Key_T, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), box);
+  QTest::keyClicks(box, QStringLiteral("2012-12-12"));  // the year is selected on the way in
+  QCOMPARE(box->date(), QDate(2012, 12, 12));
+  QVERIFY(LabelText(window, "lblSadeSatiNow").startsWith(QStringLiteral("On 12 Dec 2012 Sade Sati is running")));
 }
 
 QTEST_MAIN(TestFrmResult)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@
 #include "signs/LagnaInformation.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
+#include "report/Transits.h"
 #include "report/SignReport.h"
 #include "FileFaults.h"
 #include "OtherUsers.h"
@@ -57,7 +59,8 @@ QString SignSections(const signs::SignRecord& sign) {
 // charts, one object in the text.
 QString ExpectedText(const birth::Reading& reading, chart::Layout layout = chart::Layout::SouthIndian) {
   return BoxText(report::BuildReadingReport(reading, widgets::kSiteAddress, layout,
-                                            report::PlanetsOf(reading, planets::Node::Mean))) +
+                                            report::PlanetsOf(reading, planets::Node::Mean),
+                                            report::TransitsOf(reading, reading.today, planets::Node::Mean))) +
          QChar(QChar::ObjectReplacementCharacter);
 }
 
@@ -393,7 +396,7 @@ void TestFrmSave::tablesLineUp() {
       tables << QList<QTextBlock>{};
   }
   if (tables.last().isEmpty()) tables.removeLast();
-  QCOMPARE(tables.size(), 2);  // the periods and the rising signs
+  QCOMPARE(tables.size(), 6);  // the periods, the vargas, the transits, the Sade Sati, the dhaiya and the rising signs
   QCOMPARE(tables[0].size(), 1 + 90);
   for (const QList<QTextBlock>& table : tables) {
     QList<qreal> starts;  // of each column, from the first row
@@ -865,6 +868,30 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(text.count(kFooter), 8);
   for (const char* heading : {"Birth Details:", "Moon And Periods:", "Birth Time:", "Birth Chart (South Indian):"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
+  const QString faults = PdfReadingFaults(pdf, reportBox_->toPlainText());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+  // Its metadata: the person and the reading as its title, the program as
+  // its author, its language.
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdfinfo.isEmpty()) QSKIP("pdfinfo is not installed (poppler-utils)");
+  process.start(pdfinfo, {QStringLiteral("-meta"), pdf});
+  QVERIFY(process.waitForFinished(30000));
+  const QString meta = QString::fromUtf8(process.readAllStandardOutput());
+  process.start(pdfinfo, {pdf});
+  QVERIFY(process.waitForFinished(30000));
+  const QString info = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Asha: Leo ascendant$"),
+                                            QRegularExpression::MultilineOption)), qPrintable(info));
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Author: +Tarovel Rorud Uvovaravi$"),
+                                            QRegularExpression::MultilineOption)), qPrintable(info));
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Tarovel Rorud Uvovaravi"),
+                                            QRegularExpression::MultilineOption)), qPrintable(info));
+  QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Tarovel Rorud Uvovaravi</rdf:li>")), qPrintable(meta));
+  QVERIFY2(meta.contains(QStringLiteral("<dc:language><rdf:Bag><rdf:li>") + QLocale().bcp47Name()), qPrintable(meta));
+  QFile written(pdf);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY(written.readAll().contains("/Lang (" + QLocale().bcp47Name().toLatin1() + ")"));
 }
 
 // Export to PDF past a file-size limit: the user is told why, and neither

@@ -65,11 +65,15 @@
 namespace {
 
 // Latin words a translation keeps: the product's and its maker's names, the
-// charts' D1 and D9, and the few names that stay as they are in any language
-// (the glossary of each language says why).
+// vargas' keys D1 ... D60, and the few names that stay as they are in any
+// language (the glossary of each language says why).
 const std::set<QString> kKept = {
     QStringLiteral("Tarovel"), QStringLiteral("Rorud"),    QStringLiteral("Uvovaravi"),  QStringLiteral("Free"),
-    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D9"),
+    QStringLiteral("Corvane"), QStringLiteral("Softwares"), QStringLiteral("D1"),        QStringLiteral("D2"),
+    QStringLiteral("D3"),      QStringLiteral("D4"),        QStringLiteral("D7"),        QStringLiteral("D9"),
+    QStringLiteral("D10"),     QStringLiteral("D12"),       QStringLiteral("D16"),       QStringLiteral("D20"),
+    QStringLiteral("D24"),     QStringLiteral("D27"),       QStringLiteral("D30"),       QStringLiteral("D40"),
+    QStringLiteral("D45"),     QStringLiteral("D60"),
     QStringLiteral("PDF"),     QStringLiteral("UTC"),       QStringLiteral("GNU"),       QStringLiteral("GeoNames"),
     QStringLiteral("IANA"),    QStringLiteral("CC"),        QStringLiteral("BY"),        QStringLiteral("Astrodienst"),
     QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
@@ -491,6 +495,7 @@ bool QtsToTranslate(const support::Lookup& lookup) {
 
 Q_DECLARE_METATYPE(Make)
 Q_DECLARE_METATYPE(Tour)
+Q_DECLARE_METATYPE(birth::BirthTexts)
 
 class TestLanguageWindows : public QObject {
   Q_OBJECT
@@ -505,7 +510,8 @@ class TestLanguageWindows : public QObject {
   void everyTextFits();
   void messagesInTheLanguage();
   void messageBoxButtonsInTheLanguage();
-  void reportPdfEmbedsItsDevanagariFont();
+  void reportPdfReadsAsWritten_data();
+  void reportPdfReadsAsWritten();
   void qtDialogsInTheLanguage_data();
   void qtDialogsInTheLanguage();
 
@@ -524,6 +530,11 @@ void TestLanguageWindows::Windows() {
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
   QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(Reading()); });
+  QTest::newRow("result window, transits") << Make([](QWidget*) {
+    auto* window = new frmResult(Reading());
+    window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+    return window;
+  });
   QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(Reading(), owner); });
 }
 
@@ -628,21 +639,44 @@ void TestLanguageWindows::messageBoxButtonsInTheLanguage() {
   QVERIFY2(NoneFound(found, "English:"), qPrintable(QStringLiteral("%1 buttons hold English words (listed above)").arg(found.size())));
 }
 
-// The PDF report carries the font of its Hindi (Noto Sans Devanagari from
-// fonts-noto-core), so it reads the same where no such font is installed: a
-// font descriptor named for Devanagari with its font program embedded. The
-// person's name is Hindi too, so the report holds Devanagari whatever else
-// is translated yet.
-void TestLanguageWindows::reportPdfEmbedsItsDevanagariFont() {
-  doubles_.reset();  // the real PDF writer
+// The PDF report's text is the report's, word for word, so it can be
+// searched and copied: shaped Devanagari (conjuncts, vowel signs drawn
+// before their consonant) comes out whole, and no page holds only its
+// number. Readings of other lengths move where the pages break. It carries
+// the font of its Hindi (Noto Sans Devanagari from fonts-noto-core), so it
+// reads the same where no such font is installed: a font descriptor named
+// for Devanagari with its font program embedded. The person's name is Hindi
+// too, so the report holds Devanagari whatever else is translated yet.
+void TestLanguageWindows::reportPdfReadsAsWritten_data() {
+  QTest::addColumn<birth::BirthTexts>("texts");
   birth::BirthTexts texts = Birth();
   texts.name = "\u0906\u0936\u093E";  // आशा
+  QTest::newRow("the example, a Hindi name") << texts;
+  texts.name = "\u0936\u094D\u0930\u0940\u0915\u0943\u0937\u094D\u0923 "  // श्रीकृष्ण
+               "Venkata Lakshmi Narasimha Subrahmanya Ramachandra";
+  texts.hour = "14";
+  QTest::newRow("a long name, Aries rising") << texts;
+  texts.hour = Birth().hour;
+  texts.year = "1962";
+  texts.monthIndex = 1;
+  texts.day = "5";
+  texts.north = false;
+  QTest::newRow("eight grahas in a sign, south of the equator") << texts;
+}
+
+void TestLanguageWindows::reportPdfReadsAsWritten() {
+  QFETCH(birth::BirthTexts, texts);
+  doubles_.reset();  // the real PDF writer
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    QSKIP("pdftotext is not installed (poppler-utils): the PDF cannot be read back");
   frmSave report(birth::Calculate(texts, {2026, 12, 12}));
   CHILD(document, QTextEdit, &report, "RTB");
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("report.pdf"));
   const platform::PrintOutcome outcome = platform::Current().printer->ExportPdf(*document->document(), path);
   QVERIFY2(outcome.done, qPrintable(outcome.problem));
+  const QString faults = PdfReadingFaults(path, document->toPlainText());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString pdf = QString::fromLatin1(file.readAll());

@@ -1,6 +1,6 @@
 // Real processes of the desktop program: how it meets its surroundings at
 // start-up (a file-size limit, the settings' lock, where the settings go, the
-// language it speaks).
+// language it speaks, the libraries it loads).
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -88,6 +88,7 @@ class TestProgramProcess : public QObject {
   void aLockedSettingsFileHoldsNothingUp();
   void theLanguageItStartsIn_data();
   void theLanguageItStartsIn();
+  void theMainWindowLoadsOnlyTheLibrariesItNeeds();
 };
 
 // Past a file-size limit (ulimit -f) a write raises SIGXFSZ, whose default
@@ -222,6 +223,26 @@ void TestProgramProcess::theLanguageItStartsIn() {
   const QString inHindi = hindi.translate("frmMain", kCalculate);
   QVERIFY(!inHindi.isEmpty());
   QCOMPARE(QString::fromUtf8(answer), speaks == QLatin1String("hi") ? inHindi : QString::fromLatin1(kCalculate));
+}
+
+// The Swiss Ephemeris and the atlas are opened when first called (for a
+// calculation, when the City box takes the focus), not by the start: each
+// library loaded cost every start milliseconds.
+void TestProgramProcess::theMainWindowLoadsOnlyTheLibrariesItNeeds() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QProcessEnvironment env;
+  env.insert("TAROVEL_UNATTENDED", "hold");
+  QProcess* program = Start(this, dir, env);
+  QByteArray said;
+  QTRY_VERIFY_WITH_TIMEOUT((said += program->readAllStandardError()).contains("shown: frmMain"), 20000);
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(program->processId()));
+  QVERIFY(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  program->kill();
+  program->waitForFinished(10000);
+  QVERIFY2(mapped.contains("/libQt6Widgets.so"), mapped.constData());  // the check sees libraries
+  for (const char* library : {"/libswe.so", "/libgeonames.so"}) QVERIFY2(!mapped.contains(library), library);
 }
 
 QTEST_GUILESS_MAIN(TestProgramProcess)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "shell/Session.h"
 #include "shell/frmFarewell.h"
 #include "signs/LagnaInformation.h"
+#include "widgets/RecentReadings.h"
 
 namespace {
 
@@ -71,6 +73,25 @@ void Enter(frmMain* window, const Birth& b) {
 
 bool Visible(QWidget* w) { return w && w->isVisible(); }
 
+// The entries File > Recent shows now, as a user sees them.
+QStringList RecentMenu(QWidget* window) {
+  auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuRecent"));
+  if (!menu) return {QStringLiteral("(no Recent menu)")};
+  emit menu->aboutToShow();
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) entries << action->text();
+  return entries;
+}
+
+void Trigger(QWidget* window, const char* name) {
+  auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+  QVERIFY2(action, name);
+  QVERIFY2(action->isEnabled(), name);
+  action->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 
 class TestSession : public QObject {
@@ -90,6 +111,7 @@ class TestSession : public QObject {
   void aBurstOfReadingsOpensTheLast();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
+  void editBirthGivesTheFormOfThisReading();
   void closingAWindowShowsTheExitWindow();
   void closingTheExitWindowEndsTheProgram();
   void missingNameChangesNothing();
@@ -98,6 +120,8 @@ class TestSession : public QObject {
   void calculateMapping_data();
   void calculateMapping();
   void savedReadingReopensToTheSameAscendant();
+  void recentReadingsAsStored();
+  void openRecentAndQuitFromEitherWindow();
   void farewellPlaceholdersAndBlanks();
   void farewellLinksAndReferral();
 
@@ -147,16 +171,19 @@ void TestSession::Calculate(const Birth& birth) {
 void TestSession::reminder_data() {
   QTest::addColumn<QString>("stored");  // "-" for none
   QTest::addColumn<bool>("asks");
-  QTest::newRow("first run") << "-" << false;
-  QTest::newRow("14 days ago") << "2026-11-28" << false;
-  QTest::newRow("15 days ago") << "2026-11-27" << true;
-  QTest::newRow("15 days ahead") << "2026-12-27" << true;
-  QTest::newRow("unreadable") << "12/05/2026" << false;
+  QTest::addColumn<bool>("writes");
+  QTest::newRow("first run") << "-" << false << true;
+  QTest::newRow("today") << "2026-12-12" << false << false;
+  QTest::newRow("14 days ago") << "2026-11-28" << false << true;
+  QTest::newRow("15 days ago") << "2026-11-27" << true << true;
+  QTest::newRow("15 days ahead") << "2026-12-27" << true << true;
+  QTest::newRow("unreadable") << "12/05/2026" << false << true;
 }
 
 void TestSession::reminder() {
   QFETCH(QString, stored);
   QFETCH(bool, asks);
+  QFETCH(bool, writes);
   const QString key = QString::fromLatin1(Session::kPreviousStartKey);
   if (stored != "-") doubles_->settings.values[key] = stored;
   doubles_->messages.answers = {true};
@@ -172,6 +199,8 @@ void TestSession::reminder() {
     QVERIFY(doubles_->browser.opened[0].toString().endsWith("?page=download-web-page"));
   }
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("2026-12-12"));  // stored whatever the answer
+  // a date already stored is not written again: each write syncs the disk
+  QCOMPARE(!doubles_->settings.writes.empty(), writes);
 }
 
 void TestSession::secondCopyEnds() {
@@ -332,6 +361,57 @@ void TestSession::backGivesAFreshForm() {
   Calculate(kExample1);
   CHILD(nextTabWidget, QTabWidget, session_->ResultWindow(), "SST");
   QCOMPARE(nextTabWidget->currentIndex(), 0);
+}
+
+void TestSession::editBirthGivesTheFormOfThisReading() {
+  QVERIFY(Start());
+  Birth b = kExample1;  // mirrored: West, South, daylight saving, a zone ahead, a place by name
+  b.east = false;
+  b.north = false;
+  b.dst = true;
+  Enter(session_->MainWindow(), b);
+  session_->MainWindow()->ShowZone({5, 30, birth::ZoneDirection::Ahead});
+  CHILD(cityEdit, QLineEdit, session_->MainWindow(), "txtMCity");
+  cityEdit->setText(QStringLiteral("Pune"));
+  CHILD(calculateButton, QPushButton, session_->MainWindow(), "cmdCalculate");
+  QTest::mouseClick(calculateButton, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(session_->CurrentReading().verdict.ok);
+
+  // The button, and Ctrl+E from the keyboard, each give a form of this birth.
+  for (const bool byKey : {false, true}) {
+    const birth::Reading before = session_->CurrentReading();
+    QPointer<frmResult> result = session_->ResultWindow();
+    QVERIFY(Visible(result));
+    if (byKey) {
+      QVERIFY(ShowActive(result));
+      QTest::keyClick(result, Qt::Key_E, Qt::ControlModifier);
+    } else {
+      CHILD(editButton, QPushButton, result.data(), "cmdEdit");
+      QTest::mouseClick(editButton, Qt::LeftButton);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!result);
+    frmMain* main = session_->MainWindow();
+    QVERIFY(Visible(main));
+    QVERIFY(!Visible(session_->Farewell()));
+    const birth::BirthTexts shown = main->ReadBirthTexts();
+    QCOMPARE(birth::ParseBirthTexts(shown), before.input);
+    QCOMPARE(QString::fromStdString(shown.zoneHour), QStringLiteral("-5"));
+    QCOMPARE(QString::fromStdString(shown.city), QStringLiteral("Pune"));
+
+    // Five minutes later, and Calculate: the corrected reading.
+    CHILD(minuteList, QComboBox, main, "cboMM");
+    birth::BirthInput corrected = before.input;
+    corrected.minute += 5;
+    Select(minuteList, QString::number(corrected.minute));
+    CHILD(calculate, QPushButton, main, "cmdCalculate");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(session_->CurrentReading().input, corrected);
+    QVERIFY(session_->CurrentReading().engine.Ascendant != before.engine.Ascendant);
+  }
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 void TestSession::closingAWindowShowsTheExitWindow() {
@@ -509,6 +589,107 @@ void TestSession::savedReadingReopensToTheSameAscendant() {
   QCOMPARE(session_->CurrentReading().sign.EnglishName, sign);
   QVERIFY(!session_->MainWindow());
   QVERIFY(doubles_->messages.shown.empty());
+}
+
+void TestSession::recentReadingsAsStored() {
+  QTemporaryDir dir;
+  const auto made = [&](const QString& name) {
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    return QFile::encodeName(file.fileName());
+  };
+  const QByteArray asha = made("asha.ved"), odd = made("a&b\nc.ved"), gone = made("gone.ved");
+  QByteArrayList stored{asha.toPercentEncoding("/"), "relative.ved", "/tmp/not-a-reading.txt", asha,
+                        odd.toPercentEncoding("/"), gone, "/%00.ved", "/" + QByteArray(5000, 'x') + ".ved"};
+  for (int i = 0; i < 12; ++i) stored << made(QStringLiteral("%1.ved").arg(i));
+  doubles_->settings.values[QString::fromLatin1(widgets::kRecentReadingsKey)] = QString::fromLatin1(stored.join('\n'));
+  QVERIFY(QFile::remove(QFile::decodeName(gone)));
+
+  // Only absolute .ved paths, each once, ten at most.
+  const QByteArrayList read = widgets::RecentReadings();
+  QCOMPARE(read.size(), widgets::kRecentReadingCount);
+  QCOMPARE(read.mid(0, 3), (QByteArrayList{asha, odd, gone}));
+
+  // The menu: a name shows as it is, on one line, without making a mnemonic;
+  // the vanished file is taken off the list, with a note.
+  QVERIFY(Start());
+  const QStringList menu = RecentMenu(session_->MainWindow());
+  const QString folder = dir.path();
+  QCOMPARE(menu.mid(0, 2), (QStringList{QStringLiteral("&1 asha.ved in %1").arg(folder),
+                                        QStringLiteral("&2 a&&b\uFFFDc.ved in %1").arg(folder)}));
+  QCOMPARE(menu.size(), widgets::kRecentReadingCount - 1 + 1);
+  QCOMPARE(menu.back(), QStringLiteral("No longer there, taken off the list: gone.ved in %1").arg(folder));
+  QCOMPARE(widgets::RecentReadings().size(), widgets::kRecentReadingCount - 1);
+  QVERIFY(!widgets::RecentReadings().contains(gone));
+  QVERIFY(!RecentMenu(session_->MainWindow()).back().startsWith(QStringLiteral("No longer")));
+
+  // Nothing stored: the menu says so.
+  doubles_->settings.values.clear();
+  QCOMPARE(RecentMenu(session_->MainWindow()), QStringList{QStringLiteral("No recent readings")});
+}
+
+void TestSession::openRecentAndQuitFromEitherWindow() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("asha.ved");
+  QVERIFY(Start());
+  Calculate(kExample1);
+  const std::string ascendant = session_->CurrentReading().engine.AscendantText;
+  doubles_->files.saveAnswers.push_back(path);
+  WhenModalShows([](QWidget* report) {
+    CHILD(saveButton, QPushButton, report, "cmdSave");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+  });
+  Trigger(session_->ResultWindow(), "mnuSave");
+  // Saved: at the head of the list, in both windows.
+  QCOMPARE(widgets::RecentReadings(), QByteArrayList{QFile::encodeName(path)});
+
+  // Recent from the result window: a main window opens it and calculates.
+  Trigger(session_->ResultWindow(), "mnuBack");
+  Calculate(kExample1);
+  QPointer<frmResult> before = session_->ResultWindow();
+  QVERIFY(RecentMenu(before).front().startsWith(QStringLiteral("&1 asha.ved")));
+  Trigger(before, "mnuRecent1");
+  QVERIFY(!before);
+  QVERIFY(Visible(session_->ResultWindow()));
+  QCOMPARE(session_->CurrentReading().engine.AscendantText, ascendant);
+
+  // Open (Ctrl+O) from the result window; a cancel changes nothing.
+  before = session_->ResultWindow();
+  QVERIFY(ShowActive(before));
+  QTest::keyClick(before, Qt::Key_O, Qt::ControlModifier);
+  QVERIFY(Visible(before));
+  QCOMPARE(doubles_->files.openRequests.size(), std::size_t{1});
+  doubles_->files.openAnswers.push_back(path);
+  QTest::keyClick(before, Qt::Key_O, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!before);
+  QVERIFY(Visible(session_->ResultWindow()));
+
+  // Recent and Open from the main window.
+  Trigger(session_->ResultWindow(), "mnuBack");
+  QVERIFY(RecentMenu(session_->MainWindow()).front().startsWith(QStringLiteral("&1 asha.ved")));
+  Trigger(session_->MainWindow(), "mnuRecent1");
+  QVERIFY(Visible(session_->ResultWindow()));
+  Trigger(session_->ResultWindow(), "mnuBack");
+  doubles_->files.openAnswers.push_back(path);
+  Trigger(session_->MainWindow(), "mnuOpen");
+  QVERIFY(Visible(session_->ResultWindow()));
+  QVERIFY(doubles_->messages.shown.empty());
+
+  // Quit (Ctrl+Q) leaves as the close box does: through the exit window.
+  QVERIFY(ShowActive(session_->ResultWindow()));
+  QTest::keyClick(session_->ResultWindow(), Qt::Key_Q, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!session_->ResultWindow());
+  QVERIFY(Visible(session_->Farewell()));
+  QCOMPARE(ended_, 0);
+  session_->ShowMain();
+  QVERIFY(ShowActive(session_->MainWindow()));
+  QTest::keyClick(session_->MainWindow(), Qt::Key_Q, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!session_->MainWindow());
+  QVERIFY(Visible(session_->Farewell()));
+  QCOMPARE(ended_, 0);
 }
 
 void TestSession::farewellPlaceholdersAndBlanks() {

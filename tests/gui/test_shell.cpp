@@ -1,4 +1,5 @@
-// The page links, the about box, and the steps a window skips when they fail.
+// The page links, the about box, how a link measures, and the steps a window
+// skips when they fail.
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -6,10 +7,13 @@
 #include "engine/Ephemeris.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ProductText.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WebPages.h"
 #include "GuiSupport.h"
 
+#include <functional>
 #include <stdexcept>
 
 class TestShell : public QObject {
@@ -22,11 +26,15 @@ class TestShell : public QObject {
   void aboutBoxLinksStayOpen_data();
   void aboutBoxLinksStayOpen();
   void aboutBoxOkCloses();
+  void aLinkMeasuresAsItsLabel_data();
+  void aLinkMeasuresAsItsLabel();
   void skippedStepsAreLoggedUnlessTheEngineFaulted();
 };
 
 using PageOperation = void (*)();
 Q_DECLARE_METATYPE(PageOperation)
+using LinkChange = std::function<void(LinkLabel&)>;
+Q_DECLARE_METATYPE(LinkChange)
 
 void TestShell::pageOperationsOpenOnePageEach_data() {
   QTest::addColumn<PageOperation>("operation");
@@ -145,6 +153,43 @@ QStringList WarningsOf(Run run) {
 }
 
 }  // namespace
+
+// A link remembers the heights it gave for a width; whatever changes after,
+// each is the label's own as measured afresh.
+void TestShell::aLinkMeasuresAsItsLabel_data() {
+  QTest::addColumn<LinkChange>("change");
+  QTest::newRow("text") << LinkChange([](LinkLabel& l) { l.setText(l.text() + QLatin1Char(' ') + l.text()); });
+  QTest::newRow("font") << LinkChange([](LinkLabel& l) {
+    QFont larger = l.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    l.setFont(larger);
+  });
+  QTest::newRow("margin") << LinkChange([](LinkLabel& l) { l.setMargin(30); });
+  QTest::newRow("indent") << LinkChange([](LinkLabel& l) { l.setIndent(60); });
+  QTest::newRow("contents margins") << LinkChange([](LinkLabel& l) { l.setContentsMargins(20, 15, 20, 15); });
+  QTest::newRow("frame") << LinkChange([](LinkLabel& l) {
+    l.setFrameStyle(QFrame::Box | QFrame::Plain);
+    l.setLineWidth(9);
+  });
+  QTest::newRow("no wrapping") << LinkChange([](LinkLabel& l) { l.setWordWrap(false); });
+  QTest::newRow("not followable") << LinkChange([](LinkLabel& l) { l.setKeyboardFollowable(false); });
+}
+
+void TestShell::aLinkMeasuresAsItsLabel() {
+  QFETCH(LinkChange, change);
+  LinkLabel link(widgets::FullBrandPromotion());
+  link.setWordWrap(true);
+  const int widths[] = {90, 600};  // as many as it remembers
+  QList<int> before;
+  for (int width : widths) before << link.heightForWidth(width);
+  change(link);
+  QList<int> after;
+  for (int width : widths) {
+    after << link.heightForWidth(width);
+    QCOMPARE(after.back(), link.QLabel::heightForWidth(width));
+  }
+  QVERIFY2(after != before, "the change should change a height");
+}
 
 void TestShell::skippedStepsAreLoggedUnlessTheEngineFaulted() {
   bool nextRan = false;

@@ -1,16 +1,18 @@
 // Pictures of every window as a user sees it, for looking at and for the
 // README, with Example 1 (New Delhi, 1 January 2000, 12:00) as the reading:
 //   tarovel-window-shots OUTDIR [--dark] [--north] [--tab N] [--show NAME] [--hour H] [--date Y-M-D]
-//                        [--report-at TEXT] [--pdf FILE] [--lang CODE]
+//                        [--report-at TEXT] [--pdf FILE] [--lang CODE] [--varga N]
 // --north draws the North Indian chart, --tab opens the result window on
 // tab N, --show scrolls its page to the control NAME at the top, --hour sets another
 // hour of birth (another sign rising), --date another day of birth
 // (1962-02-05: eight grahas in Capricorn), --report-at scrolls the report
 // to the line with TEXT, --pdf prints the report to FILE too, --lang
-// speaks another language ("hi"). Run it
+// speaks another language ("hi"), --varga chooses the Chart tab's N-th
+// divisional chart (0 the rasi, 6 the dasamsa). Run it
 // offscreen at any scale (QT_SCALE_FACTOR); scripts/screenshots.sh runs the
 // usual set.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
   if (args.size() < 2) {
     std::fprintf(stderr,
                  "usage: %s OUTDIR [--dark] [--north] [--tab N] [--show NAME] [--hour H] [--date Y-M-D] "
-                 "[--report-at TEXT] [--pdf FILE] [--lang CODE]\n",
+                 "[--report-at TEXT] [--pdf FILE] [--lang CODE] [--varga N]\n",
                  argv[0]);
     return 2;
   }
@@ -166,6 +168,9 @@ int main(int argc, char** argv) {
     frmResult window(reading);
     if (const QString tab = value("--tab"); !tab.isEmpty())
       window.findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab.toInt());
+    if (const QString varga = value("--varga"); !varga.isEmpty())
+      if (auto* chooser = window.findChild<QComboBox*>(QStringLiteral("cboVarga")))
+        chooser->setCurrentIndex(varga.toInt());
     if (const QString name = value("--show"); !name.isEmpty()) {
       // the page scrolled to bring the control to its top
       window.show();

@@ -16,7 +16,9 @@ BATCH = ("name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_
          "Asha,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n")
 SIGNS = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
          "Capricorn", "Aquarius", "Pisces"}
-KEPT = {"Tarovel", "Rorud", "Uvovaravi", "Asha", "D1", "D9", "UTC", "ISO"}
+# the vargas' keys (D1 ... D60) are written so in every language
+KEPT = {"Tarovel", "Rorud", "Uvovaravi", "Asha", "UTC", "ISO"} | {f"D{n}" for n in (1, 2, 3, 4, 7, 9, 10, 12, 16, 20,
+                                                                               24, 27, 30, 40, 45, 60)}
 SET_ASIDE = re.compile(r"https?://\S+|www\.\S+|\d{4}-\d\d-\d\dT\d\d:\d\d")  # ISO times: 2000-01-01T12:00
 # In the help the options, the program's names, the metavariables (NAME,
 # YYYY-MM-DD), the choices (mean|true) and the CSV columns stay as typed.
@@ -43,7 +45,7 @@ def english_words(line, help_text=False):
 def main():
     cli, code = sys.argv[1], sys.argv[2]
     problems = []
-    for args in (BIRTH, BIRTH + ["--reading", "--periods", "--windows"], ["--help"]):
+    for args in (BIRTH, BIRTH + ["--reading", "--periods", "--windows", "--vargas"], ["--help"]):
         status, out, err = run(cli, args + ["--lang", code])
         if status != 0:
             problems.append(f"{' '.join(args[-3:])}: exit status {status}: {err.strip()}")
@@ -55,6 +57,7 @@ def main():
     # what scripts read does not change with the language
     for args, stdin in ((BIRTH + ["--json"], ""), (BIRTH + ["--json", "--periods", "--windows", "--reading"], ""),
                         (["--batch", "-"], BATCH), (["--batch", "-", "--json", "--planets"], BATCH),
+                        (["--batch", "-", "--vargas"], BATCH), (BIRTH + ["--json", "--vargas"], ""),
                         (BIRTH[:-2] + ["--today", "2026-02-30"], ""), (["--bogus"], ""),
                         ([a for a in BIRTH if a not in ("--lat", "28:37N")], "")):
         english = run(cli, args, stdin)

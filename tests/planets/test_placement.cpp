@@ -106,6 +106,44 @@ TEST(Navamsa, EveryBoundaryWrittenInDegreesAndMinutesBelongsToTheLaterPart) {
   EXPECT_EQ(NavamsaOf(std::nextafter(30.0, 0.0)), zodiac::Sign::Sagittarius);
 }
 
+// Each orb on either side of the Sun, at the orb itself (combust), a hair
+// beyond (not), across 0° Aries, and the retrograde orbs of Mercury and Venus.
+TEST(Combustion, OrbsEitherSideOfTheSun) {
+  struct Case {
+    Graha graha;
+    double longitude, sun;
+    bool retrograde, combust;
+  };
+  constexpr double kHair = 1e-9;
+  const Case cases[] = {
+      {Graha::Moon, 112, 100, false, true},           {Graha::Moon, 112 + kHair, 100, false, false},
+      {Graha::Moon, 88, 100, false, true},            {Graha::Moon, 88 - kHair, 100, false, false},
+      {Graha::Mars, 357, 14, false, true},            {Graha::Mars, 357 - kHair, 14, false, false},
+      {Graha::Mars, 7, 350, false, true},             {Graha::Mars, 7 + kHair, 350, false, false},
+      {Graha::Mercury, 214, 200, false, true},        {Graha::Mercury, 214 + kHair, 200, false, false},
+      {Graha::Mercury, 212, 200, true, true},         {Graha::Mercury, 213, 200, true, false},
+      {Graha::Mercury, 186, 200, false, true},        {Graha::Mercury, 187, 200, true, false},
+      {Graha::Jupiter, 11, 0, false, true},           {Graha::Jupiter, 11 + kHair, 0, false, false},
+      {Graha::Jupiter, 349, 0, true, true},           {Graha::Jupiter, 349 - kHair, 0, true, false},
+      {Graha::Venus, 50, 40, false, true},            {Graha::Venus, 50 + kHair, 40, false, false},
+      {Graha::Venus, 48, 40, true, true},             {Graha::Venus, 49, 40, true, false},
+      {Graha::Venus, 31, 40, false, true},            {Graha::Venus, 31, 40, true, false},
+      {Graha::Saturn, 315, 300, true, true},          {Graha::Saturn, 315 + kHair, 300, false, false},
+      {Graha::Saturn, 300, 300, false, true},         {Graha::Saturn, 120, 300, false, false},
+      // never: whatever the distance
+      {Graha::Sun, 100, 100, false, false},           {Graha::Rahu, 100.5, 100, true, false},
+      {Graha::Ketu, 99.5, 100, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << zodiac::Name(c.graha) << " at " << c.longitude << ", the Sun at " << c.sun
+                                    << (c.retrograde ? ", retrograde" : ""));
+    EXPECT_EQ(IsCombust(c.graha, c.longitude, c.sun, c.retrograde), c.combust);
+  }
+  EXPECT_FALSE(CombustionOrb(Graha::Sun, false) || CombustionOrb(Graha::Rahu, true) || CombustionOrb(Graha::Ketu, true));
+  EXPECT_EQ(CombustionOrb(Graha::Mercury, true), 12);
+  EXPECT_EQ(CombustionOrb(Graha::Venus, true), 8);
+}
+
 TEST(House, WholeSignsFromTheAscendant) {
   struct Case {
     int sign, ascendant, house;

@@ -390,7 +390,7 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Sun: 16\u00B0 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo\r\n"
       "Moon: 16\u00B0 42' 10\" Lib, Swati, pada 4, house 8, navamsa Pisces\r\n"
       "Mars: 3\u00B0 55' 53\" Aqu, Dhanistha, pada 4, house 12, navamsa Scorpio\r\n"
-      "Mercury: 7\u00B0 40' 43\" Sag, Moola, pada 3, house 10, navamsa Gemini\r\n"
+      "Mercury: 7\u00B0 40' 43\" Sag, Moola, pada 3, house 10, navamsa Gemini, combust\r\n"
       "Jupiter: 1\u00B0 23' 23\" Ari, Ashwini, pada 1, house 2, navamsa Aries\r\n"
       "Venus: 7\u00B0 26' 5\" Sco, Anuradha, pada 2, house 9, navamsa Virgo\r\n"
       "Saturn: 16\u00B0 32' 46\" Ari, Bharani, pada 1, house 2, navamsa Leo, retrograde\r\n"
@@ -398,8 +398,17 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
       "Ketu: 11\u00B0 11' 55\" Cap, Shravana, pada 1, house 11, navamsa Aries\r\n"
       "Rahu is the Moon's mean node.\r\n"
       "Ayanamsa: 23\u00B0 51' 14\" (the program's own, within 7\" of Lahiri)\r\n"
-      "\r\nPanchanga: \r\n";
+      "\r\nDivisional Charts: \r\n"
+      "Varga\tAsc\tSu\tMo\tMa\tMe\tJu\tVe\tSa\tRa\tKe\r\n"
+      "D1 Rasi\tPis\tSag\tLib\tAqu\tSag\tAri\tSco\tAri\tCan\tCap\r\n";
   EXPECT_NE(text.find(expected), std::string::npos) << text.substr(text.find("Planets: "));
+  // On paper a row a varga; Jupiter, in the first ninth of Aries, alone
+  // vargottama; the table ends the section.
+  EXPECT_NE(text.find("\r\nD9 Navamsa\tLib\tLeo\tPis\tSco\tGem\tAri\tVir\tLeo\tLib\tAri\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nD60 Shashtiamsa\tTau\tLeo\tCan\tVir\tPis\tGem\tCap\tCap\tTau\tSco\r\n"
+                      "Vargottama\t\t\t\t\t\t\u2713\t\t\t\t\r\n"
+                      "\r\nPanchanga: \r\n"),
+            std::string::npos);
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
 
   planets::Positions analytic = *positions;

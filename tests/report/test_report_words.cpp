@@ -86,9 +86,9 @@ TEST(ReportWords, EveryWordShownComesThroughTheTranslator) {
     MarkingTranslator translator;
     const birth::Reading r = birth::Calculate(t, c.today);
     ASSERT_TRUE(r.Complete());
-    // The zone's "UTC" is the same in every language, and the sign's English
-    // name is there to give it in English.
-    EXPECT_EQ(UnmarkedWords(EverythingShown(r)), (std::set<std::string>{"UTC", r.sign.EnglishName}));
+    // The zone's "UTC" and the vargas' keys ("D10") are the same in every
+    // language, and the sign's English name is there to give it in English.
+    EXPECT_EQ(UnmarkedWords(EverythingShown(r)), (std::set<std::string>{"UTC", "D", r.sign.EnglishName}));
   }
 }
 

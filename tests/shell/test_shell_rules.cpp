@@ -14,23 +14,24 @@ TEST(UpdateReminder, DayCountsBothWays) {
   struct Case {
     const char* stored;
     bool ask;
+    bool store = true;  // today's date is stored whatever the answer, unless it is stored already
   };
   const Case cases[] = {
-      {"", false},            // first run: store today, ask nothing
-      {"2026-12-12", false},  // same day
-      {"2026-11-28", false},  // 14 days ago
-      {"2026-11-27", true},   // 15 days ago
-      {"2026-12-26", false},  // 14 days ahead
-      {"2026-12-27", true},   // 15 days ahead: the clock was set back
+      {"", false},                   // first run: store today, ask nothing
+      {"2026-12-12", false, false},  // same day: nothing to write
+      {"2026-11-28", false},         // 14 days ago
+      {"2026-11-27", true},          // 15 days ago
+      {"2026-12-26", false},         // 14 days ahead
+      {"2026-12-27", true},          // 15 days ahead: the clock was set back
       {"2025-01-01", true},
-      {"not a date", false},  // unreadable: treated as a first run, so it is overwritten
+      {"not a date", false},         // unreadable: treated as a first run, so it is overwritten
       {"2026-02-30", false},
       {"2026-13-01", false},
   };
   for (const auto& c : cases) {
     const auto decision = shell::DecideUpdateReminder(c.stored, today);
     EXPECT_EQ(decision.ask, c.ask) << c.stored;
-    EXPECT_TRUE(decision.store) << c.stored;  // today's date is stored whatever happens
+    EXPECT_EQ(decision.store, c.store) << c.stored;
   }
   EXPECT_EQ(shell::FormatStoredDate({1999, 3, 7}), "1999-03-07");
   EXPECT_EQ(shell::DaysBetween({2024, 2, 28}, {2024, 3, 1}), 2);  // a leap day between

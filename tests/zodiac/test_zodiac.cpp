@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <string>
+#include <vector>
 
 #include "zodiac/Varga.h"
 #include "zodiac/Zodiac.h"
@@ -154,6 +157,29 @@ TEST(Vargas, BoundaryWithinToleranceBelongsToTheLaterPart) {
   EXPECT_LT(last.degrees, 30);
   EXPECT_NEAR(zodiac::PlaceIn(Varga::D9, 5).degrees, 15, 1e-9);  // halfway into the second part
   EXPECT_EQ(zodiac::PlaceIn(Varga::D1, 123.25).Longitude(), 123.25);
+}
+
+// All sixteen at once give SignIn's signs, on every part's boundary, a
+// hair either side of it (inside and outside the tolerance) and between.
+TEST(Vargas, AllAtOnceAgreeWithEachAlone) {
+  std::vector<double> longitudes{0, 359.999999999, 360 - 1e-13};
+  for (int sign = 0; sign < zodiac::kSignCount; ++sign)
+    for (Varga v : zodiac::kVargas)
+      for (int k = 0; k <= zodiac::Parts(v); ++k)
+        for (double hair : {0.0, 1e-10, -1e-10, 1e-8, -1e-8, 0.1})
+          longitudes.push_back(std::clamp(sign * 30 + k * 30.0 / zodiac::Parts(v) + hair, 0.0, 360 - 1e-13));
+  for (const int end : {5, 10, 12, 18, 20, 25})  // the trimsamsa's own boundaries
+    for (double hair : {0.0, 1e-10, -1e-10, -1e-8}) longitudes.push_back(4 * 30 + end + hair);
+  for (int i = 0; i < 3600; ++i) longitudes.push_back(i / 10.0 + 0.037);
+  for (const double lon : longitudes) {
+    const zodiac::VargaSigns all = zodiac::SignsIn(lon);
+    for (Varga v : zodiac::kVargas)
+      ASSERT_EQ(all[static_cast<std::size_t>(zodiac::Index(v))], zodiac::SignIn(v, lon))
+          << std::setprecision(17) << lon << " in " << zodiac::Key(v);
+  }
+  EXPECT_TRUE(zodiac::IsVargottama(zodiac::SignsIn(1)));        // Aries in the Aries navamsa
+  EXPECT_FALSE(zodiac::IsVargottama(zodiac::SignsIn(10)));      // Aries in the Cancer navamsa
+  EXPECT_TRUE(zodiac::IsVargottama(zodiac::SignsIn(30 + 14)));  // Taurus's middle ninth
 }
 
 TEST(Vargas, KeysNamesAndParts) {

@@ -1,0 +1,231 @@
+#include "forms/frmResult/TransitsPage.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "chart/view/ChartSettings.h"
+#include "forms/frmResult/ChartPage.h"
+#include "forms/frmResult/ChartView.h"
+#include "forms/frmResult/MoonPage.h"
+#include "i18n/Translate.h"
+#include "report/Planets.h"
+#include "report/Transits.h"
+#include "widgets/WindowLook.h"
+
+using widgets::Named;
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The dates the box offers: the library's Saturn and the engine's calendar
+// are good far beyond a life on either side.
+const QDate kFirstDate(1800, 1, 1);
+const QDate kLastDate(2399, 12, 31);
+
+engine::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+
+QTableWidget* MakeTable(const char* name, const QString& said, QWidget* parent) {
+  auto* table = Named(new QTableWidget(parent), name);
+  table->setAccessibleName(said);
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setTabKeyNavigation(false);  // Tab leaves the table, as elsewhere in the window
+  table->setWordWrap(false);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return table;
+}
+
+// Fills a table from its value: a major row and the date's rows in bold, the
+// date's rows also said so to a screen reader; every row in view.
+void Fill(QTableWidget* table, const report::Table& value, const QString& onTheDate) {
+  table->clear();
+  table->setColumnCount(static_cast<int>(value.headers.size()));
+  table->setRowCount(static_cast<int>(value.rows.size()));
+  QStringList headers;
+  for (const std::string& header : value.headers) headers << Text(header);
+  table->setHorizontalHeaderLabels(headers);
+  QFont bold = table->font();
+  bold.setBold(true);
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const report::TableRow& row = value.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const std::size_t i = static_cast<std::size_t>(c);
+      auto* item = new QTableWidgetItem(i < row.cells.size() ? Text(row.cells[i]) : QString());
+      if (row.kind == report::RowKind::Major || row.today) item->setFont(bold);
+      if (row.today && c == 0) item->setData(Qt::AccessibleTextRole, item->text().trimmed() + QStringLiteral(", ") + onTheDate);
+      table->setItem(r, c, item);
+    }
+  }
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+  for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+  table->setFixedHeight(height);
+}
+
+QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
+  auto* label = Named(new QLabel(text, parent), name);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* Sentence(const char* name, const QString& about, QWidget* parent) {
+  QLabel* label = forms::NoteLabel(std::string(), name, about, parent);
+  label->setVisible(true);
+  return label;
+}
+
+void Say(QLabel* label, const std::string& text) {
+  label->setText(Text(text));
+  // read out whole; while empty (and hidden) it keeps what it is about
+  label->setAccessibleName(text.empty() ? label->accessibleDescription() : Text(text));
+  label->setVisible(!text.empty());
+}
+
+}  // namespace
+
+TransitsPage::TransitsPage(const birth::Reading& reading, QWidget* parent)
+    : QWidget(parent), reading_(reading), possible_(report::HasTransits(reading)) {
+  setObjectName(QStringLiteral("tabTransits"));
+  const engine::CivilDate today = reading.today;
+  firstDate_ = today.year != 0 ? QDate(today.year, today.month, today.day) : QDate::currentDate();
+}
+
+void TransitsPage::Build() {
+  auto* dateCaption = Named(new QLabel(tr("&Transits on:"), this), "lblTransitsOnCaption");
+  date_ = Named(new QDateEdit(this), "dteTransitsOn");
+  date_->setAccessibleName(tr("Transits on"));
+  date_->setCalendarPopup(true);
+  date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  date_->setDateRange(kFirstDate, kLastDate);
+  date_->setDate(firstDate_);
+  dateCaption->setBuddy(date_);
+  dateCaption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
+  moment_ = Named(new QLabel(this), "lblTransitsMoment");
+  moment_->setTextFormat(Qt::PlainText);
+  moment_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  moment_->setWordWrap(true);
+  auto* top = new QHBoxLayout;
+  top->addWidget(dateCaption);
+  top->addWidget(date_);
+  top->addStretch(1);
+
+  body_ = Named(new QWidget(this), "fraTransits");
+  auto* charts = new QHBoxLayout;
+  charts->setSpacing(16);
+  charts->addWidget(ChartPage::ChartColumn(birthChart_, tr("Birth (Rasi)"), "fraTransitsBirth", "chtTransitsBirth",
+                                           "lblTransitsBirthCaption", body_),
+                    1);
+  charts->addWidget(
+      ChartPage::ChartColumn(transitChart_, tr("Gochara"), "fraGochara", "chtTransits", "lblTransitsCaption", body_), 1);
+
+  grahas_ = MakeTable("tblTransits", tr("Transits"), body_);
+  now_ = Sentence("lblSadeSatiNow", tr("Sade Sati on the date"), body_);
+  next_ = Sentence("lblSadeSatiNext", tr("Next Sade Sati"), body_);
+  dhaiyaNow_ = Sentence("lblDhaiyaNow", tr("Dhaiya on the date"), body_);
+  sadeSatiTable_ = MakeTable("tblSadeSati", tr("Sade Sati periods"), body_);
+  dhaiyaTable_ = MakeTable("tblDhaiya", tr("Dhaiya"), body_);
+
+  auto* body = new QVBoxLayout(body_);
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(8);
+  body->addLayout(charts, 1);
+  body->addWidget(grahas_);
+  body->addWidget(Heading(QString::fromStdString(i18n::Tr("Report", report::kSadeSatiHeading)).trimmed(),
+                          "lblSadeSatiCaption", body_));
+  body->addWidget(now_);
+  body->addWidget(next_);
+  body->addWidget(sadeSatiTable_);
+  body->addWidget(Heading(QString::fromStdString(i18n::Tr("Report", report::kDhaiyaHeading)).trimmed(),
+                          "lblDhaiyaCaption", body_));
+  body->addWidget(dhaiyaNow_);
+  body->addWidget(dhaiyaTable_);
+
+  unavailable_ = forms::NoteLabel(i18n::Tr("Report", report::kTransitsUnavailable), "lblTransitsUnavailable",
+                                  tr("Transits not computed"), this);
+  unavailable_->setVisible(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(8);
+  layout->addLayout(top);
+  layout->addWidget(moment_);
+  layout->addWidget(body_, 1);
+  layout->addWidget(unavailable_);
+  layout->addStretch(0);
+
+  connect(date_, &QDateEdit::dateChanged, this, [this] {
+    if (Started()) Refresh();
+  });
+}
+
+void TransitsPage::ShowDate(const QDate& date) {
+  if (!Started()) Start();
+  date_->setDate(date);
+}
+
+QDate TransitsPage::Date() const { return date_ ? date_->date() : firstDate_; }
+
+void TransitsPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The Chart tab may have changed the layout or the node since.
+  if (Started() && (chart::RememberedLayout() != layout_ || chart::RememberedNode() != node_)) {
+    layout_ = chart::RememberedLayout();
+    node_ = chart::RememberedNode();
+    natal_ = report::PlanetsOf(reading_, node_);
+    Refresh();
+  }
+  if (!Started()) Start();
+}
+
+void TransitsPage::Start() {
+  Build();
+  layout_ = chart::RememberedLayout();
+  node_ = chart::RememberedNode();
+  sadeSati_.emplace();
+  if (possible_) {
+    const transits::SaturnLife life = transits::SaturnThroughLife(reading_.engine);
+    possible_ = life.ok;
+    if (life.ok) *sadeSati_ = transits::SadeSatiOf(life, transits::NatalSignsOf(reading_.engine).moon);
+    natal_ = report::PlanetsOf(reading_, node_);
+  }
+  Refresh();
+}
+
+void TransitsPage::Refresh() {
+  const transits::Sky sky =
+      possible_ ? transits::SkyOn(reading_.engine, CivilOf(date_->date()), node_) : transits::Sky{};
+  const bool ok = possible_ && sky.ok;
+  body_->setVisible(ok);
+  unavailable_->setVisible(!ok);
+  moment_->setVisible(ok);
+  if (!ok) return;
+  const QString onTheDate = tr("on %1").arg(date_->date().toString(Qt::ISODate));
+  const std::string moment = report::MomentText(sky);
+  moment_->setText(tr("Grahas at %1").arg(Text(moment)));
+  moment_->setAccessibleName(moment_->text());
+  forms::WrapAtWords(moment_);
+  birthChart_->SetChart(report::ChartOf(reading_, natal_, layout_, chart::Division::Rasi));
+  transitChart_->SetChart(report::TransitChart(reading_.engine, sky, layout_));
+  Fill(grahas_, report::TransitTable(sky), onTheDate);
+  const transits::Status status = transits::StatusAt(*sadeSati_, sky.moment);
+  const report::SadeSatiWords words = report::DescribeSadeSati(*sadeSati_, status, sky.date);
+  Say(now_, words.now);
+  Say(next_, words.next);
+  Say(dhaiyaNow_, words.dhaiya);
+  Fill(sadeSatiTable_, report::SadeSatiTable(*sadeSati_, status), onTheDate);
+  Fill(dhaiyaTable_, report::DhaiyaTable(*sadeSati_, status), onTheDate);
+}
