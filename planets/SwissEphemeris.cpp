@@ -48,3 +48,13 @@ void swe_close() {
   static const auto real = kSwissEphemeris.Function<decltype(&swe_close)>("swe_close");
   if (real) real();
 }
+
+void swe_set_sid_mode(int32 sid_mode, double t0, double ayan_t0) {
+  static const auto real = kSwissEphemeris.Function<decltype(&swe_set_sid_mode)>("swe_set_sid_mode");
+  if (real) real(sid_mode, t0, ayan_t0);
+}
+
+int32 swe_get_ayanamsa_ex_ut(double tjd_ut, int32 iflag, double* daya, char* serr) {
+  static const auto real = kSwissEphemeris.Function<decltype(&swe_get_ayanamsa_ex_ut)>("swe_get_ayanamsa_ex_ut");
+  return real ? real(tjd_ut, iflag, daya, serr) : Unavailable(serr);
+}
