@@ -70,6 +70,12 @@ std::string_view LayoutKey(Layout layout) { return layout == Layout::NorthIndian
 
 Layout LayoutOfKey(std::string_view key) { return key == "North" ? Layout::NorthIndian : Layout::SouthIndian; }
 
+zodiac::Varga VargaOfKey(std::string_view key) {
+  for (const zodiac::Varga varga : zodiac::kVargas)
+    if (zodiac::Key(varga) == key) return varga;
+  return zodiac::Varga::D9;
+}
+
 std::string DegreesMinutes(int degrees, int minutes) {
   return std::to_string(degrees) + "\u00B0" + engine::TwoDigits(minutes) + "'";
 }

@@ -24,6 +24,9 @@ enum class Layout { SouthIndian, NorthIndian };
 std::string_view LayoutKey(Layout layout);
 Layout LayoutOfKey(std::string_view key);  // anything else: South Indian
 
+// The varga by its key, "D10" (zodiac::Key) exactly; anything else: the navamsa.
+zodiac::Varga VargaOfKey(std::string_view key);
+
 // Whole degrees and minutes: "13°05'".
 std::string DegreesMinutes(int degrees, int minutes);
 

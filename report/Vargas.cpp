@@ -13,6 +13,10 @@ std::string VargaName(zodiac::Varga varga) {
   return std::string(zodiac::Key(varga)) + ' ' + Tr("Varga", zodiac::Name(varga));
 }
 
+std::string VargaCaption(zodiac::Varga varga) {
+  return i18n::Arg(Tr("Report", "%1 (%2)"), {Tr("Varga", zodiac::Name(varga)), zodiac::Key(varga)});
+}
+
 Table VargaTable(const planets::Positions& positions) {
   Table table;
   table.kind = TableKind::Vargas;

@@ -18,6 +18,10 @@ inline constexpr char kVargottama[] = TAROVEL_TR("Report", "Vargottama");
 // "D10 Dasamsa": the key, then the name in the user's language.
 std::string VargaName(zodiac::Varga varga);
 
+// "Dasamsa (D10)": the name in the user's language, then the key; the
+// caption over a varga's chart, on the Chart tab and in the report.
+std::string VargaCaption(zodiac::Varga varga);
+
 // The ascendant's and each graha's sign (abbreviated) in D1 .. D60, a row a
 // body with its full name first, and "Vargottama" last where the rasi and
 // navamsa signs agree. The headers are the body, the vargas' keys and the

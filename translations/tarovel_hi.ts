@@ -360,10 +360,6 @@
         <translation>अ</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Combust</source>
         <translation>अस्त</translation>
     </message>
@@ -3439,6 +3435,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1: %2 ascendant</source>
         <translation>%1: %2 लग्न</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

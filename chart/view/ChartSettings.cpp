@@ -28,4 +28,8 @@ planets::Node RememberedNode() { return planets::NodeOfKey(Stored(kNodeKey)); }
 
 void RememberNode(planets::Node node) { Store(kNodeKey, planets::NodeKey(node)); }
 
+zodiac::Varga RememberedVarga() { return VargaOfKey(Stored(kVargaKey)); }
+
+void RememberVarga(zodiac::Varga varga) { Store(kVargaKey, zodiac::Key(varga)); }
+
 }  // namespace chart

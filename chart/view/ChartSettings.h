@@ -1,5 +1,6 @@
-// The chart layout and the node the user chose last, kept between runs in the
-// settings store (platform::Current().settings) under kLayoutKey and kNodeKey.
+// The chart layout, the node and the varga beside the rasi the user chose
+// last, kept between runs in the settings store (platform::Current().settings)
+// under kLayoutKey, kNodeKey and kVargaKey.
 #pragma once
 
 #include "chart/Chart.h"
@@ -8,6 +9,7 @@ namespace chart {
 
 inline constexpr char kLayoutKey[] = "Chart/Layout";
 inline constexpr char kNodeKey[] = "Chart/Node";
+inline constexpr char kVargaKey[] = "Chart/Varga";
 
 // South Indian until the user has chosen.
 Layout RememberedLayout();
@@ -16,5 +18,9 @@ void RememberLayout(Layout layout);
 // Rahu as the Moon's mean node until the user has chosen the true one.
 planets::Node RememberedNode();
 void RememberNode(planets::Node node);
+
+// The navamsa until the user has chosen another; stored by its key ("D10").
+zodiac::Varga RememberedVarga();
+void RememberVarga(zodiac::Varga varga);
 
 }  // namespace chart

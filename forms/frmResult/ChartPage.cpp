@@ -54,13 +54,13 @@ std::pair<QRadioButton*, QRadioButton*> Choice(const QString& first, const char*
 QString Caption(zodiac::Varga varga) {
   if (varga == zodiac::Varga::D1) return ChartPage::tr("Rasi (D1)");
   if (varga == zodiac::Varga::D9) return ChartPage::tr("Navamsa (D9)");
-  return ChartPage::tr("%1 (%2)").arg(QString::fromStdString(i18n::Tr("Varga", zodiac::Name(varga))),
-                                      QString::fromLatin1(zodiac::Key(varga)));
+  return QString::fromStdString(report::VargaCaption(varga));
 }
 
 }  // namespace
 
-ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent), reading_(reading) {
+ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent)
+    : QWidget(parent), reading_(reading), varga_(chart::RememberedVarga()) {
   setObjectName(QStringLiteral("tabChart"));
 
   auto* charts = new QHBoxLayout;
@@ -191,6 +191,7 @@ void ChartPage::ShowVarga(zodiac::Varga varga) {
   vargaCaption_->setText(Caption(varga));
   navamsa_->setAccessibleName(tr("%1 chart").arg(Caption(varga)));
   navamsa_->SetChart(report::ChartOf(reading_, positions_, layout_, varga));
+  if (chart::RememberedVarga() != varga) chart::RememberVarga(varga);  // the report shows it too
 }
 
 void ChartPage::ShowNode(planets::Node node) {

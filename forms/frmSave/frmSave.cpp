@@ -1,6 +1,7 @@
 #include "forms/frmSave/frmSave.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include "report/ReadingReport.h"
 #include "report/Summary.h"
 #include "report/Transits.h"
+#include "report/Vargas.h"
 #include "safefile/SafeFile.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/ProductText.h"
@@ -265,17 +267,25 @@ void frmSave::WriteReport() {
     cursor.insertText(Paragraphs(run.text), RunFormat(run.style, font));
   }
   AlignTables(reportBox_->document(), tables, font);
+  // A varga other than the navamsa chosen on the Chart tab comes too.
+  std::optional<chart::Chart> chosen;
+  if (const zodiac::Varga varga = chart::RememberedVarga(); varga != zodiac::Varga::D1 && varga != zodiac::Varga::D9)
+    chosen = report::ChartOf(reading_, positions, layout, varga);
   InsertCharts(cursor, report::ChartOf(reading_, positions, layout, chart::Division::Rasi),
-               report::ChartOf(reading_, positions, layout, chart::Division::Navamsa));
+               report::ChartOf(reading_, positions, layout, chart::Division::Navamsa), chosen);
   cursor.movePosition(QTextCursor::Start);
   reportBox_->setTextCursor(cursor);  // the reader starts at the top
 }
 
-void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa) {
-  // The two side by side in one picture, each under its caption.
+void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa,
+                           const std::optional<chart::Chart>& other) {
+  // The two side by side in one picture, each under its caption; a third
+  // centred in a row below, as three abreast would not fit the page.
   const QFont font = reportBox_->document()->defaultFont();
   const int caption = kChartCaptionDots;
-  QImage image(2 * kChartDots + kChartGapDots, caption + kChartDots, QImage::Format_ARGB32_Premultiplied);
+  const int width = 2 * kChartDots + kChartGapDots;
+  const int row = caption + kChartDots;
+  QImage image(width, other ? 2 * row + kChartGapDots : row, QImage::Format_ARGB32_Premultiplied);
   const int dotsPerMetre = static_cast<int>(kPrinterDpi / 0.0254 + 0.5);
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
@@ -288,12 +298,15 @@ void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const 
     painter.setFont(captionFont);
     const chart::Colours paper = chart::ForPaper();
     painter.setPen(paper.signs);
-    int left = 0;
-    for (const auto& [chart, title] : {std::pair{&rasi, tr("Rasi (D1)")}, std::pair{&navamsa, tr("Navamsa (D9)")}}) {
-      painter.drawText(QRect(left, 0, kChartDots, caption), Qt::AlignCenter, title);
-      chart::Paint(painter, QRectF(left, caption, kChartDots, kChartDots), *chart, paper, font);
-      left += kChartDots + kChartGapDots;
-    }
+    const auto draw = [&](const chart::Chart& chart, const QString& title, QPoint at) {
+      painter.drawText(QRect(at.x(), at.y(), kChartDots, caption), Qt::AlignCenter, title);
+      chart::Paint(painter, QRectF(at.x(), at.y() + caption, kChartDots, kChartDots), chart, paper, font);
+    };
+    draw(rasi, tr("Rasi (D1)"), QPoint(0, 0));
+    draw(navamsa, tr("Navamsa (D9)"), QPoint(kChartDots + kChartGapDots, 0));
+    if (other)
+      draw(*other, QString::fromStdString(report::VargaCaption(other->varga)),
+           QPoint((width - kChartDots) / 2, row + kChartGapDots));
   }
   const QUrl name(QString::fromLatin1(kChartResource));
   reportBox_->document()->addResource(QTextDocument::ImageResource, name, image);

@@ -5,6 +5,8 @@
 // load builds the report afresh from the reading it is given.
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 
 #include "birth/Calculate.h"
@@ -51,7 +53,8 @@ class frmSave : public QDialog {
   void WriteReport();
   const QTextDocument& WholeReport();
   void Tell(const platform::PrintOutcome& outcome);
-  void InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa);
+  void InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa,
+                    const std::optional<chart::Chart>& other);
 
   const birth::Reading reading_;
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "chart/Chart.h"
 #include "engine/Texts.h"
@@ -289,6 +291,18 @@ TEST(Chart, LayoutKeys) {
     EXPECT_EQ(chart::LayoutOfKey(chart::LayoutKey(layout)), layout);
   EXPECT_EQ(chart::LayoutOfKey("north"), Layout::SouthIndian);
   EXPECT_EQ(chart::LayoutOfKey(""), Layout::SouthIndian);
+}
+
+// The varga comes back from the settings, where anyone may have written
+// anything: only a key exactly as written gives its varga.
+TEST(Chart, VargaKeys) {
+  for (const zodiac::Varga varga : zodiac::kVargas) EXPECT_EQ(chart::VargaOfKey(zodiac::Key(varga)), varga);
+  using namespace std::string_view_literals;
+  for (const std::string_view stored :
+       {""sv, "d10"sv, " D10"sv, "D10 "sv, "D10\0"sv, "D1O"sv, "D"sv, "D0"sv, "D100"sv, "D-10"sv, "10"sv,
+        "Dasamsa"sv, "D\u0967\u0966"sv, "D99999999999999999999"sv, "D10D10"sv})
+    EXPECT_EQ(chart::VargaOfKey(stored), zodiac::Varga::D9) << stored;
+  EXPECT_EQ(chart::VargaOfKey(std::string(1 << 16, 'D')), zodiac::Varga::D9);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@
 using signs::SignRecord;
 
 Q_DECLARE_METATYPE(support::EphemerisFault)
+Q_DECLARE_METATYPE(zodiac::Varga)
 
 namespace {
 
@@ -205,6 +206,8 @@ class TestFrmResult : public QObject {
   void analyticEphemerisIsNoted_data();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
+  void vargaIsRemembered_data();
+  void vargaIsRemembered();
   void transitsTabFollowsTheDate_data();
   void transitsTabFollowsTheDate();
   void transitsDateByKeyboard();
@@ -1342,6 +1345,44 @@ void TestFrmResult::chartLayoutIsRemembered() {
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("South"));
   QCOMPARE(chart->Chart().layout, chart::Layout::SouthIndian);
   QCOMPARE(again->findChild<ChartView*>(QStringLiteral("chtNavamsa"))->Chart().layout, chart::Layout::SouthIndian);
+}
+
+// The varga beside the rasi is kept like the layout; what the settings hold
+// is anyone's writing, and anything but a key gives the navamsa.
+void TestFrmResult::vargaIsRemembered_data() {
+  QTest::addColumn<QString>("stored");  // empty: never chosen
+  QTest::addColumn<zodiac::Varga>("shown");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("never chosen") << QString() << zodiac::Varga::D9 << "Navamsa (D9)";
+  QTest::newRow("D10") << "D10" << zodiac::Varga::D10 << "Dasamsa (D10)";
+  QTest::newRow("D1") << "D1" << zodiac::Varga::D1 << "Rasi (D1)";
+  QTest::newRow("lower case") << "d10" << zodiac::Varga::D9 << "Navamsa (D9)";
+  QTest::newRow("a blank after") << "D60 " << zodiac::Varga::D9 << "Navamsa (D9)";
+  QTest::newRow("not Latin") << QString::fromUtf8("D१०") << zodiac::Varga::D9 << "Navamsa (D9)";
+}
+
+void TestFrmResult::vargaIsRemembered() {
+  QFETCH(QString, stored);
+  QFETCH(zodiac::Varga, shown);
+  QFETCH(QString, caption);
+  const QString key = QString::fromLatin1(chart::kVargaKey);
+  if (!stored.isNull()) doubles_->settings.values[key] = stored;
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kChartTab);
+  CHILD(chooser, QComboBox, window, "cboVarga");
+  CHILD(view, ChartView, window, "chtNavamsa");
+  QCOMPARE(chooser->currentIndex(), zodiac::Index(shown));
+  QCOMPARE(view->Chart().varga, shown);
+  QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblNavamsaCaption"))->text(), caption);
+  QCOMPARE(view->accessibleName(), caption + QStringLiteral(" chart"));
+  QVERIFY(doubles_->settings.writes.empty());  // opening chooses nothing
+
+  chooser->setCurrentIndex(zodiac::Index(zodiac::Varga::D24));
+  QCOMPARE(doubles_->settings.values[key], QStringLiteral("D24"));
+  frmResult* again = Open();
+  QCOMPARE(again->findChild<ChartView*>(QStringLiteral("chtNavamsa"))->Chart().varga, zodiac::Varga::D24);
+  QCOMPARE(again->findChild<QComboBox*>(QStringLiteral("cboVarga"))->currentText(), QStringLiteral("D24 Chaturvimsamsa"));
 }
 
 void TestFrmResult::newControlsAreNamed() {

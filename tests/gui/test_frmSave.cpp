@@ -117,6 +117,20 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
 
+// The charts' picture at the report's end: how the page sizes it, and the
+// image drawn for the printer.
+struct ChartPicture {
+  QTextImageFormat format;
+  QImage image;
+};
+ChartPicture ChartsAtTheEnd(QTextEdit* box) {
+  QTextCursor end(box->document());
+  end.movePosition(QTextCursor::End);
+  end.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+  const QTextImageFormat format = end.charFormat().toImageFormat();
+  return {format, box->document()->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>()};
+}
+
 }  // namespace
 
 class TestFrmSave : public QObject {
@@ -136,6 +150,8 @@ class TestFrmSave : public QObject {
   void tablesLineUp();
   void chartFollowsTheChosenLayout_data();
   void chartFollowsTheChosenLayout();
+  void vargaChosenOnTheChartTab_data();
+  void vargaChosenOnTheChartTab();
 
   void pressesOnTheReport_data();
   void pressesOnTheReport();
@@ -446,13 +462,11 @@ void TestFrmSave::chartFollowsTheChosenLayout() {
 
   // The rasi and the navamsa side by side, one picture at the end, drawn
   // for a 300 dpi printer.
+  const auto [picture, image] = ChartsAtTheEnd(box);
+  QVERIFY(picture.isValid());
+  QVERIFY(!image.isNull());
   QTextCursor end(box->document());
   end.movePosition(QTextCursor::End);
-  end.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-  const QTextImageFormat picture = end.charFormat().toImageFormat();
-  QVERIFY(picture.isValid());
-  const QImage image = box->document()->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
-  QVERIFY(!image.isNull());
   QVERIFY(image.width() >= 3 * picture.width());
   QVERIFY(image.width() > image.height() * 3 / 2);
   QCOMPARE(end.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -460,6 +474,66 @@ void TestFrmSave::chartFollowsTheChosenLayout() {
   QCOMPARE(end.block().previous().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
   QCOMPARE(end.block().previous().text(), heading);
   QVERIFY(doubles_->settings.writes.empty());  // showing a report chooses nothing
+}
+
+// The varga last chosen on the Chart tab joins the rasi and the navamsa in
+// a row below them; the navamsa itself, the rasi, or whatever else the
+// settings hold leave the report exactly as it always was.
+void TestFrmSave::vargaChosenOnTheChartTab_data() {
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<bool>("third");
+  QTest::newRow("D9") << "D9" << false;
+  QTest::newRow("D1") << "D1" << false;
+  QTest::newRow("not a varga") << "D10;D60" << false;
+  QTest::newRow("D10") << "D10" << true;
+  QTest::newRow("D60") << "D60" << true;
+}
+
+void TestFrmSave::vargaChosenOnTheChartTab() {
+  QFETCH(QString, stored);
+  QFETCH(bool, third);
+  reading_ = Example1();
+  const auto report = [this](QString& text) {
+    frmSave window(reading_);
+    auto* box = window.findChild<QTextEdit*>(QStringLiteral("RTB"));
+    text = box->toPlainText();
+    return ChartsAtTheEnd(box);
+  };
+  QString before, after;
+  const ChartPicture never = report(before);
+  doubles_->settings.values[QString::fromLatin1(chart::kVargaKey)] = stored;
+  const ChartPicture chosen = report(after);
+  QCOMPARE(after, before);  // the pictures apart, the same report
+  QCOMPARE(chosen.format.width(), never.format.width());
+  if (!third) {
+    QCOMPARE(chosen.format.height(), never.format.height());
+    QCOMPARE(chosen.image, never.image);
+    return;
+  }
+  // The first row as it was; below it one more chart of the same size, centred.
+  const QImage& image = chosen.image;
+  const int row = never.image.height();
+  QCOMPARE(image.width(), never.image.width());
+  QVERIFY(image.height() > 2 * row && image.height() < 2 * row + row / 5);
+  QCOMPARE(chosen.format.height() * image.width(), image.height() * chosen.format.width());
+  QCOMPARE(image.copy(0, 0, image.width(), row), never.image);
+  const QImage below = image.copy(0, image.height() - row, image.width(), row);
+  const auto white = [](const QImage& part) {
+    for (int y = 0; y < part.height(); ++y)
+      for (int x = 0; x < part.width(); ++x)
+        if (part.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+  };
+  // Two charts and a caption-high gap make the width, a caption and a chart the row.
+  const int side = image.width() - row;
+  const QImage centred = below.copy((image.width() - side) / 2, 0, side, row);
+  const int margin = (image.width() - side) / 2 - side / 100;  // clear of the chart's outer lines
+  QVERIFY(white(below.copy(0, 0, margin, row)));
+  QVERIFY(white(below.copy(image.width() - margin, 0, margin, row)));
+  QVERIFY(!white(centred));
+  // its own caption and chart, not the navamsa's again
+  QVERIFY(centred != never.image.copy(image.width() - side, 0, side, row));
+  QVERIFY(doubles_->settings.writes.empty());
 }
 
 // --- links in the report ---------------------------------------------------
