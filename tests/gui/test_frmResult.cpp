@@ -1441,7 +1441,7 @@ void TestFrmResult::transitsTabFollowsTheDate() {
   frmResult* window = Open();
   CHILD(tabWidget, QTabWidget, window, "SST");
   CHILD(page, TransitsPage, window, "tabTransits");
-  QCOMPARE(frmResult::kTransitsTab, frmResult::kChartTab + 1);
+  QCOMPARE(frmResult::kTransitsTab, frmResult::kPanchangaTab + 1);
   QCOMPARE(tabWidget->tabText(frmResult::kTransitsTab), QStringLiteral("Transits"));
   QVERIFY(!page->Started());  // the window opens without working Saturn out
   tabWidget->setCurrentIndex(frmResult::kTransitsTab);
