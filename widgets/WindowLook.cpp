@@ -49,7 +49,12 @@ class ContentSizedScrollArea final : public QScrollArea {
   QSize sizeHint() const override {
     if (!widget()) return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
-    return widget()->sizeHint() + QSize(frame, frame);
+    const QSize content = widget()->sizeHint() + QSize(frame, frame);
+    // A tab's page scrolls in the room the window has: its height asks for
+    // nothing, or a page made or filled when first shown would grow the
+    // whole window's content and move its commands.
+    if (OnePageOfMany()) return {content.width(), QScrollArea::minimumSizeHint().height()};
+    return content;
   }
 
  protected:
@@ -60,8 +65,14 @@ class ContentSizedScrollArea final : public QScrollArea {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
       updateGeometry();
       GrowWindowToFit();
+      FitContentHeight();
     }
     return QScrollArea::eventFilter(watched, event);
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    FitContentHeight();
   }
 
  private:
@@ -76,6 +87,16 @@ class ContentSizedScrollArea final : public QScrollArea {
     const int room = top->screen()->availableGeometry().height() - kFrameAllowanceHeight - top->height();
     const int grow = std::min(missing, room);
     if (grow > 0) top->resize(top->width(), top->height() + grow);
+  }
+
+  // Content whose lines wrap (a long note) needs more height the narrower it
+  // is; the area sizes it to its least height, not to the height its width
+  // needs, so that is made its least.
+  void FitContentHeight() {
+    QWidget* content = widget();
+    if (!content || !content->hasHeightForWidth()) return;
+    const int needed = content->heightForWidth(viewport()->width());
+    if (needed > 0 && content->minimumHeight() != needed) content->setMinimumHeight(needed);
   }
 
   // A page among others (a tab's) scrolls in the room the window has: a

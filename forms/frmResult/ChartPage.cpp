@@ -96,6 +96,10 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent)
   unavailable_ = forms::NoteLabel(i18n::Tr("Report", report::kPlanetsUnavailable), "lblPlanetsUnavailable",
                                   tr("Planets not computed"), this);
   vargaTable_ = new VargaTable(this);
+  // Under the table: the ayanamsa that placed the grahas, on a line of its own.
+  ayanamsa_ = Named(new QLabel(this), "lblAyanamsa");
+  ayanamsa_->setTextFormat(Qt::PlainText);
+  ayanamsa_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -103,6 +107,7 @@ ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent)
   layout->addWidget(BuildSwitches());
   layout->addLayout(charts, 1);
   layout->addWidget(table_);
+  layout->addWidget(ayanamsa_);
   layout->addWidget(analytic_);
   layout->addWidget(unavailable_);
   layout->addWidget(vargaTable_);
@@ -123,11 +128,6 @@ QWidget* ChartPage::BuildSwitches() {
   connect(meanNode_, &QRadioButton::clicked, this, [this] { ShowNode(planets::Node::Mean); });
   connect(trueNode_, &QRadioButton::clicked, this, [this] { ShowNode(planets::Node::True); });
   auto* rahu = Named(new QLabel(tr("Rahu:"), row), "lblNodeCaption");
-  // Beside the node: both say how the grahas were placed.
-  // It takes the room between the switches, wrapping rather than widening the window.
-  ayanamsa_ = Named(new QLabel(row), "lblAyanamsa");
-  ayanamsa_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  ayanamsa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // Any of the sixteen beside the rasi, the navamsa first.
   vargas_ = Named(new QComboBox(row), "cboVarga");
@@ -152,9 +152,7 @@ QWidget* ChartPage::BuildSwitches() {
   layout->addSpacing(16);
   layout->addWidget(vargaLabel);
   layout->addWidget(vargas_);
-  layout->addSpacing(16);
-  layout->addWidget(ayanamsa_, 1);
-  layout->addSpacing(16);
+  layout->addStretch(1);
   layout->addWidget(rahu);
   layout->addWidget(meanNode_);
   layout->addWidget(trueNode_);
@@ -208,7 +206,7 @@ void ChartPage::FillTable() {
   unavailable_->setVisible(!ok);
   analytic_->setVisible(ok && positions_->analytic);
   ayanamsa_->setText(ok ? Text(report::AyanamsaText(*positions_)) : QString());
-  forms::WrapAtWords(ayanamsa_);
+  ayanamsa_->setVisible(ok);
   vargaTable_->setVisible(ok);
   if (!ok) return;
   ayanamsa_->setAccessibleName(ayanamsa_->text());

@@ -124,7 +124,7 @@ TEST(PanchangaOutput, InABatch) {
                              input);
   EXPECT_EQ(json.status, 1);
   EXPECT_EQ(json.out.substr(0, json.out.find('\n') + 1), single.out);
-  EXPECT_NE(json.out.find("\n{\"row\":3,\"error\":"), std::string::npos);
+  EXPECT_NE(json.out.find("\n{\"row\":3,\"line\":4,"), std::string::npos);
 
   const Result csv = RunCli({"--batch", "-", "--panchanga", "--windows"}, input);
   const std::vector<std::vector<std::string>> rows = CsvRows(csv.out);
