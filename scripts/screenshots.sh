@@ -14,11 +14,12 @@ shots() { QT_QPA_PLATFORM=$screen "$build/tests/gui/tarovel-window-shots" "$@"; 
 for scale in 1 2; do
   for look in "" --dark; do
     QT_SCALE_FACTOR=$scale shots "$out/$scale" $look
-    # The Moon and Periods tab, scrolled to the period table; the Panchanga
-    # tab; the Birth Time tab.
+    # The Moon and Periods tab, scrolled to the period table; the Panchanga,
+    # Transits and Birth Time tabs.
     QT_SCALE_FACTOR=$scale shots "$out/moon-$scale" $look --tab 7 --show tvwPeriods
     QT_SCALE_FACTOR=$scale shots "$out/panchanga-$scale" $look --tab 9
-    QT_SCALE_FACTOR=$scale shots "$out/birthtime-$scale" $look --tab 10
+    QT_SCALE_FACTOR=$scale shots "$out/transits-$scale" $look --tab 10
+    QT_SCALE_FACTOR=$scale shots "$out/birthtime-$scale" $look --tab 11
     # The Chart tab with each layout.
     for layout in "" --north; do
       QT_SCALE_FACTOR=$scale shots "$out/chart${layout}-$scale" $look $layout --tab 8
@@ -33,6 +34,7 @@ shots "$out/hi" --lang hi --tab 2
 shots "$out/hi-moon" --lang hi --tab 7 --show tvwPeriods
 shots "$out/hi-chart" --lang hi --tab 8
 shots "$out/hi-panchanga" --lang hi --tab 9
+shots "$out/hi-transits" --lang hi --tab 10
 shots "$out/hi-report" --lang hi --report-at "विंशोत्तरी दशाएँ"
 # The report at its period table, and printed to PDF.
 shots "$out/report-periods" --report-at "Vimshottari Periods"
