@@ -68,7 +68,7 @@ std::string MomentText(const transits::Sky& sky) {
 }
 
 std::vector<TransitRow> TransitRows(const transits::Sky& sky) {
-  const std::string retrogradeMark = Tr("Chart", "R");  // the chart's own mark
+  const std::string retrogradeMark = Tr("Report", "R");  // a table has room for the word
   std::vector<TransitRow> rows;
   for (const transits::GrahaNow& g : sky.grahas)
     rows.push_back({g.graha, Tr("Graha", zodiac::Name(g.graha)), ShownLongitude(g.longitude), SignName(g.sign),
@@ -82,7 +82,7 @@ Table TransitTable(const transits::Sky& sky) {
   Table table;
   table.kind = TableKind::Transits;
   table.headers = {Tr("Report", "Graha"),     Tr("Report", "Longitude"), Tr("Report", "Sign"),
-                   Tr("Report", "Nakshatra"), Tr("Chart", "R"),          Tr("Report", "From Lagna"),
+                   Tr("Report", "Nakshatra"), Tr("Report", "R"),         Tr("Report", "From Lagna"),
                    Tr("Report", "From Moon")};
   for (const TransitRow& r : TransitRows(sky))
     table.rows.push_back({{r.body, r.longitude, r.sign, r.nakshatra, r.retrograde, r.fromLagna, r.fromMoon}});
