@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "chart/view/ChartSettings.h"
+#include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
@@ -29,18 +30,12 @@ const QDate kLastDate(2399, 12, 31);
 
 engine::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
+// The window's read-only table, grown to its rows and across the page.
 QTableWidget* MakeTable(const char* name, const QString& said, QWidget* parent) {
-  auto* table = Named(new QTableWidget(parent), name);
-  table->setAccessibleName(said);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setTabKeyNavigation(false);  // Tab leaves the table, as elsewhere in the window
-  table->setWordWrap(false);
+  QTableWidget* table = forms::ReadOnlyTable({}, 0, name, said, parent);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
