@@ -15,7 +15,8 @@ using engine::EngineState;
 template <auto Find>
 void Windows(benchmark::State& state) {
   const EngineState birth = bench::NoonAt(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Find(birth, nullptr));  // the entered offset throughout
+  const moment::LocalClock entered = birth::EnteredClock(birth);  // the entered offset throughout
+  for (auto _ : state) benchmark::DoNotOptimize(Find(birth, entered));
 }
 
 void BM_TimeWindows(benchmark::State& state) { Windows<birth::FindTimeWindows>(state); }

@@ -4,14 +4,12 @@
 // with an ordinary day and in the midnight Sun.
 #include <benchmark/benchmark.h>
 
-#include "OneBirth.h"
+#include "OneChart.h"
 #include "engine/EngineState.h"
 #include "panchanga/Panchanga.h"
 #include "planets/Planets.h"
 
 namespace {
-
-using engine::EngineState;
 
 void BM_Angas(benchmark::State& state) {
   double moon = 0;
@@ -24,24 +22,26 @@ void BM_Angas(benchmark::State& state) {
 // With the number of minutes evaluated; the Moon and the Sun are
 // geocentric, so the place does not matter.
 void BM_Windows(benchmark::State& state) {
-  const EngineState birth = bench::NoonAt(28);
+  const natal::Chart birth = bench::ChartAt(28);
   const panchanga::LongitudesAt engine = panchanga::EngineLongitudes(birth);
   int evaluations = 0;
-  const panchanga::LongitudesAt counted = [&](int minute) {
+  const panchanga::LongitudesAt counted = [&](moment::UtcMinute minute) {
     ++evaluations;
     return engine(minute);
   };
-  for (auto _ : state) benchmark::DoNotOptimize(panchanga::FindWindows(counted, {2000, 6, 1}, 12 * 60));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(panchanga::FindWindows(counted, birth.moment.clock, birth.moment.minute));
   state.counters["evaluations"] = static_cast<double>(evaluations) / static_cast<double>(state.iterations());
 }
 
 void BM_Sunrise(benchmark::State& state) {
   const double latitude = static_cast<double>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(planets::SunRiseAndSet({2000, 6, 1}, 5.5, latitude, 77.2));
+  const double midnight = 2451696.5 - 5.5 / 24;  // 1 June 2000 at 5:30 ahead
+  for (auto _ : state) benchmark::DoNotOptimize(planets::SunRiseAndSet(midnight, midnight + 1, latitude, 77.2));
 }
 
 void BM_Panchanga(benchmark::State& state) {
-  const EngineState birth = bench::NoonAt(static_cast<int>(state.range(0)));
+  const natal::Chart birth = bench::ChartAt(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(panchanga::Compute(birth));
 }
 

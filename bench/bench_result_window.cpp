@@ -24,7 +24,7 @@ void BM_OpenResultWindow(benchmark::State& state) {
   platform::RecordingPlatform doubles;
   const birth::Reading reading = birth::Calculate(ExampleOne(), {2026, 12, 13});
   for (auto _ : state) {
-    frmResult window(reading);
+    frmResult window(natal::Make(reading));
     window.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(window.grab());
@@ -48,7 +48,7 @@ void BM_FirstShowOfThePanchangaTab(benchmark::State& state) {
   const birth::Reading reading = birth::Calculate(texts, {2026, 12, 13});
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<frmResult>(reading);
+    auto window = std::make_unique<frmResult>(natal::Make(reading));
     window->show();
     QApplication::processEvents();
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SST"));

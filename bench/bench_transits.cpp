@@ -4,7 +4,7 @@
 // it at once.
 #include <benchmark/benchmark.h>
 
-#include "OneBirth.h"
+#include "OneChart.h"
 #include "engine/Ephemeris.h"
 #include "engine/EngineState.h"
 #include "transits/Transits.h"
@@ -13,16 +13,11 @@ namespace {
 
 using engine::EngineState;
 
-EngineState ComputedBirth() {
-  EngineState birth = bench::NoonAt(28);
-  engine::CalcAscendant(birth);
-  engine::CalcMoon(birth);
-  return birth;
-}
+natal::Chart ComputedBirth() { return bench::ChartAt(28); }
 
 // With how many times Saturn was worked out, and the stays found.
 void BM_SaturnLife(benchmark::State& state) {
-  const EngineState birth = ComputedBirth();
+  const natal::Chart birth = ComputedBirth();
   int evaluations = 0;
   std::size_t stays = 0;
   for (auto _ : state) {
@@ -38,7 +33,7 @@ void BM_SaturnLife(benchmark::State& state) {
 // A different day each time, so that the library's memory of the last
 // moment never answers.
 void BM_SkyOn(benchmark::State& state) {
-  const EngineState birth = ComputedBirth();
+  const natal::Chart birth = ComputedBirth();
   const double first = engine::CalcJulianDay(1, 1, 2026);
   int day = 0;
   for (auto _ : state) {
@@ -48,7 +43,7 @@ void BM_SkyOn(benchmark::State& state) {
 }
 
 void BM_Compute(benchmark::State& state) {
-  const EngineState birth = ComputedBirth();
+  const natal::Chart birth = ComputedBirth();
   for (auto _ : state) benchmark::DoNotOptimize(transits::Compute(birth, {2026, 12, 12}));
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "birth/PlaceClocks.h"
+#include "moment/LocalClock.h"
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "zodiac/Zodiac.h"
@@ -31,57 +31,35 @@ inline constexpr int kAscendantSearchFirst = -kMinutesPerDay;
 inline constexpr int kAscendantSearchLast = 2 * kMinutesPerDay - 1;
 inline constexpr int kMoonSearchMinutes = 4 * kMinutesPerDay;
 
-// A minute of local clock time, with the civil date it falls on.
-struct ClockMinute {
-  engine::CivilDate date;
-  int hour = 0;    // 0..23
-  int minute = 0;  // 0..59
-  // Where the place's clocks showed this time twice (the hour repeated when
-  // they went back): which of the two, by its offset ahead of universal time.
-  std::optional<int> offset{};
-  friend bool operator==(const ClockMinute&, const ClockMinute&) = default;
-};
-
-// "1999-12-31T23:15": ISO 8601's local date and time, without an offset
-// (the clock is the one the birth was entered in, or the place's); a time
-// the clocks showed twice adds its offset, "2021-10-31T01:10+00:00".
-std::string IsoText(const ClockMinute& minute);
-
-// "+5:30", "-4:00", "0:00": minutes ahead of universal time.
-std::string OffsetText(int minutesAhead);
-
-// A change of the clocks as read on them: the time they showed as it came
-// (in the old offset) and what they showed from then on.
-struct ClockShift {
-  ClockMinute before, after;  // 01:00 and 02:00 when they went forward an hour
-  int offsetBefore = 0, offsetAfter = 0;
-  friend bool operator==(const ClockShift&, const ClockShift&) = default;
-};
+// A minute of clock time with the civil date it falls on, and a change of
+// the clocks as read on them: the clock's own (moment::LocalClock).
+using ClockMinute = moment::LocalTime;
+using ClockShift = moment::ClockShift;
 
 // Consecutive minutes for which the engine gives one value.
 struct Run {
-  int value = -1;           // a sign 0 (Aries) .. 11 (Pisces), a nakshatra 0 (Ashwini) .. 26
-                            // (Revati) or a pada 1..4; -1 where the engine gave none (a fault)
+  std::optional<int> value;  // a sign 0 (Aries) .. 11 (Pisces), a nakshatra 0 (Ashwini) .. 26
+                             // (Revati) or a pada 1..4; none where the engine gave none (a fault)
   int first = 0, last = 0;  // minutes from 00:00 of the birth date, both included;
                             // negative on the dates before it
   ClockMinute from, to;     // the same as clock times
   bool openFrom = false;    // the value held at the search's first minute: it began then or before
   bool openTo = false;      // it held at the search's last minute: it lasts until then or after
-  std::string fault{};      // where value is -1: the engine's word for why ("Overflow")
+  std::string fault{};      // where there is no value: the engine's word for why ("Overflow")
   std::vector<ClockShift> shifts{};  // the changes of the place's clocks within the run
   friend bool operator==(const Run&, const Run&) = default;
 };
 
 // The sign of a run of signs; none where the engine gave none.
 inline std::optional<zodiac::Sign> SignOf(const Run& run) {
-  if (run.value < 0 || run.value >= zodiac::kSignCount) return std::nullopt;
-  return zodiac::SignAt(run.value);
+  if (!run.value || *run.value < 0 || *run.value >= zodiac::kSignCount) return std::nullopt;
+  return zodiac::SignAt(*run.value);
 }
 
 // The nakshatra of a run of nakshatras; none where the engine gave none.
 inline std::optional<zodiac::Nakshatra> NakshatraOf(const Run& run) {
-  if (run.value < 0 || run.value >= zodiac::kNakshatraCount) return std::nullopt;
-  return zodiac::NakshatraAt(run.value);
+  if (!run.value || *run.value < 0 || *run.value >= zodiac::kNakshatraCount) return std::nullopt;
+  return zodiac::NakshatraAt(*run.value);
 }
 
 // The ascendant sign of the birth minute and the minutes that share it.
@@ -112,54 +90,38 @@ struct TimeWindows {
 // Each of these is nothing when the birth's input fields are no real date
 // and clock time (hour 0..23, minute 0..59, a year of which the days around
 // fit the record). The record's other input fields are taken as they are.
-// With the place's clocks (a zone from the atlas, not one typed), every
-// minute is read in the clock of that minute: a skipped hour never shows, a
-// repeated one shows twice with its offsets, the day's rising signs run from
-// its 00:00 to its 23:59 as the place's clocks showed them, and a run notes
-// the changes it crosses. Without them the entered offset holds throughout.
+// The minutes are those of the entered clock, evenly apart; each is read on
+// `clock`: with the place's clocks (a zone from the atlas, not one typed)
+// in the clock of that minute, so a skipped hour never shows, a repeated one
+// shows twice with its offsets, the day's rising signs run from its 00:00 to
+// its 23:59 as the place's clocks showed them, and a run notes the changes
+// it crosses. A clock that keeps the entered offset reads them as entered.
 // A minute at which the engine faults (engine::EngineFault) gives no value,
 // and its run says why; any other exception is a fault of the program and
 // leaves the search.
 
 // The ascendant's window: the run of the birth minute's sign, from the
 // ascendant computed minute by minute.
-std::optional<AscendantWindow> FindAscendantWindow(const engine::EngineState& birth,
-    const PlaceClocks* clocks = nullptr);
+std::optional<AscendantWindow> FindAscendantWindow(const engine::EngineState& birth, const moment::LocalClock& clock);
 
 // The rising signs of the birth date: the runs of consecutive minutes from
 // 00:00 to 23:59 with one ascendant sign, in order, without gaps; the first
 // run begins and the last ends where the sign changes, on the date before
 // or after if need be. At high latitudes a sign may last a minute, or rise
 // twice in a day: each run is listed as the engine gives it.
-std::optional<std::vector<Run>> FindRisingSigns(const engine::EngineState& birth,
-    const PlaceClocks* clocks = nullptr);
+std::optional<std::vector<Run>> FindRisingSigns(const engine::EngineState& birth, const moment::LocalClock& clock);
 
-// The Moon's windows, found by halving the minutes: the Moon never moves
-// backward, so a place it leaves does not come back within the search.
-std::optional<MoonWindows> FindMoonWindows(const engine::EngineState& birth,
-    const PlaceClocks* clocks = nullptr);
+// The Moon's windows, found by halving the minutes (moment::LastSame): the
+// Moon never moves backward, so a place it leaves does not come back within
+// the search.
+std::optional<MoonWindows> FindMoonWindows(const engine::EngineState& birth, const moment::LocalClock& clock);
 
 // All of them at once (the ascendant's window and the rising signs share
 // their minutes).
-std::optional<TimeWindows> FindTimeWindows(const engine::EngineState& birth,
-    const PlaceClocks* clocks = nullptr);
+std::optional<TimeWindows> FindTimeWindows(const engine::EngineState& birth, const moment::LocalClock& clock);
 
-// The texts below are shown to people: their words are in the user's
-// language (i18n::Tr, English until a translator is installed). IsoText
-// stays as it is, for files and scripts.
-
-// "11:02", or "23:10 on 31 Dec 1999" for a minute on another date than
-// `birthDate`.
-std::string ClockText(const ClockMinute& minute, const engine::CivilDate& birthDate);
-
-// A time at an open end of a run: "05:40 on 31 Dec 1999 or earlier", "...
-// or later"; the time alone where the end is not open.
-std::string OrEarlier(const std::string& time, bool open);
-std::string OrLater(const std::string& time, bool open);
-
-// " At 01:00 on 28 Mar 2021 the clocks went forward to 02:00 (0:00 to
-// +1:00)." for each change within the run, a date where it is not
-// `birthDate`; empty where there is none.
-std::string ShiftsText(const Run& run, const engine::CivilDate& birthDate);
+// The clock a birth's record is read on where nothing else is known: its
+// own entered zone and daylight saving.
+moment::LocalClock EnteredClock(const engine::EngineState& birth);
 
 }  // namespace birth

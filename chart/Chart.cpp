@@ -148,13 +148,14 @@ std::string DegreeText(double longitude) {
   return DegreesMinutes(degrees, minutes);
 }
 
-Chart Describe(Layout layout, const engine::EngineState& state, bool moon) {
+Chart Describe(Layout layout, const natal::Chart& natal, bool moon) {
   std::vector<Entry> entries;
   // Ascendant first: it is what the chart is read from.
-  if (state.AscendantSign) entries.push_back({*state.AscendantSign, {std::nullopt, EngineDegree(state.Ascendant)}});
-  if (moon && state.MoonOutputs.sign)
-    entries.push_back({*state.MoonOutputs.sign, {zodiac::Graha::Moon, EngineDegree(state.MoonLongitude)}});
-  return Build(layout, state.AscendantSign, entries);
+  if (natal.ascendantSign && natal.ascendantDegrees)
+    entries.push_back({*natal.ascendantSign, {std::nullopt, EngineDegree(*natal.ascendantDegrees)}});
+  if (moon && natal.moon.values.sign && natal.moon.longitudeDegrees)
+    entries.push_back({*natal.moon.values.sign, {zodiac::Graha::Moon, EngineDegree(*natal.moon.longitudeDegrees)}});
+  return Build(layout, natal.ascendantSign, entries);
 }
 
 Chart Describe(Layout layout, const planets::Positions& positions, zodiac::Varga varga) {

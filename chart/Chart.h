@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "natal/Chart.h"
 #include "planets/Planets.h"
 #include "zodiac/Varga.h"
 #include "zodiac/Zodiac.h"
@@ -80,11 +80,10 @@ struct Chart {
   bool hasAscendant = false;
 };
 
-// The chart of a computed engine record: its ascendant, from the sign and
-// longitude the engine wrote its text with, and with `moon` its Moon too;
-// a body the engine gave no sign is left out (without an ascendant the
-// North Indian houses start at Aries).
-Chart Describe(Layout layout, const engine::EngineState& state, bool moon = true);
+// The chart of a natal chart's engine results alone: its ascendant, and with
+// `moon` its Moon too; a body the engine gave no sign is left out (without
+// an ascendant the North Indian houses start at Aries).
+Chart Describe(Layout layout, const natal::Chart& natal, bool moon = true);
 
 // The chart of a birth's grahas: the ascendant first, then Su Mo Ma Me Ju Ve
 // Sa Ra Ke, each in its sign with whole degrees and minutes. In a varga the

@@ -418,42 +418,45 @@ std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& la
 // it, and the buffers each row reuses.
 struct RowState {
   birth::Reading reading;
+  natal::Chart chart;
   const signs::SignRecord* sign = nullptr;  // the sign last looked up
   birth::BirthInput input;
   Row row;
-  planets::Positions grahas;
   std::optional<birth::TimeWindows> windows;
   panchanga::Panchanga panchanga;
   transits::Transits transits;
   bool analyticTold = false;  // the note on the ephemeris is given once a batch
 };
 
-// The planets, windows and panchanga a computed row asks for, or why they failed.
+// The chart, and the planets, windows and panchanga a computed row asks
+// for, or why they failed.
 std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& st, std::ostream& err) {
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
       if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
+  // The place's clocks only where the atlas gave the whole zone.
+  const Row& r = st.row;
+  const bool zoneFromPlace =
+      r.placed && r.fill.clocks && r.fromPlace[kZoneHour] && r.fromPlace[kZoneMinute] && r.fromPlace[kDst];
+  if (zoneFromPlace) st.reading.clocks = *r.fill.clocks;
+  const bool grahas = options.planets || options.vargas || options.transits;
+  st.chart = natal::Make(st.reading, {options.node, grahas});
   if (options.planets || options.vargas) {
-    st.grahas = planets::Compute(st.reading.engine, options.node);
-    if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
-    if (st.grahas.analytic && !st.analyticTold) {
+    if (!st.chart.grahas) return std::string("the planets could not be computed (the engine gave no ascendant or Moon)");
+    const planets::Positions& g = *st.chart.grahas;
+    if (!g.ok) return "the planets could not be computed (" + g.error + ")";
+    if (g.analytic && !st.analyticTold) {
       err << "tarovel-cli: note: " << AnalyticNote() << '\n';
       st.analyticTold = true;
     }
   }
-  if (options.windows) {
-    // The place's clocks only where the atlas gave the whole zone.
-    const Row& r = st.row;
-    const bool zoneFromPlace = r.placed && r.fill.clocks && r.fromPlace[kZoneHour] && r.fromPlace[kZoneMinute] &&
-                               r.fromPlace[kDst];
-    st.windows = birth::FindTimeWindows(st.reading.engine, zoneFromPlace ? &*r.fill.clocks : nullptr);
-  }
+  if (options.windows) st.windows = natal::TimeWindowsOf(st.chart);
   if (options.panchanga) {
-    st.panchanga = panchanga::Compute(st.reading.engine);
+    st.panchanga = panchanga::Compute(st.chart);
     if (!st.panchanga.ok) return "the panchanga could not be computed (" + st.panchanga.error + ")";
   }
   if (options.transits) {
-    st.transits = transits::Compute(st.reading.engine, options.today, options.node);
+    st.transits = transits::Compute(st.chart, options.today, options.node);
     if (!st.transits.ok) return "the transits could not be computed (" + st.transits.error + ")";
   }
   return std::nullopt;
@@ -474,15 +477,16 @@ std::optional<std::string> ComputeRow(CsvReader::Status status, const std::vecto
 }
 
 void AppendComputedRow(std::string& text, const BatchOptions& options, const Layout& layout, const RowState& st) {
+  const planets::Positions* grahas = st.chart.grahas ? &*st.chart.grahas : nullptr;
   if (options.json) {
-    AppendReadingJson(text, st.reading,
-                      {options.periods, options.planets ? &st.grahas : nullptr, st.windows ? &*st.windows : nullptr,
+    AppendReadingJson(text, st.reading, st.chart,
+                      {options.periods, options.planets ? grahas : nullptr, st.windows ? &*st.windows : nullptr,
                        st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas,
                        options.panchanga ? &st.panchanga : nullptr, options.transits ? &st.transits : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
-                 options.vargas ? &st.grahas : nullptr, options.panchanga ? &st.panchanga : nullptr,
-                 layout.Has(kPlace) ? &st.row : nullptr, options.planets ? &st.grahas : nullptr, options.periods);
+                 options.vargas ? grahas : nullptr, options.panchanga ? &st.panchanga : nullptr,
+                 layout.Has(kPlace) ? &st.row : nullptr, options.planets ? grahas : nullptr, options.periods);
   }
 }
 

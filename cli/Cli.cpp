@@ -252,13 +252,13 @@ std::optional<Problem> BirthFromFlags(const Flags& f, PlaceLookup* places, Birth
   return PlaceFromTypedFlags(f, b, err);
 }
 
-void AppendReading(std::string& out, const Reading& r) {
+void AppendReading(std::string& out, const signs::SignRecord& sign) {
   out += Tr("Cli", "Reading of the ascendant sign:\n");
   for (const auto& field : signs::kSignFields) {
     out += "  ";
     out += signs::ShownLabel(field);
     out += ": ";
-    out += signs::ShownValue(r.sign, field);
+    out += signs::ShownValue(sign, field);
     out += '\n';
   }
 }
@@ -275,45 +275,47 @@ std::string NakshatraName(const zodiac::NakshatraPlace& place) {
                                                : std::string();
 }
 
-void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFill* place) {
-  const engine::EngineState& s = r.engine;
+void AppendText(std::string& out, const natal::Chart& chart, bool reading, const PlaceFill* place) {
   const auto line = [&out](const std::string& label, const std::string& value) {
     out += label;
     out += ": ";
     out += value;
     out += '\n';
   };
-  line(Tr("Cli", "Name"), s.BirthName);
+  line(Tr("Cli", "Name"), chart.input.name);
   if (place) {
     // the flags that give the same place by hand
     out += Arg(Tr("Cli", "Place: %1 (--lat %2 --lon %3)\n"),
                {place->label, LatitudeText(*place), LongitudeText(*place)});
     out += (place->shownNote.empty() ? place->note : place->shownNote) + '\n';
   }
-  line(Tr("Cli", "Ascendant"), report::ShownLongitude(s.Ascendant));
-  line(Tr("Cli", "Ascendant sign"), r.ascendantSign ? Tr("SignAbbrev", zodiac::Abbrev(*r.ascendantSign)) : "");
-  if (reading) AppendReading(out, r);
+  line(Tr("Cli", "Ascendant"), Shown(chart.ascendantDegrees, report::ShownLongitude));
+  line(Tr("Cli", "Ascendant sign"), chart.ascendantSign ? Tr("SignAbbrev", zodiac::Abbrev(*chart.ascendantSign)) : "");
+  if (reading) AppendReading(out, chart.sign);
   // Each Moon as the engine writes it, with its pada and its lords written
   // out; the names and words in the user's language.
   for (const Moon moon : {Moon::Geocentric, Moon::Topocentric}) {
     const bool geo = moon == Moon::Geocentric;
     const std::string who = geo ? Tr("Cli", "Moon") : Tr("Cli", "Topocentric Moon");
     const auto labelled = [&who](const std::string& pattern) { return Arg(pattern, {who}); };
-    const engine::MoonValues& values = geo ? s.MoonOutputs : s.TopoMoonOutputs;
-    line(labelled(Tr("Cli", "%1 longitude")), report::ShownLongitude(geo ? s.MoonLongitude : s.TopoMoonLongitude));
+    const natal::EngineMoon& m = geo ? chart.moon : chart.topocentricMoon;
+    const engine::MoonValues& values = m.values;
+    line(labelled(Tr("Cli", "%1 longitude")), Shown(m.longitudeDegrees, report::ShownLongitude));
     line(labelled(Tr("Cli", "%1 nakshatra")), Shown(values.nakshatra, NakshatraName));
-    line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(s, moon)));
+    line(labelled(Tr("Cli", "%1 nakshatra pada")), std::to_string(NakshatraPada(chart, moon)));
     line(labelled(Tr("Cli", "%1 periods at birth")), Shown(values.periodsAtBirth, report::ShownLords));
     line(labelled(Tr("Cli", "%1 periods at birth in full")), Shown(values.periodsAtBirth, engine::FullLordNames));
     line(labelled(Tr("Cli", "%1 next dasha")), Shown(values.nextDasha, report::ShownNextDasha));
-    line(labelled(Tr("Cli", "%1 next dasha in full")), NextDashaInFull(s, moon, r.today));
+    line(labelled(Tr("Cli", "%1 next dasha in full")), NextDashaInFull(chart, moon));
   }
-  line(Tr("Cli", "Dasha balance difference"), Shown(s.DashaBalanceSpan, report::ShownBalanceDifference));
-  line(Tr("Cli", "Moon periods today"), Shown(s.MoonOutputs.periodsNow, report::ShownLords));
-  line(Tr("Cli", "Moon periods today in full"), Shown(s.MoonOutputs.periodsNow, engine::FullLordNames));
-  line(Tr("Cli", "Topocentric Moon periods today"), Shown(s.TopoMoonOutputs.periodsNow, report::ShownLords));
-  line(Tr("Cli", "Topocentric Moon periods today in full"), Shown(s.TopoMoonOutputs.periodsNow, engine::FullLordNames));
-  line(Tr("Cli", "Moon sign"), Shown(s.MoonSignValue, [](zodiac::Sign sign) {
+  const engine::MoonValues& geo = chart.moon.values;
+  const engine::MoonValues& topo = chart.topocentricMoon.values;
+  line(Tr("Cli", "Dasha balance difference"), Shown(chart.balanceDifference, report::ShownBalanceDifference));
+  line(Tr("Cli", "Moon periods today"), Shown(geo.periodsNow, report::ShownLords));
+  line(Tr("Cli", "Moon periods today in full"), Shown(geo.periodsNow, engine::FullLordNames));
+  line(Tr("Cli", "Topocentric Moon periods today"), Shown(topo.periodsNow, report::ShownLords));
+  line(Tr("Cli", "Topocentric Moon periods today in full"), Shown(topo.periodsNow, engine::FullLordNames));
+  line(Tr("Cli", "Moon sign"), Shown(chart.moonSign, [](zodiac::Sign sign) {
          return Tr("MoonSign", engine::MoonSignText(sign));
        }));
 }
@@ -331,17 +333,19 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     err << "tarovel-cli: " << *failure << '\n';
     return kRefused;
   }
-  const planets::Positions grahas = planets::Compute(reading.engine, f.node);
-  if (!grahas.ok) {
-    err << "tarovel-cli: the planets could not be computed (" << grahas.error << ")\n";
+  // The place's clocks where the atlas gave the zone: every time is read on them.
+  if (b.place && b.place->clocks) reading.clocks = *b.place->clocks;
+  const natal::Chart chart = natal::Make(reading, {f.node});
+  if (!chart.grahas || !chart.grahas->ok) {
+    err << "tarovel-cli: the planets could not be computed ("
+        << (chart.grahas ? chart.grahas->error : std::string("the engine gave no ascendant or no Moon")) << ")\n";
     return kRefused;
   }
-  const std::optional<birth::TimeWindows> windows =
-      f.windows ? birth::FindTimeWindows(reading.engine, b.place && b.place->clocks ? &*b.place->clocks : nullptr)
-                : std::nullopt;
+  const planets::Positions& grahas = *chart.grahas;
+  const std::optional<birth::TimeWindows> windows = f.windows ? natal::TimeWindowsOf(chart) : std::nullopt;
   std::optional<panchanga::Panchanga> days;
   if (f.panchanga) {
-    days = panchanga::Compute(reading.engine);
+    days = panchanga::Compute(chart);
     if (!days->ok) {
       err << "tarovel-cli: the panchanga could not be computed (" << days->error << ")\n";
       return kRefused;
@@ -350,7 +354,7 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
   const panchanga::Panchanga* shownDays = days ? &*days : nullptr;
   std::optional<transits::Transits> transits;
   if (f.transits) {
-    transits = transits::Compute(reading.engine, today, f.node);
+    transits = transits::Compute(chart, today, f.node);
     if (!transits->ok) {
       err << "tarovel-cli: the transits could not be computed (" << transits->error << ")\n";
       return kRefused;
@@ -359,17 +363,17 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
-    AppendReadingJson(text, reading,
-                      {true, &grahas, windows ? &*windows : nullptr, place, &reading.sign, f.vargas, shownDays,
+    AppendReadingJson(text, reading, chart,
+                      {true, &grahas, windows ? &*windows : nullptr, place, &chart.sign, f.vargas, shownDays,
                        transits ? &*transits : nullptr});
     if (grahas.analytic) err << "tarovel-cli: note: " << AnalyticNote() << '\n';
   } else {
-    AppendText(text, reading, f.reading, place);
+    AppendText(text, chart, f.reading, place);
     AppendPlanetsText(text, grahas);
     if (f.vargas) AppendVargasText(text, grahas);
     if (windows) AppendWindowsText(text, *windows);
-    if (days) AppendPanchangaText(text, reading, *days);
-    if (f.periods) AppendPeriodsText(text, reading.engine, reading.today);
+    if (days) AppendPanchangaText(text, chart, *days);
+    if (f.periods) AppendPeriodsText(text, chart);
     if (transits) AppendTransitsText(text, *transits);
   }
   out << text;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "birth/BirthTime.h"
 #include "cli/Output.h"
 #include "i18n/Translate.h"
 #include "report/Panchanga.h"
@@ -11,9 +10,10 @@ namespace cli {
 
 namespace {
 
-std::string Iso(const panchanga::ClockMinute& m) { return birth::IsoText({m.date, m.hour, m.minute}); }
+// The minute alone: the JSON and CSV name no offset here.
+std::string Iso(const moment::LocalTime& m) { return moment::IsoText({m.date, m.hour, m.minute}); }
 
-std::string Iso(const std::optional<panchanga::ClockMinute>& m) { return m ? Iso(*m) : std::string(); }
+std::string Iso(const std::optional<moment::LocalTime>& m) { return m ? Iso(*m) : std::string(); }
 
 void AppendNumber(std::string& out, const char* key, int number) {
   out += key;
@@ -32,7 +32,7 @@ void AppendWindowJson(std::string& out, const panchanga::Window& w) {
   if (w.openTo) out += ",\"OpenTo\":true";
 }
 
-void AppendTimeJson(std::string& out, const char* key, const std::optional<panchanga::ClockMinute>& m) {
+void AppendTimeJson(std::string& out, const char* key, const std::optional<moment::LocalTime>& m) {
   if (m) {
     AppendString(out, key, Iso(*m));
   } else {
@@ -46,8 +46,8 @@ std::string ToCell(const panchanga::Window& w) { return Iso(w.to) + (w.openTo ? 
 
 }  // namespace
 
-void AppendPanchangaText(std::string& out, const birth::Reading& reading, const panchanga::Panchanga& p) {
-  const report::PanchangaSummary summary = report::DescribePanchanga(reading, p);
+void AppendPanchangaText(std::string& out, const natal::Chart& chart, const panchanga::Panchanga& p) {
+  const report::PanchangaSummary summary = report::DescribePanchanga(chart, p);
   out += i18n::Tr("Cli", "Panchanga:\n");
   for (const report::Fact& fact : summary.facts) {
     out += "  ";

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "panchanga/Panchanga.h"
 
 namespace cli {
 
 // "Panchanga:" and a line for each part, in the user's words.
-void AppendPanchangaText(std::string& out, const birth::Reading& reading, const panchanga::Panchanga& p);
+void AppendPanchangaText(std::string& out, const natal::Chart& chart, const panchanga::Panchanga& p);
 
 // `,"Panchanga":{"Vara":{"Name","English"},"Tithi":{"Number","Paksha","Name",
 // "From","To"},"Yoga":{"Number","Name","From","To"},"Karana":{...},

@@ -11,10 +11,6 @@ namespace cli {
 
 namespace {
 
-double LongitudeOf(const engine::EngineState& s, Moon moon) {
-  return moon == Moon::Geocentric ? s.MoonLongitude : s.TopoMoonLongitude;
-}
-
 using i18n::Arg;
 using i18n::Tr;
 
@@ -71,19 +67,21 @@ std::string Mark(const engine::Table& table, const engine::Position& here, bool 
 
 }  // namespace
 
-int NakshatraPada(const engine::EngineState& s, Moon moon) {
-  const engine::MoonValues& values = moon == Moon::Geocentric ? s.MoonOutputs : s.TopoMoonOutputs;
+int NakshatraPada(const natal::Chart& chart, Moon moon) {
+  const engine::MoonValues& values = moon == Moon::Geocentric ? chart.moon.values : chart.topocentricMoon.values;
   return values.nakshatra ? values.nakshatra->pada : 0;
 }
 
-std::string NextDashaInFull(const engine::EngineState& s, Moon moon, const engine::CivilDate& today) {
-  const engine::Table table = engine::Build(s, LongitudeOf(s, moon), today);
-  const int next = (table.birthLord + 1) % engine::kLordCount;
-  return Arg(Tr("Cli", "%1 from %2"), {report::LordName(next), Iso(table.nextStart)});
+std::string NextDashaInFull(const natal::Chart& chart, Moon moon) {
+  const std::optional<engine::Table>& table = moon == Moon::Geocentric ? chart.periods : chart.topocentricPeriods;
+  if (!table) return {};
+  const int next = (table->birthLord + 1) % engine::kLordCount;
+  return Arg(Tr("Cli", "%1 from %2"), {report::LordName(next), Iso(table->nextStart)});
 }
 
-void AppendPeriodsText(std::string& out, const engine::EngineState& s, const engine::CivilDate& today) {
-  const engine::Table table = engine::Build(s, s.MoonLongitude, today);
+void AppendPeriodsText(std::string& out, const natal::Chart& chart) {
+  if (!chart.periods) return;
+  const engine::Table& table = *chart.periods;
   out += Arg(Tr("Cli", "Vimshottari periods, the 120-year cycle from %1 to %2:\n"),
              {Iso(table.CycleStart()), Iso(table.CycleEnd())});
   if (const auto& today = table.todayRepeating; !today)
@@ -99,9 +97,13 @@ void AppendPeriodsText(std::string& out, const engine::EngineState& s, const eng
   }
 }
 
-void AppendPeriodsJson(std::string& out, const engine::EngineState& s, const engine::CivilDate& today) {
-  const engine::Table table = engine::Build(s, s.MoonLongitude, today);
+void AppendPeriodsJson(std::string& out, const natal::Chart& chart) {
   out += ",\"Periods\":[";
+  if (!chart.periods) {
+    out += ']';
+    return;
+  }
+  const engine::Table& table = *chart.periods;
   bool first = true;
   for (const engine::SubPeriodRow& row : engine::SubPeriodsFromBirth(table)) {
     if (!first) out += ',';

@@ -10,14 +10,15 @@
 
 namespace cli {
 
-void AppendReadingJson(std::string& out, const birth::Reading& reading, const JsonParts& parts) {
+void AppendReadingJson(std::string& out, const birth::Reading& reading, const natal::Chart& chart,
+                       const JsonParts& parts) {
   out += '{';
   AppendBirthFields(out, reading.engine);
   out += ",\"AscendantSign\":";
   AppendJsonString(out, reading.ascendantSign ? zodiac::Abbrev(*reading.ascendantSign) : std::string_view());
   out += ",\"NakshatraPada\":";
-  out += static_cast<char>('0' + NakshatraPada(reading.engine, Moon::Geocentric));
-  if (parts.periods) AppendPeriodsJson(out, reading.engine, reading.today);
+  out += static_cast<char>('0' + NakshatraPada(chart, Moon::Geocentric));
+  if (parts.periods) AppendPeriodsJson(out, chart);
   if (parts.planets) AppendPlanetsJson(out, *parts.planets, parts.vargas);
   if (parts.windows) AppendWindowsJson(out, *parts.windows);
   if (parts.transits) AppendTransitsJson(out, *parts.transits);

@@ -7,6 +7,7 @@
 
 #include "birth/BirthTime.h"
 #include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "cli/PlaceLookup.h"
 #include "panchanga/Panchanga.h"
 #include "planets/Planets.h"
@@ -28,7 +29,9 @@ struct JsonParts {
   const transits::Transits* transits = nullptr;  // "Transits"
 };
 
-// Appends the object and its line end.
-void AppendReadingJson(std::string& out, const birth::Reading& reading, const JsonParts& parts);
+// Appends the object and its line end: the engine's record as the reading
+// left it, then the chart's parts asked for.
+void AppendReadingJson(std::string& out, const birth::Reading& reading, const natal::Chart& chart,
+                       const JsonParts& parts);
 
 }  // namespace cli

@@ -66,7 +66,7 @@ void AppendTransitsJson(std::string& out, const transits::Transits& t) {
   out += ",\"Transits\":{\"Date\":";
   AppendJsonString(out, engine::IsoDate(t.sky.date));
   out += ",\"Moment\":";
-  const transits::LocalTime& at = t.sky.moment.local;
+  const moment::LocalTime& at = t.sky.moment.local;
   char clock[16];
   std::snprintf(clock, sizeof clock, "T%02d:%02d", at.hour, at.minute);
   AppendJsonString(out, engine::IsoDate(at.date) + clock);

@@ -5,6 +5,7 @@
 #include "cli/Output.h"
 #include "i18n/Translate.h"
 #include "report/BirthTime.h"
+#include "report/Clock.h"
 #include "report/Shown.h"
 
 namespace cli {
@@ -14,15 +15,15 @@ namespace {
 // "2000-05-31T00:00", "... or earlier" where the search was cut there: in
 // English, for the CSV.
 std::string FromText(const birth::Run& run) {
-  return birth::IsoText(run.from) + (run.openFrom ? " or earlier" : "");
+  return moment::IsoText(run.from) + (run.openFrom ? " or earlier" : "");
 }
-std::string ToText(const birth::Run& run) { return birth::IsoText(run.to) + (run.openTo ? " or later" : ""); }
+std::string ToText(const birth::Run& run) { return moment::IsoText(run.to) + (run.openTo ? " or later" : ""); }
 
 void AppendSpanJson(std::string& out, const birth::Run& run) {
   out += "\"From\":";
-  AppendJsonString(out, birth::IsoText(run.from));
+  AppendJsonString(out, moment::IsoText(run.from));
   out += ",\"To\":";
-  AppendJsonString(out, birth::IsoText(run.to));
+  AppendJsonString(out, moment::IsoText(run.to));
   if (run.openFrom) out += ",\"OpenFrom\":true";
   if (run.openTo) out += ",\"OpenTo\":true";
   if (run.shifts.empty()) return;
@@ -30,13 +31,13 @@ void AppendSpanJson(std::string& out, const birth::Run& run) {
   out += ",\"ClockChanges\":[";
   for (std::size_t i = 0; i < run.shifts.size(); ++i) {
     const birth::ClockShift& shift = run.shifts[i];
-    birth::ClockMinute before = shift.before, after = shift.after;
-    before.offset = shift.offsetBefore;
-    after.offset = shift.offsetAfter;
+    moment::LocalTime before = shift.before, after = shift.after;
+    before.repeatedOffset = shift.offsetBefore;
+    after.repeatedOffset = shift.offsetAfter;
     out += i ? ",{\"Before\":" : "{\"Before\":";
-    AppendJsonString(out, birth::IsoText(before));
+    AppendJsonString(out, moment::IsoText(before));
     out += ",\"After\":";
-    AppendJsonString(out, birth::IsoText(after));
+    AppendJsonString(out, moment::IsoText(after));
     out += '}';
   }
   out += ']';
@@ -57,9 +58,9 @@ void AppendWindowsText(std::string& out, const birth::TimeWindows& w) {
   using i18n::Tr;
   // The same in the user's words.
   const auto span = [&w](const birth::Run& run) {
-    return i18n::Arg(Tr("Cli", "%1 to %2"), {birth::OrEarlier(birth::IsoText(run.from), run.openFrom),
-                                             birth::OrLater(birth::IsoText(run.to), run.openTo)}) +
-           (run.shifts.empty() ? "" : "." + birth::ShiftsText(run, w.ascendant.birth.date));
+    return i18n::Arg(Tr("Cli", "%1 to %2"), {report::OrEarlier(moment::IsoText(run.from), run.openFrom),
+                                             report::OrLater(moment::IsoText(run.to), run.openTo)}) +
+           (run.shifts.empty() ? "" : "." + report::ShiftsText(run.shifts, w.ascendant.birth.date));
   };
   out += Tr("Cli", "Ascendant window: ") + report::AscendantWindowSentence(w.ascendant) + '\n';
   const std::pair<std::string, const birth::Run*> moon[] = {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Vimshottari.h"
+
 namespace moment {
 
 namespace {
@@ -42,6 +44,29 @@ engine::CivilDate DateOfDays(std::int64_t days) {
 
 engine::CivilDate AddDays(const engine::CivilDate& date, std::int64_t days) {
   return days == 0 ? date : DateOfDays(DaysSinceEpoch(date) + days);
+}
+
+namespace {
+
+std::string Two(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+
+std::string HoursAndMinutes(const LocalTime& t) { return Two(t.hour) + ":" + Two(t.minute); }
+
+}  // namespace
+
+std::string IsoText(const LocalTime& t) {
+  std::string text = engine::IsoDate(t.date) + "T" + HoursAndMinutes(t);
+  if (t.repeatedOffset) {
+    const int size = std::abs(*t.repeatedOffset);
+    text += (*t.repeatedOffset < 0 ? "-" : "+") + Two(size / kMinutesPerHour) + ":" + Two(size % kMinutesPerHour);
+  }
+  return text;
+}
+
+std::string OffsetText(int minutesAhead) {
+  const int size = std::abs(minutesAhead);
+  const char* sign = minutesAhead > 0 ? "+" : minutesAhead < 0 ? "-" : "";
+  return sign + std::to_string(size / kMinutesPerHour) + ":" + Two(size % kMinutesPerHour);
 }
 
 int PlaceClocks::OffsetAt(UtcMinute minute) const {

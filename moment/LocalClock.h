@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -37,6 +38,14 @@ struct ClockShift {
   bool Forward() const { return offsetAfter > offsetBefore; }
   friend bool operator==(const ClockShift&, const ClockShift&) = default;
 };
+
+// "1999-12-31T23:15": ISO 8601's local date and time, for files and
+// scripts; a time the clocks showed twice adds its offset,
+// "2021-10-31T01:10+00:00".
+std::string IsoText(const LocalTime& time);
+
+// "+5:30", "-4:00", "0:00": minutes ahead of universal time.
+std::string OffsetText(int minutesAhead);
 
 class LocalClock {
  public:

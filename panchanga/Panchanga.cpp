@@ -6,22 +6,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/Ephemeris.h"
 #include "i18n/Translate.h"
-#include "planets/Recompute.h"
+#include "moment/Edge.h"
+#include "natal/Moments.h"
 
 namespace panchanga {
 
 namespace {
 
 using engine::CivilDate;
-using engine::EngineState;
 
 constexpr int kMinutesPerHour = 60;
-constexpr double kHoursPerDay = 24;
 constexpr double kArcMinutesPerDegree = 60;
 // Nearer than this below a boundary counts as on it (about 4 millionths of
 // an arc second, far less than the Moon moves in a microsecond).
@@ -77,10 +77,6 @@ int PartOf(double angle, double width, int count) {
   return part % count + 1;
 }
 
-// Floor division, for minutes before 00:00.
-int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
-
-double DayNumberOf(const CivilDate& date) { return engine::CalcJulianDay(date.month, date.day, date.year); }
 
 // ---- The windows' search -------------------------------------------------------
 
@@ -104,16 +100,17 @@ struct Point {
   std::array<double, kAngaCount> angles{};
 };
 
-// The points minute by minute, each minute evaluated once.
+// The points minute by minute (minutes from the birth), each minute
+// evaluated once.
 class AngaMinutes {
  public:
-  explicit AngaMinutes(const LongitudesAt& at) : at_(at) {}
+  AngaMinutes(const LongitudesAt& at, moment::UtcMinute birth) : at_(at), birth_(birth) {}
 
-  Point At(int minute) {
+  Point At(std::int64_t minute) {
     for (const auto& [m, point] : seen_)
       if (m == minute) return point;
     Point p;
-    if (const std::optional<Longitudes> l = at_(minute)) {
+    if (const std::optional<Longitudes> l = at_(birth_ + minute)) {
       const Angas a = AngasAt(l->moon, l->sun);
       p = {{a.tithi, a.yoga, a.karana}, {a.elongation, a.sum, a.elongation}};
     }
@@ -123,50 +120,28 @@ class AngaMinutes {
 
  private:
   const LongitudesAt& at_;
-  std::vector<std::pair<int, Point>> seen_;
+  moment::UtcMinute birth_;
+  std::vector<std::pair<std::int64_t, Point>> seen_;
 };
 
-// The next minute to try between `in` (the birth's anga) and `out` (another)
-// for anga k, whose boundary between them lies at `boundary` degrees: where
-// the straight line between the two points meets it. The angles move almost
-// evenly, so the edge is found in two or three tries where halving takes
-// seven; halving where a point has no angle.
-int Cut(int in, const Point& inside, int out, const Point& outside, int k, double boundary) {
-  const int way = out > in ? 1 : -1;
-  int cut = in + (out - in) / 2;
-  if (inside.numbers[k] != 0 && outside.numbers[k] != 0) {
-    const double from = std::remainder(inside.angles[k] - boundary, 360.0);
-    const double to = std::remainder(outside.angles[k] - boundary, 360.0);
-    if (from != to) {
-      const double part = std::clamp(from / (from - to), 0.0, 1.0);  // of the way from `in` to `out`
-      cut = in + way * static_cast<int>(std::floor(std::abs(out - in) * part));
-    }
-  }
-  // strictly between the two
-  return way > 0 ? std::clamp(cut, in + 1, out - 1) : std::clamp(cut, out + 1, in - 1);
-}
-
-// The minutes from `birth` toward `way` (-1 or 1) with the birth minute's
+// The minutes from the birth toward `way` (-1 or 1) with the birth minute's
 // numbers: for each anga the last such minute, and whether it ended within
 // the search.
 struct Reach {
-  Numbers last{};
+  std::array<std::int64_t, kAngaCount> last{};
   std::array<bool, kAngaCount> ended{};
 };
 
-Reach ReachOut(AngaMinutes& minutes, int birth, int way) {
-  const Numbers at = minutes.At(birth).numbers;
+Reach ReachOut(AngaMinutes& minutes, int way) {
+  const Numbers at = minutes.At(0).numbers;
   Reach r;
-  Numbers in{}, out{};
+  std::array<std::int64_t, kAngaCount> in{}, out{};
   std::array<bool, kAngaCount> settled{};
-  for (int k = 0; k < kAngaCount; ++k) {
-    in[k] = birth;
-    settled[k] = at[k] == 0;  // nothing to follow
-  }
+  for (int k = 0; k < kAngaCount; ++k) settled[k] = at[k] == 0;  // nothing to follow
   // Coarse steps: each anga's last step inside and first outside.
   const auto following = [&settled] { return std::find(settled.begin(), settled.end(), false) != settled.end(); };
   for (int reach = kCoarseStep; following(); reach += kCoarseStep) {
-    const int minute = birth + way * reach;
+    const int minute = way * reach;
     const Numbers n = minutes.At(minute).numbers;
     for (int k = 0; k < kAngaCount; ++k) {
       if (settled[k]) continue;
@@ -179,46 +154,33 @@ Reach ReachOut(AngaMinutes& minutes, int birth, int way) {
       }
     }
   }
-  // Then narrowing each bracket to the minute.
+  // Then each bracket narrowed to the minute, each try where the anga's
+  // angle meets its boundary (a minute without an angle halves).
   for (int k = 0; k < kAngaCount; ++k) {
-    const double boundary = kPartDegrees[k] * (way > 0 ? at[k] : at[k] - 1);
-    while (r.ended[k] && std::abs(out[k] - in[k]) > 1) {
-      const int cut = Cut(in[k], minutes.At(in[k]), out[k], minutes.At(out[k]), k, boundary);
-      (minutes.At(cut).numbers[k] == at[k] ? in[k] : out[k]) = cut;
-    }
     r.last[k] = in[k];
+    if (!r.ended[k]) continue;
+    const double boundary = kPartDegrees[k] * (way > 0 ? at[k] : at[k] - 1);
+    const auto past = [&](std::int64_t minute) -> std::optional<double> {
+      const Point p = minutes.At(minute);
+      if (p.numbers[k] == 0) return std::nullopt;
+      return way * std::remainder(p.angles[k] - boundary, 360.0);
+    };
+    r.last[k] = moment::LastSame(
+        in[k], out[k], [&](std::int64_t minute) { return minutes.At(minute).numbers[k] == at[k]; },
+        moment::Secant(past));
   }
   return r;
 }
 
 // ---- The engine's longitudes ------------------------------------------------------
 
-struct Evaluation {
-  std::optional<Longitudes> longitudes;
-  std::string error;
-};
-
-// The longitudes for the record's input fields, as the reading has them.
-Evaluation Evaluate(EngineState& record, const engine::Clock& clock) {
-  Evaluation e;
-  e.error = planets::Recompute(record, clock);
-  if (!e.error.empty()) return e;
-  const planets::Tropical sun = planets::TropicalOf(planets::Graha::Sun, engine::BirthJulianDayUT(record));
+std::optional<Longitudes> WithSun(double moon, double ayanamsa, double julianDayUT, std::string& error) {
+  const planets::Tropical sun = planets::TropicalOf(planets::Graha::Sun, julianDayUT);
   if (!sun.ok) {
-    e.error = "Sun: " + sun.error;
-    return e;
+    error = "Sun: " + sun.error;
+    return std::nullopt;
   }
-  e.longitudes = Longitudes{planets::Normalized(record.MoonLongitude), planets::Sidereal(sun.longitude, record.Ayanamsa)};
-  return e;
-}
-
-CivilDate BirthDateOf(const EngineState& birth) { return {birth.BirthYear, birth.BirthMonth, birth.BirthDay}; }
-
-// A moment in universal time as minutes of the date's clock from its 00:00,
-// to the nearest minute.
-int ClockMinutesOf(double julianDayUT, const CivilDate& date, double utcOffsetHours) {
-  const double localMidnight = DayNumberOf(date) - 0.5;
-  return static_cast<int>(std::lround((julianDayUT + utcOffsetHours / kHoursPerDay - localMidnight) * kMinutesPerDay));
+  return Longitudes{planets::Normalized(moon), planets::Sidereal(sun.longitude, -ayanamsa)};
 }
 
 }  // namespace
@@ -245,9 +207,9 @@ Angas AngasAt(double moon, double sun) {
 }
 
 Vara WeekdayOf(const CivilDate& date) {
-  // Julian day number 0 was a Monday.
-  const auto day = static_cast<std::int64_t>(DayNumberOf(date));
-  return static_cast<Vara>(((day + 1) % kVaraCount + kVaraCount) % kVaraCount);
+  // 1 January 1970 was a Thursday.
+  const std::int64_t days = moment::DaysSinceEpoch(date);
+  return static_cast<Vara>(((days + 4) % kVaraCount + kVaraCount) % kVaraCount);
 }
 
 Vara VaraOf(const CivilDate& date, bool beforeSunrise) {
@@ -255,82 +217,71 @@ Vara VaraOf(const CivilDate& date, bool beforeSunrise) {
   return static_cast<Vara>(beforeSunrise ? (weekday + kVaraCount - 1) % kVaraCount : weekday);
 }
 
-ClockMinute ClockMinuteOf(const CivilDate& date, int minute) {
-  const int days = FloorDiv(minute, kMinutesPerDay);
-  const int ofDay = minute - days * kMinutesPerDay;
-  const CivilDate on = days == 0 ? date : engine::DateOfDayNumber(DayNumberOf(date) + days);
-  return {on, ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
-}
-
-Windows FindWindows(const LongitudesAt& at, const CivilDate& birthDate, int birthMinute) {
-  AngaMinutes minutes(at);
-  const Numbers numbers = minutes.At(birthMinute).numbers;
-  const Reach before = ReachOut(minutes, birthMinute, -1);
-  const Reach after = ReachOut(minutes, birthMinute, 1);
+Windows FindWindows(const LongitudesAt& at, const moment::LocalClock& clock, moment::UtcMinute birth) {
+  AngaMinutes minutes(at, birth);
+  const Numbers numbers = minutes.At(0).numbers;
+  const Reach before = ReachOut(minutes, -1);
+  const Reach after = ReachOut(minutes, 1);
   const auto window = [&](AngaIndex k) {
-    const int first = before.last[k], last = after.last[k];
+    const moment::UtcMinute first = birth + before.last[k], last = birth + after.last[k];
     const bool some = numbers[k] != 0;
     return Window{numbers[k],
                   first,
                   last,
-                  ClockMinuteOf(birthDate, first),
-                  ClockMinuteOf(birthDate, last),
+                  clock.Read(first),
+                  clock.Read(last),
                   some && !before.ended[k],
-                  some && !after.ended[k]};
+                  some && !after.ended[k],
+                  clock.ShiftsWithin(first, last)};
   };
   return {window(kTithi), window(kYoga), window(kKarana)};
 }
 
-LongitudesAt EngineLongitudes(const EngineState& birth) {
-  const CivilDate date = BirthDateOf(birth);
-  return [record = birth, date, clock = engine::FixedClock(date)](int minute) mutable -> std::optional<Longitudes> {
-    const ClockMinute m = ClockMinuteOf(date, minute);
-    if (!planets::SetClockTime(record, m.date, m.hour, m.minute)) return std::nullopt;
-    return Evaluate(record, clock).longitudes;
+LongitudesAt EngineLongitudes(const natal::Chart& chart) {
+  auto moments = std::make_shared<natal::EngineMoments>(chart);
+  return [moments](moment::UtcMinute minute) -> std::optional<Longitudes> {
+    const natal::EngineAt e = moments->At(minute);
+    if (!e.moonDegrees) return std::nullopt;
+    std::string error;
+    return WithSun(*e.moonDegrees, e.ayanamsaDegrees, moment::JulianDayOf(minute), error);
   };
 }
 
-Panchanga Compute(const EngineState& birth) {
+Panchanga Compute(const natal::Chart& chart) {
   Panchanga p;
-  const CivilDate date = BirthDateOf(birth);
-  // The days the windows reach must fit the record's year.
-  using Year = std::numeric_limits<std::int16_t>;
-  if (!engine::IsRealDate(date) || date.year <= Year::min() || date.year >= Year::max() || birth.BirthHour < 0 ||
-      birth.BirthHour > 23 || birth.BirthMinute < 0 || birth.BirthMinute > 59) {
-    p.error = "the birth has no real date and clock time";
+  if (!chart.ok || !chart.moon.longitudeDegrees) {
+    p.error = chart.ok ? "the engine gave no Moon" : chart.error;
     return p;
   }
-  const int birthMinute = birth.BirthHour * kMinutesPerHour + birth.BirthMinute;
+  const natal::Moment& when = chart.moment;
+  const std::optional<Longitudes> atBirth =
+      WithSun(*chart.moon.longitudeDegrees, chart.ayanamsaDegrees, when.julianDayUT, p.error);
+  if (!atBirth) return p;
+  p.angas = AngasAt(atBirth->moon, atBirth->sun);
+  p.nakshatra = zodiac::NakshatraOf(atBirth->moon);
+  p.windows = FindWindows(EngineLongitudes(chart), when.clock, when.minute);
 
-  EngineState record = birth;
-  const Evaluation atBirth = Evaluate(record, engine::FixedClock(date));
-  if (!atBirth.longitudes) {
-    p.error = atBirth.error;
-    return p;
-  }
-  const auto [moon, sun] = *atBirth.longitudes;
-  p.angas = AngasAt(moon, sun);
-  p.nakshatra = zodiac::NakshatraOf(moon);
-  p.windows = FindWindows(EngineLongitudes(birth), date, birthMinute);
-
-  const engine::BirthMoment moment = engine::BirthMomentOf(birth);
-  const double offset = moment.localHours - moment.universalHours;  // local clock ahead of universal time
-  const planets::SunRiseSet day = planets::SunRiseAndSet(date, offset, moment.latitude, -moment.longitude);
+  // The birth's civil date, from its 00:00 to the next on the place's clock.
+  const CivilDate date = when.civil.date;
+  const double dayStart = moment::JulianDayOf(when.clock.InstantOf(date, 0, 0));
+  const double dayEnd = moment::JulianDayOf(when.clock.InstantOf(moment::AddDays(date, 1), 0, 0));
+  const planets::SunRiseSet day =
+      planets::SunRiseAndSet(dayStart, dayEnd, chart.place.latitudeDegrees, chart.place.longitudeDegrees);
   if (!day.ok) {
     p.error = "sunrise: " + day.error;
     return p;
   }
   p.sun.daylight = day.daylight;
-  std::optional<int> rise;
+  std::optional<moment::UtcMinute> rise;
   if (day.rise) {
-    rise = ClockMinutesOf(*day.rise, date, offset);
-    p.sun.rise = ClockMinuteOf(date, *rise);
+    rise = moment::NearestMinute(*day.rise);
+    p.sun.rise = when.clock.Read(*rise);
   }
-  if (day.set) p.sun.set = ClockMinuteOf(date, ClockMinutesOf(*day.set, date, offset));
+  if (day.set) p.sun.set = when.clock.Read(moment::NearestMinute(*day.set));
 
   // Born in the minute the almanac gives for sunrise counts as born at it.
   p.noSunrise = !rise;
-  p.beforeSunrise = rise && birthMinute < *rise;
+  p.beforeSunrise = rise && when.minute < *rise;
   p.vara = VaraOf(date, p.beforeSunrise);
   p.ok = true;
   return p;

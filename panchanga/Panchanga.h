@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Clock.h"
-#include "engine/EngineState.h"
+#include "moment/LocalClock.h"
+#include "natal/Chart.h"
 #include "planets/Planets.h"
 #include "zodiac/Zodiac.h"
 
@@ -120,22 +122,6 @@ Vara WeekdayOf(const engine::CivilDate& date);
 // before that date's sunrise.
 Vara VaraOf(const engine::CivilDate& date, bool beforeSunrise);
 
-// ---- Minutes of the birth's clock -------------------------------------------------
-
-inline constexpr int kMinutesPerDay = 1440;
-
-// A minute of local clock time, with the civil date it falls on.
-struct ClockMinute {
-  engine::CivilDate date;
-  int hour = 0;    // 0..23
-  int minute = 0;  // 0..59
-  friend bool operator==(const ClockMinute&, const ClockMinute&) = default;
-};
-
-// The clock minute `minute` minutes after 00:00 of `date` (before it where
-// negative).
-ClockMinute ClockMinuteOf(const engine::CivilDate& date, int minute);
-
 // ---- Each anga's window ---------------------------------------------------------------
 
 // The Moon's and the Sun's sidereal longitudes at one moment.
@@ -144,10 +130,9 @@ struct Longitudes {
   double sun = 0;
 };
 
-// The longitudes at a minute of the birth's clock, counted from 00:00 of the
-// birth's civil date (negative on the days before); nothing where they
-// cannot be had.
-using LongitudesAt = std::function<std::optional<Longitudes>(int minute)>;
+// The longitudes at a minute of universal time; nothing where they cannot
+// be had.
+using LongitudesAt = std::function<std::optional<Longitudes>(moment::UtcMinute minute)>;
 
 // How far each search reaches either way from the birth minute: longer than
 // the anga can last (a tithi at most about 26.8 hours, with the Moon at its
@@ -158,12 +143,13 @@ inline constexpr int kKaranaSearchMinutes = 14 * 60;
 
 // The consecutive minutes around the birth with the birth minute's anga.
 struct Window {
-  int number = 0;           // the tithi 1..30, yoga 1..27 or karana 1..60; 0 where the birth minute has none
-  int first = 0, last = 0;  // minutes from 00:00 of the birth date, both included
-  ClockMinute from, to;     // the same as clock times
+  int number = 0;  // the tithi 1..30, yoga 1..27 or karana 1..60; 0 where the birth minute has none
+  moment::UtcMinute first = 0, last = 0;  // both included
+  moment::LocalTime from, to;             // the same on the chart's clock
   // The anga held at the search's first (or last) minute: no edge was found
   // within it, and it began then or before (lasts until then or after).
   bool openFrom = false, openTo = false;
+  std::vector<moment::ClockShift> shifts;  // the changes of the clocks within it
   friend bool operator==(const Window&, const Window&) = default;
 };
 
@@ -171,33 +157,31 @@ struct Windows {
   Window tithi, yoga, karana;
 };
 
-// The windows of the minute `birthMinute` (from 00:00 of `birthDate`),
-// stepping `at` over the minutes around it: coarse steps out to where each
-// anga changes, then narrowing each step to the minute, each try where the
-// straight line between the step's ends meets the anga's boundary (halving
-// where a minute has no longitudes). The elongation and the sum grow all the
-// time (the Moon always outruns the Sun), so an anga left does not come back
-// within the search, and every minute is decided by `at` itself: the windows
-// are those of walking the minutes one by one. A minute without longitudes
-// counts as another anga. Each minute is evaluated once, some 20 to 40 in
-// all.
-Windows FindWindows(const LongitudesAt& at, const engine::CivilDate& birthDate, int birthMinute);
+// The windows of the minute `birth`, stepping `at` over the minutes around
+// it: coarse steps out to where each anga changes, then each step narrowed
+// to the minute (moment::LastSame), each try where the straight line between
+// the step's ends meets the anga's boundary. The elongation and the sum grow
+// all the time (the Moon always outruns the Sun), so an anga left does not
+// come back within the search, and every minute is decided by `at` itself:
+// the windows are those of walking the minutes one by one. A minute without
+// longitudes counts as another anga. Each minute is evaluated once, some 20
+// to 40 in all. The windows' times are read on `clock`.
+Windows FindWindows(const LongitudesAt& at, const moment::LocalClock& clock, moment::UtcMinute birth);
 
 // ---- The panchanga of a birth ----------------------------------------------------------
 
-// The birth's own longitudes at other minutes of its clock: a copy of the
-// record set to the minute (its place, zone and daylight saving as entered),
-// the engine's Moon (CalcMoon's MoonLongitude, the reading's) and the
-// library's Sun at the same instant made sidereal with the engine's ayanamsa
-// (CalcAscendant's), as the chart has it. Nothing where the engine faults or
-// the library refuses the date.
-LongitudesAt EngineLongitudes(const engine::EngineState& birth);
+// The chart's longitudes at other instants: the engine's Moon for the
+// birth's record set to the instant (natal::EngineMoments) and the library's
+// Sun at the same instant made sidereal with the engine's ayanamsa of that
+// moment, as the chart has them. Nothing where the engine faults or the
+// library refuses the date.
+LongitudesAt EngineLongitudes(const natal::Chart& chart);
 
-// Sunrise and sunset of the birth's civil date at its place, in its clock
-// (zone and daylight saving as entered), to the nearest minute.
+// Sunrise and sunset of the birth's civil date at its place, on the chart's
+// clock, to the nearest minute.
 struct SunTimes {
   planets::Daylight daylight = planets::Daylight::RisesOrSets;
-  std::optional<ClockMinute> rise, set;  // nothing where it is not on the date
+  std::optional<moment::LocalTime> rise, set;  // nothing where it is not on the date
 };
 
 struct Panchanga {
@@ -212,8 +196,7 @@ struct Panchanga {
   bool noSunrise = false;      // the Sun did not rise on the date: the vara is the date's weekday
 };
 
-// The panchanga of a birth from its input fields (a real date, and a clock
-// time 00:00 to 23:59).
-Panchanga Compute(const engine::EngineState& birth);
+// The panchanga of a birth: of a chart that has its Moon.
+Panchanga Compute(const natal::Chart& chart);
 
 }  // namespace panchanga

@@ -65,7 +65,6 @@ bool Usable(int32 flags, const double (&xx)[6]) { return flags >= 0 && std::isfi
 constexpr double kPressure = 1013.25;  // hPa
 constexpr double kTemperature = 15;    // °C
 constexpr double kSunSemidiameter = 0.2667;  // degrees, within half a minute of arc all year
-constexpr double kHoursPerDay = 24;
 
 // The next rise or set (`event`) after `start`: OK with the moment, -2 where
 // the Sun stays up or down through the search, ERR with `error` filled.
@@ -138,11 +137,21 @@ Tropical TropicalOf(Graha graha, double julianDayUT, Node node) {
 }
 
 Positions Compute(const engine::EngineState& state, Node node) {
+  return Compute(Basis{engine::BirthJulianDayUT(state), state.Ayanamsa, state.Ascendant, state.MoonLongitude}, node);
+}
+
+double TerrestrialTime(double julianDayUT) {
+  SetFolderOnce();
+  char error[AS_MAXCH] = {};
+  return julianDayUT + swe_deltat_ex(julianDayUT, SEFLG_SWIEPH, error);
+}
+
+Positions Compute(const Basis& basis, Node node) {
   Positions p;
   p.node = node;
-  p.julianDayUT = engine::BirthJulianDayUT(state);
-  p.ayanamsa = -state.Ayanamsa;
-  const double ascendant = Normalized(state.Ascendant);
+  p.julianDayUT = basis.julianDayUT;
+  p.ayanamsa = -basis.ayanamsa;
+  const double ascendant = Normalized(basis.ascendant);
   const zodiac::Sign ascendantSign = zodiac::SignOf(ascendant);
   p.ascendant = Place(ascendant, ascendantSign);
 
@@ -159,10 +168,10 @@ Positions Compute(const engine::EngineState& state, Node node) {
 
     GrahaPosition& g = p.grahas[static_cast<std::size_t>(zodiac::Index(graha))];
     g.graha = graha;
-    double longitude = Sidereal(t.longitude, state.Ayanamsa);
+    double longitude = Sidereal(t.longitude, basis.ayanamsa);
     // The Moon is the engine's own, already sidereal: the chart then agrees
     // with its nakshatra and periods. The library gives only its speed.
-    if (graha == Graha::Moon) longitude = Normalized(state.MoonLongitude);
+    if (graha == Graha::Moon) longitude = Normalized(basis.moon);
     if (graha == Graha::Ketu) longitude = Normalized(p[Graha::Rahu].place.longitude + kOpposite);
     g.place = Place(longitude, ascendantSign);
     g.speed = t.speed;
@@ -189,12 +198,9 @@ double LahiriAyanamsa(double julianDayUT) {
   return ayanamsa;
 }
 
-SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, double latitude, double longitudeEast) {
+SunRiseSet SunRiseAndSet(double start, double end, double latitude, double longitudeEast) {
   SetFolderOnce();
   SunRiseSet r;
-  // Local midnight: the date's Julian day number is counted from noon.
-  const double start = engine::CalcJulianDay(date.month, date.day, date.year) - 0.5 - utcOffsetHours / kHoursPerDay;
-  const double end = start + 1;
   double geopos[3] = {longitudeEast, latitude, 0};
   for (const auto& [event, slot] : {std::pair{SE_CALC_RISE, &r.rise}, std::pair{SE_CALC_SET, &r.set}}) {
     double moment = 0;
@@ -203,7 +209,7 @@ SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, d
     if (found == OK && moment < end) *slot = moment;
   }
   if (!r.rise && !r.set) {
-    const std::optional<bool> above = UpperLimbAbove(start + 0.5, geopos, r.error);
+    const std::optional<bool> above = UpperLimbAbove((start + end) / 2, geopos, r.error);
     if (!above) return r;
     r.daylight = *above ? Daylight::PolarDay : Daylight::PolarNight;
   }

@@ -98,10 +98,27 @@ inline bool MarkedRetrograde(const GrahaPosition& g, Node node) {
 std::optional<double> CombustionOrb(Graha graha, bool retrograde);
 bool IsCombust(Graha graha, double longitude, double sunLongitude, bool retrograde);
 
-// The grahas of a birth whose ascendant and Moon the engine has computed
-// (CalcAscendant and CalcMoon on `state`). Not ok where the library refuses
-// the date (beyond its analytic ephemeris, some 3000 years from now).
+// What the grahas of a birth are placed with: its instant, the engine's
+// ayanamsa (degrees, negative: added to a tropical longitude), and the
+// sidereal ascendant and Moon the engine gave (degrees).
+struct Basis {
+  double julianDayUT = 0;
+  double ayanamsa = 0;
+  double ascendant = 0;
+  double moon = 0;
+};
+
+// The grahas of a birth. Not ok where the library refuses the date (beyond
+// its analytic ephemeris, some 3000 years from now).
+Positions Compute(const Basis& basis, Node node = Node::Mean);
+
+// The same for a record whose ascendant and Moon the engine has computed
+// (CalcAscendant and CalcMoon).
 Positions Compute(const engine::EngineState& state, Node node = Node::Mean);
+
+// Terrestrial time for an instant in universal time: the Julian day plus the
+// library's delta T (from its tables, or its own formula beyond them).
+double TerrestrialTime(double julianDayUT);
 
 // One body as the library gives it: the tropical geocentric apparent
 // longitude (degrees, [0, 360)) and its speed (degrees a day) at a Julian day
@@ -149,10 +166,11 @@ struct SunRiseSet {
 
 // The Sun's rising and setting on a civil date at a place, as almanacs print
 // them: the upper limb on the horizon, through the refraction of the standard
-// atmosphere at sea level. The date runs from its local midnight, universal
-// time plus `utcOffsetHours` (daylight saving included), for 24 hours.
-// Degrees, latitude North and longitude East positive.
-SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, double latitude, double longitudeEast);
+// atmosphere at sea level. The date runs from `dayStart` to `dayEnd`, Julian
+// days in universal time (its two midnights on the place's clock: a day whose
+// clocks change is not 24 hours long). Degrees, latitude North and longitude
+// East positive.
+SunRiseSet SunRiseAndSet(double dayStart, double dayEnd, double latitude, double longitudeEast);
 
 // The folders the library reads its data files from in this thread (the
 // library keeps its state per thread), written as SE_EPHE_PATH writes them:

@@ -58,3 +58,10 @@ int32 swe_get_ayanamsa_ex_ut(double tjd_ut, int32 iflag, double* daya, char* ser
   static const auto real = kSwissEphemeris.Function<decltype(&swe_get_ayanamsa_ex_ut)>("swe_get_ayanamsa_ex_ut");
   return real ? real(tjd_ut, iflag, daya, serr) : Unavailable(serr);
 }
+
+double swe_deltat_ex(double tjd, int32 iflag, char* serr) {
+  static const auto real = kSwissEphemeris.Function<decltype(&swe_deltat_ex)>("swe_deltat_ex");
+  if (real) return real(tjd, iflag, serr);
+  Unavailable(serr);
+  return 0;
+}

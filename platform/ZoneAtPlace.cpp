@@ -185,7 +185,7 @@ QString Describe(const Reading& r, double longitude, const Words& words) {
 
 }  // namespace
 
-QString OffsetText(int minutesAhead) { return QString::fromStdString(birth::OffsetText(minutesAhead)); }
+QString OffsetText(int minutesAhead) { return QString::fromStdString(moment::OffsetText(minutesAhead)); }
 
 std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date) {
   constexpr int kDaysAround = 7;

@@ -1,13 +1,10 @@
 #include "report/BirthTime.h"
 
 #include <algorithm>
-#include <exception>
-#include <tuple>
-#include <iostream>
-#include <new>
 
 #include "birth/BirthTime.h"
 #include "engine/Vimshottari.h"
+#include "report/Clock.h"
 #include "report/Shown.h"
 #include "report/Summary.h"
 
@@ -19,32 +16,32 @@ using i18n::Arg;
 using i18n::Tr;
 
 std::string From(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return birth::OrEarlier(birth::ClockText(run.from, birthDate), run.openFrom);
+  return OrEarlier(ClockText(run.from, birthDate), run.openFrom);
 }
 
 std::string To(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return birth::OrLater(birth::ClockText(run.to, birthDate), run.openTo);
+  return OrLater(ClockText(run.to, birthDate), run.openTo);
 }
 
 // "11:23"; "23:15, 31 Dec" on another date, a day away at most: short enough
 // for the band and for a table's column.
 std::string ShortClock(const birth::ClockMinute& m, const engine::CivilDate& birthDate) {
-  std::string text = birth::ClockText(m, m.date);
+  std::string text = ClockText(m, m.date);
   if (m.date != birthDate) text += ", " + DayAndMonth(m.date);
   return text;
 }
 
 std::string ShortFrom(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return birth::OrEarlier(ShortClock(run.from, birthDate), run.openFrom);
+  return OrEarlier(ShortClock(run.from, birthDate), run.openFrom);
 }
 
 std::string ShortTo(const birth::Run& run, const engine::CivilDate& birthDate) {
-  return birth::OrLater(ShortClock(run.to, birthDate), run.openTo);
+  return OrLater(ShortClock(run.to, birthDate), run.openTo);
 }
 
 std::string BandText(const birth::AscendantWindow& w) {
   const birth::Run& r = w.run;
-  if (r.value < 0) return {};
+  if (!r.value) return {};
   const engine::CivilDate& date = w.birth.date;
   if (r.first == r.last) return Arg(Tr("BirthTime", "rises only at %1"), {ShortFrom(r, date)});
   const bool plain = r.from.date == date && r.to.date == date && !r.openFrom && !r.openTo;
@@ -67,9 +64,9 @@ std::string Margin(int minutes, bool open) {
 // which end falls on which day. An open end is always on another date.
 std::string Range(const birth::Run& r, const engine::CivilDate& date) {
   const bool fromOther = r.from.date != date || r.openFrom, toOther = r.to.date != date || r.openTo;
-  const std::string from = birth::ClockText(r.from, r.from.date), to = birth::ClockText(r.to, r.to.date);
-  const std::string fromDay = birth::OrEarlier(engine::ReadableDate(r.from.date), r.openFrom);
-  const std::string toDay = birth::OrLater(engine::ReadableDate(r.to.date), r.openTo);
+  const std::string from = ClockText(r.from, r.from.date), to = ClockText(r.to, r.to.date);
+  const std::string fromDay = OrEarlier(engine::ReadableDate(r.from.date), r.openFrom);
+  const std::string toDay = OrLater(engine::ReadableDate(r.to.date), r.openTo);
   if (fromOther && toOther) return Arg(Tr("BirthTime", "from %1 on %2 to %3 on %4"), {from, fromDay, to, toDay});
   if (fromOther) return Arg(Tr("BirthTime", "from %1 on %2 to %3"), {from, fromDay, to});
   if (toOther) return Arg(Tr("BirthTime", "from %1 to %2 on %3"), {from, to, toDay});
@@ -88,21 +85,18 @@ std::string ClockNote(const birth::TimeWindows& w, const engine::CivilDate& date
     return Arg(Tr("BirthTime", "Times are the birthplace's clock time at the offset entered, %1, throughout: a change "
                                "of the clocks is not followed (a place chosen from the atlas follows it). Each sign "
                                "rises from the first minute shown to the end of the last."),
-               {birth::OffsetText(w.enteredOffset)});
-  birth::Run crossed;
+               {moment::OffsetText(w.enteredOffset)});
+  std::vector<moment::ClockShift> crossed;
   std::vector<const birth::Run*> runs{&w.moon.sign, &w.moon.nakshatra, &w.moon.pada};
   for (const birth::Run& run : w.risingSigns) runs.push_back(&run);
   for (const birth::Run* run : runs)
-    for (const birth::ClockShift& shift : run->shifts)
-      if (std::find(crossed.shifts.begin(), crossed.shifts.end(), shift) == crossed.shifts.end())
-        crossed.shifts.push_back(shift);
-  std::sort(crossed.shifts.begin(), crossed.shifts.end(), [](const birth::ClockShift& a, const birth::ClockShift& b) {
-    return std::tie(a.before.date.year, a.before.date.month, a.before.date.day, a.before.hour, a.before.minute) <
-           std::tie(b.before.date.year, b.before.date.month, b.before.date.day, b.before.hour, b.before.minute);
-  });
+    for (const moment::ClockShift& shift : run->shifts)
+      if (std::find(crossed.begin(), crossed.end(), shift) == crossed.end()) crossed.push_back(shift);
+  std::sort(crossed.begin(), crossed.end(),
+            [](const moment::ClockShift& a, const moment::ClockShift& b) { return a.at < b.at; });
   return Tr("BirthTime", "Times are the birthplace's clock time, each minute as its clocks then showed it. Each sign "
                          "rises from the first minute shown to the end of the last.") +
-         birth::ShiftsText(crossed, date);
+         ShiftsText(crossed, date);
 }
 
 }  // namespace
@@ -110,9 +104,9 @@ std::string ClockNote(const birth::TimeWindows& w, const engine::CivilDate& date
 std::string AscendantWindowSentence(const birth::AscendantWindow& w) {
   const birth::Run& r = w.run;
   const std::string range = Range(r, w.birth.date);
-  if (r.value < 0 || r.value >= zodiac::kSignCount)
-    return Arg(Tr("BirthTime", "The engine gives no ascendant here %1."), {range});
-  const std::string sign = SignName(zodiac::SignAt(r.value));
+  const std::optional<zodiac::Sign> ascendant = birth::SignOf(r);
+  if (!ascendant) return Arg(Tr("BirthTime", "The engine gives no ascendant here %1."), {range});
+  const std::string sign = SignName(*ascendant);
   if (r.first == r.last)  // a search's bound is never reached by a one-minute run
     return Arg(Tr("BirthTime", "%1 rises here only at %2; born a minute earlier or later, the ascendant changes."),
                {sign, From(r, w.birth.date)});
@@ -120,7 +114,7 @@ std::string AscendantWindowSentence(const birth::AscendantWindow& w) {
   const bool noLater = w.later == 0 && !r.openTo;
   const std::string earlier = Margin(w.earlier, r.openFrom), later = Margin(w.later, r.openTo);
   // A change of the clocks the window crosses is said after it.
-  const std::string shifts = birth::ShiftsText(r, w.birth.date);
+  const std::string shifts = ShiftsText(r.shifts, w.birth.date);
   if (noEarlier)
     return Arg(Tr("BirthTime", "%1 rises here %2; born no earlier or up to %3 later, the ascendant stays %1."),
                {sign, range, later}) +
@@ -143,20 +137,10 @@ std::string LengthText(int minutes, bool open) {
   return open ? Arg(Tr("BirthTime", "at least %1"), {text}) : text;
 }
 
-BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
+BirthTimeSummary DescribeBirthTime(const natal::Chart& chart) {
   BirthTimeSummary summary;
-  const engine::EngineState& s = reading.engine;
-  if (!reading.verdict.ok || s.BirthYear == 0 || reading.Failed(birth::Step::CalcAscendant)) return summary;
-  std::optional<birth::TimeWindows> windows;
-  try {
-    windows = birth::FindTimeWindows(s, reading.clocks ? &*reading.clocks : nullptr);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const std::exception& failure) {
-    // No fault the engine knows of (those the runs carry): a fault of the program.
-    std::cerr << "tarovel: the birth time's windows are left out: " << failure.what() << '\n';
-    return summary;
-  }
+  if (!chart.ok || !chart.ascendantDegrees) return summary;
+  const std::optional<birth::TimeWindows> windows = natal::TimeWindowsOf(chart);
   if (!windows) return summary;
   summary.available = true;
   const birth::AscendantWindow& ascendant = windows->ascendant;
@@ -174,14 +158,14 @@ BirthTimeSummary DescribeBirthTime(const birth::Reading& reading) {
   }
 
   const birth::MoonWindows& moon = windows->moon;
-  if (!reading.Failed(birth::Step::CalcMoon) && moon.sign.value >= 0 && moon.nakshatra.value >= 0) {
+  if (chart.moon.longitudeDegrees && moon.sign.value && moon.nakshatra.value && moon.pada.value) {
     const auto row = [&](std::string what, std::string value, const birth::Run& run) {
       summary.moon.push_back({std::move(what), std::move(value), From(run, date), To(run, date)});
     };
     row(Tr("BirthTime", "Moon sign"), SignText(moon.sign), moon.sign);
     const std::optional<zodiac::Nakshatra> nakshatra = birth::NakshatraOf(moon.nakshatra);
     row(Tr("BirthTime", "Nakshatra"), nakshatra ? Tr("Nakshatra", zodiac::Name(*nakshatra)) : "", moon.nakshatra);
-    row(Tr("BirthTime", "Pada"), std::to_string(moon.pada.value), moon.pada);
+    row(Tr("BirthTime", "Pada"), std::to_string(*moon.pada.value), moon.pada);
   }
   return summary;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "birth/BirthTime.h"
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "i18n/Translate.h"
 
 namespace report {
@@ -50,11 +50,10 @@ struct BirthTimeSummary {
   std::string clockNote;
 };
 
-// Nothing is available when the checks refused the birth or the ascendant
-// step failed (the record may then hold a previous birth). Costs the one
+// Nothing is available for a chart without its ascendant. Costs the one
 // search of birth::FindTimeWindows, well under a millisecond: call it once
 // per reading.
-BirthTimeSummary DescribeBirthTime(const birth::Reading& reading);
+BirthTimeSummary DescribeBirthTime(const natal::Chart& chart);
 
 // "Pisces rises here from 11:23 to 12:48; born up to 37 minutes earlier or
 // 48 minutes later, the ascendant stays Pisces." A time on another date than

@@ -1,11 +1,8 @@
 #include "report/Panchanga.h"
 
-#include <exception>
-#include <iostream>
-#include <new>
 #include <optional>
 
-#include "birth/BirthTime.h"
+#include "report/Clock.h"
 #include "engine/Digits.h"
 #include "engine/Vimshottari.h"
 
@@ -27,18 +24,20 @@ constexpr char kSunset[] = TAROVEL_TR("Report", "Sunset");
 
 Fact Labelled(const char* caption, std::string value) { return {caption, std::move(value), FactKind::Name}; }
 
-std::string HoursAndMinutes(const panchanga::ClockMinute& m) {
-  return engine::TwoDigits(m.hour) + ":" + engine::TwoDigits(m.minute);
+// "31 Dec 19:02": an anga's edge is often on the day before or after.
+std::string Dated(const moment::LocalTime& m) {
+  std::string text = DayAndMonth(m.date) + " " + HoursAndMinutes(m);
+  if (m.repeatedOffset) text = Arg(Tr("BirthTime", "%1 (%2)"), {text, moment::OffsetText(*m.repeatedOffset)});
+  return text;
 }
 
-// "31 Dec 19:02": an anga's edge is often on the day before or after.
-std::string Dated(const panchanga::ClockMinute& m) { return DayAndMonth(m.date) + " " + HoursAndMinutes(m); }
-
-// "Shukla Ekadashi, from 31 Dec 19:02 to 1 Jan 17:40".
-std::string WindowText(const std::string& name, const panchanga::Window& w) {
+// "Shukla Ekadashi, from 31 Dec 19:02 to 1 Jan 17:40", and any change of
+// the clocks within.
+std::string WindowText(const std::string& name, const panchanga::Window& w, const engine::CivilDate& day) {
   if (w.number == 0) return name;
   return Arg(Tr("Report", "%1, from %2 to %3"),
-             {name, birth::OrEarlier(Dated(w.from), w.openFrom), birth::OrLater(Dated(w.to), w.openTo)});
+             {name, OrEarlier(Dated(w.from), w.openFrom), OrLater(Dated(w.to), w.openTo)}) +
+         ShiftsText(w.shifts, day);
 }
 
 // The vara with its weekday beside it, where the language names them apart.
@@ -48,7 +47,7 @@ std::string VaraText(panchanga::Vara vara) {
   return name == weekday ? name : Arg(Tr("Panchanga", "%1 (%2)"), {name, weekday});
 }
 
-std::string SunText(const std::optional<panchanga::ClockMinute>& at, planets::Daylight daylight) {
+std::string SunText(const std::optional<moment::LocalTime>& at, planets::Daylight daylight) {
   if (at) return HoursAndMinutes(*at);
   switch (daylight) {
     case planets::Daylight::PolarDay:
@@ -61,47 +60,31 @@ std::string SunText(const std::optional<panchanga::ClockMinute>& at, planets::Da
   return Tr("Panchanga", "none on this date");
 }
 
-std::optional<panchanga::Panchanga> PanchangaOf(const birth::Reading& reading) {
-  const engine::EngineState& s = reading.engine;
-  if (!reading.verdict.ok || s.BirthYear == 0 || reading.Failed(birth::Step::CalcAscendant) ||
-      reading.Failed(birth::Step::CalcMoon))
-    return std::nullopt;
-  try {
-    panchanga::Panchanga p = panchanga::Compute(s);
-    if (p.ok) return p;
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const std::exception& failure) {
-    // The engine's own faults leave `ok` false: this is a fault of the program.
-    std::cerr << "tarovel: the panchanga is left out: " << failure.what() << '\n';
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-PanchangaSummary DescribePanchanga(const birth::Reading& reading) {
-  const std::optional<panchanga::Panchanga> p = PanchangaOf(reading);
-  return p ? DescribePanchanga(reading, *p) : PanchangaSummary{};
+PanchangaSummary DescribePanchanga(const natal::Chart& chart) {
+  if (!chart.ok || !chart.ascendantDegrees || !chart.moon.longitudeDegrees) return {};
+  return DescribePanchanga(chart, panchanga::Compute(chart));
 }
 
-PanchangaSummary DescribePanchanga(const birth::Reading& reading, const panchanga::Panchanga& p) {
+PanchangaSummary DescribePanchanga(const natal::Chart& chart, const panchanga::Panchanga& p) {
   PanchangaSummary summary;
   if (!p.ok) return summary;
   summary.available = true;
+  summary.timesNote = Tr("Panchanga", chart.moment.clock.FollowsPlace() ? kPanchangaPlaceTimesNote : kPanchangaTimesNote);
   const panchanga::Angas& a = p.angas;
+  const engine::CivilDate& date = chart.moment.civil.date;
   const std::string tithi =
       Arg(Tr("Panchanga", "%1 %2"), {Tr("Paksha", panchanga::Name(a.paksha)), Tr("Tithi", panchanga::Name(a.tithiName))});
   summary.facts = {
       Labelled(kVara, VaraText(p.vara)),
-      Labelled(kTithi, WindowText(tithi, p.windows.tithi)),
-      Labelled(kNakshatra, NakshatraText(reading.engine.MoonOutputs)),
-      Labelled(kYoga, WindowText(Tr("Yoga", panchanga::Name(a.yogaName)), p.windows.yoga)),
-      Labelled(kKarana, WindowText(Tr("Karana", panchanga::Name(a.karanaName)), p.windows.karana)),
+      Labelled(kTithi, WindowText(tithi, p.windows.tithi, date)),
+      Labelled(kNakshatra, NakshatraText(chart.moon.values)),
+      Labelled(kYoga, WindowText(Tr("Yoga", panchanga::Name(a.yogaName)), p.windows.yoga, date)),
+      Labelled(kKarana, WindowText(Tr("Karana", panchanga::Name(a.karanaName)), p.windows.karana, date)),
       Labelled(kSunrise, SunText(p.sun.rise, p.sun.daylight)),
       Labelled(kSunset, SunText(p.sun.set, p.sun.daylight)),
   };
-  const engine::CivilDate date{reading.engine.BirthYear, reading.engine.BirthMonth, reading.engine.BirthDay};
   if (p.noSunrise) {
     summary.varaNote = Arg(Tr("Panchanga", "There is no sunrise here on %1, so the vara is that date's weekday."),
                            {engine::ReadableDate(date)});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "i18n/Translate.h"
 #include "panchanga/Panchanga.h"
 #include "report/Summary.h"
@@ -24,21 +24,28 @@ inline constexpr char kPanchangaTimesNote[] =
                             "first minute shown to the end of the last; sunrise and sunset are those of the Sun's "
                             "upper limb, with the refraction of the standard atmosphere.");
 
+// The note on the times, for a chart read on the place's clocks.
+inline constexpr char kPanchangaPlaceTimesNote[] =
+    TAROVEL_TR("Panchanga", "Times are the birthplace's clock time, each as its clocks then showed it. Each anga runs "
+                            "from the first minute shown to the end of the last; sunrise and sunset are those of the "
+                            "Sun's upper limb, with the refraction of the standard atmosphere.");
+
 struct PanchangaSummary {
   bool available = false;  // false for a birth not computed, or where the library refused its date
+  std::string timesNote;   // whose clock the times are on (kPanchangaTimesNote or kPanchangaPlaceTimesNote), shown
   // Vara, Tithi, Nakshatra, Yoga, Karana, Sunrise and Sunset, in that
   // order; each label an English caption in the context "Report".
   std::vector<Fact> facts;
   std::string varaNote;  // where the vara is not simply the date's weekday after sunrise
 };
 
-// The panchanga of the reading's birth (panchanga::Compute, a quarter of a
+// The panchanga of the chart's birth (panchanga::Compute, a quarter of a
 // millisecond, 1.6 ms beyond the polar circles), in words. Nothing is
-// available for a birth the checks refused or whose ascendant or Moon
-// failed.
-PanchangaSummary DescribePanchanga(const birth::Reading& reading);
+// available for a chart without its ascendant or Moon, or where the library
+// refused the date.
+PanchangaSummary DescribePanchanga(const natal::Chart& chart);
 
-// The same from a panchanga already computed for the reading.
-PanchangaSummary DescribePanchanga(const birth::Reading& reading, const panchanga::Panchanga& p);
+// The same from a panchanga already computed for the chart.
+PanchangaSummary DescribePanchanga(const natal::Chart& chart, const panchanga::Panchanga& p);
 
 }  // namespace report

@@ -9,17 +9,9 @@ namespace report {
 
 using i18n::Tr;
 
-std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node) {
-  const bool failed = reading.Failed(birth::Step::CalcAscendant) || reading.Failed(birth::Step::CalcMoon);
-  const engine::EngineState& s = reading.engine;
-  if (!reading.verdict.ok || failed || s.AscendantText.empty() || s.MoonLongitudeText.empty()) return std::nullopt;
-  return planets::Compute(s, node);
-}
-
-chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
-                     chart::Layout layout, zodiac::Varga varga) {
-  if (positions && positions->ok) return chart::Describe(layout, *positions, varga);
-  if (varga == zodiac::Varga::D1) return chart::Describe(layout, reading.engine, false);
+chart::Chart ChartOf(const natal::Chart& natal, chart::Layout layout, zodiac::Varga varga) {
+  if (natal.grahas && natal.grahas->ok) return chart::Describe(layout, *natal.grahas, varga);
+  if (varga == zodiac::Varga::D1) return chart::Describe(layout, natal, false);
   return chart::Describe(layout, planets::Positions{}, varga);
 }
 

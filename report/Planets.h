@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "chart/Chart.h"
 #include "i18n/Translate.h"
 #include "planets/Planets.h"
@@ -27,19 +27,11 @@ inline constexpr char kAnalyticNote[] =
 
 inline constexpr char kPlanetsUnavailable[] = TAROVEL_TR("Report", "The planets could not be computed for this birth.");
 
-// The grahas of a reading whose checks passed and whose ascendant and Moon
-// the engine computed; nothing otherwise (the fields may then be a previous
-// birth's). Positions that are not ok say why in their error.
-std::optional<planets::Positions> PlanetsOf(const birth::Reading& reading, planets::Node node);
-
-// The chart the window and the report draw: the grahas' when there are
-// positions, else the engine's ascendant alone in the rasi and an empty
-// varga.
-chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
-                     chart::Layout layout, zodiac::Varga varga);
-inline chart::Chart ChartOf(const birth::Reading& reading, const std::optional<planets::Positions>& positions,
-                            chart::Layout layout, chart::Division division) {
-  return ChartOf(reading, positions, layout, chart::VargaOf(division));
+// The chart the window and the report draw: the natal chart's grahas where
+// it has them, else its ascendant alone in the rasi and an empty varga.
+chart::Chart ChartOf(const natal::Chart& natal, chart::Layout layout, zodiac::Varga varga);
+inline chart::Chart ChartOf(const natal::Chart& natal, chart::Layout layout, chart::Division division) {
+  return ChartOf(natal, layout, chart::VargaOf(division));
 }
 
 // Shown: "Rahu is the Moon's mean node." / "... true node."

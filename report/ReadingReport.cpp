@@ -115,7 +115,7 @@ void Panchanga(std::vector<ReportRun>& runs, const PanchangaSummary& summary) {
   }
   Rows(runs, summary.facts);
   Paragraph(runs, summary.varaNote);
-  Paragraph(runs, Tr("Panchanga", kPanchangaTimesNote));
+  Paragraph(runs, summary.timesNote);
 }
 
 }  // namespace
@@ -142,28 +142,27 @@ std::string ChartHeading(chart::Layout layout) {
                                               : Tr("Report", "Birth Chart (South Indian): ");
 }
 
-std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
-                                          chart::Layout layout, const std::optional<planets::Positions>& positions,
-                                          const std::optional<transits::Transits>& transits) {
+std::vector<ReportRun> BuildReadingReport(const natal::Chart& chart, std::string_view siteAddress,
+                                          chart::Layout layout, const std::optional<transits::Transits>& transits) {
   std::vector<ReportRun> runs;
   Heading(runs, Tr("Report", kBirthHeading));
-  Rows(runs, BirthFacts(reading));
+  Rows(runs, BirthFacts(chart));
   BlankLine(runs);
 
-  const std::vector<ReportRun> sign = BuildReportRuns(reading.sign, siteAddress);
+  const std::vector<ReportRun> sign = BuildReportRuns(chart.sign, siteAddress);
   runs.insert(runs.end(), sign.begin(), sign.end());
   runs.push_back({RunStyle::Value, std::string(kLineBreak) + kLineBreak});
 
   Heading(runs, Tr("Report", kMoonHeading));
-  const MoonSummary moon = DescribeMoon(reading);
+  const MoonSummary moon = DescribeMoon(chart);
   if (!moon.available) {
     Paragraph(runs, Tr("Report", "The Moon and its periods could not be computed for this birth."));
   } else {
     Rows(runs, moon.moon);
     for (const Fact& fact : moon.periods) {
       // On paper "today" needs its date.
-      const bool today = fact.kind == FactKind::PeriodsToday && reading.today.year != 0;
-      const std::string value = today ? fact.value + " (" + engine::ReadableDate(reading.today) + ")" : fact.value;
+      const bool today = fact.kind == FactKind::PeriodsToday && chart.today.year != 0;
+      const std::string value = today ? fact.value + " (" + engine::ReadableDate(chart.today) + ")" : fact.value;
       Row(runs, Tr("Report", fact.label), value);
     }
     Paragraph(runs, moon.topocentric);
@@ -173,18 +172,18 @@ std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::st
       Periods(runs, *moon.table);
     }
   }
-  if (positions) {
+  if (chart.grahas) {
     BlankLine(runs);
-    Planets(runs, *positions);
+    Planets(runs, *chart.grahas);
   }
   if (transits) {
     BlankLine(runs);
     TransitsRuns(runs, *transits);
   }
   BlankLine(runs);
-  Panchanga(runs, DescribePanchanga(reading));
+  Panchanga(runs, DescribePanchanga(chart));
   BlankLine(runs);
-  BirthTime(runs, DescribeBirthTime(reading));
+  BirthTime(runs, DescribeBirthTime(chart));
   BlankLine(runs);
   Heading(runs, ChartHeading(layout));
   return runs;

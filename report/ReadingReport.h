@@ -29,15 +29,14 @@ inline constexpr char kPeriodsHeading[] = TAROVEL_TR("Report", "Vimshottari Peri
 // "Birth Chart (South Indian): ".
 std::string ChartHeading(chart::Layout layout);
 
-// With `positions` (report::PlanetsOf), the planets follow the Moon: a line
-// for the ascendant and each graha, the node, and the note on the analytic
+// Where the chart has its grahas, the planets follow the Moon: a line for
+// the ascendant and each graha, the node, and the note on the analytic
 // ephemeris when it was used; positions that are not ok say the planets
 // could not be computed. Finds the panchanga and the birth time's windows
 // (under a millisecond each at most latitudes). With `transits`
 // (report::TransitsOf), the transits follow the planets.
-std::vector<ReportRun> BuildReadingReport(const birth::Reading& reading, std::string_view siteAddress,
+std::vector<ReportRun> BuildReadingReport(const natal::Chart& chart, std::string_view siteAddress,
                                           chart::Layout layout,
-                                          const std::optional<planets::Positions>& positions = std::nullopt,
                                           const std::optional<transits::Transits>& transits = std::nullopt);
 
 // A table's runs: its headers in the label's style, then each row; a major

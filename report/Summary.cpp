@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <exception>
-#include <iostream>
 
 #include "chart/Chart.h"
 #include "engine/Digits.h"
@@ -17,8 +15,6 @@
 namespace report {
 
 namespace {
-
-using engine::EngineState;
 
 using i18n::Arg;
 using i18n::Tr;
@@ -59,9 +55,9 @@ std::string FullLordNames(const std::optional<engine::PeriodLords>& lords) {
 
 // Where the Moon seen from the birthplace tells another story than the
 // Moon seen from the Earth's centre, the engine's own figures for it.
-std::string Topocentric(const EngineState& s) {
-  const engine::MoonValues& geo = s.MoonOutputs;
-  const engine::MoonValues& topo = s.TopoMoonOutputs;
+std::string Topocentric(const natal::Chart& chart) {
+  const engine::MoonValues& geo = chart.moon.values;
+  const engine::MoonValues& topo = chart.topocentricMoon.values;
   const auto index = [](const engine::MoonValues& moon) {
     return moon.nakshatra ? std::optional<int>(moon.nakshatra->index) : std::nullopt;
   };
@@ -75,9 +71,11 @@ std::string Topocentric(const EngineState& s) {
   if (atBirth) part(Arg(Tr("Report", "at birth %1"), {FullLordNames(topo.periodsAtBirth)}));
   if (now) part(Arg(Tr("Report", "today %1"), {FullLordNames(topo.periodsNow)}));
   const std::string seen =
-      Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"), {ShownLongitude(s.TopoMoonLongitude)});
-  const std::string differ = Arg(Tr("Report", "The balances at birth differ by %1."),
-                                 {s.DashaBalanceSpan ? ShownBalanceDifference(*s.DashaBalanceSpan) : std::string()});
+      Arg(Tr("Report", "Seen from the birthplace (topocentric Moon %1)"),
+          {ShownLongitude(chart.topocentricMoon.longitudeDegrees.value_or(0))});
+  const std::string differ =
+      Arg(Tr("Report", "The balances at birth differ by %1."),
+          {chart.balanceDifference ? ShownBalanceDifference(*chart.balanceDifference) : std::string()});
   return Arg(Tr("Report", "%1: %2. %3"), {seen, parts, differ});
 }
 
@@ -137,16 +135,14 @@ const char* Caption(FactKind kind) { return kCaptions[static_cast<std::size_t>(k
 
 Fact MakeFact(FactKind kind, std::string value) { return {Caption(kind), std::move(value), kind}; }
 
-std::string ZoneText(const EngineState& s) {
-  // The direction as the engine takes it, from the input fields alone (the
-  // derived longitude holds sidereal time once the Moon is computed).
-  const bool ahead = engine::InputZoneIsAhead(s);
-  const std::string offset = SignedOffset(ahead, s.ZoneHour, s.ZoneMinute);
-  if (!s.DSTFlag) return Arg(Tr("Report", "%1, no daylight saving"), {offset});
-  // Daylight saving moves the offset one hour east: ahead grows, behind shrinks.
-  const int minutes = (ahead ? 1 : -1) * (s.ZoneHour * 60 + s.ZoneMinute) + 60;
-  return Arg(Tr("Report", "%1, daylight saving (%2)"),
-             {offset, SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60)});
+std::string ZoneText(const natal::Chart& chart) {
+  const auto offset = [](int minutes) {
+    return SignedOffset(minutes >= 0, std::abs(minutes) / 60, std::abs(minutes) % 60);
+  };
+  // Daylight saving moves the clock an hour ahead of its zone.
+  const int entered = chart.moment.enteredOffsetMinutes;
+  if (!chart.input.dst) return Arg(Tr("Report", "%1, no daylight saving"), {offset(entered)});
+  return Arg(Tr("Report", "%1, daylight saving (%2)"), {offset(entered - 60), offset(entered)});
 }
 
 std::string DayAndMonth(const engine::CivilDate& date) {
@@ -154,38 +150,41 @@ std::string DayAndMonth(const engine::CivilDate& date) {
   return std::to_string(date.day) + " " + (month.empty() ? std::string() : Tr("MonthAbbrev", month));
 }
 
-std::string CoordinatesText(const EngineState& s) {
-  return chart::DegreesMinutes(s.LatDeg, s.LatMin) + (s.NorthFlag ? Tr("Report", " N, ") : Tr("Report", " S, ")) +
-         chart::DegreesMinutes(s.LongDeg, s.LongMin) + (s.EastFlag ? Tr("Report", " E") : Tr("Report", " W"));
+std::string CoordinatesText(const birth::BirthInput& input) {
+  const birth::Latitude& lat = input.latitude;
+  const birth::Longitude& lon = input.longitude;
+  return chart::DegreesMinutes(lat.degrees, lat.minutes) + (lat.north ? Tr("Report", " N, ") : Tr("Report", " S, ")) +
+         chart::DegreesMinutes(lon.degrees, lon.minutes) + (lon.east ? Tr("Report", " E") : Tr("Report", " W"));
 }
 
-std::vector<Fact> BirthFacts(const birth::Reading& reading) {
-  const EngineState& s = reading.engine;
+std::vector<Fact> BirthFacts(const natal::Chart& chart) {
+  const birth::BirthInput& input = chart.input;
   std::vector<Fact> facts;
-  facts.push_back(MakeFact(FactKind::Name, s.BirthName));
-  const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
-  facts.push_back(MakeFact(FactKind::Date, std::to_string(s.BirthDay) + " " +
-                                               (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
-                                               std::to_string(s.BirthYear)));
-  facts.push_back(MakeFact(FactKind::Time, engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)));
+  facts.push_back(MakeFact(FactKind::Name, input.name));
+  const engine::CivilDate& date = input.date;
+  const bool month = date.month >= 1 && date.month <= 12;
+  facts.push_back(MakeFact(FactKind::Date, std::to_string(date.day) + " " +
+                                               (month ? Tr("Month", kMonthNames[date.month - 1]) : "") + " " +
+                                               std::to_string(date.year)));
+  facts.push_back(MakeFact(FactKind::Time, engine::TwoDigits(input.hour) + ":" + engine::TwoDigits(input.minute)));
   std::string place;
-  for (const std::string* part : {&reading.city, &reading.state, &reading.country}) {
+  for (const std::string* part : {&chart.place.city, &chart.place.state, &chart.place.country}) {
     const std::string_view trimmed = engine::TrimBlanks(*part);
     if (trimmed.empty()) continue;
     if (!place.empty()) place += ", ";
     place += trimmed;
   }
   if (!place.empty()) facts.push_back(MakeFact(FactKind::Place, place));
-  facts.push_back(MakeFact(FactKind::Coordinates, CoordinatesText(s)));
-  facts.push_back(MakeFact(FactKind::Zone, ZoneText(s)));
+  facts.push_back(MakeFact(FactKind::Coordinates, CoordinatesText(input)));
+  facts.push_back(MakeFact(FactKind::Zone, ZoneText(chart)));
   // The longitude the engine wrote its text from, once it has written one.
-  std::string ascendant = s.AscendantText.empty() ? std::string() : ShownLongitude(s.Ascendant);
-  if (!ascendant.empty() && reading.ascendantSign && !reading.sign.VedicName.empty()) {
+  std::string ascendant = chart.ascendantDegrees ? ShownLongitude(*chart.ascendantDegrees) : std::string();
+  if (!ascendant.empty() && chart.ascendantSign && !chart.sign.VedicName.empty()) {
     // The sign named once, and beside it its other name: the Sanskrit one in
     // English, the English one in a language that writes the Sanskrit itself,
     // as under the sign's picture.
-    ascendant = Arg(Tr("Report", "%1 %2 (%3)"), {ShownDegrees(s.Ascendant), SignName(*reading.ascendantSign),
-                                                  Tr("Pictures", reading.sign.VedicName)});
+    ascendant = Arg(Tr("Report", "%1 %2 (%3)"), {ShownDegrees(*chart.ascendantDegrees), SignName(*chart.ascendantSign),
+                                                  Tr("Pictures", chart.sign.VedicName)});
   }
   facts.push_back(MakeFact(FactKind::Ascendant, ascendant));
   return facts;
@@ -260,57 +259,47 @@ Table PeriodTable(const std::vector<PeriodRow>& rows) {
 
 std::string TabSeparated(const std::vector<PeriodRow>& rows) { return TabSeparated(PeriodTable(rows)); }
 
-MoonSummary DescribeMoon(const birth::Reading& reading) {
+MoonSummary DescribeMoon(const natal::Chart& chart) {
   MoonSummary m;
-  const EngineState& s = reading.engine;
-  if (!reading.verdict.ok || reading.Failed(birth::Step::CalcMoon) || s.MoonLongitudeText.empty() ||
-      s.DashaLords.empty())
-    return m;
+  if (!chart.ok || !chart.moon.longitudeDegrees) return m;
   m.available = true;
-  m.moon = {MakeFact(FactKind::MoonLongitude, ShownLongitude(s.MoonLongitude)),
+  const engine::MoonValues& moon = chart.moon.values;
+  m.moon = {MakeFact(FactKind::MoonLongitude, ShownLongitude(*chart.moon.longitudeDegrees)),
             MakeFact(FactKind::MoonSign,
-                     s.MoonSignValue ? Tr("MoonSign", engine::MoonSignText(*s.MoonSignValue)) : std::string()),
-            MakeFact(FactKind::Nakshatra, NakshatraText(s.MoonOutputs))};
-  const bool knowsToday = reading.today.year != 0;
-  try {
-    m.table = engine::Build(s, s.MoonLongitude, reading.today);
-    if (!knowsToday) {
-      m.table->today.reset();
-      m.table->todayRepeating.reset();
-    }
-  } catch (const engine::EngineFault&) {
-    // The engine's texts still stand; only the table is missing.
-  } catch (const std::exception& failure) {
-    // The same, but no fault the engine knows of: a fault of the program.
-    std::cerr << "tarovel: the period table is left out: " << failure.what() << '\n';
+                     chart.moonSign ? Tr("MoonSign", engine::MoonSignText(*chart.moonSign)) : std::string()),
+            MakeFact(FactKind::Nakshatra, NakshatraText(moon))};
+  const bool knowsToday = chart.today.year != 0;
+  m.table = chart.periods;  // none where the engine's arithmetic failed: its texts still stand
+  if (m.table && !knowsToday) {
+    m.table->today.reset();
+    m.table->todayRepeating.reset();
   }
   const engine::Table* t = m.table ? &*m.table : nullptr;
 
-  m.periods.push_back(MakeFact(FactKind::PeriodsAtBirth, FullLordNames(s.MoonOutputs.periodsAtBirth)));
+  m.periods.push_back(MakeFact(FactKind::PeriodsAtBirth, FullLordNames(moon.periodsAtBirth)));
   if (t)
     m.periods.push_back(MakeFact(FactKind::BalanceAtBirth,
                                  Arg(Tr("Report", "%1 of %2"),
                                      {engine::SpanText(engine::BalanceAtBirth(*t)), LordName(t->birthLord)})));
-  if (knowsToday) m.periods.push_back(MakeFact(FactKind::PeriodsToday, FullLordNames(s.MoonOutputs.periodsNow)));
+  if (knowsToday) m.periods.push_back(MakeFact(FactKind::PeriodsToday, FullLordNames(moon.periodsNow)));
   if (t) {
     m.periods.push_back(MakeFact(FactKind::NextMajorPeriod,
                                  Arg(Tr("Report", "%1 from %2"),
                                      {LordName(t->majors[1].period.lord), DateOf(t->majors[1].period.start)})));
   } else {
-    m.periods.push_back(MakeFact(FactKind::NextMajorPeriod,
-                                 s.MoonOutputs.nextDasha ? ShownNextDasha(*s.MoonOutputs.nextDasha) : std::string()));
+    m.periods.push_back(
+        MakeFact(FactKind::NextMajorPeriod, moon.nextDasha ? ShownNextDasha(*moon.nextDasha) : std::string()));
   }
-  m.topocentric = Topocentric(s);
-  if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, reading.today);
+  m.topocentric = Topocentric(chart);
+  if (t && knowsToday && !t->today) m.todayNote = TodayOutside(*t, chart.today);
   return m;
 }
 
-std::string ReportTitle(const birth::Reading& reading) {
-  const std::string& name = reading.engine.BirthName;
+std::string ReportTitle(const natal::Chart& chart) {
+  const std::string& name = chart.input.name;
   // the sign the report describes: the engine's, else the record it was given
-  const std::string sign = reading.ascendantSign
-                               ? SignName(*reading.ascendantSign)
-                               : signs::ShownValue(reading.sign, &signs::SignRecord::EnglishName);
+  const std::string sign = chart.ascendantSign ? SignName(*chart.ascendantSign)
+                                               : signs::ShownValue(chart.sign, &signs::SignRecord::EnglishName);
   if (sign.empty()) return name;
   return Arg(Tr("Report", "%1: %2 ascendant"), {name, sign});
 }

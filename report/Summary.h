@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "engine/Vimshottari.h"
 #include "report/Table.h"
 
@@ -39,11 +39,11 @@ Fact MakeFact(FactKind kind, std::string value);
 
 // Name, Date, Time, Place (only when a city, state or country was given),
 // Coordinates, Zone and Ascendant, in that order.
-std::vector<Fact> BirthFacts(const birth::Reading& reading);
+std::vector<Fact> BirthFacts(const natal::Chart& chart);
 
 // "UTC+5:30, no daylight saving"; with daylight saving the offset in force
 // follows: "UTC-5:00, daylight saving (UTC-4:00)".
-std::string ZoneText(const engine::EngineState& state);
+std::string ZoneText(const natal::Chart& chart);
 
 // "31 Dec": a date near another, whose year goes without saying.
 std::string DayAndMonth(const engine::CivilDate& date);
@@ -52,7 +52,7 @@ std::string DayAndMonth(const engine::CivilDate& date);
 std::string NakshatraText(const engine::MoonValues& moon);
 
 // "28°37' N, 77°13' E".
-std::string CoordinatesText(const engine::EngineState& state);
+std::string CoordinatesText(const birth::BirthInput& input);
 
 struct MoonSummary {
   bool available = false;  // the Moon was computed for this birth
@@ -65,7 +65,7 @@ struct MoonSummary {
 
 // Nothing is available when the checks refused the birth or the Moon step
 // failed: its fields may then be a previous birth's.
-MoonSummary DescribeMoon(const birth::Reading& reading);
+MoonSummary DescribeMoon(const natal::Chart& chart);
 
 // "14 Jun 2004 - 14 Jun 2020".
 std::string PeriodDates(const engine::Period& period);
@@ -107,6 +107,6 @@ std::string TabSeparated(const std::vector<PeriodRow>& rows);
 
 // The report's title, as its PDF names it: "Ravi: Pisces ascendant", in the
 // user's language; the name alone where the reading has no sign.
-std::string ReportTitle(const birth::Reading& reading);
+std::string ReportTitle(const natal::Chart& chart);
 
 }  // namespace report

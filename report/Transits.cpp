@@ -49,21 +49,20 @@ Table StaysTable(TableKind kind, const char* what, const char* second) {
 
 }  // namespace
 
-bool HasTransits(const birth::Reading& reading) {
-  const bool failed = reading.Failed(birth::Step::CalcAscendant) || reading.Failed(birth::Step::CalcMoon);
-  const engine::EngineState& s = reading.engine;
-  return reading.verdict.ok && !failed && !s.AscendantText.empty() && !s.MoonLongitudeText.empty();
+bool HasTransits(const natal::Chart& chart) {
+  return chart.ok && chart.ascendantDegrees && chart.moon.longitudeDegrees;
 }
 
-std::optional<transits::Transits> TransitsOf(const birth::Reading& reading, const engine::CivilDate& date,
+std::optional<transits::Transits> TransitsOf(const natal::Chart& chart, const engine::CivilDate& date,
                                              planets::Node node) {
-  if (!HasTransits(reading)) return std::nullopt;
-  return transits::Compute(reading.engine, date, node);
+  if (!HasTransits(chart)) return std::nullopt;
+  return transits::Compute(chart, date, node);
 }
 
 std::string MomentText(const transits::Sky& sky) {
-  const transits::LocalTime& at = sky.moment.local;
-  return Arg(Tr("Report", "%1:%2 on %3, the birth's zone (UTC%4)"),
+  const moment::LocalTime& at = sky.moment.local;
+  return Arg(sky.placeClocks ? Tr("Report", "%1:%2 on %3, the birthplace's clocks (UTC%4)")
+                             : Tr("Report", "%1:%2 on %3, the birth's zone (UTC%4)"),
              {Two(at.hour), Two(at.minute), engine::ReadableDate(at.date), OffsetText(sky.utcOffsetMinutes)});
 }
 
@@ -89,11 +88,11 @@ Table TransitTable(const transits::Sky& sky) {
   return table;
 }
 
-chart::Chart TransitChart(const engine::EngineState& birth, const transits::Sky& sky, chart::Layout layout) {
+chart::Chart TransitChart(const natal::Chart& natal, const transits::Sky& sky, chart::Layout layout) {
   planets::Positions positions;
   positions.ok = true;
   positions.node = sky.node;
-  positions.ascendant = planets::Place(planets::Normalized(birth.Ascendant), sky.natal.lagna);
+  positions.ascendant = planets::Place(planets::Normalized(natal.ascendantDegrees.value_or(0)), sky.natal.lagna);
   for (std::size_t i = 0; i < sky.grahas.size(); ++i) {
     const transits::GrahaNow& g = sky.grahas[i];
     positions.grahas[i] = {g.graha, planets::Place(g.longitude, sky.natal.lagna), g.speed, g.retrograde};

@@ -23,15 +23,16 @@ inline constexpr char kDhaiyaHeading[] = TAROVEL_TR("Report", "Saturn's Dhaiya: 
 inline constexpr char kTransitsUnavailable[] =
     TAROVEL_TR("Report", "The transits could not be computed for this birth and date.");
 
-// The reading's checks passed and the engine computed its ascendant and Moon,
-// so the transits can be counted from them (as the planets, report::PlanetsOf).
-bool HasTransits(const birth::Reading& reading);
+// The chart has its ascendant and Moon, so the transits can be counted from
+// them.
+bool HasTransits(const natal::Chart& chart);
 
-// All of a reading's transits on a date; nothing where HasTransits is false.
-std::optional<transits::Transits> TransitsOf(const birth::Reading& reading, const engine::CivilDate& date,
+// All of a chart's transits on a date; nothing where HasTransits is false.
+std::optional<transits::Transits> TransitsOf(const natal::Chart& chart, const engine::CivilDate& date,
                                              planets::Node node);
 
-// "12:00 on 14 May 2026, the birth's zone (UTC+05:30)": the moment the
+// "12:00 on 14 May 2026, the birth's zone (UTC+05:30)", or "..., the
+// birthplace's clocks (UTC-04:00)" where they are followed: the moment the
 // grahas are taken at.
 std::string MomentText(const transits::Sky& sky);
 
@@ -53,7 +54,7 @@ Table TransitTable(const transits::Sky& sky);
 
 // The grahas of the date around the birth's ascendant, in its houses: the
 // chart drawn beside the birth's rasi.
-chart::Chart TransitChart(const engine::EngineState& birth, const transits::Sky& sky, chart::Layout layout);
+chart::Chart TransitChart(const natal::Chart& natal, const transits::Sky& sky, chart::Layout layout);
 
 // The life's Sade Sati: a row for each period (its number, first and last
 // date) followed by its stays (sign, phase, entering, leaving, a note for a

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "chart/view/ChartSettings.h"
 #include "forms/frmMain/OpenReading.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
@@ -171,7 +172,7 @@ frmMain* Session::ShowMain(const QWidget* replacing) {
 }
 
 frmResult* Session::ShowResult(const QWidget* replacing) {
-  auto* window = new frmResult(current_);
+  auto* window = new frmResult(chart_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
   connect(window, &frmResult::editRequested, this, &Session::EditBirth);
@@ -197,6 +198,7 @@ void Session::Calculate() {
     return;
   }
   place_ = form->ChosenPlace();
+  chart_ = natal::Make(current_, {chart::RememberedNode()});
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
   SkipAndContinue([&] { ShowResult(form); });
@@ -229,7 +231,7 @@ void Session::EditBirth() {
 void Session::OpenReport() {
   // Modal over the result window, which stays open beneath it; built afresh
   // from the current reading each time.
-  frmSave report(current_, result_);
+  frmSave report(current_, chart_, result_);
   report.exec();
 }
 

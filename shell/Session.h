@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "platform/Atlas.h"
 
 class frmFarewell;
@@ -103,6 +104,7 @@ class Session : public QObject {
   QPointer<frmResult> result_;
   QPointer<frmFarewell> farewell_;
   birth::Reading current_;  // the engine record, the ascendant sign and the current sign
+  natal::Chart chart_;      // made from it once per calculation, for every window
   std::optional<platform::Place> place_;  // the atlas's place of the current reading's birth, if chosen
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;

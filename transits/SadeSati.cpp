@@ -75,14 +75,14 @@ Status StatusAt(const SadeSati& sadeSati, const Moment& moment) {
   return status;
 }
 
-Transits Compute(const engine::EngineState& birth, const engine::CivilDate& date, planets::Node node) {
+Transits Compute(const natal::Chart& chart, const engine::CivilDate& date, planets::Node node) {
   Transits t;
-  t.sky = SkyOn(birth, date, node);
+  t.sky = SkyOn(chart, date, node);
   if (!t.sky.ok) {
     t.error = t.sky.error;
     return t;
   }
-  const SaturnLife life = SaturnThroughLife(birth);
+  const SaturnLife life = SaturnThroughLife(chart);
   if (!life.ok) {
     t.error = life.error;
     return t;

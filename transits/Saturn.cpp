@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "engine/Ephemeris.h"
-#include "transits/BirthClock.h"
+#include "moment/Edge.h"
 #include "transits/Transits.h"
 
 namespace transits {
@@ -163,34 +164,56 @@ double HermiteCrossing(const Sample& in, const Sample& out, int sign, bool forwa
 
 // The first minute after `in` (in `sign`) that is in another sign, `out`
 // being one: each try where the cubic through the two ends meets the edge,
-// which takes two tries where halving takes twenty; halving where that has
-// not closed in within a few tries (the speed near the Sun can be off).
-std::optional<Sample> Narrow(SaturnPath& path, Sample in, Sample out) {
+// which takes two tries where halving takes twenty; moment::LastSame halves
+// where that has not closed in within a few tries (the speed near the Sun
+// can be off).
+std::optional<Sample> Narrow(SaturnPath& path, const Sample& in, const Sample& out) {
   const int sign = in.sign;
   const bool forward = out.sign == (sign + 1) % zodiac::kSignCount;
-  constexpr int kAimedTries = 4;
-  for (int tries = 0; out.minute - in.minute > 1; ++tries) {
-    const double span = static_cast<double>(out.minute - in.minute);
-    const double part = tries < kAimedTries ? HermiteCrossing(in, out, sign, forward) : 0.5;
-    const auto cut = std::clamp(in.minute + static_cast<std::int64_t>(std::floor(span * part)), in.minute + 1,
-                                out.minute - 1);
-    const std::optional<Sample> c = path.At(cut);
-    if (!c) return std::nullopt;
-    (c->sign == sign ? in : out) = *c;
-  }
-  return out;
+  std::deque<Sample> seen{in, out};  // stays where it is as it grows
+  bool failed = false;
+  const auto sample = [&](std::int64_t minute) -> const Sample* {
+    for (const Sample& s : seen)
+      if (s.minute == minute) return &s;
+    const std::optional<Sample> s = path.At(minute);
+    if (!s) {
+      failed = true;
+      return nullptr;
+    }
+    seen.push_back(*s);
+    return &seen.back();
+  };
+  const auto same = [&](std::int64_t minute) {
+    const Sample* s = sample(minute);
+    return s && s->sign == sign;
+  };
+  const auto aim = [&](std::int64_t inside, std::int64_t outside) -> moment::Aim {
+    const Sample* a = sample(inside);
+    const Sample* b = sample(outside);
+    if (!a || !b) return std::nullopt;
+    const double part = HermiteCrossing(*a, *b, sign, forward);
+    return inside + static_cast<std::int64_t>(std::floor(static_cast<double>(outside - inside) * part));
+  };
+  const std::int64_t last = moment::LastSame(in.minute, out.minute, same, aim);
+  if (failed) return std::nullopt;
+  return *sample(last + 1);
 }
 
 }  // namespace
 
-SaturnLife SaturnThroughLife(const engine::EngineState& birth) {
+SaturnLife SaturnThroughLife(const natal::Chart& chart) {
   SaturnLife life;
-  const detail::BirthClock clock(birth);
-  engine::CivilDate hundredth{birth.BirthYear + kLifeYears, birth.BirthMonth, birth.BirthDay};
+  if (!chart.ok) {
+    life.error = chart.error;
+    return life;
+  }
+  const moment::LocalTime& born = chart.moment.civil;
+  engine::CivilDate hundredth{born.date.year + kLifeYears, born.date.month, born.date.day};
   if (!engine::IsRealDate(hundredth)) hundredth = {hundredth.year, 3, 1};  // 29 February in a common year
-  const std::int64_t lifeEnd = clock.MinuteOf(hundredth, birth.BirthHour, birth.BirthMinute);
+  const std::int64_t lifeEnd = chart.moment.clock.InstantOf(hundredth, born.hour, born.minute) - chart.moment.minute;
+  const auto momentAt = [&chart](std::int64_t minute) { return MomentAt(chart, minute); };
 
-  SaturnPath path(engine::BirthJulianDayUT(birth));
+  SaturnPath path(chart.moment.julianDayUT);
   const auto fail = [&life, &path] {
     life.error = path.error();
     life.stays.clear();
@@ -198,7 +221,7 @@ SaturnLife SaturnThroughLife(const engine::EngineState& birth) {
   };
   std::optional<Sample> at = path.At(0);
   if (!at) return fail();
-  life.stays.push_back({zodiac::SignAt(at->sign), clock.At(0), {}, Entry::AtBirth, false});
+  life.stays.push_back({zodiac::SignAt(at->sign), momentAt(0), {}, Entry::AtBirth, false});
   for (;;) {
     const Step step = NextStep(*at);
     const std::optional<Sample> next = path.At(at->minute + step.minutes);
@@ -210,7 +233,7 @@ SaturnLife SaturnThroughLife(const engine::EngineState& birth) {
     const std::optional<Sample> entered = Narrow(path, *at, *next);
     if (!entered) return fail();
     SaturnStay& left = life.stays.back();
-    left.to = clock.At(entered->minute);
+    left.to = momentAt(entered->minute);
     if (entered->minute > lifeEnd) {
       left.pastLifeEnd = true;
       break;
@@ -222,8 +245,8 @@ SaturnLife SaturnThroughLife(const engine::EngineState& birth) {
     // new sign.
     at = step.oneWay ? next : entered;
   }
-  life.birth = clock.At(0);
-  life.lifeEnd = clock.At(lifeEnd);
+  life.birth = momentAt(0);
+  life.lifeEnd = momentAt(lifeEnd);
   life.evaluations = path.evaluations();
   life.ok = true;
   return life;

@@ -1,87 +1,56 @@
-// The birth's clock, and the grahas on a day over the birth.
-#include <cmath>
+// The moments of a life, and the grahas on a day over the birth.
 #include <cstddef>
 
-#include "engine/Ephemeris.h"
-#include "planets/Recompute.h"
-#include "transits/BirthClock.h"
+#include "natal/Moments.h"
 #include "transits/Transits.h"
 
 namespace transits {
 
-namespace detail {
-
-namespace {
-
-constexpr int kMinutesPerHour = 60;
-constexpr int kMinutesPerDay = 1440;
-
-std::int64_t DayNumberOf(const engine::CivilDate& date) {
-  return static_cast<std::int64_t>(engine::CalcJulianDay(date.month, date.day, date.year));
+Moment MomentAt(const natal::Chart& chart, std::int64_t minute) {
+  const moment::UtcMinute instant = chart.moment.minute + minute;
+  return {minute, chart.moment.clock.Read(instant), moment::JulianDayOf(instant)};
 }
 
-// Floor division, for minutes before the birth's midnight.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
-
-}  // namespace
-
-BirthClock::BirthClock(const engine::EngineState& birth)
-    : birthDay_(DayNumberOf({birth.BirthYear, birth.BirthMonth, birth.BirthDay})),
-      birthMinuteOfDay_(birth.BirthHour * kMinutesPerHour + birth.BirthMinute),
-      birthJulianDayUT_(engine::BirthJulianDayUT(birth)) {}
-
-Moment BirthClock::At(std::int64_t minute) const {
-  const std::int64_t local = birthMinuteOfDay_ + minute;
-  const std::int64_t days = FloorDiv(local, kMinutesPerDay);
-  const auto ofDay = static_cast<int>(local - days * kMinutesPerDay);
-  Moment m;
-  m.minute = minute;
-  m.local = {engine::DateOfDayNumber(static_cast<double>(birthDay_ + days)), ofDay / kMinutesPerHour,
-             ofDay % kMinutesPerHour};
-  m.julianDayUT = birthJulianDayUT_ + static_cast<double>(minute) / kMinutesPerDay;
-  return m;
+Moment MomentOn(const natal::Chart& chart, const engine::CivilDate& date) {
+  return MomentAt(chart, chart.moment.clock.InstantOf(date, kSkyHour, 0) - chart.moment.minute);
 }
 
-std::int64_t BirthClock::MinuteOf(const engine::CivilDate& date, int hour, int minute) const {
-  return (DayNumberOf(date) - birthDay_) * kMinutesPerDay + hour * kMinutesPerHour + minute - birthMinuteOfDay_;
+std::optional<NatalSigns> NatalSignsOf(const natal::Chart& chart) {
+  if (!chart.ascendantDegrees || !chart.moon.longitudeDegrees) return std::nullopt;
+  return NatalSigns{zodiac::SignOf(planets::Normalized(*chart.ascendantDegrees)),
+                    zodiac::SignOf(planets::Normalized(*chart.moon.longitudeDegrees))};
 }
 
-}  // namespace detail
-
-Moment MomentOn(const engine::EngineState& birth, const engine::CivilDate& date) {
-  const detail::BirthClock clock(birth);
-  return clock.At(clock.MinuteOf(date, kSkyHour, 0));
-}
-
-int UtcOffsetMinutes(const engine::EngineState& birth) {
-  const engine::BirthMoment m = engine::BirthMomentOf(birth);
-  return static_cast<int>(std::lround((m.localHours - m.universalHours) * 60));
-}
-
-NatalSigns NatalSignsOf(const engine::EngineState& birth) {
-  return {zodiac::SignOf(planets::Normalized(birth.Ascendant)),
-          zodiac::SignOf(planets::Normalized(birth.MoonLongitude))};
-}
-
-Sky SkyOn(const engine::EngineState& birth, const engine::CivilDate& date, planets::Node node) {
+Sky SkyOn(const natal::Chart& chart, const engine::CivilDate& date, planets::Node node) {
   Sky sky;
   sky.date = date;
   sky.node = node;
-  sky.natal = NatalSignsOf(birth);
-  sky.utcOffsetMinutes = UtcOffsetMinutes(birth);
-  engine::EngineState record = birth;
-  if (!engine::IsRealDate(date) || !planets::SetClockTime(record, date, kSkyHour, 0)) {
+  const std::optional<NatalSigns> natal = NatalSignsOf(chart);
+  if (!natal) {
+    sky.error = "the chart has no ascendant or no Moon";
+    return sky;
+  }
+  sky.natal = *natal;
+  if (!engine::IsRealDate(date)) {
     sky.error = "the date is no real date the engine can take";
     return sky;
   }
-  sky.error = planets::Recompute(record, engine::FixedClock(date));
-  if (!sky.error.empty()) return sky;
-  const planets::Positions positions = planets::Compute(record, node);
+  sky.moment = MomentOn(chart, date);
+  const moment::UtcMinute instant = chart.moment.minute + sky.moment.minute;
+  sky.utcOffsetMinutes = chart.moment.clock.OffsetAt(instant);
+  sky.placeClocks = chart.moment.clock.FollowsPlace();
+  natal::EngineMoments engine(chart);
+  const natal::EngineAt at = engine.At(instant);
+  if (!at.moonDegrees) {
+    sky.error = at.error;
+    return sky;
+  }
+  const planets::Positions positions =
+      planets::Compute(planets::Basis{sky.moment.julianDayUT, -at.ayanamsaDegrees, 0, *at.moonDegrees}, node);
   if (!positions.ok) {
     sky.error = positions.error;
     return sky;
   }
-  sky.moment = MomentOn(birth, date);
   sky.analytic = positions.analytic;
   for (std::size_t i = 0; i < sky.grahas.size(); ++i) {
     const planets::GrahaPosition& g = positions.grahas[i];

@@ -18,52 +18,44 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "engine/EngineState.h"
 #include "i18n/Translate.h"
+#include "moment/LocalClock.h"
+#include "natal/Chart.h"
 #include "planets/Planets.h"
 #include "zodiac/Zodiac.h"
 
 namespace transits {
 
-// ---- Moments of the birth's clock -------------------------------------------
+// ---- Moments of a life -------------------------------------------------------
 
-// A minute of the birth's clock: its zone offset and daylight saving as
-// entered, for the whole life.
-struct LocalTime {
-  engine::CivilDate date;
-  int hour = 0;    // 0..23
-  int minute = 0;  // 0..59
-  friend bool operator==(const LocalTime&, const LocalTime&) = default;
-};
-
+// An instant of the life: minutes from the birth, and as the chart's clock
+// read it (the place's clocks where the zone came from the atlas, else the
+// entered offset throughout).
 struct Moment {
   std::int64_t minute = 0;  // whole minutes from the birth (negative before it)
-  LocalTime local;
+  moment::LocalTime local;
   double julianDayUT = 0;
   friend bool operator==(const Moment&, const Moment&) = default;
 };
 
-// The hour of the day a date's sky is taken at, in the birth's clock.
+// The moment `minute` minutes after the birth.
+Moment MomentAt(const natal::Chart& chart, std::int64_t minute);
+
+// The hour of the day a date's sky is taken at, on the chart's clock.
 inline constexpr int kSkyHour = 12;
 
-// The moment 12:00 of a civil date in the birth's clock (the record's input
-// fields: its date, time, zone and daylight saving).
-Moment MomentOn(const engine::EngineState& birth, const engine::CivilDate& date);
-
-// The birth's zone offset, daylight saving included: minutes its clock runs
-// ahead of universal time (negative West), as "+05:30" writes it.
-int UtcOffsetMinutes(const engine::EngineState& birth);
+// The moment 12:00 of a civil date on the chart's clock.
+Moment MomentOn(const natal::Chart& chart, const engine::CivilDate& date);
 
 // ---- The grahas on a day -------------------------------------------------------
 
 // The natal signs the houses are counted from: the ascendant's and the
-// Moon's, from a record the engine has computed (CalcAscendant's sidereal
-// Ascendant, CalcMoon's MoonLongitude).
+// Moon's, the chart's; nothing where it has not both.
 struct NatalSigns {
   zodiac::Sign lagna = zodiac::Sign::Aries;
   zodiac::Sign moon = zodiac::Sign::Aries;
 };
-NatalSigns NatalSignsOf(const engine::EngineState& birth);
+std::optional<NatalSigns> NatalSignsOf(const natal::Chart& chart);
 
 struct GrahaNow {
   zodiac::Graha graha = zodiac::Graha::Sun;
@@ -83,8 +75,9 @@ struct Sky {
   bool ok = false;  // false: `error` says why, and nothing below is filled
   std::string error;
   engine::CivilDate date;
-  Moment moment;  // 12:00 of `date` in the birth's clock
-  int utcOffsetMinutes = 0;
+  Moment moment;  // 12:00 of `date` on the chart's clock
+  int utcOffsetMinutes = 0;  // what the clock showed then, minutes ahead of universal time
+  bool placeClocks = false;  // the clock is the place's (from the atlas), else the entered zone
   planets::Node node = planets::Node::Mean;
   NatalSigns natal;
   std::array<GrahaNow, zodiac::kGrahaCount> grahas;  // in zodiac::kGrahas order
@@ -95,12 +88,12 @@ struct Sky {
   }
 };
 
-// The nine grahas as the chart computes them (planets::Compute), for the
-// birth's record set to 12:00 of `date` and run through the engine again:
-// the Sun and the planets from the Swiss Ephemeris, the engine's Moon, the
-// node asked for, sidereal with the engine's ayanamsa at that moment; the
-// houses from the natal signs of `birth`, a record the engine has computed.
-Sky SkyOn(const engine::EngineState& birth, const engine::CivilDate& date, planets::Node node = planets::Node::Mean);
+// The nine grahas as the chart computes them (planets::Compute) at 12:00 of
+// `date` on the chart's clock: the Sun and the planets from the Swiss
+// Ephemeris, the engine's Moon (natal::EngineMoments), the node asked for,
+// sidereal with the engine's ayanamsa at that moment; the houses from the
+// chart's natal signs.
+Sky SkyOn(const natal::Chart& chart, const engine::CivilDate& date, planets::Node node = planets::Node::Mean);
 
 // ---- Saturn through the life ----------------------------------------------------------
 
@@ -136,8 +129,8 @@ struct SaturnLife {
 // chart has it. Steps only as far as Saturn cannot reach a sign's edge (its
 // speed is bounded) or, while its motion cannot turn, to just past the edge it
 // is heading for; a step that lands in another sign is narrowed to the
-// minute. Reads the birth's input fields only.
-SaturnLife SaturnThroughLife(const engine::EngineState& birth);
+// minute.
+SaturnLife SaturnThroughLife(const natal::Chart& chart);
 
 // ---- Sade Sati and dhaiya ----------------------------------------------------------------
 
@@ -225,9 +218,8 @@ struct Transits {
 };
 
 // The sky on `date` and the life's Sade Sati and dhaiya, with where the date
-// stands; `birth` a record the engine has computed. A window that lets the
-// date change keeps SadeSatiOf's result and asks SkyOn and StatusAt again.
-Transits Compute(const engine::EngineState& birth, const engine::CivilDate& date,
-                 planets::Node node = planets::Node::Mean);
+// stands. A window that lets the date change keeps SadeSatiOf's result and
+// asks SkyOn and StatusAt again.
+Transits Compute(const natal::Chart& chart, const engine::CivilDate& date, planets::Node node = planets::Node::Mean);
 
 }  // namespace transits

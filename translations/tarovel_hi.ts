@@ -1342,6 +1342,10 @@ Exit status:
         <source>Times are the birthplace&apos;s clock time in the zone entered. Each anga runs from the first minute shown to the end of the last; sunrise and sunset are those of the Sun&apos;s upper limb, with the refraction of the standard atmosphere.</source>
         <translation>समय जन्म स्थान की घड़ी का समय है, दर्ज किए गए समय क्षेत्र में। हर अंग दिखाए गए पहले मिनट से आखिरी मिनट के अंत तक रहता है; सूर्योदय और सूर्यास्त सूर्य के ऊपरी किनारे के हैं, मानक वायुमंडल के अपवर्तन सहित।</translation>
     </message>
+    <message>
+        <source>Times are the birthplace&apos;s clock time, each as its clocks then showed it. Each anga runs from the first minute shown to the end of the last; sunrise and sunset are those of the Sun&apos;s upper limb, with the refraction of the standard atmosphere.</source>
+        <translation>समय जन्म स्थान की घड़ी का समय है, हर समय वैसा जैसा उस समय वहाँ की घड़ियों ने दिखाया। हर अंग दिखाए गए पहले मिनट से आखिरी मिनट के अंत तक रहता है; सूर्योदय और सूर्यास्त सूर्य के ऊपरी किनारे के हैं, मानक वायुमंडल के अपवर्तन सहित।</translation>
+    </message>
 </context>
 <context>
     <name>PanchangaPage</name>
@@ -3439,6 +3443,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1:%2 on %3, the birthplace&apos;s clocks (UTC%4)</source>
+        <translation>%3 को %1:%2 बजे, जन्म स्थान की घड़ियों से (UTC%4)</translation>
     </message>
 </context>
 <context>

@@ -59,8 +59,8 @@ QString Caption(zodiac::Varga varga) {
 
 }  // namespace
 
-ChartPage::ChartPage(const birth::Reading& reading, QWidget* parent)
-    : QWidget(parent), reading_(reading), varga_(chart::RememberedVarga()) {
+ChartPage::ChartPage(const natal::Chart& chart, QWidget* parent)
+    : QWidget(parent), chart_(chart), varga_(chart::RememberedVarga()) {
   setObjectName(QStringLiteral("tabChart"));
 
   auto* charts = new QHBoxLayout;
@@ -178,8 +178,8 @@ QWidget* ChartPage::ChartColumn(ChartView*& view, const QString& caption, const 
 void ChartPage::ShowLayout(chart::Layout layout) {
   layout_ = layout;
   (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
-  rasi_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Rasi));
-  navamsa_->SetChart(report::ChartOf(reading_, positions_, layout, varga_));
+  rasi_->SetChart(report::ChartOf(chart_, layout, chart::Division::Rasi));
+  navamsa_->SetChart(report::ChartOf(chart_, layout, varga_));
   if (chart::RememberedLayout() != layout) chart::RememberLayout(layout);
 }
 
@@ -188,30 +188,31 @@ void ChartPage::ShowVarga(zodiac::Varga varga) {
   if (vargas_->currentIndex() != zodiac::Index(varga)) vargas_->setCurrentIndex(zodiac::Index(varga));
   vargaCaption_->setText(Caption(varga));
   navamsa_->setAccessibleName(tr("%1 chart").arg(Caption(varga)));
-  navamsa_->SetChart(report::ChartOf(reading_, positions_, layout_, varga));
+  navamsa_->SetChart(report::ChartOf(chart_, layout_, varga));
   if (chart::RememberedVarga() != varga) chart::RememberVarga(varga);  // the report shows it too
 }
 
 void ChartPage::ShowNode(planets::Node node) {
   (node == planets::Node::True ? trueNode_ : meanNode_)->setChecked(true);
-  positions_ = report::PlanetsOf(reading_, node);
+  chart_ = natal::WithNode(std::move(chart_), node);
   FillTable();
   ShowLayout(layout_);
   if (chart::RememberedNode() != node) chart::RememberNode(node);
 }
 
 void ChartPage::FillTable() {
-  const bool ok = positions_ && positions_->ok;
+  const std::optional<planets::Positions>& positions = chart_.grahas;
+  const bool ok = positions && positions->ok;
   table_->setVisible(ok);
   unavailable_->setVisible(!ok);
-  analytic_->setVisible(ok && positions_->analytic);
-  ayanamsa_->setText(ok ? Text(report::AyanamsaText(*positions_)) : QString());
+  analytic_->setVisible(ok && positions->analytic);
+  ayanamsa_->setText(ok ? Text(report::AyanamsaText(*positions)) : QString());
   ayanamsa_->setVisible(ok);
   vargaTable_->setVisible(ok);
   if (!ok) return;
   ayanamsa_->setAccessibleName(ayanamsa_->text());
-  vargaTable_->Show(*positions_);
-  const std::vector<report::PlanetRow> rows = report::PlanetRows(*positions_);
+  vargaTable_->Show(*positions);
+  const std::vector<report::PlanetRow> rows = report::PlanetRows(*positions);
   for (int r = 0; r < kRowCount; ++r) {
     const report::PlanetRow& row = rows[static_cast<std::size_t>(r)];
     const std::string* cells[kColumnCount] = {&row.body,  &row.longitude, &row.sign,    &row.nakshatra,

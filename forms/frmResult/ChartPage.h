@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "chart/Chart.h"
 #include "planets/Planets.h"
 #include "zodiac/Varga.h"
@@ -26,7 +26,7 @@ class ChartPage : public QWidget {
   Q_OBJECT
 
  public:
-  ChartPage(const birth::Reading& reading, QWidget* parent = nullptr);
+  ChartPage(const natal::Chart& chart, QWidget* parent = nullptr);
 
   // The layout both charts are drawn in; the switch and the settings follow.
   void ShowLayout(chart::Layout layout);
@@ -49,8 +49,7 @@ class ChartPage : public QWidget {
   QWidget* BuildSwitches();
   void FillTable();
 
-  birth::Reading reading_;
-  std::optional<planets::Positions> positions_;  // nothing when the birth was not computed
+  natal::Chart chart_;  // its grahas with the node shown
   chart::Layout layout_ = chart::Layout::SouthIndian;
   zodiac::Varga varga_ = zodiac::Varga::D9;
   ChartView* rasi_ = nullptr;

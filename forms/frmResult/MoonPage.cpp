@@ -179,9 +179,9 @@ QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* pare
 
 }  // namespace forms
 
-MoonPage::MoonPage(const birth::Reading& reading, QWidget* parent) : QWidget(parent) {
+MoonPage::MoonPage(const natal::Chart& chart, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fraMoon"));
-  const report::MoonSummary summary = report::DescribeMoon(reading);
+  const report::MoonSummary summary = report::DescribeMoon(chart);
   using forms::NoteLabel;
 
   auto* details = new QVBoxLayout;

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "report/Summary.h"
 
 class QAction;
@@ -42,7 +42,7 @@ class MoonPage : public QWidget {
   Q_OBJECT
 
  public:
-  MoonPage(const birth::Reading& reading, QWidget* parent = nullptr);
+  MoonPage(const natal::Chart& chart, QWidget* parent = nullptr);
 
   // Opens the major period running today (or, where today is not known, the
   // one running at birth) and scrolls its sub-period into view.

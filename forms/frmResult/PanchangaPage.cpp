@@ -8,13 +8,13 @@
 #include "i18n/Translate.h"
 #include "report/Panchanga.h"
 
-PanchangaPage::PanchangaPage(const birth::Reading& reading, QWidget* parent) : LazyPage(parent), reading_(reading) {
+PanchangaPage::PanchangaPage(const natal::Chart& chart, QWidget* parent) : LazyPage(parent), chart_(chart) {
   setObjectName(QStringLiteral("tabPanchanga"));
 }
 
 void PanchangaPage::Build() {
   using forms::NoteLabel;
-  const report::PanchangaSummary summary = report::DescribePanchanga(reading_);
+  const report::PanchangaSummary summary = report::DescribePanchanga(chart_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(6);
@@ -34,7 +34,7 @@ void PanchangaPage::Build() {
   layout->addLayout(form);
   layout->addSpacing(6);
   layout->addWidget(NoteLabel(summary.varaNote, "lblVaraNote", tr("About the vara"), this));
-  layout->addWidget(NoteLabel(i18n::Tr("Panchanga", report::kPanchangaTimesNote), "lblPanchangaNote",
+  layout->addWidget(NoteLabel(summary.timesNote, "lblPanchangaNote",
                               tr("About the times"), this));
   layout->addStretch(1);
 }

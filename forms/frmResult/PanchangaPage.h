@@ -3,7 +3,7 @@
 // day's sunrise and sunset at the birthplace.
 #pragma once
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "forms/frmResult/LazyPage.h"
 
 class PanchangaPage : public forms::LazyPage {
@@ -13,10 +13,10 @@ class PanchangaPage : public forms::LazyPage {
   // The panchanga is worked out, and the controls made, when the page is
   // first shown: near the poles it takes more than a millisecond, which the
   // window's opening need not wait for.
-  explicit PanchangaPage(const birth::Reading& reading, QWidget* parent = nullptr);
+  explicit PanchangaPage(const natal::Chart& chart, QWidget* parent = nullptr);
 
  private:
   void Build() override;
 
-  birth::Reading reading_;
+  natal::Chart chart_;
 };

@@ -92,10 +92,10 @@ void Say(QLabel* label, const std::string& text) {
 
 }  // namespace
 
-TransitsPage::TransitsPage(const birth::Reading& reading, QWidget* parent)
-    : QWidget(parent), reading_(reading), possible_(report::HasTransits(reading)) {
+TransitsPage::TransitsPage(const natal::Chart& chart, QWidget* parent)
+    : QWidget(parent), chart_(chart), possible_(report::HasTransits(chart)) {
   setObjectName(QStringLiteral("tabTransits"));
-  const engine::CivilDate today = reading.today;
+  const engine::CivilDate today = chart.today;
   firstDate_ = today.year != 0 ? QDate(today.year, today.month, today.day) : QDate::currentDate();
 }
 
@@ -180,7 +180,7 @@ void TransitsPage::showEvent(QShowEvent* event) {
   if (Started() && (chart::RememberedLayout() != layout_ || chart::RememberedNode() != node_)) {
     layout_ = chart::RememberedLayout();
     node_ = chart::RememberedNode();
-    natal_ = report::PlanetsOf(reading_, node_);
+    chart_ = natal::WithNode(std::move(chart_), node_);
     Refresh();
   }
   if (!Started()) Start();
@@ -192,17 +192,17 @@ void TransitsPage::Start() {
   node_ = chart::RememberedNode();
   sadeSati_.emplace();
   if (possible_) {
-    const transits::SaturnLife life = transits::SaturnThroughLife(reading_.engine);
+    const transits::SaturnLife life = transits::SaturnThroughLife(chart_);
     possible_ = life.ok;
-    if (life.ok) *sadeSati_ = transits::SadeSatiOf(life, transits::NatalSignsOf(reading_.engine).moon);
-    natal_ = report::PlanetsOf(reading_, node_);
+    if (life.ok) *sadeSati_ = transits::SadeSatiOf(life, transits::NatalSignsOf(chart_)->moon);
+    chart_ = natal::WithNode(std::move(chart_), node_);
   }
   Refresh();
 }
 
 void TransitsPage::Refresh() {
   const transits::Sky sky =
-      possible_ ? transits::SkyOn(reading_.engine, CivilOf(date_->date()), node_) : transits::Sky{};
+      possible_ ? transits::SkyOn(chart_, CivilOf(date_->date()), node_) : transits::Sky{};
   const bool ok = possible_ && sky.ok;
   body_->setVisible(ok);
   unavailable_->setVisible(!ok);
@@ -213,8 +213,8 @@ void TransitsPage::Refresh() {
   moment_->setText(tr("Grahas at %1").arg(Text(moment)));
   moment_->setAccessibleName(moment_->text());
   forms::WrapAtWords(moment_);
-  birthChart_->SetChart(report::ChartOf(reading_, natal_, layout_, chart::Division::Rasi));
-  transitChart_->SetChart(report::TransitChart(reading_.engine, sky, layout_));
+  birthChart_->SetChart(report::ChartOf(chart_, layout_, chart::Division::Rasi));
+  transitChart_->SetChart(report::TransitChart(chart_, sky, layout_));
   Fill(grahas_, report::TransitTable(sky), onTheDate);
   const transits::Status status = transits::StatusAt(*sadeSati_, sky.moment);
   const report::SadeSatiWords words = report::DescribeSadeSati(*sadeSati_, status, sky.date);

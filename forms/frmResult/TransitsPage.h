@@ -12,7 +12,7 @@
 #include <QDate>
 #include <QWidget>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "chart/Chart.h"
 #include "planets/Planets.h"
 #include "transits/Transits.h"
@@ -26,7 +26,7 @@ class TransitsPage : public QWidget {
   Q_OBJECT
 
  public:
-  TransitsPage(const birth::Reading& reading, QWidget* parent = nullptr);
+  TransitsPage(const natal::Chart& chart, QWidget* parent = nullptr);
 
   // The transits on a date: the box, the charts, the tables and the words follow.
   void ShowDate(const QDate& date);
@@ -43,12 +43,11 @@ class TransitsPage : public QWidget {
   void Start();
   void Refresh();
 
-  birth::Reading reading_;
+  natal::Chart chart_;  // its grahas with the node shown
   QDate firstDate_;        // the reading's today
   bool possible_ = false;  // the reading has an ascendant and a Moon to count from
   chart::Layout layout_ = chart::Layout::SouthIndian;
   planets::Node node_ = planets::Node::Mean;
-  std::optional<planets::Positions> natal_;
   std::optional<transits::SadeSati> sadeSati_;
   QDateEdit* date_ = nullptr;
   QLabel* moment_ = nullptr;

@@ -376,7 +376,7 @@ using widgets::SkipAndContinue;
 
 }  // namespace
 
-frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWindow(parent) {
+frmResult::frmResult(const natal::Chart& chart, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmResult"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setWindowIcon(assets::AppIcon());
@@ -385,20 +385,20 @@ frmResult::frmResult(const birth::Reading& reading, QWidget* parent) : QMainWind
   BuildMenus();
 
   // The birth time's windows, found once: the band and the Birth Time tab share them.
-  const report::BirthTimeSummary birthTime = report::DescribeBirthTime(reading);
+  const report::BirthTimeSummary birthTime = report::DescribeBirthTime(chart);
   auto* central = Named(new QWidget(this), "centralWidget");
   auto* columns = new QHBoxLayout;
   columns->setSpacing(12);
   columns->addWidget(BuildLeftColumn(central));
-  columns->addWidget(BuildTabs(reading, birthTime, central), 1);
+  columns->addWidget(BuildTabs(chart, birthTime, central), 1);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->setSpacing(8);
-  layout->addWidget(BuildBirthBand(reading, birthTime, central));
+  layout->addWidget(BuildBirthBand(chart, birthTime, central));
   layout->addLayout(columns, 1);
   setCentralWidget(central);
 
-  LoadReading(reading);
+  LoadReading(chart);
   tabs_->setFocus();  // the arrow keys page through the reading
   // Room for a paragraph per tab without crowding the picture column, and
   // for the two charts side by side; less where the screen has less.
@@ -489,27 +489,29 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   return column;
 }
 
-QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::BirthTimeSummary& birthTime,
+QWidget* frmResult::BuildBirthBand(const natal::Chart& chart, const report::BirthTimeSummary& birthTime,
                                    QWidget* parent) {
   auto* band = Named(new QFrame(parent), "fraBirth");
   band->setFrameShape(QFrame::StyledPanel);
   band->setAccessibleName(tr("Birth details"));
   // Nothing to say before a birth has been computed.
-  band->setVisible(reading.verdict.ok && reading.engine.BirthYear != 0);
+  band->setVisible(chart.ok);
 
   // Where each fact goes: the name on the left, the rest in two rows of three.
+  using report::FactKind;
   const struct {
-    const char* label;
+    FactKind kind;
     int row, column;
-  } places[] = {{"Date", 0, 0}, {"Time", 0, 1}, {"Zone", 0, 2}, {"Place", 1, 0}, {"Coordinates", 1, 1}, {"Ascendant", 1, 2}};
+  } places[] = {{FactKind::Date, 0, 0},  {FactKind::Time, 0, 1},        {FactKind::Zone, 0, 2},
+                {FactKind::Place, 1, 0}, {FactKind::Coordinates, 1, 1}, {FactKind::Ascendant, 1, 2}};
   auto* grid = new QGridLayout(band);
   grid->setContentsMargins(10, 6, 10, 6);
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(2);
   const QString prefix = QStringLiteral("lblBirth");
-  for (const report::Fact& fact : report::BirthFacts(reading)) {
+  for (const report::Fact& fact : report::BirthFacts(chart)) {
     QLabel* value = forms::FactValue(fact, prefix, band);
-    if (fact.label == "Name") {
+    if (fact.kind == FactKind::Name) {
       QFont name = value->font();
       name.setBold(true);
       name.setPointSizeF(name.pointSizeF() * 1.4);
@@ -518,9 +520,9 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::
       continue;
     }
     for (const auto& place : places) {
-      if (fact.label != place.label) continue;
+      if (fact.kind != place.kind) continue;
       grid->addWidget(forms::FactCaption(fact, prefix, band), place.row, 1 + 2 * place.column);
-      if (fact.label == "Ascendant" && !birthTime.bandText.empty()) {
+      if (fact.kind == FactKind::Ascendant && !birthTime.bandText.empty()) {
         // The ascendant's window follows it, short; the whole sentence is
         // the tip, and what a screen reader adds.
         const QString text = QString::fromStdString(birthTime.bandText);
@@ -544,7 +546,7 @@ QWidget* frmResult::BuildBirthBand(const birth::Reading& reading, const report::
   return band;
 }
 
-QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::BirthTimeSummary& birthTime,
+QWidget* frmResult::BuildTabs(const natal::Chart& chart, const report::BirthTimeSummary& birthTime,
                               QWidget* parent) {
   auto* side = new QWidget(parent);
 
@@ -564,12 +566,12 @@ QWidget* frmResult::BuildTabs(const birth::Reading& reading, const report::Birth
   for (const Tab& tab : kTabs)
     tabs_->addTab(widgets::Scrolling(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tabs_),
                   tr(tab.caption));
-  moonPage_ = new MoonPage(reading, tabs_);
+  moonPage_ = new MoonPage(chart, tabs_);
   tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
-  chartPage_ = new ChartPage(reading, tabs_);
+  chartPage_ = new ChartPage(chart, tabs_);
   tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
-  tabs_->addTab(widgets::Scrolling(new PanchangaPage(reading, tabs_), tabs_), tr("Panchanga"));
-  transitsPage_ = new TransitsPage(reading, tabs_);  // works Saturn out when first shown
+  tabs_->addTab(widgets::Scrolling(new PanchangaPage(chart, tabs_), tabs_), tr("Panchanga"));
+  transitsPage_ = new TransitsPage(chart, tabs_);  // works Saturn out when first shown
   tabs_->addTab(widgets::Scrolling(transitsPage_, tabs_), tr("Transits"));
   tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
   tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
@@ -636,8 +638,8 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   return scroller;
 }
 
-void frmResult::LoadReading(const birth::Reading& reading) {
-  const SignRecord& sign = reading.sign;
+void frmResult::LoadReading(const natal::Chart& chart) {
+  const SignRecord& sign = chart.sign;
   // The record is English; the boxes show it in the user's language.
   const QString vedicName = QString::fromStdString(signs::ShownValue(sign, &SignRecord::VedicName));
   const auto fill = [this, &sign](const Fill& f) {

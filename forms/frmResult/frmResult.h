@@ -12,7 +12,7 @@
 #include <QMainWindow>
 #include <QSize>
 
-#include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "report/BirthTime.h"
 
 class ChartPage;
@@ -26,7 +26,7 @@ class frmResult : public QMainWindow {
 
  public:
   // Builds the window and fills it from the reading's current sign.
-  explicit frmResult(const birth::Reading& reading, QWidget* parent = nullptr);
+  explicit frmResult(const natal::Chart& chart, QWidget* parent = nullptr);
 
   // Tab positions of the tab control SST.
   static constexpr int kFirstTab = 0;
@@ -58,11 +58,11 @@ class frmResult : public QMainWindow {
 
  private:
   void BuildMenus();
-  QWidget* BuildBirthBand(const birth::Reading& reading, const report::BirthTimeSummary& birthTime, QWidget* parent);
+  QWidget* BuildBirthBand(const natal::Chart& chart, const report::BirthTimeSummary& birthTime, QWidget* parent);
   QWidget* BuildLeftColumn(QWidget* parent);
-  QWidget* BuildTabs(const birth::Reading& reading, const report::BirthTimeSummary& birthTime, QWidget* parent);
+  QWidget* BuildTabs(const natal::Chart& chart, const report::BirthTimeSummary& birthTime, QWidget* parent);
   QWidget* BuildAboutPage(QWidget* parent);
-  void LoadReading(const birth::Reading& reading);
+  void LoadReading(const natal::Chart& chart);
 
   // The window's size where the screen has room.
   static constexpr QSize kPreferredSize{1060, 640};

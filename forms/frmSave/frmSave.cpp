@@ -149,7 +149,8 @@ void AlignTables(QTextDocument* document, const std::vector<DrawnTable>& tables,
 
 }  // namespace
 
-frmSave::frmSave(const birth::Reading& reading, QWidget* parent) : QDialog(parent), reading_(reading) {
+frmSave::frmSave(const birth::Reading& reading, const natal::Chart& chart, QWidget* parent)
+    : QDialog(parent), reading_(reading), chart_(natal::WithNode(chart, chart::RememberedNode())) {
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(QString::fromLatin1(platform::kWindowCaption));
   setModal(true);
@@ -247,13 +248,12 @@ void frmSave::BuildReport() {
 
 void frmSave::WriteReport() {
   const chart::Layout layout = chart::RememberedLayout();
-  const std::optional<planets::Positions> positions = report::PlanetsOf(reading_, chart::RememberedNode());
-  const auto runs = report::BuildReadingReport(reading_, widgets::kSiteAddress, layout, positions,
-                                               report::TransitsOf(reading_, reading_.today, chart::RememberedNode()));
+  const auto runs = report::BuildReadingReport(chart_, widgets::kSiteAddress, layout,
+                                               report::TransitsOf(chart_, chart_.today, chart::RememberedNode()));
   reportBox_->clear();
   // what a PDF of it is called: the person and the reading
   reportBox_->document()->setMetaInformation(QTextDocument::DocumentTitle,
-                                             QString::fromStdString(report::ReportTitle(reading_)));
+                                             QString::fromStdString(report::ReportTitle(chart_)));
   QTextCursor cursor(reportBox_->document());
   const QFont font = reportBox_->document()->defaultFont();
   std::vector<DrawnTable> tables;
@@ -270,9 +270,9 @@ void frmSave::WriteReport() {
   // A varga other than the navamsa chosen on the Chart tab comes too.
   std::optional<chart::Chart> chosen;
   if (const zodiac::Varga varga = chart::RememberedVarga(); varga != zodiac::Varga::D1 && varga != zodiac::Varga::D9)
-    chosen = report::ChartOf(reading_, positions, layout, varga);
-  InsertCharts(cursor, report::ChartOf(reading_, positions, layout, chart::Division::Rasi),
-               report::ChartOf(reading_, positions, layout, chart::Division::Navamsa), chosen);
+    chosen = report::ChartOf(chart_, layout, varga);
+  InsertCharts(cursor, report::ChartOf(chart_, layout, chart::Division::Rasi),
+               report::ChartOf(chart_, layout, chart::Division::Navamsa), chosen);
   cursor.movePosition(QTextCursor::Start);
   reportBox_->setTextCursor(cursor);  // the reader starts at the top
 }

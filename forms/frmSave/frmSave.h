@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "birth/Calculate.h"
+#include "natal/Chart.h"
 #include "chart/Chart.h"
 #include "platform/Platform.h"
 
@@ -23,7 +24,9 @@ class frmSave : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmSave(const birth::Reading& reading, QWidget* parent = nullptr);
+  // The reading gives what Save writes (the engine's input fields, as the
+  // calculation left them); the chart, the report.
+  frmSave(const birth::Reading& reading, const natal::Chart& chart, QWidget* parent = nullptr);
 
   // The load step: link clicks on, then the report of the reading written
   // into the emptied box, the rasi and navamsa charts in the layout last
@@ -57,6 +60,7 @@ class frmSave : public QDialog {
                     const std::optional<chart::Chart>& other);
 
   const birth::Reading reading_;
+  const natal::Chart chart_;
 
   QTextEdit* reportBox_ = nullptr;
   QPushButton* saveButton_ = nullptr;

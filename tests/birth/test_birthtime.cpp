@@ -105,13 +105,13 @@ void ExpectEnds(const EngineState& birth, const birth::Run& run, const std::stri
   EXPECT_EQ(run.from, Step(midnight, run.first));
   EXPECT_EQ(run.to, Step(midnight, run.last));
   EXPECT_LE(run.first, run.last);
-  EXPECT_EQ(read(EngineAt(birth, run.from)), value) << "From " << birth::IsoText(run.from);
-  EXPECT_EQ(read(EngineAt(birth, run.to)), value) << "To " << birth::IsoText(run.to);
+  EXPECT_EQ(read(EngineAt(birth, run.from)), value) << "From " << moment::IsoText(run.from);
+  EXPECT_EQ(read(EngineAt(birth, run.to)), value) << "To " << moment::IsoText(run.to);
   if (!run.openFrom) {
-    EXPECT_NE(read(EngineAt(birth, Step(run.from, -1))), value) << "before " << birth::IsoText(run.from);
+    EXPECT_NE(read(EngineAt(birth, Step(run.from, -1))), value) << "before " << moment::IsoText(run.from);
   }
   if (!run.openTo) {
-    EXPECT_NE(read(EngineAt(birth, Step(run.to, 1))), value) << "after " << birth::IsoText(run.to);
+    EXPECT_NE(read(EngineAt(birth, Step(run.to, 1))), value) << "after " << moment::IsoText(run.to);
   }
 }
 
@@ -156,10 +156,10 @@ TEST(BirthTime, TheAscendantsWindowEndsWhereTheEngineChangesSign) {
                  std::to_string(b.day) + " " + std::to_string(b.hour) + ":" + std::to_string(b.minute) + " lat " +
                  std::to_string(b.latDeg));
     const EngineState birth = RecordOf(b);
-    const auto w = birth::FindAscendantWindow(birth);
+    const auto w = birth::FindAscendantWindow(birth, birth::EnteredClock(birth));
     ASSERT_TRUE(w);
     const std::string sign = engine::LastChars(birth.AscendantText, 3);
-    ASSERT_EQ(SignText(w->run.value), sign);
+    ASSERT_EQ(SignText(*w->run.value), sign);
     ExpectEnds(birth, w->run, sign, AscendantSign);
     EXPECT_EQ(w->birth, (ClockMinute{{b.year, b.month, b.day}, b.hour, b.minute}));
     EXPECT_EQ(w->earlier, w->birthMinute - w->run.first);
@@ -176,7 +176,7 @@ TEST(BirthTime, TheRisingSignsCoverTheDayAsTheEngineGivesThem) {
     SCOPED_TRACE(b.name + std::string(" ") + std::to_string(b.year) + "-" + std::to_string(b.month) + "-" +
                  std::to_string(b.day) + " lat " + std::to_string(b.latDeg));
     const EngineState birth = RecordOf(b);
-    const auto runs = birth::FindRisingSigns(birth);
+    const auto runs = birth::FindRisingSigns(birth, birth::EnteredClock(birth));
     ASSERT_TRUE(runs);
     ASSERT_FALSE(runs->empty());
     EXPECT_LE(runs->front().first, 0);
@@ -187,17 +187,17 @@ TEST(BirthTime, TheRisingSignsCoverTheDayAsTheEngineGivesThem) {
         EXPECT_EQ(run.first, (*runs)[i - 1].last + 1);
         EXPECT_NE(run.value, (*runs)[i - 1].value);
       }
-      ExpectEnds(birth, run, SignText(run.value), AscendantSign);
+      ExpectEnds(birth, run, SignText(*run.value), AscendantSign);
     }
     // Every minute of the day, asked again.
     const ClockMinute midnight{{b.year, b.month, b.day}, 0, 0};
     std::size_t k = 0;
     for (int minute = 0; minute < 1440; ++minute) {
       while ((*runs)[k].last < minute) ++k;
-      ASSERT_EQ(EngineAt(birth, Step(midnight, minute)).ascendant, SignText((*runs)[k].value)) << minute;
+      ASSERT_EQ(EngineAt(birth, Step(midnight, minute)).ascendant, SignText(*(*runs)[k].value)) << minute;
     }
     // The birth's window is its run of the day.
-    const auto w = birth::FindTimeWindows(birth);
+    const auto w = birth::FindTimeWindows(birth, birth::EnteredClock(birth));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->risingSigns, *runs);
     int holding = 0;
@@ -218,7 +218,7 @@ TEST(BirthTime, ASignThatOutlastsTheSearchIsCutThereAndOpen) {
   for (bool north : {true, false}) {
     Birth b = kBirths[6];
     b.north = north;
-    const auto runs = birth::FindRisingSigns(RecordOf(b));
+    const auto runs = [&] { const EngineState r = RecordOf(b); return birth::FindRisingSigns(r, birth::EnteredClock(r)); }();
     ASSERT_TRUE(runs);
     ASSERT_EQ(runs->size(), 1u);
     const birth::Run& run = runs->front();
@@ -236,13 +236,13 @@ TEST(BirthTime, TheMoonsWindowsEndWhereTheEngineChanges) {
     SCOPED_TRACE(b.name + std::string(" ") + std::to_string(b.year) + "-" + std::to_string(b.month) + "-" +
                  std::to_string(b.day) + " " + std::to_string(b.hour) + ":" + std::to_string(b.minute));
     const EngineState birth = RecordOf(b);
-    const auto moon = birth::FindMoonWindows(birth);
+    const auto moon = birth::FindMoonWindows(birth, birth::EnteredClock(birth));
     ASSERT_TRUE(moon);
-    ASSERT_EQ(SignText(moon->sign.value), engine::LastChars(birth.MoonLongitudeText, 3));
-    ASSERT_EQ(birth.NakshatraNames[moon->nakshatra.value], birth.MoonNakshatra);
-    ExpectEnds(birth, moon->sign, SignText(moon->sign.value), MoonSign);
+    ASSERT_EQ(SignText(*moon->sign.value), engine::LastChars(birth.MoonLongitudeText, 3));
+    ASSERT_EQ(birth.NakshatraNames[*moon->nakshatra.value], birth.MoonNakshatra);
+    ExpectEnds(birth, moon->sign, SignText(*moon->sign.value), MoonSign);
     ExpectEnds(birth, moon->nakshatra, birth.MoonNakshatra, Nakshatra);
-    ExpectEnds(birth, moon->pada, birth.MoonNakshatra + " " + std::to_string(moon->pada.value), NakshatraAndPada);
+    ExpectEnds(birth, moon->pada, birth.MoonNakshatra + " " + std::to_string(*moon->pada.value), NakshatraAndPada);
     for (const birth::Run* run : {&moon->sign, &moon->nakshatra, &moon->pada}) {
       EXPECT_FALSE(run->openFrom || run->openTo);
       EXPECT_LE(run->first, b.hour * 60 + b.minute);
@@ -260,7 +260,7 @@ TEST(BirthTime, TheMoonNeverMovesBackwardSoEachPlaceHoldsOnce) {
   for (const Birth& b : {kBirths[0], kBirths[6], births[0], births[1], births[2]}) {
     SCOPED_TRACE(b.name);
     EngineState s = RecordOf(b);
-    const auto moon = birth::FindMoonWindows(s);
+    const auto moon = birth::FindMoonWindows(s, birth::EnteredClock(s));
     ASSERT_TRUE(moon);
     const int birthMinute = b.hour * 60 + b.minute;
     const ClockMinute midnight{{b.year, b.month, b.day}, 0, 0};
@@ -278,7 +278,7 @@ TEST(BirthTime, TheMoonNeverMovesBackwardSoEachPlaceHoldsOnce) {
       ASSERT_TRUE(previous < 0 || lambda > previous || previous - lambda > 300) << minute;
       previous = lambda;
       const zodiac::NakshatraPlace n = zodiac::NakshatraOf(lambda);
-      const bool inSign = engine::LastChars(s.MoonLongitudeText, 3) == SignText(moon->sign.value);
+      const bool inSign = engine::LastChars(s.MoonLongitudeText, 3) == SignText(*moon->sign.value);
       ASSERT_EQ(inSign, moon->sign.first <= minute && minute <= moon->sign.last) << minute;
       const bool inNakshatra = n.index == moon->nakshatra.value;
       ASSERT_EQ(inNakshatra, moon->nakshatra.first <= minute && minute <= moon->nakshatra.last) << minute;
@@ -309,19 +309,19 @@ TEST(BirthTime, NothingForARecordThatIsNoDateAndTime) {
     s.BirthDay = static_cast<std::int16_t>(c.day);
     s.BirthHour = static_cast<std::int16_t>(c.hour);
     s.BirthMinute = static_cast<std::int16_t>(c.minute);
-    EXPECT_FALSE(birth::FindTimeWindows(s));
-    EXPECT_FALSE(birth::FindAscendantWindow(s));
-    EXPECT_FALSE(birth::FindRisingSigns(s));
-    EXPECT_FALSE(birth::FindMoonWindows(s));
+    EXPECT_FALSE(birth::FindTimeWindows(s, birth::EnteredClock(s)));
+    EXPECT_FALSE(birth::FindAscendantWindow(s, birth::EnteredClock(s)));
+    EXPECT_FALSE(birth::FindRisingSigns(s, birth::EnteredClock(s)));
+    EXPECT_FALSE(birth::FindMoonWindows(s, birth::EnteredClock(s)));
   }
 }
 
 TEST(BirthTime, ClockMinutesInIsoForm) {
-  EXPECT_EQ(birth::IsoText({{1999, 12, 31}, 23, 15}), "1999-12-31T23:15");
-  EXPECT_EQ(birth::IsoText({{1900, 1, 2}, 0, 0}), "1900-01-02T00:00");
-  EXPECT_EQ(birth::IsoText({{2051, 1, 1}, 9, 5}), "2051-01-01T09:05");
-  EXPECT_EQ(birth::IsoText({{2021, 10, 31}, 1, 10, 0}), "2021-10-31T01:10+00:00");
-  EXPECT_EQ(birth::IsoText({{1945, 5, 1}, 1, 10, -330}), "1945-05-01T01:10-05:30");
+  EXPECT_EQ(moment::IsoText({{1999, 12, 31}, 23, 15}), "1999-12-31T23:15");
+  EXPECT_EQ(moment::IsoText({{1900, 1, 2}, 0, 0}), "1900-01-02T00:00");
+  EXPECT_EQ(moment::IsoText({{2051, 1, 1}, 9, 5}), "2051-01-01T09:05");
+  EXPECT_EQ(moment::IsoText({{2021, 10, 31}, 1, 10, 0}), "2021-10-31T01:10+00:00");
+  EXPECT_EQ(moment::IsoText({{1945, 5, 1}, 1, 10, -330}), "1945-05-01T01:10-05:30");
 }
 
 }  // namespace
@@ -345,13 +345,13 @@ const birth::PlaceClocks kLondonAutumn{60, {{UtcMinute(2021, 10, 31, 1, 0), 0}}}
 // offset holds throughout, as it always did.
 TEST(BirthTime, ThePlacesClocksAcrossAChange) {
   const EngineState spring = RecordOf({"London", 2021, 3, 28, 0, 30, 51, 30, true, 0, 7, false, 0, 0, false});
-  const auto typed = birth::FindTimeWindows(spring);
+  const auto typed = birth::FindTimeWindows(spring, birth::EnteredClock(spring));
   ASSERT_TRUE(typed);
   EXPECT_EQ(typed->ascendant.run.to, (ClockMinute{{2021, 3, 28}, 1, 23}));
   EXPECT_TRUE(typed->ascendant.run.shifts.empty());
   EXPECT_FALSE(typed->placeClocks);
 
-  const auto placed = birth::FindTimeWindows(spring, &kLondonSpring);
+  const auto placed = birth::FindTimeWindows(spring, moment::LocalClock::AtPlace(kLondonSpring, 0));
   ASSERT_TRUE(placed);
   EXPECT_TRUE(placed->placeClocks);
   const birth::Run& scorpio = placed->ascendant.run;
@@ -360,12 +360,15 @@ TEST(BirthTime, ThePlacesClocksAcrossAChange) {
   EXPECT_EQ(scorpio.to, (ClockMinute{{2021, 3, 28}, 2, 23}));
   EXPECT_EQ(scorpio.last - scorpio.first, typed->ascendant.run.last - typed->ascendant.run.first);
   ASSERT_EQ(scorpio.shifts.size(), 1u);
-  EXPECT_EQ(birth::ShiftsText(scorpio, {2021, 3, 28}), " At 01:00 the clocks went forward to 02:00 (0:00 to +1:00).");
+  EXPECT_EQ(scorpio.shifts.front().before, (ClockMinute{{2021, 3, 28}, 1, 0}));
+  EXPECT_EQ(scorpio.shifts.front().after, (ClockMinute{{2021, 3, 28}, 2, 0}));
+  EXPECT_EQ(scorpio.shifts.front().offsetBefore, 0);
+  EXPECT_EQ(scorpio.shifts.front().offsetAfter, 60);
   // The day the clocks showed: 00:00 to 23:59, 23 hours, none of them in the skipped hour.
   for (const birth::Run& run : placed->risingSigns) {
     for (const ClockMinute& m : {run.from, run.to}) {
-      EXPECT_FALSE(m.hour == 1 && (m.date == CivilDate{2021, 3, 28})) << birth::IsoText(m);
-      EXPECT_FALSE(m.offset);
+      EXPECT_FALSE(m.hour == 1 && (m.date == CivilDate{2021, 3, 28})) << moment::IsoText(m);
+      EXPECT_FALSE(m.repeatedOffset);
     }
   }
   EXPECT_LE(placed->risingSigns.front().first, 0);
@@ -376,13 +379,13 @@ TEST(BirthTime, ThePlacesClocksAcrossAChange) {
   // each time shown with its offset; the day lasted 25 hours. A little west
   // of London a sign rises in that hour.
   const EngineState autumn = RecordOf({"West Cornwall", 2021, 10, 31, 0, 30, 50, 22, true, 5, 7, false, 0, 0, true});
-  const auto back = birth::FindTimeWindows(autumn, &kLondonAutumn);
+  const auto back = birth::FindTimeWindows(autumn, moment::LocalClock::AtPlace(kLondonAutumn, 0));
   ASSERT_TRUE(back);
   int twice = 0;
   for (const birth::Run& run : back->risingSigns)
     for (const ClockMinute& m : {run.from, run.to}) {
       const bool repeated = m.date == CivilDate{2021, 10, 31} && m.hour == 1;
-      EXPECT_EQ(m.offset.has_value(), repeated) << birth::IsoText(m);
+      EXPECT_EQ(m.repeatedOffset.has_value(), repeated) << moment::IsoText(m);
       twice += repeated;
     }
   EXPECT_GT(twice, 0);
@@ -392,5 +395,5 @@ TEST(BirthTime, ThePlacesClocksAcrossAChange) {
 
   // Clocks no zone keeps are refused: the entered offset holds.
   const birth::PlaceClocks wild{0, {{0, 3000}}};
-  EXPECT_EQ(birth::FindTimeWindows(spring, &wild)->ascendant.run, typed->ascendant.run);
+  EXPECT_EQ(birth::FindTimeWindows(spring, moment::LocalClock::AtPlace(wild, 0))->ascendant.run, typed->ascendant.run);
 }

@@ -24,19 +24,20 @@ using zodiac::Sign;
 
 constexpr std::optional<Graha> kAscendant = std::nullopt;
 
-// An engine record whose ascendant and Moon (either may be missing) stand
-// at these longitudes, their signs as the engine takes them.
-engine::EngineState Record(std::optional<double> ascendant, std::optional<double> moon) {
-  engine::EngineState s;
+// A natal chart whose ascendant and Moon (either may be missing) stand at
+// these longitudes, their signs as the engine takes them.
+natal::Chart Record(std::optional<double> ascendant, std::optional<double> moon) {
+  natal::Chart c;
+  c.ok = true;
   if (ascendant) {
-    s.Ascendant = *ascendant;
-    s.AscendantSign = engine::SignOf(engine::PartsOf(*ascendant));
+    c.ascendantDegrees = *ascendant;
+    c.ascendantSign = engine::SignOf(engine::PartsOf(*ascendant));
   }
   if (moon) {
-    s.MoonLongitude = *moon;
-    s.MoonOutputs.sign = engine::SignOf(engine::PartsOf(*moon));
+    c.moon.longitudeDegrees = *moon;
+    c.moon.values.sign = engine::SignOf(engine::PartsOf(*moon));
   }
-  return s;
+  return c;
 }
 
 // Degrees, minutes and seconds into a sign.
@@ -156,7 +157,7 @@ TEST(Chart, WhatCannotBePlacedIsLeftOut) {
 
   // Past Pisces (exactly 360 degrees) the engine gives no sign; nor before it computed anything.
   for (const Chart& none : {chart::Describe(Layout::SouthIndian, Record(360.0, 360.0)),
-                            chart::Describe(Layout::SouthIndian, engine::EngineState{})})
+                            chart::Describe(Layout::SouthIndian, natal::Chart{})})
     for (const chart::Place& p : none.places) EXPECT_TRUE(p.bodies.empty());
   // The Moon left out when asked.
   EXPECT_EQ(Holding(chart::Describe(Layout::SouthIndian, Record(At(1, 2, 3), At(4, 5, 6)), false), Graha::Moon),

@@ -42,6 +42,7 @@
 #include "forms/frmResult/frmResult.h"
 #include "planets/Planets.h"
 #include "report/BirthTime.h"
+#include "report/Clock.h"
 #include "report/Planets.h"
 #include "report/Shown.h"
 #include "report/Summary.h"
@@ -237,7 +238,7 @@ void TestFrmResult::cleanup() {
 
 frmResult* TestFrmResult::Open() {
   delete window_;
-  window_ = new frmResult(reading_);
+  window_ = new frmResult(natal::Make(reading_));
   if (!ShowActive(window_)) QTest::qFail("the window did not become active", __FILE__, __LINE__);
   return window_;
 }
@@ -792,7 +793,7 @@ void TestFrmResult::agesInThePeriodTable() {
   frmResult* window = Open();
   CHILD(tree, QTreeWidget, window, "tvwPeriods");
   QCOMPARE(tree->headerItem()->text(3), QStringLiteral("Age at start"));
-  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(reading_).table);
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(natal::Make(reading_)).table);
   QCOMPARE(rows.size(), std::size_t(90));
   std::size_t i = 0;
   for (int m = 0; m < tree->topLevelItemCount(); ++m) {
@@ -809,7 +810,7 @@ void TestFrmResult::agesInThePeriodTable() {
 // takes them: a header line, then one line a row, in the table's order.
 void TestFrmResult::copyingThePeriods() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(reading_).table);
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(natal::Make(reading_)).table);
   const auto tsv = [](const std::vector<report::PeriodRow>& picked) {
     return QString::fromStdString(report::TabSeparated(picked));
   };
@@ -925,8 +926,8 @@ void TestFrmResult::columnsShowTheirWholeTexts() {
   QWidget* birthTime = nullptr;
   std::unique_ptr<QWidget> pages[2];
   if (least) {
-    pages[0] = std::make_unique<MoonPage>(reading_);
-    pages[1] = std::make_unique<BirthTimePage>(report::DescribeBirthTime(reading_));
+    pages[0] = std::make_unique<MoonPage>(natal::Make(reading_));
+    pages[1] = std::make_unique<BirthTimePage>(report::DescribeBirthTime(natal::Make(reading_)));
     for (const auto& page : pages) {  // as narrow as they go, as tall as they then need
       page->show();
       const QSize least = page->minimumSizeHint();
@@ -990,7 +991,7 @@ void TestFrmResult::birthTimeTab() {
   texts.latDeg = latitude.toStdString();
   texts.monthIndex = month - 1;
   reading_ = birth::Calculate(texts, kToday);
-  const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(reading_.engine);
+  const std::optional<birth::TimeWindows> w = natal::TimeWindowsOf(natal::Make(reading_));
   QVERIFY(w);
   frmResult* window = Open();
   CHILD(tabWidget, QTabWidget, window, "SST");
@@ -1016,8 +1017,8 @@ void TestFrmResult::birthTimeTab() {
     const bool birth = run == w->ascendant.run;
     const QString sign = QString::fromUtf8(zodiac::Name(*birth::SignOf(run)).data());
     QCOMPARE(table->item(r, 0)->text(), birth ? sign + QStringLiteral("  (birth)") : sign);
-    QVERIFY(table->item(r, 1)->text().startsWith(QString::fromStdString(birth::ClockText(run.from, run.from.date))));
-    QVERIFY(table->item(r, 2)->text().startsWith(QString::fromStdString(birth::ClockText(run.to, run.to.date))));
+    QVERIFY(table->item(r, 1)->text().startsWith(QString::fromStdString(report::ClockText(run.from, run.from.date))));
+    QVERIFY(table->item(r, 2)->text().startsWith(QString::fromStdString(report::ClockText(run.to, run.to.date))));
     QCOMPARE(table->item(r, 3)->text(), QString::fromStdString(report::LengthText(run.last - run.first + 1)));
     QCOMPARE(table->item(r, 0)->font().bold(), birth);
     if (birth) QCOMPARE(table->currentRow(), r);
@@ -1029,9 +1030,9 @@ void TestFrmResult::birthTimeTab() {
   QCOMPARE(moon->rowCount(), 3);
   QCOMPARE(moon->item(0, 1)->text(), QString::fromUtf8(zodiac::Name(*birth::SignOf(w->moon.sign)).data()));
   QCOMPARE(moon->item(1, 1)->text(), QString::fromStdString(reading_.engine.MoonNakshatra));
-  QCOMPARE(moon->item(2, 1)->text(), QString::number(w->moon.pada.value));
+  QCOMPARE(moon->item(2, 1)->text(), QString::number(*w->moon.pada.value));
   QCOMPARE(moon->item(2, 2)->text(),
-           QString::fromStdString(birth::ClockText(w->moon.pada.from, w->ascendant.birth.date)));
+           QString::fromStdString(report::ClockText(w->moon.pada.from, w->ascendant.birth.date)));
 }
 
 // The band says how long the ascendant's sign holds, short, right after the
@@ -1043,7 +1044,7 @@ void TestFrmResult::ascendantWindowInTheBand() {
   CHILD(band, QLabel, window, "lblBirthAscendantWindow");
   QCOMPARE(band->text(), QStringLiteral("rises 11:24\u201312:47"));
   QVERIFY(band->isVisible());
-  const QString sentence = QString::fromStdString(report::DescribeBirthTime(reading_).sentence);
+  const QString sentence = QString::fromStdString(report::DescribeBirthTime(natal::Make(reading_)).sentence);
   QVERIFY(sentence.startsWith(QStringLiteral("Pisces rises here from 11:24 to 12:47;")));
   QCOMPARE(band->accessibleName(), QStringLiteral("Ascendant rises 11:24\u201312:47"));
   QCOMPARE(band->accessibleDescription(), sentence);
@@ -1229,7 +1230,7 @@ void TestFrmResult::hiddenPagesDoNotGrowTheWindow() {
   // taller than its room scrolls. At 200 % on a small screen too
   // (test_frmResult_small).
   reading_ = birth::Calculate(ExampleOne(), kToday);
-  window_ = new frmResult(reading_);
+  window_ = new frmResult(natal::Make(reading_));
   QVERIFY(ShowActive(window_));
   const auto settle = [] {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -1456,7 +1457,7 @@ void TestFrmResult::transitsTabFollowsTheDate() {
            QStringLiteral("Grahas at 12:00 on %1, the birth's zone (UTC+05:30)").arg(day));
 
   // The table is the library's sky on that date, in the Chart tab's words.
-  const transits::Sky sky = transits::SkyOn(reading_.engine, {date.year(), date.month(), date.day()});
+  const transits::Sky sky = transits::SkyOn(natal::Make(reading_), {date.year(), date.month(), date.day()});
   QVERIFY(sky.ok);
   QCOMPARE(table->rowCount(), 9);
   QVERIFY(TableRow(table, 1) != before);  // the Moon moved

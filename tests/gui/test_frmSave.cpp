@@ -58,9 +58,9 @@ QString SignSections(const signs::SignRecord& sign) {
 // The whole report: the runs, the planets with Rahu the mean node, then the
 // charts, one object in the text.
 QString ExpectedText(const birth::Reading& reading, chart::Layout layout = chart::Layout::SouthIndian) {
-  return BoxText(report::BuildReadingReport(reading, widgets::kSiteAddress, layout,
-                                            report::PlanetsOf(reading, planets::Node::Mean),
-                                            report::TransitsOf(reading, reading.today, planets::Node::Mean))) +
+  const natal::Chart chart = natal::Make(reading);
+  return BoxText(report::BuildReadingReport(chart, widgets::kSiteAddress, layout,
+                                            report::TransitsOf(chart, reading.today, planets::Node::Mean))) +
          QChar(QChar::ObjectReplacementCharacter);
 }
 
@@ -77,22 +77,17 @@ QTextCharFormat FormatAt(QTextDocument* document, int position) {
 }
 
 // A reading as the Calculate command leaves it in the engine.
-void SetReading(engine::EngineState& s, int year) {
-  s.BirthName = "Asha";
-  s.BirthMonth = 3;
-  s.BirthDay = 14;
-  s.BirthYear = static_cast<std::int16_t>(year);
-  s.BirthHour = 6;
-  s.BirthMinute = 5;
-  s.LongDeg = 73;
-  s.LongMin = 51;
-  s.LatDeg = 18;
-  s.LatMin = 31;
-  s.ZoneHour = 5;
-  s.ZoneMinute = 30;
-  s.EastFlag = true;
-  s.NorthFlag = true;
-  s.DSTFlag = false;
+void SetReading(birth::Reading& r, int year) {
+  birth::BirthInput& in = r.input;
+  in.name = "Asha";
+  in.date = {year, 3, 14};
+  in.hour = 6;
+  in.minute = 5;
+  in.longitude = {73, 51, true};
+  in.latitude = {18, 31, true};
+  in.zone = {5, 30};
+  in.dst = false;
+  birth::CopyToEngine(in, r.engine);
 }
 
 // Example 1, computed on 13 December 2026.
@@ -184,9 +179,9 @@ class TestFrmSave : public QObject {
 void TestFrmSave::init() {
   doubles_ = new platform::RecordingPlatform;
   reading_ = {};
-  SetReading(reading_.engine, 1980);
+  SetReading(reading_, 1980);
   signs::LoadLagnaInformation("Leo", reading_.sign);
-  window_ = new frmSave(reading_);
+  window_ = new frmSave(reading_, natal::Make(reading_));
   QVERIFY(ShowActive(window_));
   reportBox_ = FindChild<QTextEdit>(window_, "RTB");
   QVERIFY(reportBox_);
@@ -241,7 +236,7 @@ void TestFrmSave::reportText() {
   QFETCH(QString, sign);
   reading_.sign = {};
   if (!sign.isEmpty()) signs::LoadLagnaInformation(sign.toStdString(), reading_.sign);
-  frmSave window(reading_);
+  frmSave window(reading_, natal::Make(reading_));
   CHILD(box, QTextEdit, &window, "RTB");
   const QString text = box->toPlainText();
   QCOMPARE(text, ExpectedText(reading_));
@@ -311,7 +306,7 @@ void TestFrmSave::paperWhiteInADarkPalette() {
   dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
   QApplication::setPalette(dark);
   {
-    frmSave window(reading_);
+    frmSave window(reading_, natal::Make(reading_));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     CHILD(box, QTextEdit, &window, "RTB");
@@ -329,12 +324,12 @@ void TestFrmSave::reportIsBuiltAfresh() {
   window_->BuildReport();  // loaded again: the same report, not a second copy
   QCOMPARE(reportBox_->toHtml(), first);
   {
-    frmSave again(reading_);
+    frmSave again(reading_, natal::Make(reading_));
     CHILD(box, QTextEdit, &again, "RTB");
     QCOMPARE(box->toHtml(), first);
   }
   signs::LoadLagnaInformation("Ari", reading_.sign);
-  frmSave aries(reading_);
+  frmSave aries(reading_, natal::Make(reading_));
   CHILD(box, QTextEdit, &aries, "RTB");
   QCOMPARE(box->toPlainText(), ExpectedText(reading_));
   QVERIFY(box->toPlainText().contains(QStringLiteral("Vedic Name: Mesha")));
@@ -343,7 +338,7 @@ void TestFrmSave::reportIsBuiltAfresh() {
 void TestFrmSave::exampleOneReport() {
   reading_ = Example1();
   QVERIFY(reading_.Complete());
-  frmSave window(reading_);
+  frmSave window(reading_, natal::Make(reading_));
   CHILD(box, QTextEdit, &window, "RTB");
   const QString text = box->toPlainText();
   QCOMPARE(text, ExpectedText(reading_));
@@ -400,7 +395,7 @@ void TestFrmSave::exampleOneReport() {
 // before the next one begins; no row is broken over two lines.
 void TestFrmSave::tablesLineUp() {
   reading_ = Example1();
-  frmSave window(reading_);
+  frmSave window(reading_, natal::Make(reading_));
   CHILD(box, QTextEdit, &window, "RTB");
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -454,7 +449,7 @@ void TestFrmSave::chartFollowsTheChosenLayout() {
   if (!stored.isEmpty()) doubles_->settings.values[QString::fromLatin1(chart::kLayoutKey)] = stored;
   if (!node.isEmpty()) doubles_->settings.values[QString::fromLatin1(chart::kNodeKey)] = node;
   reading_ = Example1();
-  frmSave window(reading_);
+  frmSave window(reading_, natal::Make(reading_));
   CHILD(box, QTextEdit, &window, "RTB");
   const QString text = box->toPlainText();
   QVERIFY(text.endsWith(heading + QLatin1Char('\n') + QChar(QChar::ObjectReplacementCharacter)));
@@ -494,7 +489,7 @@ void TestFrmSave::vargaChosenOnTheChartTab() {
   QFETCH(bool, third);
   reading_ = Example1();
   const auto report = [this](QString& text) {
-    frmSave window(reading_);
+    frmSave window(reading_, natal::Make(reading_));
     auto* box = window.findChild<QTextEdit*>(QStringLiteral("RTB"));
     text = box->toPlainText();
     return ChartsAtTheEnd(box);
@@ -648,7 +643,7 @@ void TestFrmSave::saveWritesTheReading() {
   QFETCH(QString, told);
   birth::Reading reading = reading_;
   reading.engine.BirthName = name.toStdString();
-  frmSave window(reading);
+  frmSave window(reading, natal::Make(reading));
   QVERIFY(ShowActive(&window));
   QTemporaryDir dir;
   QVERIFY(dir.isValid());

@@ -529,13 +529,13 @@ void TestLanguageWindows::Windows() {
   });
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
-  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(Reading()); });
+  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(natal::Make(Reading())); });
   QTest::newRow("result window, transits") << Make([](QWidget*) {
-    auto* window = new frmResult(Reading());
+    auto* window = new frmResult(natal::Make(Reading()));
     window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
     return window;
   });
-  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(Reading(), owner); });
+  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(Reading(), natal::Make(Reading()), owner); });
 }
 
 // The window of the current row, shown; null when it did not come up.
@@ -595,7 +595,7 @@ void TestLanguageWindows::messagesInTheLanguage() {
   if (auto* zoneHour = form.findChild<QLineEdit*>(QStringLiteral("txtZoneHour"))) QTest::keyClicks(zoneHour, "a");
   doubles_->files.openAnswers = {QStringLiteral("/nonexistent-folder/reading.ved")};
   if (auto* open = form.findChild<QPushButton*>(QStringLiteral("cmdOpen"))) open->click();
-  frmSave report(Reading());
+  frmSave report(Reading(), natal::Make(Reading()));
   doubles_->files.saveAnswers = {QStringLiteral("/nonexistent-folder/reading.ved"),
                                  QStringLiteral("/nonexistent-folder/reading.pdf")};
   for (const char* command : {"cmdSave", "cmdExport"})
@@ -603,7 +603,7 @@ void TestLanguageWindows::messagesInTheLanguage() {
   // a name too long to keep, saved: what reopening will show is told
   birth::Reading longName = Reading();
   longName.engine.BirthName = QString(170, QChar(0x0906)).toStdString();
-  frmSave longReport(longName);
+  frmSave longReport(longName, natal::Make(longName));
   QTemporaryDir folder;
   doubles_->files.saveAnswers = {folder.filePath(QStringLiteral("reading.ved"))};
   if (auto* save = longReport.findChild<QPushButton*>(QStringLiteral("cmdSave"))) save->click();
@@ -669,7 +669,8 @@ void TestLanguageWindows::reportPdfReadsAsWritten() {
   doubles_.reset();  // the real PDF writer
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     QSKIP("pdftotext is not installed (poppler-utils): the PDF cannot be read back");
-  frmSave report(birth::Calculate(texts, {2026, 12, 12}));
+  const birth::Reading calculated = birth::Calculate(texts, {2026, 12, 12});
+  frmSave report(calculated, natal::Make(calculated));
   CHILD(document, QTextEdit, &report, "RTB");
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("report.pdf"));
@@ -699,7 +700,7 @@ void TestLanguageWindows::reportPdfReadsAsWritten() {
 void TestLanguageWindows::qtDialogsInTheLanguage_data() {
   QTest::addColumn<Tour>("tour");
   QTest::newRow("save dialog") << Tour([](const Look& look) {
-    frmSave report(Reading());
+    frmSave report(Reading(), natal::Make(Reading()));
     WhenModalShows([&look](QWidget* modal) { TourOfFileDialog(modal, look); });
     if (auto* save = report.findChild<QPushButton*>(QStringLiteral("cmdSave"))) save->click();
   });
@@ -709,7 +710,7 @@ void TestLanguageWindows::qtDialogsInTheLanguage_data() {
     if (auto* open = form.findChild<QPushButton*>(QStringLiteral("cmdOpen"))) open->click();
   });
   QTest::newRow("print preview") << Tour([](const Look& look) {
-    frmSave report(Reading());
+    frmSave report(Reading(), natal::Make(Reading()));
     WhenModalShows([&look](QWidget* modal) { TourOfPreview(modal, look); });
     if (auto* preview = report.findChild<QPushButton*>(QStringLiteral("cmdPreview"))) preview->click();
   });

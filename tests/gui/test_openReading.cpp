@@ -181,7 +181,7 @@ void TestOpenReading::savedAndReopened() {
   const QString path = dir_->filePath(QStringLiteral("asha.ved"));
   {
     doubles_->files.saveAnswers.push_back(path);
-    frmSave report(reading);
+    frmSave report(reading, natal::Make(reading));
     CHILD(saveButton, QPushButton, &report, "cmdSave");
     saveButton->click();
     QVERIFY(QFile::exists(path));

@@ -67,7 +67,7 @@ void TestPanchangaPage::initTestCase() {
 
 frmResult* TestPanchangaPage::Open(const birth::Reading& reading) {
   delete window_;
-  window_ = new frmResult(reading);
+  window_ = new frmResult(natal::Make(reading));
   if (!ShowActive(window_)) QTest::qFail("the window did not become active", __FILE__, __LINE__);
   return window_;
 }

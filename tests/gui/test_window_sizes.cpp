@@ -48,8 +48,8 @@ void TestWindowSizes::fitsTheScreen_data() {
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
   static const birth::Reading reading = birth::Calculate(ExampleOne(), {2026, 12, 12});
-  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(reading); });
-  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(reading, owner); });
+  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(natal::Make(reading)); });
+  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(reading, natal::Make(reading), owner); });
 }
 
 void TestWindowSizes::fitsTheScreen() {

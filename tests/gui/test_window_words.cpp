@@ -112,8 +112,8 @@ void TestWindowWords::objectNamesStayTheSame_data() {
   QTest::newRow("time-zone picker") << Make([](QWidget* owner) {
     return new frmTimeZone(owner);
   });
-  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(ExampleReading()); });
-  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(ExampleReading(), owner); });
+  QTest::newRow("result window") << Make([](QWidget*) { return new frmResult(natal::Make(ExampleReading())); });
+  QTest::newRow("report window") << Make([](QWidget* owner) { return new frmSave(ExampleReading(), natal::Make(ExampleReading()), owner); });
   QTest::newRow("about box") << Make([](QWidget* owner) { return new frmAbout(owner); });
   QTest::newRow("exit window") << Make([](QWidget*) { return new frmFarewell; });
 }
@@ -130,7 +130,7 @@ void TestWindowWords::objectNamesStayTheSame() {
 
 void TestWindowWords::resultWindowLaysOutItsFactsByTheirKeys() {
   InAnotherLanguage other;
-  frmResult window(ExampleReading());
+  frmResult window(natal::Make(ExampleReading()));
   CHILD(dateCaption, QLabel, &window, "lblBirthDateCaption");
   QCOMPARE(dateCaption->text(), QStringLiteral("{Report:Date}"));
   CHILD(date, QLabel, &window, "lblBirthDate");
@@ -168,7 +168,7 @@ void TestWindowWords::aSavedReadingIsTheSameInEveryLanguage() {
   const auto save = [&](const QString& name) {
     const QString path = folder.filePath(name);
     doubles_->files.saveAnswers.push_back(path);
-    frmSave(ExampleReading()).SaveReading();
+    frmSave(ExampleReading(), natal::Make(ExampleReading())).SaveReading();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   };

@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     ok &= Shoot(&window, out + QStringLiteral("/main-atlas") + suffix);
   }
   {
-    frmResult window(reading);
+    frmResult window(natal::Make(reading));
     if (const QString tab = value("--tab"); !tab.isEmpty())
       window.findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(tab.toInt());
     if (const QString varga = value("--varga"); !varga.isEmpty())
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     platform::QtPrinter pdf;
     platform::ScopedPlatform printing({.printer = &pdf});
     if (!pdfPath.isEmpty()) doubles.files.saveAnswers.push_back(pdfPath);
-    frmSave window(reading);
+    frmSave window(reading, natal::Make(reading));
     if (!pdfPath.isEmpty()) window.ExportReport();
     if (const QString text = value("--report-at"); !text.isEmpty()) {
       // the report scrolled to put the line at its top

@@ -23,7 +23,7 @@ TEST(WithoutTheSwissEphemeris, TheGrahasAndTheSunriseAreErrors) {
             std::string::npos)
       << r.err;
 
-  const planets::SunRiseSet day = planets::SunRiseAndSet({2000, 6, 21}, 5.5, 18.5, 73.9);
+  const planets::SunRiseSet day = planets::SunRiseAndSet(2451716.77, 2451717.77, 18.5, 73.9);  // 21 June 2000 in Pune
   EXPECT_FALSE(day.ok);
   EXPECT_NE(day.error.find("could not be loaded"), std::string::npos) << day.error;
 }

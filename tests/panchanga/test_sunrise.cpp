@@ -10,7 +10,7 @@
 #include <numbers>
 #include <optional>
 
-#include "Births.h"
+#include "NatalCharts.h"
 #include "engine/Ephemeris.h"
 #include "engine/Vimshottari.h"
 #include "panchanga/Panchanga.h"
@@ -66,6 +66,12 @@ std::optional<double> Noaa(const engine::CivilDate& date, double offsetHours, do
   return minutes;
 }
 
+// The day of a date at a fixed offset, midnight to midnight.
+planets::SunRiseSet SunOn(const engine::CivilDate& date, double offsetHours, double latitude, double longitudeEast) {
+  const double midnight = engine::CalcJulianDay(date.month, date.day, date.year) - 0.5 - offsetHours / 24;
+  return planets::SunRiseAndSet(midnight, midnight + 1, latitude, longitudeEast);
+}
+
 struct Place {
   const char* name;
   engine::CivilDate date;
@@ -78,7 +84,7 @@ class Sunrise_ : public testing::TestWithParam<Place> {};
 // 34' of refraction and 16' of the disc against the library's.
 TEST_P(Sunrise_, AgreesWithNoaa) {
   const Place& p = GetParam();
-  const planets::SunRiseSet day = planets::SunRiseAndSet(p.date, p.offsetHours, p.latitude, p.longitudeEast);
+  const planets::SunRiseSet day = SunOn(p.date, p.offsetHours, p.latitude, p.longitudeEast);
   ASSERT_TRUE(day.ok) << day.error;
   EXPECT_EQ(day.daylight, planets::Daylight::RisesOrSets);
   ASSERT_TRUE(day.rise && day.set);
@@ -106,26 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
 // Tromsø, 69°39' North: the Sun does not set in late June and does not rise
 // in late December.
 TEST(Sunrise, PolarDayAndPolarNight) {
-  const planets::SunRiseSet june = planets::SunRiseAndSet({2024, 6, 25}, 2, 69.6492, 18.9553);
+  const planets::SunRiseSet june = SunOn({2024, 6, 25}, 2, 69.6492, 18.9553);
   ASSERT_TRUE(june.ok) << june.error;
   EXPECT_EQ(june.daylight, planets::Daylight::PolarDay);
   EXPECT_FALSE(june.rise || june.set);
 
-  const planets::SunRiseSet december = planets::SunRiseAndSet({2024, 12, 20}, 1, 69.6492, 18.9553);
+  const planets::SunRiseSet december = SunOn({2024, 12, 20}, 1, 69.6492, 18.9553);
   ASSERT_TRUE(december.ok) << december.error;
   EXPECT_EQ(december.daylight, planets::Daylight::PolarNight);
   EXPECT_FALSE(december.rise || december.set);
 
   // Two days before the midnight Sun, the Sun rises on the date but sets
   // after midnight, on the next one.
-  const planets::SunRiseSet may = planets::SunRiseAndSet({2024, 5, 16}, 2, 69.6492, 18.9553);
+  const planets::SunRiseSet may = SunOn({2024, 5, 16}, 2, 69.6492, 18.9553);
   ASSERT_TRUE(may.ok) << may.error;
   EXPECT_EQ(may.daylight, planets::Daylight::RisesOrSets);
   EXPECT_TRUE(may.rise);
   EXPECT_FALSE(may.set);
 
   // In March the day there is ordinary.
-  const planets::SunRiseSet march = planets::SunRiseAndSet({2024, 3, 20}, 1, 69.6492, 18.9553);
+  const planets::SunRiseSet march = SunOn({2024, 3, 20}, 1, 69.6492, 18.9553);
   ASSERT_TRUE(march.ok) << march.error;
   EXPECT_EQ(march.daylight, planets::Daylight::RisesOrSets);
   EXPECT_TRUE(march.rise && march.set);
@@ -133,13 +139,9 @@ TEST(Sunrise, PolarDayAndPolarNight) {
 
 // ---- The panchanga of a birth -------------------------------------------------
 
-engine::EngineState BirthOf(const support::Birth& b) {
-  engine::EngineState s;
-  support::Fill(s, b);
-  return s;
-}
+natal::Chart BirthOf(const support::Birth& b) { return support::ChartOf(b); }
 
-int MinuteOfDay(const ClockMinute& m) { return m.hour * 60 + m.minute; }
+int MinuteOfDay(const moment::LocalTime& m) { return m.hour * 60 + m.minute; }
 
 // The birth's sunrise and sunset in its own clock: the zone ahead or behind,
 // daylight saving, the longitude East or West as entered.
@@ -222,15 +224,13 @@ TEST(Panchanga, VaraWhereTheSunDoesNotRise) {
 // shows; the nakshatra and pada the reading's; the windows hold the birth.
 TEST(Panchanga, TheReadingsMoonAndTheChartsSun) {
   for (const support::Birth& b : {support::kExample1, support::kExample2, support::kExample3}) {
-    engine::EngineState s = BirthOf(b);
-    const panchanga::Panchanga p = Compute(s);
+    const natal::Chart natal = BirthOf(b);
+    const panchanga::Panchanga p = Compute(natal);
     ASSERT_TRUE(p.ok) << p.error;
-    engine::CalcAscendant(s);
-    engine::CalcMoon(s, engine::FixedClock({2024, 1, 1}));
-    const planets::Positions chart = planets::Compute(s);
-    ASSERT_TRUE(chart.ok) << chart.error;
+    ASSERT_TRUE(natal.grahas && natal.grahas->ok);
+    const planets::Positions& chart = *natal.grahas;
     EXPECT_EQ(p.angas, AngasAt(chart[planets::Graha::Moon].place.longitude, chart[planets::Graha::Sun].place.longitude));
-    const zodiac::NakshatraPlace n = zodiac::NakshatraOf(s.MoonLongitude);
+    const zodiac::NakshatraPlace n = zodiac::NakshatraOf(*natal.moon.longitudeDegrees);
     EXPECT_EQ(p.nakshatra.index, n.index);
     EXPECT_EQ(p.nakshatra.pada, n.pada);
     EXPECT_EQ(p.windows.tithi.number, p.angas.tithi);
@@ -239,7 +239,7 @@ TEST(Panchanga, TheReadingsMoonAndTheChartsSun) {
   }
 }
 
-// A record that holds no real date or clock time has no panchanga.
+// A birth the checks refuse has no chart, and no panchanga.
 TEST(Panchanga, NoRealDateOrTime) {
   for (const support::Birth& b : {support::Birth{2, 30, 2001, 12, 0, 5, 30, false, 77, 13, true, 28, 37, true},
                                   support::Birth{2, 28, 2001, 24, 0, 5, 30, false, 77, 13, true, 28, 37, true},

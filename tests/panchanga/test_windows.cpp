@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "Births.h"
+#include "NatalCharts.h"
 #include "engine/Ephemeris.h"
 #include "panchanga/Panchanga.h"
 #include "planets/Planets.h"
@@ -20,10 +20,16 @@ namespace {
 
 constexpr int kHour = 60;
 
+using moment::UtcMinute;
+
+// Minutes from 00:00 of a date on a clock kept at universal time.
+const moment::LocalClock kUniversal;
+UtcMinute On(const engine::CivilDate& date, int minute) { return support::UtcOf(date, 0, 0) + minute; }
+
 // The three windows found by walking every minute out from the birth, the
 // whole search long.
-std::array<Window, 3> Walk(const LongitudesAt& at, const engine::CivilDate& date, int birth) {
-  const auto numbers = [&at](int minute) -> std::array<int, 3> {
+std::array<Window, 3> Walk(const LongitudesAt& at, const moment::LocalClock& clock, UtcMinute birth) {
+  const auto numbers = [&at](UtcMinute minute) -> std::array<int, 3> {
     const std::optional<Longitudes> l = at(minute);
     if (!l) return {0, 0, 0};
     const Angas a = AngasAt(l->moon, l->sun);
@@ -56,15 +62,16 @@ std::array<Window, 3> Walk(const LongitudesAt& at, const engine::CivilDate& date
     }
   }
   for (Window& window : w) {
-    window.from = ClockMinuteOf(date, window.first);
-    window.to = ClockMinuteOf(date, window.last);
+    window.from = clock.Read(window.first);
+    window.to = clock.Read(window.last);
+    window.shifts = clock.ShiftsWithin(window.first, window.last);
   }
   return w;
 }
 
-void ExpectSameAsWalked(const LongitudesAt& at, const engine::CivilDate& date, int birth) {
-  const Windows fast = FindWindows(at, date, birth);
-  const std::array<Window, 3> walked = Walk(at, date, birth);
+void ExpectSameAsWalked(const LongitudesAt& at, const moment::LocalClock& clock, UtcMinute birth) {
+  const Windows fast = FindWindows(at, clock, birth);
+  const std::array<Window, 3> walked = Walk(at, clock, birth);
   EXPECT_EQ(fast.tithi, walked[0]);
   EXPECT_EQ(fast.yoga, walked[1]);
   EXPECT_EQ(fast.karana, walked[2]);
@@ -75,10 +82,12 @@ void ExpectSameAsWalked(const LongitudesAt& at, const engine::CivilDate& date, i
   EXPECT_LE(fast.karana.last, fast.tithi.last);
 }
 
-// The Moon and the Sun moving evenly, at the speeds given in degrees a day.
+// The Moon and the Sun moving evenly, at the speeds given in degrees a day,
+// from the longitudes given at 00:00 UT on 1 March 2001.
+const engine::CivilDate kDate{2001, 3, 1};
 LongitudesAt Even(double moon, double moonSpeed, double sun, double sunSpeed) {
-  return [=](int minute) -> std::optional<Longitudes> {
-    const double days = minute / 1440.0;
+  return [=](UtcMinute minute) -> std::optional<Longitudes> {
+    const double days = static_cast<double>(minute - On(kDate, 0)) / 1440.0;
     return Longitudes{moon + moonSpeed * days, sun + sunSpeed * days};
   };
 }
@@ -86,7 +95,6 @@ LongitudesAt Even(double moon, double moonSpeed, double sun, double sunSpeed) {
 // At the Moon's slowest and fastest, and in between; births all through
 // three days, so every edge falls at some place in a coarse step.
 TEST(Windows, EvenMotionsAgreeWithEveryMinuteWalked) {
-  const engine::CivilDate date{2001, 3, 1};
   const struct {
     double moon, moonSpeed, sun, sunSpeed;
   } motions[] = {{0, 11.8, 0, 1.02}, {123.4, 13.2, 300.1, 0.99}, {359.9, 15.3, 17.7, 0.95}};
@@ -94,7 +102,7 @@ TEST(Windows, EvenMotionsAgreeWithEveryMinuteWalked) {
     const LongitudesAt at = Even(m.moon, m.moonSpeed, m.sun, m.sunSpeed);
     for (int birth = -1440; birth < 2 * 1440; birth += 97) {
       SCOPED_TRACE(testing::Message() << "moon speed " << m.moonSpeed << ", birth minute " << birth);
-      ExpectSameAsWalked(at, date, birth);
+      ExpectSameAsWalked(at, kUniversal, On(kDate, birth));
     }
   }
 }
@@ -117,43 +125,41 @@ TEST(Windows, EngineBirthsAgreeWithEveryMinuteWalked) {
   };
   for (const support::Birth& b : births) {
     SCOPED_TRACE(testing::Message() << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":" << b.minute);
-    engine::EngineState s;
-    support::Fill(s, b);
-    ExpectSameAsWalked(EngineLongitudes(s), {b.year, b.month, b.day}, b.hour * kHour + b.minute);
+    const natal::Chart chart = support::ChartOf(b);
+    ExpectSameAsWalked(EngineLongitudes(chart), chart.moment.clock, chart.moment.minute);
   }
 }
 
 // Each minute is asked for once, whichever windows share it.
 TEST(Windows, EachMinuteEvaluatedOnce) {
-  std::set<int> asked;
+  std::set<UtcMinute> asked;
   bool again = false;
   const LongitudesAt even = Even(40, 13, 10, 1);
-  const LongitudesAt at = [&](int minute) {
+  const LongitudesAt at = [&](UtcMinute minute) {
     again = again || !asked.insert(minute).second;
     return even(minute);
   };
-  FindWindows(at, {2001, 3, 1}, 600);
+  FindWindows(at, kUniversal, On(kDate, 600));
   EXPECT_FALSE(again);
 }
 
 // Where the longitudes stand still no edge is found: each window reaches its
 // search's bounds and says so.
 TEST(Windows, StandingStillEndsOpenAtTheBounds) {
-  const engine::CivilDate date{2001, 3, 1};
-  const Windows w = FindWindows(Even(100, 0, 10, 0), date, 12 * kHour);
+  const Windows w = FindWindows(Even(100, 0, 10, 0), kUniversal, On(kDate, 12 * kHour));
   const struct {
     const Window& window;
     int bound;
   } cases[] = {{w.tithi, kTithiSearchMinutes}, {w.yoga, kYogaSearchMinutes}, {w.karana, kKaranaSearchMinutes}};
   for (const auto& c : cases) {
-    EXPECT_EQ(c.window.first, 12 * kHour - c.bound);
-    EXPECT_EQ(c.window.last, 12 * kHour + c.bound);
+    EXPECT_EQ(c.window.first, On(kDate, 12 * kHour - c.bound));
+    EXPECT_EQ(c.window.last, On(kDate, 12 * kHour + c.bound));
     EXPECT_TRUE(c.window.openFrom);
     EXPECT_TRUE(c.window.openTo);
   }
   EXPECT_EQ(w.tithi.number, 8);  // 90 degrees
-  EXPECT_EQ(w.tithi.from, (ClockMinute{{2001, 2, 28}, 8, 0}));
-  EXPECT_EQ(w.tithi.to, (ClockMinute{{2001, 3, 2}, 16, 0}));
+  EXPECT_EQ(w.tithi.from, (moment::LocalTime{{2001, 2, 28}, 8, 0}));
+  EXPECT_EQ(w.tithi.to, (moment::LocalTime{{2001, 3, 2}, 16, 0}));
 }
 
 // A minute without longitudes (the engine faulted, the library refused)
@@ -161,17 +167,18 @@ TEST(Windows, StandingStillEndsOpenAtTheBounds) {
 // anga and no window.
 TEST(Windows, MinutesWithoutLongitudes) {
   const LongitudesAt even = Even(100, 0, 10, 0);
-  const LongitudesAt gap = [&](int minute) -> std::optional<Longitudes> {
-    if (minute > 700 && minute < 900) return std::nullopt;
+  const LongitudesAt gap = [&](UtcMinute minute) -> std::optional<Longitudes> {
+    if (minute > On(kDate, 700) && minute < On(kDate, 900)) return std::nullopt;
     return even(minute);
   };
-  const Windows w = FindWindows(gap, {2001, 3, 1}, 600);
-  EXPECT_EQ(w.tithi.last, 700);
+  const Windows w = FindWindows(gap, kUniversal, On(kDate, 600));
+  EXPECT_EQ(w.tithi.last, On(kDate, 700));
   EXPECT_FALSE(w.tithi.openTo);
   EXPECT_TRUE(w.tithi.openFrom);
 
-  const Windows none = FindWindows(gap, {2001, 3, 1}, 800);
-  EXPECT_EQ(none.tithi, (Window{0, 800, 800, {{2001, 3, 1}, 13, 20}, {{2001, 3, 1}, 13, 20}, false, false}));
+  const Windows none = FindWindows(gap, kUniversal, On(kDate, 800));
+  EXPECT_EQ(none.tithi, (Window{0, On(kDate, 800), On(kDate, 800), {{2001, 3, 1}, 13, 20}, {{2001, 3, 1}, 13, 20},
+                                false, false, {}}));
   EXPECT_EQ(none.karana.number, 0);
 }
 
@@ -205,14 +212,13 @@ TEST(Windows, TithiEdgesAtPublishedNewAndFullMoons) {
 
     // Born at Greenwich, on universal time, an hour before and an hour after.
     for (int side : {-1, 1}) {
-      engine::EngineState s;
-      support::Fill(s, {c.month, c.day, c.year, (instant + side * kHour) / kHour, c.minute, 0, 0, false, 0, 0, false,
-                        51, 29, true});
-      const Windows w = FindWindows(EngineLongitudes(s), {c.year, c.month, c.day}, instant + side * kHour);
+      const natal::Chart chart = support::ChartOf({c.month, c.day, c.year, (instant + side * kHour) / kHour, c.minute,
+                                                   0, 0, false, 0, 0, false, 51, 29, true});
+      const Windows w = FindWindows(EngineLongitudes(chart), chart.moment.clock, chart.moment.minute);
       const int before = c.full ? 15 : 30, after = before % 30 + 1;
       EXPECT_EQ(w.tithi.number, side < 0 ? before : after);
-      const int change = side < 0 ? w.tithi.last + 1 : w.tithi.first;  // the new tithi's first minute
-      EXPECT_NEAR(change, instant, kTolerance);
+      const UtcMinute change = side < 0 ? w.tithi.last + 1 : w.tithi.first;  // the new tithi's first minute
+      EXPECT_NEAR(static_cast<double>(change - On({c.year, c.month, c.day}, instant)), 0, kTolerance);
       // a karana's edge too
       EXPECT_EQ(side < 0 ? w.karana.last : w.karana.first, side < 0 ? w.tithi.last : w.tithi.first);
     }

@@ -7,6 +7,7 @@
 #include "birth/BirthTime.h"
 #include "engine/Ephemeris.h"
 #include "report/BirthTime.h"
+#include "report/Clock.h"
 #include "report/Panchanga.h"
 #include "report/Planets.h"
 #include "report/ReadingReport.h"
@@ -48,11 +49,11 @@ TEST(Summary, BirthFactsOfExampleOne) {
       {"Zone", "UTC+5:30, no daylight saving"},
       {"Ascendant", "13\u00B0 12' 18\" Pisces (Meena)"},
   };
-  EXPECT_EQ(report::BirthFacts(r), expected);
+  EXPECT_EQ(report::BirthFacts(natal::Make(r)), expected);
 
   birth::BirthTexts reopened = Example1();  // a .ved file has no place by name
   reopened.city = reopened.country = "";
-  EXPECT_EQ(Value(report::BirthFacts(birth::Calculate(reopened, kToday)), "Place"), "(none)");
+  EXPECT_EQ(Value(report::BirthFacts(natal::Make(birth::Calculate(reopened, kToday))), "Place"), "(none)");
 }
 
 TEST(Summary, ZoneWithItsDirectionAndDaylightSaving) {
@@ -70,27 +71,21 @@ TEST(Summary, ZoneWithItsDirectionAndDaylightSaving) {
       {1, 0, false, false, true, "UTC-1:00, daylight saving (UTC)"},
       {12, 45, true, false, false, "UTC+12:45, no daylight saving"},
   };
-  for (const Case& c : cases) {
-    engine::EngineState s;
-    s.ZoneHour = static_cast<std::int16_t>(c.hours);
-    s.ZoneMinute = static_cast<std::int16_t>(c.minutes);
-    s.LongDeg = 10;
-    s.EastFlag = c.east;
-    s.ZoneAheadFlag = c.ahead;
-    s.DSTFlag = c.dst;
-    s.Longitude = 17;  // what CalcMoon leaves there: sidereal hours, no direction
-    EXPECT_EQ(report::ZoneText(s), c.text);
-  }
+  const auto zoneText = [](int hours, int minutes, int longitude, bool east, bool ahead, bool dst) {
+    birth::BirthInput input = birth::ReadBirthTexts(Example1()).input;
+    input.zone = {hours, minutes, ahead ? birth::ZoneDirection::Ahead : birth::ZoneDirection::FromLongitude};
+    input.longitude = {longitude, 0, east};
+    input.dst = dst;
+    return report::ZoneText(natal::Make(birth::Calculate(input, kToday)));
+  };
+  for (const Case& c : cases) EXPECT_EQ(zoneText(c.hours, c.minutes, 10, c.east, c.ahead, c.dst), c.text);
   // Longitude 0 counts as West: behind universal time.
-  engine::EngineState greenwich;
-  greenwich.ZoneHour = 1;
-  greenwich.EastFlag = true;
-  EXPECT_EQ(report::ZoneText(greenwich), "UTC-1:00, no daylight saving");
+  EXPECT_EQ(zoneText(1, 0, 0, true, false, false), "UTC-1:00, no daylight saving");
 }
 
 TEST(Summary, MoonOfExampleOne) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  const report::MoonSummary m = report::DescribeMoon(r);
+  const report::MoonSummary m = report::DescribeMoon(natal::Make(r));
   ASSERT_TRUE(m.available);
   ASSERT_TRUE(m.table);
   EXPECT_EQ(m.moon, (std::vector<Fact>{{"Moon longitude", "16\u00B0 42' 10\" Lib"},
@@ -110,21 +105,21 @@ TEST(Summary, MoonOfExampleOne) {
 
 TEST(Summary, NoMoonWithoutAComputedBirth) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  ASSERT_TRUE(report::DescribeMoon(r).available);
+  ASSERT_TRUE(report::DescribeMoon(natal::Make(r)).available);
   birth::Reading failed = r;  // the Moon's fields may be the previous birth's
   failed.faults.push_back({birth::Step::CalcMoon, "Overflow"});
   birth::Reading refused = r;
   refused.verdict.ok = false;
   birth::Reading never;
   for (const birth::Reading* reading : {&failed, &refused, &never})
-    EXPECT_FALSE(report::DescribeMoon(*reading).available);
+    EXPECT_FALSE(report::DescribeMoon(natal::Make(*reading)).available);
 }
 
 TEST(Summary, TodayOutsideTheCycle) {
   birth::BirthTexts t = Example1();
   t.year = "1905";
   const birth::Reading r = birth::Calculate(t, {2090, 1, 1});
-  const report::MoonSummary m = report::DescribeMoon(r);
+  const report::MoonSummary m = report::DescribeMoon(natal::Make(r));
   ASSERT_TRUE(m.table);
   EXPECT_FALSE(m.table->today);
   EXPECT_EQ(m.todayNote.rfind("Today (1 Jan 2090) lies after this cycle, which ended on ", 0), 0u) << m.todayNote;
@@ -148,7 +143,7 @@ TEST(Summary, AgesAtABirthdayBoundary) {
       {{2004, 6, 15}, "before birth"},
   };
   const std::optional<engine::Table> table =
-      report::DescribeMoon(birth::Calculate(Example1(), kToday)).table;
+      report::DescribeMoon(natal::Make(birth::Calculate(Example1(), kToday))).table;
   ASSERT_TRUE(table);
   for (const auto& c : cases) {
     engine::Table t = *table;
@@ -163,7 +158,7 @@ TEST(Summary, AgesAtABirthdayBoundary) {
 
 TEST(Summary, PeriodsAsTabSeparatedText) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(r).table);
+  const std::vector<report::PeriodRow> rows = report::PeriodRows(*report::DescribeMoon(natal::Make(r)).table);
   const std::string text = report::TabSeparated(rows);
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
@@ -209,7 +204,7 @@ TEST(Summary, TodayInARepetitionOfTheCycle) {
     birth::BirthTexts t = Example1();
     t.year = c.year;
     const birth::Reading r = birth::Calculate(t, c.today);
-    const report::MoonSummary m = report::DescribeMoon(r);
+    const report::MoonSummary m = report::DescribeMoon(natal::Make(r));
     ASSERT_TRUE(m.table && m.table->todayRepeating);
     EXPECT_FALSE(m.table->today);
     EXPECT_EQ(m.table->todayRepeating->cycle, c.cycle);
@@ -230,14 +225,14 @@ TEST(Summary, TodayInARepetitionOfTheCycle) {
   // Without a date for today, nothing is marked and nothing said.
   birth::BirthTexts t = Example1();
   t.year = "1905";
-  const report::MoonSummary unknown = report::DescribeMoon(birth::Calculate(t, {}));
+  const report::MoonSummary unknown = report::DescribeMoon(natal::Make(birth::Calculate(t, {})));
   EXPECT_EQ(unknown.todayNote, "");
   for (const report::PeriodRow& row : report::PeriodRows(*unknown.table)) EXPECT_EQ(row.today, "");
 }
 
 TEST(ReadingReport, OrderOfTheSections) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::NorthIndian);
+  const auto runs = report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::NorthIndian);
   ASSERT_FALSE(runs.empty());
   EXPECT_EQ(runs.front().text, "Birth Details: \r\n");
   EXPECT_EQ(runs.back().text, "Birth Chart (North Indian): \r\n");
@@ -285,7 +280,7 @@ std::vector<std::string> LinesAfter(const std::string& text, const std::string& 
 
 TEST(ReadingReport, TheWholePeriodTable) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian);
+  const auto runs = report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::SouthIndian);
   const std::vector<std::string> lines = LinesAfter(report::PlainText(runs), report::kPeriodsHeading);
   // A header, then every major period of the cycle, each with its nine sub-periods.
   ASSERT_EQ(lines.size(), 1u + 9u * 10u);
@@ -320,18 +315,18 @@ TEST(ReadingReport, TheWholePeriodTable) {
 TEST(ReadingReport, FactsByKindAndTablesAsValues) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
   std::vector<report::FactKind> kinds;
-  for (const Fact& f : report::BirthFacts(r)) {
+  for (const Fact& f : report::BirthFacts(natal::Make(r))) {
     EXPECT_EQ(f.label, report::Caption(f.kind));
     kinds.push_back(f.kind);
   }
   using K = report::FactKind;
   EXPECT_EQ(kinds, (std::vector<K>{K::Name, K::Date, K::Time, K::Place, K::Coordinates, K::Zone, K::Ascendant}));
-  const report::MoonSummary moon = report::DescribeMoon(r);
+  const report::MoonSummary moon = report::DescribeMoon(natal::Make(r));
   for (const std::vector<Fact>* facts : {&moon.moon, &moon.periods})
     for (const Fact& f : *facts) EXPECT_EQ(f.label, report::Caption(f.kind));
   EXPECT_EQ(moon.periods[2].kind, K::PeriodsToday);
 
-  const auto runs = report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian);
+  const auto runs = report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::SouthIndian);
   std::vector<const ReportRun*> tables;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (!runs[i].table) continue;
@@ -350,14 +345,14 @@ TEST(ReadingReport, FactsByKindAndTablesAsValues) {
     for (const report::TableRow& row : table.rows) lines += line(row.cells);
     EXPECT_EQ(written, lines);
   }
-  ASSERT_EQ(tables.size(), 2u);
+  ASSERT_EQ(tables.size(), 3u);  // the periods, the vargas, the rising signs
   EXPECT_EQ(tables[0]->table->kind, report::TableKind::Periods);
   EXPECT_EQ(tables[0]->table->rows.size(), 90u);
   EXPECT_EQ(tables[0]->table->rows[0].kind, report::RowKind::Major);
   EXPECT_EQ(tables[0]->table->rows[1].kind, report::RowKind::Sub);
   EXPECT_TRUE(tables[0]->table->rows[0].birth);
-  EXPECT_EQ(tables[1]->table->kind, report::TableKind::RisingSigns);
-  EXPECT_EQ(std::count_if(tables[1]->table->rows.begin(), tables[1]->table->rows.end(),
+  EXPECT_EQ(tables[2]->table->kind, report::TableKind::RisingSigns);
+  EXPECT_EQ(std::count_if(tables[2]->table->rows.begin(), tables[2]->table->rows.end(),
                           [](const report::TableRow& row) { return row.birth; }),
             1);
   // The copy for a spreadsheet is the period table's TSV.
@@ -369,7 +364,7 @@ TEST(ReadingReport, FactsByKindAndTablesAsValues) {
 TEST(ReadingReport, WithoutTheMoon) {
   birth::Reading r;
   r.sign.VedicName = "Simha";
-  const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
+  const std::string text = report::PlainText(report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::SouthIndian));
   EXPECT_NE(text.find("Moon And Periods: \r\nThe Moon and its periods could not be computed for this birth.\r\n"),
             std::string::npos);
   EXPECT_EQ(text.find(report::kPeriodsHeading), std::string::npos);
@@ -380,10 +375,9 @@ TEST(ReadingReport, WithoutTheMoon) {
 
 TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
-  ASSERT_TRUE(positions && positions->ok);
-  const std::string text =
-      report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, positions));
+  const natal::Chart chart = natal::Make(r);
+  ASSERT_TRUE(chart.grahas && chart.grahas->ok);
+  const std::string text = report::PlainText(report::BuildReadingReport(chart, kSite, chart::Layout::SouthIndian));
   const std::string expected =
       "Planets: \r\n"
       "Ascendant: 13\u00B0 12' 18\" Pis, Uttara Bhadrapada, pada 3, house 1, navamsa Libra\r\n"
@@ -411,23 +405,25 @@ TEST(ReadingReport, PlanetsAfterTheMoonBeforeTheChart) {
             std::string::npos);
   EXPECT_LT(text.find("Moon And Periods: "), text.find("Planets: "));
 
-  planets::Positions analytic = *positions;
-  analytic.analytic = true;
-  analytic.node = planets::Node::True;
-  const std::string noted = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, analytic));
+  natal::Chart analytic = chart;
+  analytic.grahas->analytic = true;
+  analytic.grahas->node = planets::Node::True;
+  const std::string noted = report::PlainText(report::BuildReadingReport(analytic, kSite, chart::Layout::SouthIndian));
   EXPECT_NE(noted.find("Rahu is the Moon's true node.\r\nAyanamsa: 23\u00B0 51' 14\" (the program's own, within 7\" of "
                        "Lahiri)\r\n" + std::string(report::kAnalyticNote) + "\r\n"),
             std::string::npos);
 
+  natal::Chart refusedChart = chart;
+  refusedChart.grahas = planets::Positions{};
   const std::string refused =
-      report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian, planets::Positions{}));
+      report::PlainText(report::BuildReadingReport(refusedChart, kSite, chart::Layout::SouthIndian));
   EXPECT_NE(refused.find("Planets: \r\n" + std::string(report::kPlanetsUnavailable) + "\r\n"), std::string::npos);
 }
 
 TEST(ReadingReport, TheBirthTimeSection) {
   const birth::Reading r = birth::Calculate(Example1(), kToday);
-  const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
-  const report::BirthTimeSummary summary = report::DescribeBirthTime(r);
+  const std::string text = report::PlainText(report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::SouthIndian));
+  const report::BirthTimeSummary summary = report::DescribeBirthTime(natal::Make(r));
   const std::vector<std::string> lines = LinesAfter(text, report::kBirthTimeHeading);
   ASSERT_EQ(lines.size(), 1u + 3u + 2u + summary.rising.size());
   EXPECT_EQ(lines[0],
@@ -445,14 +441,14 @@ TEST(ReadingReport, TheBirthTimeSection) {
 }
 
 TEST(ReadingReport, NoPlanetsWithoutTheAscendantAndTheMoon) {
-  EXPECT_FALSE(report::PlanetsOf(birth::Reading{}, planets::Node::Mean));  // refused: nothing computed
+  EXPECT_FALSE(natal::Make(birth::Reading{}).grahas);  // nothing computed
   birth::Reading r = birth::Calculate(Example1(), kToday);
   r.faults.push_back({birth::Step::CalcMoon, "Overflow"});
-  EXPECT_FALSE(report::PlanetsOf(r, planets::Node::Mean));
+  EXPECT_FALSE(natal::Make(r).grahas);
   r.faults = {{birth::Step::CalcAscendant, "Overflow"}};
-  EXPECT_FALSE(report::PlanetsOf(r, planets::Node::Mean));
+  EXPECT_FALSE(natal::Make(r).grahas);
   r.faults.clear();
-  EXPECT_TRUE(report::PlanetsOf(r, planets::Node::True));
+  EXPECT_TRUE(natal::Make(r, {planets::Node::True}).grahas);
 }
 
 // Example 1 at another latitude North, on 1 June 2000 at noon.
@@ -477,8 +473,8 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const report::BirthTimeSummary summary = report::DescribeBirthTime(c.reading);
-    const std::optional<birth::TimeWindows> w = birth::FindTimeWindows(c.reading.engine);
+    const report::BirthTimeSummary summary = report::DescribeBirthTime(natal::Make(c.reading));
+    const std::optional<birth::TimeWindows> w = natal::TimeWindowsOf(natal::Make(c.reading));
     ASSERT_TRUE(summary.available && w);
     EXPECT_EQ(summary.sentence, report::AscendantWindowSentence(w->ascendant));
     if (c.band) {
@@ -491,8 +487,8 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
       const birth::Run& run = w->risingSigns[i];
       const report::RisingSignRow& row = summary.rising[i];
       EXPECT_EQ(row.sign, zodiac::Name(*birth::SignOf(run)));
-      EXPECT_TRUE(row.from.starts_with(birth::ClockText(run.from, run.from.date))) << row.from;
-      EXPECT_TRUE(row.to.starts_with(birth::ClockText(run.to, run.to.date))) << row.to;
+      EXPECT_TRUE(row.from.starts_with(report::ClockText(run.from, run.from.date))) << row.from;
+      EXPECT_TRUE(row.to.starts_with(report::ClockText(run.to, run.to.date))) << row.to;
       EXPECT_EQ(row.from.size() > 5, run.from.date != w->ascendant.birth.date) << row.from;  // a date only off the day
       EXPECT_EQ(row.length, report::LengthText(run.last - run.first + 1));
       EXPECT_EQ(row.birth, run == w->ascendant.run) << row.sign << " from " << row.from;
@@ -502,13 +498,13 @@ TEST(BirthTimeSummary, AgreesWithTheWindowsFound) {
     ASSERT_EQ(summary.moon.size(), 3u);
     EXPECT_EQ(summary.moon[0].value, zodiac::Name(*birth::SignOf(w->moon.sign)));
     EXPECT_EQ(summary.moon[1].value, c.reading.engine.MoonNakshatra);
-    EXPECT_EQ(summary.moon[2].value, std::to_string(w->moon.pada.value));
-    EXPECT_EQ(summary.moon[2].to, birth::ClockText(w->moon.pada.to, w->ascendant.birth.date));
+    EXPECT_EQ(summary.moon[2].value, std::to_string(*w->moon.pada.value));
+    EXPECT_EQ(summary.moon[2].to, report::ClockText(w->moon.pada.to, w->ascendant.birth.date));
   }
   // Far North the ascendant goes back: a sign rises again the same day.
   for (const int latitude : {68, 80}) {
     std::vector<std::string> signs;
-    for (const report::RisingSignRow& row : report::DescribeBirthTime(NorthernJune(latitude)).rising)
+    for (const report::RisingSignRow& row : report::DescribeBirthTime(natal::Make(NorthernJune(latitude))).rising)
       signs.push_back(row.sign);
     signs.pop_back();  // the last run ends on the day after, as the first begins on the day before
     std::sort(signs.begin(), signs.end());
@@ -524,10 +520,10 @@ TEST(BirthTimeSummary, NothingWithoutAComputedAscendant) {
   refused.verdict.ok = false;
   birth::Reading never;
   for (const birth::Reading* reading : {&failed, &refused, &never})
-    EXPECT_FALSE(report::DescribeBirthTime(*reading).available);
+    EXPECT_FALSE(report::DescribeBirthTime(natal::Make(*reading)).available);
   birth::Reading noMoon = r;  // the ascendant's windows stand without the Moon's
   noMoon.faults.push_back({birth::Step::CalcMoon, "Overflow"});
-  const report::BirthTimeSummary summary = report::DescribeBirthTime(noMoon);
+  const report::BirthTimeSummary summary = report::DescribeBirthTime(natal::Make(noMoon));
   EXPECT_TRUE(summary.available);
   EXPECT_TRUE(summary.moon.empty());
 }
@@ -565,12 +561,12 @@ TEST(ReadingReport, ThePanchangaSection) {
   };
   for (const auto& c : cases) {
     const birth::Reading r = birth::Calculate(c.birth, kToday);
-    const std::string text = report::PlainText(report::BuildReadingReport(r, kSite, chart::Layout::SouthIndian));
+    const std::string text = report::PlainText(report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::SouthIndian));
     EXPECT_EQ(LinesAfter(text, report::kPanchangaHeading), c.lines);
     EXPECT_LT(text.find(report::kPanchangaHeading), text.find(report::kBirthTimeHeading));
   }
   // a birth never computed has none
-  const std::string none = report::PlainText(report::BuildReadingReport({}, kSite, chart::Layout::SouthIndian));
+  const std::string none = report::PlainText(report::BuildReadingReport(natal::Make({}), kSite, chart::Layout::SouthIndian));
   EXPECT_EQ(LinesAfter(none, report::kPanchangaHeading), std::vector<std::string>{report::kPanchangaUnavailable});
 }
 

@@ -29,8 +29,8 @@ std::string EverythingShown(const birth::Reading& r) {
   const auto add = [&all](const std::string& text) { all += text + "\n"; };
   // a fact's label is its key, shown as it is looked up
   const auto fact = [&add](const report::Fact& f) { add(i18n::Tr("Report", f.label) + ": " + f.value); };
-  for (const report::Fact& f : report::BirthFacts(r)) fact(f);
-  const report::MoonSummary moon = report::DescribeMoon(r);
+  for (const report::Fact& f : report::BirthFacts(natal::Make(r))) fact(f);
+  const report::MoonSummary moon = report::DescribeMoon(natal::Make(r));
   for (const auto* facts : {&moon.moon, &moon.periods})
     for (const report::Fact& f : *facts) fact(f);
   add(moon.topocentric);
@@ -41,20 +41,19 @@ std::string EverythingShown(const birth::Reading& r) {
       add(row.majorLord + row.subLord + row.from + row.to + row.age + report::RunningText(row));
     add(report::TabSeparated(rows));
   }
-  const report::BirthTimeSummary time = report::DescribeBirthTime(r);
+  const report::BirthTimeSummary time = report::DescribeBirthTime(natal::Make(r));
   add(time.sentence + time.bandText + time.day);
   for (const report::WindowRow& row : time.moon) add(row.what + row.value + row.from + row.to);
   for (const report::RisingSignRow& row : time.rising) add(row.sign + row.from + row.to + row.length);
   for (const planets::Node node : {planets::Node::Mean, planets::Node::True}) {
-    const std::optional<planets::Positions> positions = report::PlanetsOf(r, node);
+    const std::optional<planets::Positions> positions = natal::Make(r, {node}).grahas;
     if (!positions) continue;
     for (const report::PlanetRow& row : report::PlanetRows(*positions)) add(row.body + ": " + report::PlanetLine(row));
     add(report::NodeText(node));
   }
   // the whole report, the sign's eight sections with it
-  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
   for (const chart::Layout layout : {chart::Layout::SouthIndian, chart::Layout::NorthIndian})
-    add(report::PlainText(report::BuildReadingReport(r, "", layout, positions)));
+    add(report::PlainText(report::BuildReadingReport(natal::Make(r), "", layout)));
   return all;
 }
 
@@ -95,17 +94,17 @@ TEST(ReportWords, EveryWordShownComesThroughTheTranslator) {
 TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   MarkingTranslator translator;
   const birth::Reading r = birth::Calculate(Nameless(), {2026, 12, 13});
-  const std::vector<report::Fact> facts = report::BirthFacts(r);
+  const std::vector<report::Fact> facts = report::BirthFacts(natal::Make(r));
   EXPECT_EQ(facts[1].value, "1 {Month:January} 2000");
   EXPECT_EQ(facts.back().value, "13\u00B0 12' 18\"{Report: }{Sign:Pisces}{Report: (}{Pictures:Meena}{Report:)}");
-  const report::MoonSummary moon = report::DescribeMoon(r);
+  const report::MoonSummary moon = report::DescribeMoon(natal::Make(r));
   EXPECT_EQ(moon.moon[1].value, "{MoonSign:Libra (Thula)}");
   EXPECT_EQ(moon.moon[2].value, "{Nakshatra:Swati}{Report:, pada }4");
   EXPECT_EQ(moon.periods[1].value,
             "4{Vimshottari: years} 5{Vimshottari: months} 13{Vimshottari: days}{Report: of }{Graha:Rahu}");
   EXPECT_EQ(moon.periods.back().value, "{Graha:Jupiter}{Report: from }14 {MonthAbbrev:Jun} 2004");
   // Saturn was retrograde: the table's mark, which a language may write as a word.
-  const std::optional<planets::Positions> positions = report::PlanetsOf(r, planets::Node::Mean);
+  const std::optional<planets::Positions> positions = natal::Make(r).grahas;
   ASSERT_TRUE(positions);
   const std::vector<report::PlanetRow> planets = report::PlanetRows(*positions);
   EXPECT_EQ(planets[1 + static_cast<std::size_t>(zodiac::Graha::Saturn)].retrograde, "{Report:R}");
@@ -113,7 +112,7 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   // report shows them looked up, and still dates today's periods.
   EXPECT_EQ(facts[1].label, "Date");
   EXPECT_EQ(moon.periods[2].label, "Periods today");
-  const std::string report = report::PlainText(report::BuildReadingReport(r, "", chart::Layout::SouthIndian));
+  const std::string report = report::PlainText(report::BuildReadingReport(natal::Make(r), "", chart::Layout::SouthIndian));
   EXPECT_NE(report.find("{Report:Periods today}: " + moon.periods[2].value + " (13 {MonthAbbrev:Dec} 2026)"),
             std::string::npos);
 }

@@ -1,18 +1,12 @@
-// A birth as the reading has it: its record run through the engine, the
-// ascendant and the Moon the transits count the houses and phases from.
+// A birth as the reading has it: calculated as the program calculates one,
+// and its natal chart, whose ascendant and Moon the transits count the
+// houses and phases from.
 #pragma once
 
-#include "Births.h"
-#include "engine/Ephemeris.h"
+#include "NatalCharts.h"
 
 namespace support {
 
-inline engine::EngineState ComputedBirth(const Birth& b) {
-  engine::EngineState s;
-  Fill(s, b);
-  engine::CalcAscendant(s);
-  engine::CalcMoon(s);
-  return s;
-}
+inline natal::Chart ComputedBirth(const Birth& b) { return ChartOf(b); }
 
 }  // namespace support

@@ -191,11 +191,11 @@ TEST(SadeSati, StatusSaysWhatRunsAndWhatComesNext) {
 // A whole life: on the days before, inside and after each period, what
 // Compute says of the date is what the period's stays say.
 TEST(SadeSati, ComputeOnDaysAroundEachPeriod) {
-  const engine::EngineState birth = support::ComputedBirth(support::kExample1);
+  const natal::Chart birth = support::ComputedBirth(support::kExample1);
   const Transits life = Compute(birth, {2000, 1, 1});
   ASSERT_TRUE(life.ok) << life.error;
   ASSERT_GE(life.sadeSati.periods.size(), 3u);
-  EXPECT_EQ(life.sadeSati.moonSign, NatalSignsOf(birth).moon);
+  EXPECT_EQ(life.sadeSati.moonSign, NatalSignsOf(birth)->moon);
 
   const auto dayAfter = [](const engine::CivilDate& d, int days) {
     return engine::DateOfDayNumber(engine::CalcJulianDay(d.month, d.day, d.year) + days);

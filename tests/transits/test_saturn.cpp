@@ -90,7 +90,7 @@ void ExpectLocalIsInstant(const Moment& m, int offsetMinutes) {
   const double local = m.julianDayUT + offsetMinutes / kMinutesPerDay + 0.5;
   const double day = std::floor(local + 0.5 / kMinutesPerDay);
   const auto minute = static_cast<int>(std::lround((local - day) * kMinutesPerDay)) % 1440;
-  EXPECT_EQ(m.local, (LocalTime{engine::DateOfDayNumber(day), minute / 60, minute % 60}));
+  EXPECT_EQ(m.local, (moment::LocalTime{engine::DateOfDayNumber(day), minute / 60, minute % 60}));
 }
 
 // Births of every kind: any day and minute from 1901 to 2050, zones either
@@ -116,18 +116,18 @@ TEST(SaturnThroughLife, StaysAndSadeSatiAgreeWithADayByDaySearch) {
   for (const support::Birth& b : SeededBirths(200)) {
     SCOPED_TRACE(testing::Message() << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":" << b.minute
                                     << " zone " << b.zoneHour << ":" << b.zoneMinute << (b.dst ? " DST" : ""));
-    const engine::EngineState birth = support::ComputedBirth(b);
+    const natal::Chart birth = support::ComputedBirth(b);
     const SaturnLife life = SaturnThroughLife(birth);
     ASSERT_TRUE(life.ok) << life.error;
-    const int offset = UtcOffsetMinutes(birth);
+    const int offset = birth.moment.OffsetMinutes();
 
-    const double birthDay = engine::BirthJulianDayUT(birth);
+    const double birthDay = birth.moment.julianDayUT;
     engine::CivilDate hundredth{b.year + 100, b.month, b.day};
     if (!engine::IsRealDate(hundredth)) hundredth = {b.year + 100, 3, 1};
     const double lifeEnd = birthDay + (engine::CalcJulianDay(hundredth.month, hundredth.day, hundredth.year) -
                                        engine::CalcJulianDay(b.month, b.day, b.year));
-    EXPECT_EQ(life.birth.local, (LocalTime{{b.year, b.month, b.day}, b.hour, b.minute}));
-    EXPECT_EQ(life.lifeEnd.local, (LocalTime{hundredth, b.hour, b.minute}));
+    EXPECT_EQ(life.birth.local, (moment::LocalTime{{b.year, b.month, b.day}, b.hour, b.minute}));
+    EXPECT_EQ(life.lifeEnd.local, (moment::LocalTime{hundredth, b.hour, b.minute}));
     EXPECT_NEAR(life.lifeEnd.julianDayUT, lifeEnd, 1e-6);
 
     const std::vector<ExpectedStay> expected = StaysBetween(birthDay, lifeEnd);
@@ -149,7 +149,7 @@ TEST(SaturnThroughLife, StaysAndSadeSatiAgreeWithADayByDaySearch) {
     EXPECT_GT(life.stays.back().to.minute, life.lifeEnd.minute);
 
     // The Sade Sati and the dhaiya: the stays in those signs from the Moon's.
-    const int moon = static_cast<int>(std::floor(planets::Normalized(birth.MoonLongitude) / 30));
+    const int moon = static_cast<int>(std::floor(planets::Normalized(*birth.moon.longitudeDegrees) / 30));
     const SadeSati sadeSati = SadeSatiOf(life, zodiac::SignAt(moon));
     std::vector<ExpectedStay> sade, dhaiya;
     for (const ExpectedStay& e : expected) {
@@ -238,8 +238,7 @@ TEST(SaturnThroughLife, StaysAndSadeSatiAgreeWithADayByDaySearch) {
 // ayanamsa, which the engine's follows to within a minute of arc): Aquarius
 // on 17 January 2023 and Pisces on 29 March 2025, local time.
 TEST(SaturnThroughLife, IngressesFallOnThePublishedDays) {
-  const engine::EngineState birth =
-      support::ComputedBirth({6, 1, 2000, 12, 0, 5, 30, false, 77, 13, true, 28, 37, true});
+  const natal::Chart birth = support::ComputedBirth({6, 1, 2000, 12, 0, 5, 30, false, 77, 13, true, 28, 37, true});
   const SaturnLife life = SaturnThroughLife(birth);
   ASSERT_TRUE(life.ok) << life.error;
   const struct {
@@ -258,8 +257,7 @@ TEST(SaturnThroughLife, IngressesFallOnThePublishedDays) {
 }
 
 TEST(SaturnThroughLife, RefusedWhereTheLibraryRefuses) {
-  engine::EngineState birth;
-  support::Fill(birth, {1, 1, 32000, 0, 0, 0, 0, false, 0, 0, false, 0, 0, true});
+  const natal::Chart birth = support::ComputedBirth({1, 1, 32000, 0, 0, 0, 0, false, 0, 0, false, 0, 0, true});
   const SaturnLife life = SaturnThroughLife(birth);
   EXPECT_FALSE(life.ok);
   EXPECT_FALSE(life.error.empty());

@@ -62,7 +62,7 @@ TEST(Sky, GrahasAreTheLibrarysAndTheEnginesAtNoonOfTheDate) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.birth.year << "-" << c.birth.month << "-" << c.birth.day << " on "
                                     << c.date.year << "-" << c.date.month << "-" << c.date.day);
-    const engine::EngineState birth = support::ComputedBirth(c.birth);
+    const natal::Chart birth = support::ComputedBirth(c.birth);
     for (const planets::Node node : {planets::Node::Mean, planets::Node::True}) {
       const Sky sky = SkyOn(birth, c.date, node);
       ASSERT_TRUE(sky.ok) << sky.error;
@@ -70,7 +70,8 @@ TEST(Sky, GrahasAreTheLibrarysAndTheEnginesAtNoonOfTheDate) {
       EXPECT_NEAR(sky.moment.julianDayUT, jd, 1e-6);
 
       // the Moon: the engine's, run for 12:00 of the date
-      engine::EngineState noon = birth;
+      engine::EngineState noon;
+      support::Fill(noon, c.birth);
       noon.BirthYear = static_cast<std::int16_t>(c.date.year);
       noon.BirthMonth = static_cast<std::int16_t>(c.date.month);
       noon.BirthDay = static_cast<std::int16_t>(c.date.day);
@@ -79,8 +80,8 @@ TEST(Sky, GrahasAreTheLibrarysAndTheEnginesAtNoonOfTheDate) {
       engine::CalcAscendant(noon);
       engine::CalcMoon(noon, engine::FixedClock(c.date));
 
-      const double lagna = planets::Normalized(birth.Ascendant);
-      const double moon = planets::Normalized(birth.MoonLongitude);
+      const double lagna = planets::Normalized(*birth.ascendantDegrees);
+      const double moon = planets::Normalized(*birth.moon.longitudeDegrees);
       for (const zodiac::Graha graha : zodiac::kGrahas) {
         SCOPED_TRACE(std::string(zodiac::Name(graha)) + (node == planets::Node::True ? ", true node" : ""));
         const GrahaNow& g = sky[graha];
@@ -109,7 +110,7 @@ TEST(Sky, GrahasAreTheLibrarysAndTheEnginesAtNoonOfTheDate) {
 // The mean node always moves back; the true node as its speed says, and
 // that is forward on some days of a year.
 TEST(Sky, NodesMoveAsTheirSpeedSays) {
-  const engine::EngineState birth = support::ComputedBirth(support::kExample1);
+  const natal::Chart birth = support::ComputedBirth(support::kExample1);
   int forward = 0, days = 0;
   for (int day = 1; day <= 365; day += 4, ++days) {
     const engine::CivilDate date = engine::DateOfDayNumber(engine::CalcJulianDay(1, 1, 2025) + day);
@@ -143,18 +144,17 @@ TEST(Sky, MomentIsNoonOfTheDateInTheBirthsClock) {
       {{2, 29, 2000, 23, 59, 0, 0, false, 0, 0, false, 51, 29, true}, {2001, 3, 1}, 366 * 1440 - 11 * 60 - 59, 0},
   };
   for (const auto& c : cases) {
-    engine::EngineState birth;
-    support::Fill(birth, c.birth);
+    const natal::Chart birth = support::ComputedBirth(c.birth);
     const Moment m = MomentOn(birth, c.date);
     EXPECT_EQ(m.minute, c.minute);
-    EXPECT_EQ(m.local, (LocalTime{c.date, kSkyHour, 0}));
-    EXPECT_EQ(UtcOffsetMinutes(birth), c.offset);
+    EXPECT_EQ(m.local, (moment::LocalTime{c.date, kSkyHour, 0}));
+    EXPECT_EQ(birth.moment.OffsetMinutes(), c.offset);
     EXPECT_NEAR(m.julianDayUT, NoonJulianDay(c.birth, c.date), 1e-6);
   }
 }
 
 TEST(Sky, DateThatIsNoDateIsRefused) {
-  const engine::EngineState birth = support::ComputedBirth(support::kExample1);
+  const natal::Chart birth = support::ComputedBirth(support::kExample1);
   for (const engine::CivilDate date : {engine::CivilDate{2023, 2, 29}, engine::CivilDate{2024, 13, 1},
                                        engine::CivilDate{40000, 1, 1}}) {
     const Sky sky = SkyOn(birth, date);
