@@ -188,11 +188,12 @@ QString Describe(const Reading& r, double longitude, const Words& words) {
 QString OffsetText(int minutesAhead) { return QString::fromStdString(moment::OffsetText(minutesAhead)); }
 
 std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date) {
-  constexpr int kDaysAround = 7;
+  constexpr int kDaysBefore = 7;
+  constexpr int kYearsAfter = 150;
   const QTimeZone zone(zoneId);
   if (!zone.isValid() || !date.isValid()) return std::nullopt;
-  const qint64 from = QDateTime(date.addDays(-kDaysAround), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
-  const qint64 to = QDateTime(date.addDays(kDaysAround + 1), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+  const qint64 from = QDateTime(date.addDays(-kDaysBefore), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+  const qint64 to = QDateTime(date.addYears(kYearsAfter), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
   birth::PlaceClocks clocks;
   clocks.offsetBefore = RoundedMinutes(Read(zone, from, longitude).offsetSeconds);
   int last = clocks.offsetBefore;

@@ -58,10 +58,12 @@ struct ZoneAtPlace {
 // time keeps its second hour in the zone.
 ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate date, QTime time);
 
-// The clocks kept at `zoneId` from a week before the local `date` to a week
-// after, more than the birth time's windows reach: the offset in force then
-// and each change, the offsets as FindZoneAtPlace takes them (rounded to the
-// minute, local mean time at `longitude`). Nothing where the zone is unknown.
+// The clocks kept at `zoneId` from a week before the local `date` to 150
+// years after: the birth time's windows, the panchanga of its day, the
+// transits on any day of the life and Saturn's stays to the 100th birthday
+// are all read on them. The offset in force then and each change, the
+// offsets as FindZoneAtPlace takes them (rounded to the minute, local mean
+// time at `longitude`). Nothing where the zone is unknown.
 std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date);
 
 // "+5:30", "-4:00", "0:00": minutes ahead of universal time as hours and minutes.

@@ -35,9 +35,9 @@ std::string Dated(const moment::LocalTime& m) {
 // the clocks within.
 std::string WindowText(const std::string& name, const panchanga::Window& w, const engine::CivilDate& day) {
   if (w.number == 0) return name;
-  return Arg(Tr("Report", "%1, from %2 to %3"),
-             {name, OrEarlier(Dated(w.from), w.openFrom), OrLater(Dated(w.to), w.openTo)}) +
-         ShiftsText(w.shifts, day);
+  const std::string window = Arg(Tr("Report", "%1, from %2 to %3"),
+                                 {name, OrEarlier(Dated(w.from), w.openFrom), OrLater(Dated(w.to), w.openTo)});
+  return w.shifts.empty() ? window : window + "." + ShiftsText(w.shifts, day);
 }
 
 // The vara with its weekday beside it, where the language names them apart.

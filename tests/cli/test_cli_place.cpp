@@ -54,6 +54,26 @@ TEST(PlaceFromAtlas, GivesTheReadingOfTheTypedValues) {
   }
 }
 
+// New York, 01:30 on 2 April 2000, the night the clocks went forward at
+// 02:00: every time is read on the place's clocks, so the Sun rises at 06:37
+// (05:37 at the offset of the birth's minute), the Moon leaves Shatabhisha at
+// 06:08 and each window that crosses the change says so.
+TEST(PlaceFromAtlas, EveryTimeOnThePlacesClocks) {
+  const Result r =
+      RunCli({"--date", "2000-04-02", "--time", "01:30", "--place", "New York", "--panchanga", "--windows"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* line : {"  Sunrise: 06:37\n", "  Sunset: 19:22\n",
+                           "Moon nakshatra window: 2000-04-01T04:13 to 2000-04-02T06:08. At 02:00 the clocks went "
+                           "forward to 03:00 (-5:00 to -4:00).\n",
+                           "  Tithi: Krishna Trayodashi, from 1 Apr 15:18 to 2 Apr 16:16. At 02:00 the clocks went "
+                           "forward to 03:00 (-5:00 to -4:00).\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  // Typed, the offset of the birth's minute holds all day.
+  const Result typed = RunCli(
+      {"--date", "2000-04-02", "--time", "01:30", "--zone", "5:00", "--lon", "74:00W", "--lat", "40:43N", "--panchanga"});
+  EXPECT_NE(typed.out.find("  Sunrise: 05:37\n"), std::string::npos) << typed.out;
+}
+
 TEST(PlaceFromAtlas, AmbiguousNamesListTheMostPopulous) {
   const Result r = RunCli({"--date", "1980-06-01", "--time", "12:00", "--place", "London"});
   EXPECT_EQ(r.status, 1);

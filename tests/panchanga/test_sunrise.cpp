@@ -167,6 +167,33 @@ TEST(Panchanga, SunriseAndSunsetInTheBirthsClock) {
   }
 }
 
+// On the place's clocks the day the clocks went forward (New York, 2 April
+// 2000, 02:00 to 03:00) has 23 hours: the Sun rises at 06:37 on them, where
+// the birth's own offset all day would say 05:37; the windows are the same
+// instants, read on the place's clocks, and those that cross the change say so.
+TEST(Panchanga, OnThePlacesClocksTheDayTheyChanged) {
+  const support::Birth newYork{4, 2, 2000, 1, 30, 5, 0, false, 74, 0, false, 40, 43, true};
+  const moment::PlaceClocks clocks{
+      -300, {{support::UtcOf({2000, 4, 2}, 7, 0), -240}, {support::UtcOf({2000, 10, 29}, 6, 0), -300}}};
+  const panchanga::Panchanga typed = Compute(support::ChartOf(newYork));
+  const panchanga::Panchanga placed = Compute(support::ChartOf(newYork, clocks));
+  ASSERT_TRUE(typed.ok && placed.ok);
+  EXPECT_EQ(typed.sun.rise, (moment::LocalTime{{2000, 4, 2}, 5, 37}));
+  EXPECT_EQ(placed.sun.rise, (moment::LocalTime{{2000, 4, 2}, 6, 37}));
+  EXPECT_EQ(placed.sun.set, (moment::LocalTime{{2000, 4, 2}, 19, 22}));
+  EXPECT_EQ(placed.vara, typed.vara);
+  for (const auto& [a, b] : {std::pair{&typed.windows.tithi, &placed.windows.tithi},
+                             std::pair{&typed.windows.yoga, &placed.windows.yoga}}) {
+    EXPECT_EQ(a->first, b->first);
+    EXPECT_EQ(a->last, b->last);
+    EXPECT_TRUE(a->shifts.empty());
+    ASSERT_EQ(b->shifts.size(), 1u);
+    EXPECT_EQ(b->shifts[0].after, (moment::LocalTime{{2000, 4, 2}, 3, 0}));
+  }
+  EXPECT_EQ(placed.windows.tithi.to, (moment::LocalTime{{2000, 4, 2}, 16, 16}));
+  EXPECT_EQ(typed.windows.tithi.to, (moment::LocalTime{{2000, 4, 2}, 15, 16}));
+}
+
 // The Vedic day begins at sunrise: born before it, the weekday before. New
 // Delhi, Monday 8 April 2024; born in the very minute given for sunrise
 // counts as born at it.
