@@ -8,7 +8,7 @@
 
 #include "birth/BirthData.h"
 #include "birth/BirthInput.h"
-#include "birth/PlaceClocks.h"
+#include "moment/PlaceClocks.h"
 #include "engine/Clock.h"
 #include "engine/EngineState.h"
 #include "signs/LagnaInformation.h"
@@ -44,7 +44,7 @@ struct Reading {
   // The place's clocks where its zone came from the atlas; none where the
   // zone was typed, and the entered offset holds. Calculate leaves it empty:
   // the front end that knows where the zone came from fills it.
-  std::optional<PlaceClocks> clocks;
+  std::optional<moment::PlaceClocks> clocks;
 
   // The checks passed and every step ran to its end.
   bool Complete() const { return verdict.ok && faults.empty(); }

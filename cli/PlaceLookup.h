@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "birth/BirthInput.h"
-#include "birth/PlaceClocks.h"
+#include "moment/PlaceClocks.h"
 
 namespace cli {
 
@@ -24,7 +24,7 @@ struct PlaceFill {
   bool dst = false;
   std::string note;  // "Zone from atlas: Asia/Kolkata, +5:30 standard time (IST) on 1 Jan 1980", in English
   std::string shownNote;  // the same in the user's language, for the text output (the note where empty)
-  std::optional<birth::PlaceClocks> clocks;  // the zone's clocks around the date, where it is known
+  std::optional<moment::PlaceClocks> clocks;  // the zone's clocks around the date, where it is known
 };
 
 struct PlaceCandidate {

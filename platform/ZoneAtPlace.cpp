@@ -187,14 +187,14 @@ QString Describe(const Reading& r, double longitude, const Words& words) {
 
 QString OffsetText(int minutesAhead) { return QString::fromStdString(moment::OffsetText(minutesAhead)); }
 
-std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date) {
+std::optional<moment::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date) {
   constexpr int kDaysBefore = 7;
   constexpr int kYearsAfter = 150;
   const QTimeZone zone(zoneId);
   if (!zone.isValid() || !date.isValid()) return std::nullopt;
   const qint64 from = QDateTime(date.addDays(-kDaysBefore), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
   const qint64 to = QDateTime(date.addYears(kYearsAfter), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
-  birth::PlaceClocks clocks;
+  moment::PlaceClocks clocks;
   clocks.offsetBefore = RoundedMinutes(Read(zone, from, longitude).offsetSeconds);
   int last = clocks.offsetBefore;
   for (const auto& t : zone.transitions(Utc(from), Utc(to))) {

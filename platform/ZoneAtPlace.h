@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "birth/BirthInput.h"
-#include "birth/PlaceClocks.h"
+#include "moment/PlaceClocks.h"
 
 namespace platform {
 
@@ -64,7 +64,7 @@ ZoneAtPlace FindZoneAtPlace(const QByteArray& zoneId, double longitude, QDate da
 // are all read on them. The offset in force then and each change, the
 // offsets as FindZoneAtPlace takes them (rounded to the minute, local mean
 // time at `longitude`). Nothing where the zone is unknown.
-std::optional<birth::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date);
+std::optional<moment::PlaceClocks> ClocksAround(const QByteArray& zoneId, double longitude, QDate date);
 
 // "+5:30", "-4:00", "0:00": minutes ahead of universal time as hours and minutes.
 QString OffsetText(int minutesAhead);

@@ -171,7 +171,7 @@ void CitySuggestions::UpdateZone() {
   boxes_.dst->setChecked(zone.dst);
 }
 
-std::optional<birth::PlaceClocks> CitySuggestions::Clocks() const {
+std::optional<moment::PlaceClocks> CitySuggestions::Clocks() const {
   const QDate date(boxes_.year->currentData().toInt(), boxes_.month->currentIndex() + 1,
                    boxes_.day->currentData().toInt());
   if (!place_) return std::nullopt;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "birth/PlaceClocks.h"
+#include "moment/PlaceClocks.h"
 #include "platform/Atlas.h"
 
 class QAbstractItemView;
@@ -46,7 +46,7 @@ class CitySuggestions : public QObject {
 
   // The clocks of the chosen place around the form's date while the zone
   // follows the place; none once the zone or the place is the user's.
-  std::optional<birth::PlaceClocks> Clocks() const;
+  std::optional<moment::PlaceClocks> Clocks() const;
   // The place chosen, while the zone still follows it.
   const std::optional<platform::Place>& Chosen() const { return place_; }
 

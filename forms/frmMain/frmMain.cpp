@@ -509,7 +509,7 @@ QLineEdit* frmMain::Box(Field field) const {
 
 birth::BirthTexts frmMain::BirthToCalculate() const { return requested_ ? *requested_ : ReadBirthTexts(); }
 
-std::optional<birth::PlaceClocks> frmMain::ClocksOfPlace() const {
+std::optional<moment::PlaceClocks> frmMain::ClocksOfPlace() const {
   if (requested_) return std::nullopt;  // a reading opened: its zone is as it was saved
   return citySuggestions_->Clocks();
 }

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 
 #include "birth/BirthData.h"
-#include "birth/PlaceClocks.h"
+#include "moment/PlaceClocks.h"
 #include "platform/Atlas.h"
 #include "widgets/PromotionPanel.h"
 
@@ -51,7 +51,7 @@ class frmMain : public QMainWindow {
 
   // The clocks of the place chosen from the atlas, while the zone boxes
   // follow it; none for a zone typed or picked.
-  std::optional<birth::PlaceClocks> ClocksOfPlace() const;
+  std::optional<moment::PlaceClocks> ClocksOfPlace() const;
 
   // Asks for `shown`, which the form now shows, to be calculated, as a
   // click on Calculate asks for the form.

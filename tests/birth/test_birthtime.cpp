@@ -335,8 +335,8 @@ std::int64_t UtcMinute(int year, int month, int day, int hour, int minute) {
 }
 
 // London's clocks around the changes of 2021, as the atlas's zone gives them.
-const birth::PlaceClocks kLondonSpring{0, {{UtcMinute(2021, 3, 28, 1, 0), 60}}};
-const birth::PlaceClocks kLondonAutumn{60, {{UtcMinute(2021, 10, 31, 1, 0), 0}}};
+const moment::PlaceClocks kLondonSpring{0, {{UtcMinute(2021, 3, 28, 1, 0), 60}}};
+const moment::PlaceClocks kLondonAutumn{60, {{UtcMinute(2021, 10, 31, 1, 0), 0}}};
 
 }  // namespace
 
@@ -394,6 +394,6 @@ TEST(BirthTime, ThePlacesClocksAcrossAChange) {
   EXPECT_GE(back->risingSigns.back().last, 25 * 60 - 1);
 
   // Clocks no zone keeps are refused: the entered offset holds.
-  const birth::PlaceClocks wild{0, {{0, 3000}}};
+  const moment::PlaceClocks wild{0, {{0, 3000}}};
   EXPECT_EQ(birth::FindTimeWindows(spring, moment::LocalClock::AtPlace(wild, 0))->ascendant.run, typed->ascendant.run);
 }
