@@ -5038,6 +5038,26 @@ Do you want to delete it anyway?</source>
         <translation>राशि का चित्र</translation>
     </message>
     <message>
+        <source>East of Greenwich a zone runs ahead of universal time (UT), West of it behind; a minus before the hours puts it ahead wherever the place is.</source>
+        <translation>ग्रीनविच से पूर्व में समय क्षेत्र सार्वत्रिक समय से आगे चलता है, पश्चिम में पीछे; घंटों से पहले ऋण चिह्न (-) हो तो स्थान कहीं भी हो, वह आगे चलता है।</translation>
+    </message>
+    <message>
+        <source>universal time (UT)</source>
+        <translation>सार्वत्रिक समय</translation>
+    </message>
+    <message>
+        <source>ahead of UT, east</source>
+        <translation>सार्वत्रिक समय से आगे, पूर्व</translation>
+    </message>
+    <message>
+        <source>ahead of UT, by the minus</source>
+        <translation>सार्वत्रिक समय से आगे, ऋण चिह्न से</translation>
+    </message>
+    <message>
+        <source>behind UT, west</source>
+        <translation>सार्वत्रिक समय से पीछे, पश्चिम</translation>
+    </message>
+    <message>
         <source>Vedic Name</source>
         <translation>वैदिक नाम</translation>
     </message>
