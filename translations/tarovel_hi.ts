@@ -728,6 +728,17 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>DateBox</name>
+    <message>
+        <source>Choose from a calendar (Alt+Down)</source>
+        <translation>कैलेंडर से चुनें (Alt+नीचे का तीर)</translation>
+    </message>
+    <message>
+        <source>Type a date (15 Mar 2031, 2031-03-15, 15/3/2031) or step with the arrow keys</source>
+        <translation>दिनांक लिखें (15 मार्च 2031, 2031-03-15, 15/3/2031) या तीर कुंजियों से आगे-पीछे करें</translation>
+    </message>
+</context>
+<context>
     <name>DigitsOnlyFilter</name>
     <message>
         <source>Only Numbers Are Accepted</source>
