@@ -261,7 +261,7 @@
     <name>ChartPage</name>
     <message>
         <source>Rasi (D1)</source>
-        <translation>राशि (D1)</translation>
+        <translation>लग्न कुंडली (D1)</translation>
     </message>
     <message>
         <source>Navamsa (D9)</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>अ</translation>
+        <translation>अस्त</translation>
     </message>
     <message>
         <source>Combust</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Topocentric Moon</source>
-        <translation>स्थानकेंद्रिक चंद्र</translation>
+        <translation>स्थानकेंद्रीय चंद्र</translation>
     </message>
     <message>
         <source>%1 longitude</source>
@@ -486,11 +486,11 @@
     </message>
     <message>
         <source>Topocentric Moon periods today</source>
-        <translation>आज की दशाएँ (स्थानकेंद्रिक चंद्र से)</translation>
+        <translation>आज की दशाएँ (स्थानकेंद्रीय चंद्र से)</translation>
     </message>
     <message>
         <source>Topocentric Moon periods today in full</source>
-        <translation>आज की दशाएँ (स्थानकेंद्रिक चंद्र से), पूरे नाम</translation>
+        <translation>आज की दशाएँ (स्थानकेंद्रीय चंद्र से), पूरे नाम</translation>
     </message>
     <message>
         <source>Moon sign</source>
@@ -1048,7 +1048,7 @@ Exit status:
     </message>
     <message>
         <source>Topocentric Moon</source>
-        <translation>स्थानकेंद्रिक चंद्र</translation>
+        <translation>स्थानकेंद्रीय चंद्र</translation>
     </message>
     <message>
         <source>Today outside the cycle</source>
@@ -2866,7 +2866,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>&amp;Recent</source>
-        <translation>हाल के (&amp;R)</translation>
+        <translation>हाल की फ़ाइलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -2993,7 +2993,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Seen from the birthplace (topocentric Moon %1)</source>
-        <translation>जन्म स्थान से देखने पर (स्थानकेंद्रिक चंद्र %1)</translation>
+        <translation>जन्म स्थान से देखने पर (स्थानकेंद्रीय चंद्र %1)</translation>
     </message>
     <message>
         <source>The balances at birth differ by %1.</source>
@@ -3256,10 +3256,6 @@ Do you want to delete it anyway?</source>
         <translation>स्वास्थ्य: </translation>
     </message>
     <message>
-        <source>Lucky For....Rashi: </source>
-        <translation>राशि के लिए शुभ: </translation>
-    </message>
-    <message>
         <source>Lucky Days: </source>
         <translation>शुभ दिन: </translation>
     </message>
@@ -3450,6 +3446,18 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Lucky For %1 Rashi: </source>
+        <translation>%1 राशि के लिए शुभ: </translation>
+    </message>
+    <message>
+        <source>Lucky For Your Sign: </source>
+        <translation>आपकी राशि के लिए शुभ: </translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>अस्त</translation>
     </message>
 </context>
 <context>
@@ -4329,15 +4337,15 @@ Do you want to delete it anyway?</source>
     <name>Transits</name>
     <message>
         <source>Rising</source>
-        <translation>आरोही चरण</translation>
+        <translation>पहला (चढ़ती) चरण</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation>शिखर चरण</translation>
+        <translation>दूसरा (मध्य) चरण</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>अवरोही चरण</translation>
+        <translation>तीसरा (उतरती) चरण</translation>
     </message>
     <message>
         <source>Transits</source>
@@ -4360,7 +4368,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Birth (Rasi)</source>
-        <translation>जन्म (राशि)</translation>
+        <translation>जन्म कुंडली</translation>
     </message>
     <message>
         <source>Gochara</source>
@@ -4982,7 +4990,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>ग्रीष्मकालीन</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>Daylight saving time was in force</source>
@@ -5029,25 +5037,6 @@ Do you want to delete it anyway?</source>
         <source>Please Enter Country</source>
         <translation>कृपया देश दर्ज करें</translation>
     </message>
-</context>
-<context>
-    <name>frmResult</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>फ़ाइल (&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>पीछे (&amp;B)</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>सहेजें (&amp;S)</translation>
-    </message>
-    <message>
-        <source>Sign picture</source>
-        <translation>राशि का चित्र</translation>
-    </message>
     <message>
         <source>East of Greenwich a zone runs ahead of universal time (UT), West of it behind; a minus before the hours puts it ahead wherever the place is.</source>
         <translation>ग्रीनविच से पूर्व में समय क्षेत्र सार्वत्रिक समय से आगे चलता है, पश्चिम में पीछे; घंटों से पहले ऋण चिह्न (-) हो तो स्थान कहीं भी हो, वह आगे चलता है।</translation>
@@ -5067,6 +5056,25 @@ Do you want to delete it anyway?</source>
     <message>
         <source>behind UT, west</source>
         <translation>सार्वत्रिक समय से पीछे, पश्चिम</translation>
+    </message>
+</context>
+<context>
+    <name>frmResult</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>फ़ाइल (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>पीछे (&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>सहेजें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sign picture</source>
+        <translation>राशि का चित्र</translation>
     </message>
     <message>
         <source>Vedic Name</source>
@@ -5409,7 +5417,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Rasi (D1)</source>
-        <translation>राशि (D1)</translation>
+        <translation>लग्न कुंडली (D1)</translation>
     </message>
     <message>
         <source>Navamsa (D9)</source>
@@ -5600,7 +5608,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Indian Time, IST, +5.3</source>
-        <translation>भारतीय समय, IST, +5:30</translation>
+        <translation>भारतीय मानक समय, IST, +5:30</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line East,IDLE,+12.0</source>
