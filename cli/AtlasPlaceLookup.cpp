@@ -42,6 +42,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
                                                                QDate(year, month, day), QTime(hour, minute));
   PlaceFill& fill = result.place.emplace();
   fill.label = platform::PlaceLabel(place).toStdString();
+  fill.shownLabel = platform::ShownLabel(place).toStdString();
   fill.latitude = c.latitude;
   fill.longitude = c.longitude;
   fill.zoneKnown = zone.ok;

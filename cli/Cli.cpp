@@ -287,7 +287,8 @@ void AppendText(std::string& out, const Reading& r, bool reading, const PlaceFil
   if (place) {
     // the flags that give the same place by hand
     out += Arg(Tr("Cli", "Place: %1 (--lat %2 --lon %3)\n"),
-               {place->label, LatitudeText(*place), LongitudeText(*place)});
+               {place->shownLabel.empty() ? place->label : place->shownLabel, LatitudeText(*place),
+                LongitudeText(*place)});
     out += (place->shownNote.empty() ? place->note : place->shownNote) + '\n';
   }
   line(Tr("Cli", "Ascendant"), report::ShownLongitude(s.Ascendant));

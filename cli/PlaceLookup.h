@@ -17,6 +17,7 @@ namespace cli {
 // and daylight saving.
 struct PlaceFill {
   std::string label;  // "Pune, Maharashtra, India"
+  std::string shownLabel;  // the same in the language of the run where the atlas has it ("पुणे, महाराष्ट्र, भारत")
   birth::Latitude latitude;
   birth::Longitude longitude;
   bool zoneKnown = true;  // false when this computer lacks the place's time zone

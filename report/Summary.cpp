@@ -12,6 +12,7 @@
 #include "engine/Texts.h"
 #include "signs/LagnaInformation.h"
 #include "i18n/Translate.h"
+#include "report/Dates.h"
 #include "report/Shown.h"
 
 namespace report {
@@ -22,12 +23,6 @@ using engine::EngineState;
 
 using i18n::Arg;
 using i18n::Tr;
-
-constexpr const char* kMonthNames[12] = {
-    TAROVEL_TR("Month", "January"), TAROVEL_TR("Month", "February"), TAROVEL_TR("Month", "March"),
-    TAROVEL_TR("Month", "April"),   TAROVEL_TR("Month", "May"),      TAROVEL_TR("Month", "June"),
-    TAROVEL_TR("Month", "July"),    TAROVEL_TR("Month", "August"),   TAROVEL_TR("Month", "September"),
-    TAROVEL_TR("Month", "October"), TAROVEL_TR("Month", "November"), TAROVEL_TR("Month", "December")};
 
 std::string SignedOffset(bool ahead, int hours, int minutes) {
   if (hours == 0 && minutes == 0) return "UTC";
@@ -165,7 +160,7 @@ std::vector<Fact> BirthFacts(const birth::Reading& reading) {
   facts.push_back(MakeFact(FactKind::Name, s.BirthName));
   const bool month = s.BirthMonth >= 1 && s.BirthMonth <= 12;
   facts.push_back(MakeFact(FactKind::Date, std::to_string(s.BirthDay) + " " +
-                                               (month ? Tr("Month", kMonthNames[s.BirthMonth - 1]) : "") + " " +
+                                               (month ? Tr("Month", MonthName(s.BirthMonth)) : "") + " " +
                                                std::to_string(s.BirthYear)));
   facts.push_back(MakeFact(FactKind::Time, engine::TwoDigits(s.BirthHour) + ":" + engine::TwoDigits(s.BirthMinute)));
   std::string place;

@@ -261,7 +261,7 @@
     <name>ChartPage</name>
     <message>
         <source>Rasi (D1)</source>
-        <translation>राशि (D1)</translation>
+        <translation>लग्न कुंडली (D1)</translation>
     </message>
     <message>
         <source>Navamsa (D9)</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>अ</translation>
+        <translation>अस्त</translation>
     </message>
     <message>
         <source>Combust</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Topocentric Moon</source>
-        <translation>स्थानकेंद्रिक चंद्र</translation>
+        <translation>स्थानकेंद्रीय चंद्र</translation>
     </message>
     <message>
         <source>%1 longitude</source>
@@ -486,11 +486,11 @@
     </message>
     <message>
         <source>Topocentric Moon periods today</source>
-        <translation>आज की दशाएँ (स्थानकेंद्रिक चंद्र से)</translation>
+        <translation>आज की दशाएँ (स्थानकेंद्रीय चंद्र से)</translation>
     </message>
     <message>
         <source>Topocentric Moon periods today in full</source>
-        <translation>आज की दशाएँ (स्थानकेंद्रिक चंद्र से), पूरे नाम</translation>
+        <translation>आज की दशाएँ (स्थानकेंद्रीय चंद्र से), पूरे नाम</translation>
     </message>
     <message>
         <source>Moon sign</source>
@@ -725,6 +725,17 @@ Exit status:
      बैच), या ऐसा इनपुट जो पढ़ा न जा सके
   3  आउटपुट लिखा नहीं जा सका (भरी डिस्क, फ़ाइल आकार की सीमा, बंद आउटपुट)
 </translation>
+    </message>
+</context>
+<context>
+    <name>DateBox</name>
+    <message>
+        <source>Choose from a calendar (Alt+Down)</source>
+        <translation>कैलेंडर से चुनें (Alt+नीचे का तीर)</translation>
+    </message>
+    <message>
+        <source>Type a date (15 Mar 2031, 2031-03-15, 15/3/2031) or step with the arrow keys</source>
+        <translation>दिनांक लिखें (15 मार्च 2031, 2031-03-15, 15/3/2031) या तीर कुंजियों से आगे-पीछे करें</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1048,7 @@ Exit status:
     </message>
     <message>
         <source>Topocentric Moon</source>
-        <translation>स्थानकेंद्रिक चंद्र</translation>
+        <translation>स्थानकेंद्रीय चंद्र</translation>
     </message>
     <message>
         <source>Today outside the cycle</source>
@@ -2855,7 +2866,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>&amp;Recent</source>
-        <translation>हाल के (&amp;R)</translation>
+        <translation>हाल की फ़ाइलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -2982,7 +2993,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Seen from the birthplace (topocentric Moon %1)</source>
-        <translation>जन्म स्थान से देखने पर (स्थानकेंद्रिक चंद्र %1)</translation>
+        <translation>जन्म स्थान से देखने पर (स्थानकेंद्रीय चंद्र %1)</translation>
     </message>
     <message>
         <source>The balances at birth differ by %1.</source>
@@ -3245,10 +3256,6 @@ Do you want to delete it anyway?</source>
         <translation>स्वास्थ्य: </translation>
     </message>
     <message>
-        <source>Lucky For....Rashi: </source>
-        <translation>राशि के लिए शुभ: </translation>
-    </message>
-    <message>
         <source>Lucky Days: </source>
         <translation>शुभ दिन: </translation>
     </message>
@@ -3439,6 +3446,18 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Lucky For %1 Rashi: </source>
+        <translation>%1 राशि के लिए शुभ: </translation>
+    </message>
+    <message>
+        <source>Lucky For Your Sign: </source>
+        <translation>आपकी राशि के लिए शुभ: </translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>अस्त</translation>
     </message>
 </context>
 <context>
@@ -4318,15 +4337,15 @@ Do you want to delete it anyway?</source>
     <name>Transits</name>
     <message>
         <source>Rising</source>
-        <translation>आरोही चरण</translation>
+        <translation>पहला (चढ़ती) चरण</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation>शिखर चरण</translation>
+        <translation>दूसरा (मध्य) चरण</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>अवरोही चरण</translation>
+        <translation>तीसरा (उतरती) चरण</translation>
     </message>
     <message>
         <source>Transits</source>
@@ -4349,7 +4368,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Birth (Rasi)</source>
-        <translation>जन्म (राशि)</translation>
+        <translation>जन्म कुंडली</translation>
     </message>
     <message>
         <source>Gochara</source>
@@ -4971,7 +4990,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>ग्रीष्मकालीन</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>Daylight saving time was in force</source>
@@ -5017,6 +5036,26 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Please Enter Country</source>
         <translation>कृपया देश दर्ज करें</translation>
+    </message>
+    <message>
+        <source>East of Greenwich a zone runs ahead of universal time (UT), West of it behind; a minus before the hours puts it ahead wherever the place is.</source>
+        <translation>ग्रीनविच से पूर्व में समय क्षेत्र सार्वत्रिक समय से आगे चलता है, पश्चिम में पीछे; घंटों से पहले ऋण चिह्न (-) हो तो स्थान कहीं भी हो, वह आगे चलता है।</translation>
+    </message>
+    <message>
+        <source>universal time (UT)</source>
+        <translation>सार्वत्रिक समय</translation>
+    </message>
+    <message>
+        <source>ahead of UT, east</source>
+        <translation>सार्वत्रिक समय से आगे, पूर्व</translation>
+    </message>
+    <message>
+        <source>ahead of UT, by the minus</source>
+        <translation>सार्वत्रिक समय से आगे, ऋण चिह्न से</translation>
+    </message>
+    <message>
+        <source>behind UT, west</source>
+        <translation>सार्वत्रिक समय से पीछे, पश्चिम</translation>
     </message>
 </context>
 <context>
@@ -5378,7 +5417,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Rasi (D1)</source>
-        <translation>राशि (D1)</translation>
+        <translation>लग्न कुंडली (D1)</translation>
     </message>
     <message>
         <source>Navamsa (D9)</source>
@@ -5569,7 +5608,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Indian Time, IST, +5.3</source>
-        <translation>भारतीय समय, IST, +5:30</translation>
+        <translation>भारतीय मानक समय, IST, +5:30</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line East,IDLE,+12.0</source>

@@ -209,6 +209,11 @@ QWidget* frmMain::BuildForm() {
   layout->addWidget(promotions_);
 
   OrderTabs();
+  // The words beside the zone follow its boxes and the longitude's.
+  for (QLineEdit* box : {zoneHourEdit_, zoneMinuteEdit_, longitudeDegreesEdit_, longitudeMinutesEdit_})
+    connect(box, &QLineEdit::textChanged, this, &frmMain::ShowWhichWayTheZoneRuns);
+  connect(longitudeHemisphere_, &QButtonGroup::idToggled, this, &frmMain::ShowWhichWayTheZoneRuns);
+  ShowWhichWayTheZoneRuns();
   return central;
 }
 
@@ -382,12 +387,20 @@ QGroupBox* frmMain::BuildZoneFrame(QWidget* parent) {
   zoneNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   zoneNote_->hide();
 
+  // Which way the boxes' zone runs: the same offset is ahead of universal
+  // time East of Greenwich and behind it West, unless a minus says ahead.
+  zoneRuns_ = Named(new QLabel(frame), "lblZoneRuns");
+  zoneRuns_->setToolTip(tr("East of Greenwich a zone runs ahead of universal time (UT), West of it behind; "
+                           "a minus before the hours puts it ahead wherever the place is."));
+
   auto* zone = new QHBoxLayout;
   zone->addWidget(Caption(tr("Hour"), zoneHourEdit_, frame, "lblZoneHour"));
   zone->addWidget(zoneHourEdit_);
   zone->addSpacing(8);
   zone->addWidget(Caption(tr("Min"), zoneMinuteEdit_, frame, "lblZoneMinute"));
   zone->addWidget(zoneMinuteEdit_);
+  zone->addSpacing(8);
+  zone->addWidget(zoneRuns_);
   zone->addSpacing(8);
   zone->addWidget(zoneHelpLink_);
   zone->addSpacing(24);
@@ -397,6 +410,20 @@ QGroupBox* frmMain::BuildZoneFrame(QWidget* parent) {
   zoneAndNote->addLayout(zone);
   zoneAndNote->addWidget(zoneNote_);
   return frame;
+}
+
+void frmMain::ShowWhichWayTheZoneRuns() {
+  QString words;
+  switch (birth::ZoneRunsOf(birth::ParseBirthTexts(ReadBirthTexts()))) {
+    case birth::ZoneRuns::Unknown: break;
+    case birth::ZoneRuns::UniversalTime: words = tr("universal time (UT)"); break;
+    case birth::ZoneRuns::AheadEast: words = tr("ahead of UT, east"); break;
+    case birth::ZoneRuns::AheadByTheMinus: words = tr("ahead of UT, by the minus"); break;
+    case birth::ZoneRuns::BehindWest: words = tr("behind UT, west"); break;
+  }
+  zoneRuns_->setText(words);
+  // read with the boxes, which a screen reader announces without the label beside them
+  for (QLineEdit* box : {zoneHourEdit_, zoneMinuteEdit_}) box->setAccessibleDescription(words);
 }
 
 QHBoxLayout* frmMain::BuildCommands(QWidget* parent) {

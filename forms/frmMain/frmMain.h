@@ -78,7 +78,7 @@ class frmMain : public QMainWindow {
   void ShowTimeZonePicker();
 
   // Writes a zone into the zone boxes in their convention (a minus for a
-  // zone ahead of universal time), whole, past the key filter.
+  // zone ahead of universal time), whole, past the key filter: the picker's.
   void ShowZone(const birth::Zone& zone);
 
  signals:
@@ -122,6 +122,8 @@ class frmMain : public QMainWindow {
   Coordinate BuildCoordinate(QWidget* parent, const CoordinateNames& names, const QString& title,
                              const QString& first, const QString& second);
   QGroupBox* BuildZoneFrame(QWidget* parent);
+  // Says beside the zone boxes which way their zone runs.
+  void ShowWhichWayTheZoneRuns();
   QHBoxLayout* BuildCommands(QWidget* parent);
   void OrderTabs();
   void FillLists();
@@ -148,6 +150,7 @@ class frmMain : public QMainWindow {
   QCheckBox* daylightSavingCheck_ = nullptr;
   LinkLabel* zoneHelpLink_ = nullptr;
   QLabel* zoneNote_ = nullptr;  // where the zone came from, when the atlas filled it
+  QLabel* zoneRuns_ = nullptr;  // which way the zone runs: "ahead of UT, east"
   QPushButton* lookUpButton_ = nullptr;
   QPushButton* calculateButton_ = nullptr;
   PromotionPanel* promotions_ = nullptr;

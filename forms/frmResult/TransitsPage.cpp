@@ -1,6 +1,7 @@
 #include "forms/frmResult/TransitsPage.h"
 
-#include <QDateEdit>
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/ChartView.h"
+#include "forms/frmResult/DateBox.h"
 #include "forms/frmResult/MoonPage.h"
+#include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 #include "report/Planets.h"
 #include "report/Transits.h"
@@ -101,12 +104,16 @@ TransitsPage::TransitsPage(const birth::Reading& reading, QWidget* parent)
 
 void TransitsPage::Build() {
   auto* dateCaption = Named(new QLabel(tr("&Transits on:"), this), "lblTransitsOnCaption");
-  date_ = Named(new QDateEdit(this), "dteTransitsOn");
+  date_ = Named(new DateBox(kFirstDate, kLastDate, this), "dteTransitsOn");
   date_->setAccessibleName(tr("Transits on"));
-  date_->setCalendarPopup(true);
-  date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  date_->setDateRange(kFirstDate, kLastDate);
   date_->setDate(firstDate_);
+  // as wide as the longest date it writes, in the user's language, and its button
+  const QFontMetrics metrics(date_->font());
+  int widest = 0;
+  for (int month = 1; month <= 12; ++month)
+    widest = std::max(widest,
+                      metrics.horizontalAdvance(QString::fromStdString(engine::ReadableDate({2000, month, 28}))));
+  date_->setMinimumWidth(widest + date_->sizeHint().height() + 24);
   dateCaption->setBuddy(date_);
   dateCaption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
   moment_ = Named(new QLabel(this), "lblTransitsMoment");
@@ -162,7 +169,7 @@ void TransitsPage::Build() {
   layout->addWidget(unavailable_);
   layout->addStretch(0);
 
-  connect(date_, &QDateEdit::dateChanged, this, [this] {
+  connect(date_, &DateBox::dateChanged, this, [this] {
     if (Started()) Refresh();
   });
 }
@@ -208,7 +215,9 @@ void TransitsPage::Refresh() {
   unavailable_->setVisible(!ok);
   moment_->setVisible(ok);
   if (!ok) return;
-  const QString onTheDate = tr("on %1").arg(date_->date().toString(Qt::ISODate));
+  const QDate date = date_->date();
+  const QString onTheDate =
+      tr("on %1").arg(QString::fromStdString(engine::ReadableDate({date.year(), date.month(), date.day()})));
   const std::string moment = report::MomentText(sky);
   moment_->setText(tr("Grahas at %1").arg(Text(moment)));
   moment_->setAccessibleName(moment_->text());

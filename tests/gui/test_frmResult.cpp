@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -38,8 +37,10 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/DateBox.h"
 #include "forms/frmResult/TransitsPage.h"
 #include "forms/frmResult/frmResult.h"
+#include "i18n/qt/Language.h"
 #include "planets/Planets.h"
 #include "report/BirthTime.h"
 #include "report/Planets.h"
@@ -161,6 +162,7 @@ class TestFrmResult : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -211,6 +213,9 @@ class TestFrmResult : public QObject {
   void transitsTabFollowsTheDate_data();
   void transitsTabFollowsTheDate();
   void transitsDateByKeyboard();
+  void transitsDateTyped_data();
+  void transitsDateTyped();
+  void transitsDateInHindi();
   void newControlsAreNamed();
 
  private:
@@ -221,6 +226,11 @@ class TestFrmResult : public QObject {
   birth::Reading reading_;  // what the next window opened shows
   QPointer<frmResult> window_;
 };
+
+void TestFrmResult::initTestCase() {
+  if (const QString code = qEnvironmentVariable("TAROVEL_TEST_LANGUAGE"); !code.isEmpty())
+    QVERIFY(language::Install(code));
+}
 
 void TestFrmResult::init() {
   doubles_ = new platform::RecordingPlatform;
@@ -1445,7 +1455,7 @@ void TestFrmResult::transitsTabFollowsTheDate() {
   QVERIFY(!page->Started());  // the window opens without working Saturn out
   tabWidget->setCurrentIndex(frmResult::kTransitsTab);
   QTRY_VERIFY(page->Started());
-  CHILD(box, QDateEdit, page, "dteTransitsOn");
+  CHILD(box, DateBox, page, "dteTransitsOn");
   QCOMPARE(box->date(), QDate(2026, 12, 13));  // the reading's today
 
   CHILD(table, QTableWidget, page, "tblTransits");
@@ -1485,7 +1495,7 @@ void TestFrmResult::transitsDateByKeyboard() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
   window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
-  CHILD(box, QDateEdit, window, "dteTransitsOn");
+  CHILD(box, DateBox, window, "dteTransitsOn");
   QTRY_VERIFY(box->isVisible());
   QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
   QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Transits on"));
@@ -1495,6 +1505,69 @@ void TestFrmResult::transitsDateByKeyboard() {
   QTest::keyClicks(box, QStringLiteral("2012-12-12"));  // the year is selected on the way in
   QCOMPARE(box->date(), QDate(2012, 12, 12));
   QVERIFY(LabelText(window, "lblSadeSatiNow").startsWith(QStringLiteral("On 12 Dec 2012 Sade Sati is running")));
+}
+
+// Whatever is selected, a date typed whole is the date: over the whole text
+// the year was kept ("2031-03-15" gave 2026-03-15). Enter writes it as the
+// report writes dates; a text that is no date in range stays to be mended
+// and the date stands; the arrows step it.
+void TestFrmResult::transitsDateTyped_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QList<int>>("keys");  // pressed after typing
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QString>("shown");
+  const QList<int> enter{Qt::Key_Return};
+  QTest::newRow("ISO over the selection") << "2031-03-15" << enter << QDate(2031, 3, 15) << "15 Mar 2031";
+  QTest::newRow("as the report writes it") << "15 Mar 2031" << enter << QDate(2031, 3, 15) << "15 Mar 2031";
+  QTest::newRow("day first") << "15/3/2031" << enter << QDate(2031, 3, 15) << "15 Mar 2031";
+  QTest::newRow("at once, without Enter") << "2031-03-15" << QList<int>{} << QDate(2031, 3, 15) << "2031-03-15";
+  QTest::newRow("no such day") << "2031-02-30" << enter << QDate(2026, 12, 13) << "2031-02-30";
+  QTest::newRow("out of range") << "1700-01-01" << enter << QDate(2026, 12, 13) << "1700-01-01";
+  QTest::newRow("no date, then away") << "2031-02-30" << QList<int>{Qt::Key_Tab} << QDate(2026, 12, 13)
+                                      << "13 Dec 2026";
+  QTest::newRow("a day on") << "2031-03-15" << QList<int>{Qt::Key_Up} << QDate(2031, 3, 16) << "16 Mar 2031";
+  QTest::newRow("a month back") << "2031-03-15" << QList<int>{Qt::Key_PageDown} << QDate(2031, 2, 15)
+                                << "15 Feb 2031";
+}
+
+void TestFrmResult::transitsDateTyped() {
+  QFETCH(QString, typed);
+  QFETCH(QList<int>, keys);
+  QFETCH(QDate, date);
+  QFETCH(QString, shown);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+  CHILD(box, DateBox, window, "dteTransitsOn");
+  QTRY_VERIFY(box->isVisible());
+  QCOMPARE(box->text(), QStringLiteral("13 Dec 2026"));
+  box->setFocus();
+  QTRY_VERIFY(box->hasFocus());
+  box->selectAll();
+  QTest::keyClicks(box, typed);
+  for (const int key : keys) QTest::keyClick(box, Qt::Key(key));
+  QCOMPARE(box->date(), date);
+  QCOMPARE(box->text(), shown);
+  const QString day = QString::fromStdString(engine::ReadableDate({date.year(), date.month(), date.day()}));
+  QVERIFY2(LabelText(window, "lblTransitsMoment").contains(day), qPrintable(LabelText(window, "lblTransitsMoment")));
+}
+
+// In Hindi the box writes the date as Hindi readers do, and reads it so.
+void TestFrmResult::transitsDateInHindi() {
+  if (language::Installed() != QLatin1String("hi")) QSKIP("run in Hindi as test_frmResult_hi");
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+  CHILD(box, DateBox, window, "dteTransitsOn");
+  QTRY_VERIFY(box->isVisible());
+  QCOMPARE(box->text(), QStringLiteral(u"13 दिसंबर 2026"));
+  box->setFocus();
+  box->selectAll();
+  for (const QChar c : QStringLiteral(u"15 मार्च 2031"))  // keyClicks knows Latin-1 alone
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(box->date(), QDate(2031, 3, 15));
+  QCOMPARE(box->text(), QStringLiteral(u"15 मार्च 2031"));
 }
 
 QTEST_MAIN(TestFrmResult)

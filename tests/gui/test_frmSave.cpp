@@ -250,9 +250,15 @@ void TestFrmSave::reportText() {
   QVERIFY(text.startsWith(QStringLiteral("Birth Details: \nName: Asha\n")));
   const QString sections = SignSections(reading_.sign);
   QCOMPARE(text.count(sections), 1);
-  for (const char* heading : {"Common: ", "Sign Characteristics: ", "Physique And Looks: ", "Human Nature: ",
-                              "Career And Finance: ", "Love And Compatibility: ", "Health: ", "Lucky For....Rashi: "})
-    QVERIFY2(sections.contains(QLatin1String(heading) + QLatin1Char('\n')), heading);
+  // the last heading names the sign
+  const QString lucky =
+      sign.isEmpty() ? QStringLiteral("Lucky For Your Sign: ")
+                     : QStringLiteral("Lucky For %1 Rashi: ").arg(QString::fromStdString(reading_.sign.VedicName));
+  for (const QString& heading : {QStringLiteral("Common: "), QStringLiteral("Sign Characteristics: "),
+                                 QStringLiteral("Physique And Looks: "), QStringLiteral("Human Nature: "),
+                                 QStringLiteral("Career And Finance: "), QStringLiteral("Love And Compatibility: "),
+                                 QStringLiteral("Health: "), lucky})
+    QVERIFY2(sections.contains(heading + QLatin1Char('\n')), qPrintable(heading));
   QCOMPARE(text.count(kFooter), 8);
   QVERIFY(sections.endsWith(QLatin1Char(' ') + kSite));
   QVERIFY(text.indexOf(QStringLiteral("Moon And Periods: \n")) > text.indexOf(sections));
@@ -936,7 +942,7 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(process.exitCode(), 0);
   const QString text = QString::fromUtf8(process.readAllStandardOutput());
   for (const char* heading : {"Common:", "Sign Characteristics:", "Physique And Looks:", "Human Nature:",
-                              "Career And Finance:", "Love And Compatibility:", "Health:", "Lucky For....Rashi:"})
+                              "Career And Finance:", "Love And Compatibility:", "Health:", "Lucky For Simha Rashi:"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
   QVERIFY(text.contains(QStringLiteral("Vedic Name: Simha")));
   QCOMPARE(text.count(kFooter), 8);
