@@ -193,7 +193,7 @@ SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, d
   SetFolderOnce();
   SunRiseSet r;
   // Local midnight: the date's Julian day number is counted from noon.
-  const double start = engine::CalcJulianDay(date.month, date.day, date.year) - 0.5 - utcOffsetHours / kHoursPerDay;
+  const double start = static_cast<double>(engine::DayNumberOf(date)) - 0.5 - utcOffsetHours / kHoursPerDay;
   const double end = start + 1;
   double geopos[3] = {longitudeEast, latitude, 0};
   for (const auto& [event, slot] : {std::pair{SE_CALC_RISE, &r.rise}, std::pair{SE_CALC_SET, &r.set}}) {
