@@ -29,6 +29,7 @@
 #include "cli/Periods.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
+#include "planets/Planets.h"
 #include "report/Shown.h"
 #include "version/Version.h"
 #include "zodiac/Zodiac.h"
@@ -67,7 +68,8 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)\n"
     "  --place PLACE       \"City[, State][, Country]\" from the atlas, for --zone, --dst, --lon, --lat\n"
     "  --batch FILE        many births from CSV (- for standard input); see Batch input\n"
-    "  --today YYYY-MM-DD  the date for the periods running today (default: the system date)\n"
+    "  --today YYYY-MM-DD  the date for the periods running today and for the transits, from\n"
+    "                      1800-01-01 to 2399-12-31 (default: the system date)\n"
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
     "                      the 120-year cycle that holds the birth, with ISO dates; in a CSV\n"
@@ -505,6 +507,11 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     const auto date = ParseDate(it->second);
     if (!date || !engine::IsRealDate({date->year, date->month, date->day})) {
       err << "tarovel-cli: " << Describe({"--today", it->second, "expected a real date as YYYY-MM-DD"}) << '\n';
+      return kUsage;
+    }
+    // the transits' dates, for the periods too: one "today" for both
+    if (!planets::IsSkyDate({date->year, date->month, date->day})) {
+      err << "tarovel-cli: " << Describe({"--today", it->second, planets::SkyDatesRefusal()}) << '\n';
       return kUsage;
     }
     fixed.emplace(engine::CivilDate{date->year, date->month, date->day});

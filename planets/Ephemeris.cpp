@@ -1,6 +1,7 @@
 // The grahas from the Swiss Ephemeris. The only file of the program that
 // includes its header (which defines OK, ERR, TRUE and the like as macros).
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "engine/Ephemeris.h"
+#include "engine/Vimshottari.h"
 #include "planets/EphemerisFolder.h"
 #include "planets/Planets.h"
 
@@ -104,6 +106,17 @@ std::optional<bool> UpperLimbAbove(double moment, double (&geopos)[3], std::stri
 }  // namespace
 
 std::string DefaultEphemerisFolder() { return TAROVEL_EPHEMERIS_FOLDER; }
+
+bool IsSkyDate(const engine::CivilDate& date) {
+  const std::int64_t day = engine::DayNumberOf(date);
+  return engine::IsRealDate(date) && day >= engine::DayNumberOf(kFirstSkyDate) &&
+         day <= engine::DayNumberOf(kLastSkyDate);
+}
+
+std::string SkyDatesRefusal() {
+  return "outside the dates the ephemeris covers, " + engine::IsoDate(kFirstSkyDate) + " to " +
+         engine::IsoDate(kLastSkyDate);
+}
 
 void UseEphemerisFolder(const std::string& folder) {
   swe_close();  // forget the files opened from the old folder

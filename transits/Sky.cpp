@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/Ephemeris.h"
+#include "engine/Vimshottari.h"
 #include "planets/Recompute.h"
 #include "transits/BirthClock.h"
 #include "transits/Transits.h"
@@ -68,6 +69,12 @@ Sky SkyOn(const engine::EngineState& birth, const engine::CivilDate& date, plane
   engine::EngineState record = birth;
   if (!engine::IsRealDate(date) || !planets::SetClockTime(record, date, kSkyHour, 0)) {
     sky.error = "the date is no real date the engine can take";
+    return sky;
+  }
+  // The ephemeris files' years; never those before 1582, which the engine
+  // counts in the Julian calendar.
+  if (!planets::IsSkyDate(date)) {
+    sky.error = "the date " + engine::IsoDate(date) + " is " + planets::SkyDatesRefusal();
     return sky;
   }
   sky.error = planets::Recompute(record, engine::FixedClock(date));

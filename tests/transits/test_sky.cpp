@@ -177,4 +177,31 @@ TEST(Sky, DateThatIsNoDateIsRefused) {
   }
 }
 
+// Only the years the ephemeris files cover, on every machine, the first and
+// last days taken: before, the engine counted a date before 1582 in the
+// Julian calendar, and past the files' years the library blamed a missing
+// file.
+TEST(Sky, DatesBeyondTheEphemerisAreRefusedWithTheRange) {
+  const engine::EngineState birth = support::ComputedBirth(support::kExample1);
+  const struct {
+    engine::CivilDate date;
+    bool taken;
+  } cases[] = {
+      {{-44, 3, 15}, false},  {{0, 1, 1}, false},      {{1500, 3, 1}, false},   {{1799, 12, 31}, false},
+      {{1800, 1, 1}, true},   {{2399, 12, 31}, true},  {{2400, 1, 1}, false},   {{9999, 12, 31}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::IsoDate(c.date));
+    const Sky sky = SkyOn(birth, c.date);
+    EXPECT_EQ(sky.ok, c.taken) << sky.error;
+    if (c.taken) {
+      EXPECT_FALSE(sky.analytic);
+      EXPECT_EQ(sky.moment.local.date, c.date);
+    } else {
+      EXPECT_EQ(sky.error, "the date " + engine::IsoDate(c.date) +
+                               " is outside the dates the ephemeris covers, 1800-01-01 to 2399-12-31");
+    }
+  }
+}
+
 }  // namespace
