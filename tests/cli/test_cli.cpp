@@ -297,6 +297,31 @@ TEST(CommandLine, MissingOptions) {
   }
 }
 
+// An unknown option names the nearest where a slip explains it, dashes and
+// case aside; the status stays a usage error's.
+TEST(CommandLine, AnUnknownOptionSuggestsTheNearest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--planet", "--planet (did you mean --planets?)"},
+      {"--plantes", "--plantes (did you mean --planets?)"},
+      {"--transit=yes", "--transit (did you mean --transits?)"},
+      {"--jsno", "--jsno (did you mean --json?)"},
+      {"-json", "-json (did you mean --json?)"},
+      {"--JSON", "--JSON (did you mean --json?)"},
+      {"--tody", "--tody (did you mean --today?)"},
+      {"--lan", "--lan (did you mean --lon, --lat or --lang?)"},
+      {"--bogus", "--bogus"},
+      {"--verbose", "--verbose"},
+      {"--x", "--x"},
+      {"Asha", "Asha"},
+  };
+  for (const auto& [arg, said] : cases) {
+    const Result r = RunCli({arg});
+    EXPECT_EQ(r.status, 2) << arg;
+    EXPECT_EQ(r.err, std::string("tarovel-cli: unknown option ") + said +
+                         "\nTry 'tarovel-cli --help' for more information.\n");
+  }
+}
+
 TEST(CommandLine, UsageErrors) {
   EXPECT_EQ(RunCli({}).status, 2);
   EXPECT_EQ(RunCli({"--bogus"}).status, 2);
