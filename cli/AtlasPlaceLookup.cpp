@@ -1,6 +1,7 @@
 #include "cli/AtlasPlaceLookup.h"
 
 #include "platform/Atlas.h"
+#include "platform/CivilDates.h"
 #include "platform/ZoneAtPlace.h"
 
 namespace cli {
@@ -38,8 +39,9 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   }
   const platform::Place& place = found.front();
   const platform::PlaceCoordinates c = platform::CoordinatesOf(place.latitude, place.longitude);
-  const platform::ZoneAtPlace zone = platform::FindZoneAtPlace(place.timeZone.toUtf8(), place.longitude,
-                                                               QDate(year, month, day), QTime(hour, minute));
+  const QDate date = platform::ToQDate({year, month, day});
+  const platform::ZoneAtPlace zone =
+      platform::FindZoneAtPlace(place.timeZone.toUtf8(), place.longitude, date, QTime(hour, minute));
   PlaceFill& fill = result.place.emplace();
   fill.label = platform::PlaceLabel(place).toStdString();
   fill.shownLabel = platform::ShownLabel(place).toStdString();
@@ -50,7 +52,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   fill.dst = zone.dst;
   fill.note = zone.noteInEnglish.toStdString();
   fill.shownNote = zone.note.toStdString();
-  if (zone.ok) fill.clocks = platform::ClocksAround(place.timeZone.toUtf8(), place.longitude, QDate(year, month, day));
+  if (zone.ok) fill.clocks = platform::ClocksAround(place.timeZone.toUtf8(), place.longitude, date);
   return result;
 }
 

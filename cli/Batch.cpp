@@ -256,13 +256,15 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 // (empty cells for a row that took none).
 // The CSV columns of --planets (each graha's sidereal longitude in degrees
 // and its sign) and of --periods (the lords running at birth and today).
+// The Moon's sign is abbreviated as every graha's is: "moon_sign" is the
+// row's own column, the Moon sign in words.
 std::string PlanetsCsvHeader() {
   std::string text;
-  for (int i = 0; i < zodiac::kGrahaCount; ++i) {
-    std::string name(zodiac::Name(zodiac::kGrahas[static_cast<std::size_t>(i)]));
+  for (const zodiac::Graha graha : zodiac::kGrahas) {
+    std::string name(zodiac::Name(graha));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ((text += ',') += name) += "_lon";
-    ((text += ',') += name) += "_sign";
+    ((text += ',') += name) += graha == zodiac::Graha::Moon ? "_sign_abbrev" : "_sign";
   }
   return text;
 }

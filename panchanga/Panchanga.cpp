@@ -80,8 +80,6 @@ int PartOf(double angle, double width, int count) {
 // Floor division, for minutes before 00:00.
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
-double DayNumberOf(const CivilDate& date) { return engine::CalcJulianDay(date.month, date.day, date.year); }
-
 // ---- The windows' search -------------------------------------------------------
 
 enum AngaIndex { kTithi, kYoga, kKarana, kAngaCount };
@@ -217,7 +215,7 @@ CivilDate BirthDateOf(const EngineState& birth) { return {birth.BirthYear, birth
 // A moment in universal time as minutes of the date's clock from its 00:00,
 // to the nearest minute.
 int ClockMinutesOf(double julianDayUT, const CivilDate& date, double utcOffsetHours) {
-  const double localMidnight = DayNumberOf(date) - 0.5;
+  const double localMidnight = static_cast<double>(engine::DayNumberOf(date)) - 0.5;
   return static_cast<int>(std::lround((julianDayUT + utcOffsetHours / kHoursPerDay - localMidnight) * kMinutesPerDay));
 }
 
@@ -246,7 +244,7 @@ Angas AngasAt(double moon, double sun) {
 
 Vara WeekdayOf(const CivilDate& date) {
   // Julian day number 0 was a Monday.
-  const auto day = static_cast<std::int64_t>(DayNumberOf(date));
+  const std::int64_t day = engine::DayNumberOf(date);
   return static_cast<Vara>(((day + 1) % kVaraCount + kVaraCount) % kVaraCount);
 }
 
@@ -258,7 +256,7 @@ Vara VaraOf(const CivilDate& date, bool beforeSunrise) {
 ClockMinute ClockMinuteOf(const CivilDate& date, int minute) {
   const int days = FloorDiv(minute, kMinutesPerDay);
   const int ofDay = minute - days * kMinutesPerDay;
-  const CivilDate on = days == 0 ? date : engine::DateOfDayNumber(DayNumberOf(date) + days);
+  const CivilDate on = days == 0 ? date : engine::DateOfDayNumber(static_cast<double>(engine::DayNumberOf(date) + days));
   return {on, ofDay / kMinutesPerHour, ofDay % kMinutesPerHour};
 }
 

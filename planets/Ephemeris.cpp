@@ -1,6 +1,7 @@
 // The grahas from the Swiss Ephemeris. The only file of the program that
 // includes its header (which defines OK, ERR, TRUE and the like as macros).
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "engine/Ephemeris.h"
+#include "engine/Vimshottari.h"
 #include "planets/EphemerisFolder.h"
 #include "planets/Planets.h"
 
@@ -105,6 +107,17 @@ std::optional<bool> UpperLimbAbove(double moment, double (&geopos)[3], std::stri
 
 std::string DefaultEphemerisFolder() { return TAROVEL_EPHEMERIS_FOLDER; }
 
+bool IsSkyDate(const engine::CivilDate& date) {
+  const std::int64_t day = engine::DayNumberOf(date);
+  return engine::IsRealDate(date) && day >= engine::DayNumberOf(kFirstSkyDate) &&
+         day <= engine::DayNumberOf(kLastSkyDate);
+}
+
+std::string SkyDatesRefusal() {
+  return "outside the dates the ephemeris covers, " + engine::IsoDate(kFirstSkyDate) + " to " +
+         engine::IsoDate(kLastSkyDate);
+}
+
 void UseEphemerisFolder(const std::string& folder) {
   swe_close();  // forget the files opened from the old folder
   tChosen = folder;
@@ -193,7 +206,7 @@ SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, d
   SetFolderOnce();
   SunRiseSet r;
   // Local midnight: the date's Julian day number is counted from noon.
-  const double start = engine::CalcJulianDay(date.month, date.day, date.year) - 0.5 - utcOffsetHours / kHoursPerDay;
+  const double start = static_cast<double>(engine::DayNumberOf(date)) - 0.5 - utcOffsetHours / kHoursPerDay;
   const double end = start + 1;
   double geopos[3] = {longitudeEast, latitude, 0};
   for (const auto& [event, slot] : {std::pair{SE_CALC_RISE, &r.rise}, std::pair{SE_CALC_SET, &r.set}}) {

@@ -116,6 +116,27 @@ struct Tropical {
 };
 Tropical TropicalOf(Graha graha, double julianDayUT, Node node = Node::Mean);
 
+// ---- The dates of a sky -----------------------------------------------------
+
+// The dates the program takes for a sky other than a birth's (the transits'
+// date, the tool's --today): those the Swiss Ephemeris files it is installed
+// with cover, sepl_18.se1 and semo_18.se1, 1800 to 2400. The analytic
+// ephemeris, which stands in without the files, would reach some 3000 years
+// either side, but only the files' years give the files' precision; and the
+// range is the same with or without them, so a date is taken or refused
+// alike on every machine. (The files begin 1h08 into 1 January 1800,
+// universal time: noon of that day in a zone more than 10h52 ahead comes
+// from the analytic ephemeris, and says so.)
+inline constexpr engine::CivilDate kFirstSkyDate{1800, 1, 1};
+inline constexpr engine::CivilDate kLastSkyDate{2399, 12, 31};
+
+// A real date from kFirstSkyDate to kLastSkyDate.
+bool IsSkyDate(const engine::CivilDate& date);
+
+// Why a date outside is refused, naming the range: "outside the dates the
+// ephemeris covers, 1800-01-01 to 2399-12-31". English, for messages.
+std::string SkyDatesRefusal();
+
 // ---- The ayanamsa ----------------------------------------------------------
 
 // The Swiss Ephemeris' Lahiri ayanamsa (the Indian Calendar Reform

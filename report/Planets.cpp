@@ -61,7 +61,7 @@ std::string PlanetLine(const PlanetRow& row) {
   return i18n::Arg(Tr("Report", "%1, %2, pada %3, house %4, navamsa %5"),
                    {row.longitude, row.nakshatra, row.pada, row.house, row.navamsa}) +
          (row.retrograde.empty() ? "" : Tr("Report", ", retrograde")) +
-         (row.combust.empty() ? "" : Tr("Report", ", combust"));
+         (row.combust.empty() ? "" : Tr("Report", kCombustWords));
 }
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/Ephemeris.h"
+#include "engine/Vimshottari.h"
 #include "planets/Recompute.h"
 #include "transits/BirthClock.h"
 #include "transits/Transits.h"
@@ -16,17 +17,13 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 1440;
 
-std::int64_t DayNumberOf(const engine::CivilDate& date) {
-  return static_cast<std::int64_t>(engine::CalcJulianDay(date.month, date.day, date.year));
-}
-
 // Floor division, for minutes before the birth's midnight.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 }  // namespace
 
 BirthClock::BirthClock(const engine::EngineState& birth)
-    : birthDay_(DayNumberOf({birth.BirthYear, birth.BirthMonth, birth.BirthDay})),
+    : birthDay_(engine::DayNumberOf({birth.BirthYear, birth.BirthMonth, birth.BirthDay})),
       birthMinuteOfDay_(birth.BirthHour * kMinutesPerHour + birth.BirthMinute),
       birthJulianDayUT_(engine::BirthJulianDayUT(birth)) {}
 
@@ -43,7 +40,7 @@ Moment BirthClock::At(std::int64_t minute) const {
 }
 
 std::int64_t BirthClock::MinuteOf(const engine::CivilDate& date, int hour, int minute) const {
-  return (DayNumberOf(date) - birthDay_) * kMinutesPerDay + hour * kMinutesPerHour + minute - birthMinuteOfDay_;
+  return (engine::DayNumberOf(date) - birthDay_) * kMinutesPerDay + hour * kMinutesPerHour + minute - birthMinuteOfDay_;
 }
 
 }  // namespace detail
@@ -72,6 +69,12 @@ Sky SkyOn(const engine::EngineState& birth, const engine::CivilDate& date, plane
   engine::EngineState record = birth;
   if (!engine::IsRealDate(date) || !planets::SetClockTime(record, date, kSkyHour, 0)) {
     sky.error = "the date is no real date the engine can take";
+    return sky;
+  }
+  // The ephemeris files' years; never those before 1582, which the engine
+  // counts in the Julian calendar.
+  if (!planets::IsSkyDate(date)) {
+    sky.error = "the date " + engine::IsoDate(date) + " is " + planets::SkyDatesRefusal();
     return sky;
   }
   sky.error = planets::Recompute(record, engine::FixedClock(date));

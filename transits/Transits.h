@@ -96,7 +96,8 @@ struct Sky {
 };
 
 // The nine grahas as the chart computes them (planets::Compute), for the
-// birth's record set to 12:00 of `date` and run through the engine again:
+// birth's record set to 12:00 of `date` (refused outside planets::IsSkyDate)
+// and run through the engine again:
 // the Sun and the planets from the Swiss Ephemeris, the engine's Moon, the
 // node asked for, sidereal with the engine's ayanamsa at that moment; the
 // houses from the natal signs of `birth`, a record the engine has computed.

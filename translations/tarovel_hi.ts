@@ -628,7 +628,8 @@ Options:
   --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)
   --place PLACE       &quot;City[, State][, Country]&quot; from the atlas, for --zone, --dst, --lon, --lat
   --batch FILE        many births from CSV (- for standard input); see Batch input
-  --today YYYY-MM-DD  the date for the periods running today (default: the system date)
+  --today YYYY-MM-DD  the date for the periods running today and for the transits, from
+                      1800-01-01 to 2399-12-31 (default: the system date)
   --reading           add the full reading of the ascendant sign
   --periods           add the Vimshottari table: every major period and sub-period of
                       the 120-year cycle that holds the birth, with ISO dates; in a CSV
@@ -685,7 +686,8 @@ Exit status:
   --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
   --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
   --batch FILE        CSV से कई जन्म (मानक इनपुट के लिए -); देखें ‘बैच इनपुट’
-  --today YYYY-MM-DD  आज चल रही दशाओं का दिनांक (डिफ़ॉल्ट: सिस्टम का दिनांक)
+  --today YYYY-MM-DD  आज चल रही दशाओं और गोचर का दिनांक, 1800-01-01 से
+                      2399-12-31 तक (डिफ़ॉल्ट: सिस्टम का दिनांक)
   --reading           लग्न राशि का पूरा फलादेश जोड़ें
   --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
                       और अंतर्दशा, ISO दिनांकों के साथ; CSV बैच में जन्म के समय और आज

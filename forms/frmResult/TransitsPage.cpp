@@ -16,6 +16,8 @@
 #include "forms/frmResult/MoonPage.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
+#include "planets/Planets.h"
+#include "platform/CivilDates.h"
 #include "report/Planets.h"
 #include "report/Transits.h"
 #include "widgets/WindowLook.h"
@@ -26,12 +28,10 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The dates the box offers: the library's Saturn and the engine's calendar
-// are good far beyond a life on either side.
-const QDate kFirstDate(1800, 1, 1);
-const QDate kLastDate(2399, 12, 31);
-
-engine::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+// The dates the box offers: those the ephemeris covers, far beyond a life
+// on either side.
+const QDate kFirstDate = platform::ToQDate(planets::kFirstSkyDate);
+const QDate kLastDate = platform::ToQDate(planets::kLastSkyDate);
 
 // The window's read-only table, grown to its rows and across the page.
 QTableWidget* MakeTable(const char* name, const QString& said, QWidget* parent) {
@@ -98,8 +98,8 @@ void Say(QLabel* label, const std::string& text) {
 TransitsPage::TransitsPage(const birth::Reading& reading, QWidget* parent)
     : QWidget(parent), reading_(reading), possible_(report::HasTransits(reading)) {
   setObjectName(QStringLiteral("tabTransits"));
-  const engine::CivilDate today = reading.today;
-  firstDate_ = today.year != 0 ? QDate(today.year, today.month, today.day) : QDate::currentDate();
+  const QDate first = platform::ToQDate(reading.today);
+  firstDate_ = first.isValid() ? first : QDate::currentDate();
 }
 
 void TransitsPage::Build() {
@@ -209,7 +209,7 @@ void TransitsPage::Start() {
 
 void TransitsPage::Refresh() {
   const transits::Sky sky =
-      possible_ ? transits::SkyOn(reading_.engine, CivilOf(date_->date()), node_) : transits::Sky{};
+      possible_ ? transits::SkyOn(reading_.engine, platform::CivilDateOf(date_->date()), node_) : transits::Sky{};
   const bool ok = possible_ && sky.ok;
   body_->setVisible(ok);
   unavailable_->setVisible(!ok);

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "birth/BirthData.h"
+#include "engine/Ephemeris.h"
+#include "platform/CivilDates.h"
 #include "platform/MemoryAtlas.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/Transliteration.h"
@@ -85,6 +87,8 @@ class TestAtlas : public QObject {
   void latinSpellings_data();
   void latinSpellings();
   void noCatalogueLeavesEnglish();
+  void qtDatesAreTheProgramsDates_data();
+  void qtDatesAreTheProgramsDates();
 };
 
 void TestAtlas::suggest_data() {
@@ -590,6 +594,37 @@ void TestAtlas::noCatalogueLeavesEnglish() {
     QCOMPARE(found.size(), std::size_t{1});
     QCOMPARE(platform::SuggestionLabel(found[0]), QStringLiteral("Mumbai, Maharashtra, India"));
   }
+}
+
+// Qt's calendar is the program's, by the day number: the same day across the
+// reform of 1582 and to 9999, and Qt's year -1 the program's year 0.
+void TestAtlas::qtDatesAreTheProgramsDates_data() {
+  QTest::addColumn<int>("year");
+  QTest::addColumn<int>("month");
+  QTest::addColumn<int>("day");
+  QTest::addColumn<QDate>("qt");
+  QTest::newRow("15 Oct 1582") << 1582 << 10 << 15 << QDate(1582, 10, 15);
+  QTest::newRow("4 Oct 1582") << 1582 << 10 << 4 << QDate(1582, 10, 4);
+  QTest::newRow("1 Mar 1500") << 1500 << 3 << 1 << QDate(1500, 3, 1);
+  QTest::newRow("1 Jan 1 AD") << 1 << 1 << 1 << QDate(1, 1, 1);
+  QTest::newRow("29 Feb 1 BC") << 0 << 2 << 29 << QDate(-1, 2, 29);
+  QTest::newRow("15 Mar 44 BC") << -43 << 3 << 15 << QDate(-44, 3, 15);
+  QTest::newRow("31 Dec 9999") << 9999 << 12 << 31 << QDate(9999, 12, 31);
+}
+
+void TestAtlas::qtDatesAreTheProgramsDates() {
+  QFETCH(int, year);
+  QFETCH(int, month);
+  QFETCH(int, day);
+  QFETCH(QDate, qt);
+  const engine::CivilDate ours{year, month, day};
+  QCOMPARE(platform::ToQDate(ours), qt);
+  QCOMPARE(qt.toJulianDay(), engine::DayNumberOf(ours));
+  const engine::CivilDate back = platform::CivilDateOf(qt);
+  QCOMPARE(back.year, year);
+  QCOMPARE(back.month, month);
+  QCOMPARE(back.day, day);
+  QVERIFY(!platform::ToQDate({2023, 2, 29}).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestAtlas)
