@@ -19,9 +19,11 @@ struct Section {
   std::vector<Row> rows;
 };
 
-// The last section's heading names the sign: "Lucky For Simha Rashi: ".
-constexpr const char* kLuckyHeading = TAROVEL_TR("Report", "Lucky For %1 Rashi: ");
-constexpr const char* kLuckyForNoSign = TAROVEL_TR("Report", "Lucky For Your Sign: ");
+// The last section's heading. In English it reads as it always has; a
+// language that names the sign there (Hindi: "%1 राशि के लिए शुभ: ") says so
+// by translating the pattern with the name.
+constexpr const char* kLuckyHeading = TAROVEL_TR("Report", "Lucky For....Rashi: ");
+constexpr const char* kLuckyNamed = TAROVEL_TR("Report", "Lucky For %1 Rashi: ");
 
 // The eight sections, in order; every heading and label ends with ": ".
 // Marked here, shown in the user's language.
@@ -68,8 +70,10 @@ constexpr char kLineBreak[] = "\r\n";
 
 std::string Heading(const char* heading, const SignRecord& sign) {
   if (heading != kLuckyHeading) return Tr("Report", heading);
+  const std::string named = Tr("Report", kLuckyNamed);
   const std::string name = signs::ShownValue(sign, &SignRecord::VedicName);
-  return name.empty() ? Tr("Report", kLuckyForNoSign) : i18n::Arg(Tr("Report", heading), {name});
+  if (named == kLuckyNamed || name.empty()) return Tr("Report", heading);
+  return i18n::Arg(named, {name});
 }
 
 }  // namespace

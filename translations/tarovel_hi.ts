@@ -3454,12 +3454,12 @@ Do you want to delete it anyway?</source>
         <translation>%1 राशि के लिए शुभ: </translation>
     </message>
     <message>
-        <source>Lucky For Your Sign: </source>
-        <translation>आपकी राशि के लिए शुभ: </translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>अस्त</translation>
+    </message>
+    <message>
+        <source>Lucky For....Rashi: </source>
+        <translation>आपकी राशि के लिए शुभ: </translation>
     </message>
 </context>
 <context>

@@ -250,10 +250,8 @@ void TestFrmSave::reportText() {
   QVERIFY(text.startsWith(QStringLiteral("Birth Details: \nName: Asha\n")));
   const QString sections = SignSections(reading_.sign);
   QCOMPARE(text.count(sections), 1);
-  // the last heading names the sign
-  const QString lucky =
-      sign.isEmpty() ? QStringLiteral("Lucky For Your Sign: ")
-                     : QStringLiteral("Lucky For %1 Rashi: ").arg(QString::fromStdString(reading_.sign.VedicName));
+  // the last heading as it always was in English (Hindi names the sign there)
+  const QString lucky = QStringLiteral("Lucky For....Rashi: ");
   for (const QString& heading : {QStringLiteral("Common: "), QStringLiteral("Sign Characteristics: "),
                                  QStringLiteral("Physique And Looks: "), QStringLiteral("Human Nature: "),
                                  QStringLiteral("Career And Finance: "), QStringLiteral("Love And Compatibility: "),
@@ -942,7 +940,7 @@ void TestFrmSave::printsToPdf() {
   QCOMPARE(process.exitCode(), 0);
   const QString text = QString::fromUtf8(process.readAllStandardOutput());
   for (const char* heading : {"Common:", "Sign Characteristics:", "Physique And Looks:", "Human Nature:",
-                              "Career And Finance:", "Love And Compatibility:", "Health:", "Lucky For Simha Rashi:"})
+                              "Career And Finance:", "Love And Compatibility:", "Health:", "Lucky For....Rashi:"})
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
   QVERIFY(text.contains(QStringLiteral("Vedic Name: Simha")));
   QCOMPARE(text.count(kFooter), 8);

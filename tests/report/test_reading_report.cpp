@@ -251,7 +251,7 @@ TEST(ReadingReport, OrderOfTheSections) {
   const std::string text = report::PlainText(runs);
   const auto position = [&text](const std::string& what) { return text.find(what); };
   EXPECT_LT(position("Ascendant: 13\u00B0 12' 18\" Pis"), position("Common: \r\n"));
-  EXPECT_LT(position("Lucky For Meena Rashi: "), position("Moon And Periods: \r\n"));
+  EXPECT_LT(position("Lucky For....Rashi: "), position("Moon And Periods: \r\n"));
   EXPECT_NE(position(report::ReportFooter(kSite) + "\r\n\r\nMoon And Periods: \r\n"), std::string::npos);
   EXPECT_NE(position("\r\nPeriods today: " + engine::FullLordNames(*r.engine.MoonOutputs.periodsNow) +
                      " (13 Dec 2026)\r\n"),

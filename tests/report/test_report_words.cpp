@@ -121,6 +121,9 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   const std::string report = report::PlainText(report::BuildReadingReport(r, "", chart::Layout::SouthIndian));
   EXPECT_NE(report.find("{Report:Periods today}: " + moon.periods[2].value + " (13 {MonthAbbrev:Dec} 2026)"),
             std::string::npos);
+  // A language that names the sign in the last heading has the pattern for
+  // it (Hindi: "%1 राशि के लिए शुभ: "); English keeps "Lucky For....Rashi: ".
+  EXPECT_NE(report.find("{Report:Lucky For }{SignTable:Meena}{Report: Rashi: }\r\n"), std::string::npos) << report;
 }
 
 // Each case of the ascendant's window is one sentence, looked up whole (a

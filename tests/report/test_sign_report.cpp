@@ -48,7 +48,7 @@ TEST(Report, EmptySignStillHasEveryHeadingLabelAndFooter) {
   const std::string text = report::PlainText(report::BuildReportRuns({}, kSite));
   for (const char* heading : {"Common: \r\n", "Sign Characteristics: \r\n", "Physique And Looks: \r\n",
                               "Human Nature: \r\n", "Career And Finance: \r\n", "Love And Compatibility: \r\n",
-                              "Health: \r\n", "Lucky For Your Sign: \r\n"})
+                              "Health: \r\n", "Lucky For....Rashi: \r\n"})
     EXPECT_GE(Count(text, heading), 1u) << heading;
   // These two headings repeat as their only row's label; with empty values both lines read alike.
   EXPECT_EQ(Count(text, "Career And Finance: \r\n"), 2u);
