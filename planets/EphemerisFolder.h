@@ -45,17 +45,25 @@ enum class FileVerdict {
   Refused,  // the first folder that has it has something else: left out
 };
 
-// A private folder (mode 0700, under /tmp) for one thread's library: for each
-// name, the file the library would open, the first of the folders that has
-// it, when it is a regular file (a symbolic link is followed to one), opens
-// for reading without waiting and holds 1 byte to kMaxEphemerisFileBytes.
-// Checked through the open descriptor, which is kept: the folder's link
-// names it (/proc/self/fd/N), so the library reads what was checked.
-// Removed, with the descriptors closed, when destroyed (by the process that
-// made it, not a forked child). Its name carries the maker's process id
-// (/tmp/tarovel-ephemeris-<pid>-XXXXXX): the first folder a process makes
-// first removes those of the user's processes that are gone (killed ones
-// leave theirs behind), when they hold nothing but their links.
+// A private folder (mode 0700) for one thread's library: for each name, the
+// file the library would open, the first of the folders that has it, when it
+// is a regular file (a symbolic link is followed to one), opens for reading
+// without waiting and holds 1 byte to kMaxEphemerisFileBytes. Checked
+// through the open descriptor, which is kept: the folder's link names it
+// (/proc/self/fd/N), so the library reads what was checked.
+//
+// The private folders live in one folder of the user's that no one else can
+// add a name to: "tarovel" in $XDG_RUNTIME_DIR when that is the user's
+// alone, else /tmp/tarovel-<uid> when that is (a real folder, not a link,
+// the user's, mode 0700), as ephemeris-XXXXXX. Each holds an flock on its
+// own folder for as long as it lives, which the kernel lets go however its
+// process ends; making one first removes those whose lock can be taken
+// (their makers are gone: killed ones leave theirs behind) when they hold
+// nothing but their links. A process in another PID namespace holds its
+// lock as any other. Where another user made /tmp/tarovel-<uid> first, the
+// folder is made in /tmp itself (tarovel-ephemeris-XXXXXX) and nothing is
+// swept. Removed, with the descriptors closed, when destroyed (by the
+// process that made it, not a forked child).
 class PrivateEphemerisFolder {
  public:
   explicit PrivateEphemerisFolder(const std::vector<std::string>& folders);
@@ -77,6 +85,7 @@ class PrivateEphemerisFolder {
   };
   std::string path_;
   bool made_ = false;
+  int lock_ = -1;  // the folder, open: its flock says the maker lives
   int owner_ = 0;  // the process that made it
   std::vector<Entry> entries_;
 };
