@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,48 @@ int OpenChecked(const std::string& path, const struct stat& seen) {
   }
   return fd;
 }
+
+// The checked file's bytes, read through its descriptor, in a sealed memory
+// file (nothing can write, grow or shrink it, nor unseal it); -1 where that
+// could not be done.
+int Snapshot(int fd, const char* name) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !SaneSize(st)) return -1;  // grown since the check
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(st.st_size));
+  for (std::size_t at = 0; at < bytes.size();) {
+    const ssize_t n = ::pread(fd, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
+    if (n <= 0) return -1;  // shrunk since the check
+    at += static_cast<std::size_t>(n);
+  }
+  const int memory = ::memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (memory < 0) return -1;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const ssize_t n = ::write(memory, bytes.data() + at, bytes.size() - at);
+    if (n <= 0) {
+      ::close(memory);
+      return -1;
+    }
+    at += static_cast<std::size_t>(n);
+  }
+  if (::fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+    ::close(memory);
+    return -1;
+  }
+  return memory;
+}
+
+// Whether a sealed copy is the known file of its name.
+bool IsKnown(int memory, std::string_view name) {
+  struct stat st {};
+  if (::fstat(memory, &st) != 0) return false;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(st.st_size));
+  if (::pread(memory, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) return false;
+  const Digest digest = Blake2b256(bytes);
+  return std::any_of(std::begin(kKnownEphemerisFiles), std::end(kKnownEphemerisFiles),
+                     [&](const KnownEphemerisFile& k) { return k.name == name && k.digest == digest; });
+}
+
+bool IsDeltaTTable(std::string_view name) { return name.ends_with(".txt"); }
 
 // The folder at `path` (or `name` under `parent`) when it is this user's
 // alone: a real folder, not a symbolic link, owned by the user, mode 0700.
@@ -188,6 +231,11 @@ PrivateEphemerisFolder::PrivateEphemerisFolder(const std::vector<std::string>& f
       if (::stat((folder + '/' + name).c_str(), &seen) != 0) continue;  // not here: the library looks on
       entry.fd = OpenChecked(folder + '/' + name, seen);
       entry.verdict = entry.fd >= 0 ? FileVerdict::Linked : FileVerdict::Refused;
+      if (const int memory = entry.fd >= 0 ? Snapshot(entry.fd, name) : -1; memory >= 0) {
+        ::close(entry.fd);
+        entry.fd = memory;
+        entry.sealed = true;
+      }
       break;
     }
     entries_.push_back(std::move(entry));
@@ -221,6 +269,14 @@ PrivateEphemerisFolder::~PrivateEphemerisFolder() {
   }
   if (mine) ::rmdir(path_.c_str());
   if (made_) ::close(lock_);  // a forked child's copy leaves the lock to its maker
+}
+
+bool PrivateEphemerisFolder::AllKnown() const {
+  if (!allKnown_)
+    allKnown_ = std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+      return e.verdict != FileVerdict::Linked || IsDeltaTTable(e.name) || (e.sealed && IsKnown(e.fd, e.name));
+    });
+  return *allKnown_;
 }
 
 FileVerdict PrivateEphemerisFolder::Verdict(std::string_view name) const {

@@ -19,6 +19,7 @@
 
 #include "EphemerisFaults.h"
 #include "OtherUsers.h"
+#include "planets/Digest.h"
 #include "planets/EphemerisFolder.h"
 #include "planets/Planets.h"
 
@@ -62,6 +63,50 @@ TEST(EphemerisFolder, TheFileTheLibraryWouldOpen) {
   EXPECT_EQ(vetted.Verdict("swe_deltat.txt"), FileVerdict::Absent);
   EXPECT_FALSE(fs::exists(fs::path(vetted.Path()) / "sepl_18.se1"));
   EXPECT_EQ(fs::status(vetted.Path()).permissions(), fs::perms::owner_all);
+}
+
+// BLAKE2b-256 against Python's hashlib: nothing, part of a block, a whole
+// one and a byte more (the last block, even a whole one, is the one marked
+// last), two whole ones, several.
+TEST(Digest, Blake2b256) {
+  const auto bytes = [](std::size_t n) {
+    std::vector<unsigned char> b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(i % 251);
+    return b;
+  };
+  const std::pair<std::vector<unsigned char>, const char*> cases[] = {
+      {{}, "0e5751c026e543b2e8ab2eb06099daa1d1e5df47778f7787faab45cdf12fe3a8"},
+      {{'a', 'b', 'c'}, "bddd813c634239723171ef3fee98579b94964e3bb1cb3e427262c8c068d52319"},
+      {bytes(128), "c3582f71ebb2be66fa5dd750f80baae97554f3b015663c8be377cfcb2488c1d1"},
+      {bytes(129), "f7f3c46ba2564ff4c4c162da1f5b605f9f1c4aa6a20652a9f9a337c1a2f5b9c9"},
+      {bytes(256), "582f782226018ec33076bd8d1c42413530ac7e1126260ffc0f306ba3befc3f24"},
+      {bytes(1000), "b372d0608f720c8c3dd41e9c8eecb10143b41abe520b616607e754bf79c08331"},
+  };
+  for (const auto& [input, expected] : cases) {
+    std::string hex;
+    for (const std::uint8_t b : Blake2b256(input)) {
+      constexpr char kDigits[] = "0123456789abcdef";
+      (hex += kDigits[b >> 4]) += kDigits[b & 15];
+    }
+    EXPECT_EQ(hex, expected) << input.size() << " bytes";
+  }
+}
+
+// The files Debian installs are known by their digests, so the library
+// reads them unchecked; a byte changed makes a file unknown, and checked.
+// (A new release of the package shows here first.)
+TEST(EphemerisFolder, TheInstalledFilesAreKnown) {
+  namespace fs = std::filesystem;
+  EXPECT_TRUE(PrivateEphemerisFolder({DefaultEphemerisFolder()}).AllKnown());
+  const fs::path folder = fs::path(testing::TempDir()) / "flipped";
+  for (const char* name : support::kEphemerisFiles) {
+    SCOPED_TRACE(name);
+    support::SpoilEphemeris(folder, DefaultEphemerisFolder(), support::EphemerisFault::Flipped, name, 1000);
+    const PrivateEphemerisFolder vetted({folder.string()});
+    EXPECT_EQ(vetted.Verdict(name), FileVerdict::Linked);
+    EXPECT_FALSE(vetted.AllKnown());
+  }
+  fs::remove_all(folder);
 }
 
 // A file swapped for a FIFO after the check: the library, opening the name
