@@ -179,6 +179,7 @@ TEST(Input, EphemerisFilesFromTheVariable) {
     bool analytic;
     std::streamoff at = 0;  // where Flipped turns bytes over
     int year = 2000, month = 1, day = 1;
+    const char* option = nullptr;  // one more
   };
   const std::string installed = TAROVEL_EPHEMERIS_FOLDER;
   const Case cases[] = {
@@ -198,6 +199,10 @@ TEST(Input, EphemerisFilesFromTheVariable) {
        1'000, 1932, 8, 16},
       {"the Moon's turned over at 412,000: the Moon of 1981, a batch", EphemerisFault::Flipped, "semo_18.se1", "%",
        Output::Batch, true, 412'000, 1981, 10, 1},
+      {"turned over at 322,000: Saturn of 2007, which the transits of 1990 reach", EphemerisFault::Flipped,
+       "sepl_18.se1", "%", Output::Text, true, 322'000, 1990, 6, 15, "--transits"},
+      {"the same, a batch", EphemerisFault::Flipped, "sepl_18.se1", "%", Output::Batch, true, 322'000, 1990, 6, 15,
+       "--transits"},
   };
   const std::string note = "The Swiss Ephemeris data files were not found or could not be read, so the planets come "
                            "from its built-in analytic ephemeris";
@@ -221,6 +226,7 @@ TEST(Input, EphemerisFilesFromTheVariable) {
                            << c.year << ',' << c.month << ',' << c.day << ",12,0,5,30,0,77,13,1,28,37,1\n";
       args = {"--batch", batch.string(), "--json", "--planets", "--today", "2026-12-12"};
     }
+    if (c.option) args.push_back(c.option);
     const Outcome o = RunTool(args, [&] {
       setenv("SE_EPHE_PATH", variable.c_str(), 1);
       StdoutTo(out);
