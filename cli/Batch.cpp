@@ -435,13 +435,17 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
       if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
-  if (options.planets || options.vargas) {
-    st.grahas = planets::Compute(st.reading.engine, options.node);
-    if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
+  const bool grahas = options.planets || options.vargas;
+  const auto tellAnalytic = [&] {
     if (st.grahas.analytic && !st.analyticTold) {
       err << "tarovel-cli: note: " << AnalyticNote() << '\n';
       st.analyticTold = true;
     }
+  };
+  if (grahas) {
+    st.grahas = planets::Compute(st.reading.engine, options.node);
+    if (!st.grahas.ok) return "the planets could not be computed (" + st.grahas.error + ")";
+    tellAnalytic();
   }
   if (options.windows) {
     // The place's clocks only where the atlas gave the whole zone.
@@ -457,6 +461,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.transits) {
     st.transits = transits::Compute(st.reading.engine, options.today, options.node);
     if (!st.transits.ok) return "the transits could not be computed (" + st.transits.error + ")";
+  }
+  if (grahas) {
+    NoteDamageFoundSince(st.grahas, st.reading.engine, options.node);
+    tellAnalytic();
   }
   return std::nullopt;
 }

@@ -398,7 +398,7 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
     err << "tarovel-cli: " << *failure << '\n';
     return kRefused;
   }
-  const planets::Positions grahas = planets::Compute(reading.engine, f.node);
+  planets::Positions grahas = planets::Compute(reading.engine, f.node);
   if (!grahas.ok) {
     err << "tarovel-cli: the planets could not be computed (" << grahas.error << ")\n";
     return kRefused;
@@ -423,6 +423,7 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
       return kRefused;
     }
   }
+  NoteDamageFoundSince(grahas, reading.engine, f.node);
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {

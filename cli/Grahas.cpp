@@ -1,5 +1,7 @@
 #include "cli/Grahas.h"
 
+#include <utility>
+
 #include "cli/Output.h"
 #include "cli/Vargas.h"
 #include "engine/Ephemeris.h"
@@ -16,6 +18,11 @@ std::optional<planets::Node> NodeOfFlag(std::string_view text) {
 }
 
 std::string_view AnalyticNote() { return report::kAnalyticNote; }
+
+void NoteDamageFoundSince(planets::Positions& grahas, const engine::EngineState& birth, planets::Node node) {
+  if (grahas.analytic || !planets::FilesFoundDamaged()) return;
+  if (planets::Positions again = planets::Compute(birth, node); again.ok) grahas = std::move(again);
+}
 
 void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
   const std::vector<report::PlanetRow> rows = report::PlanetRows(positions);

@@ -17,6 +17,12 @@ std::optional<planets::Node> NodeOfFlag(std::string_view text);
 // files missing), as the report words it.
 std::string_view AnalyticNote();
 
+// The grahas again from the analytic ephemeris where the data files were
+// found damaged after they were computed (the panchanga's days and Saturn's
+// years reach stretches of the files the birth's moment does not), so that
+// they carry the note.
+void NoteDamageFoundSince(planets::Positions& grahas, const engine::EngineState& birth, planets::Node node);
+
 // "Ascendant navamsa: Leo", "Planets: Rahu is the Moon's mean node.", the
 // ayanamsa (report::AyanamsaText), then one line a graha: "Mars: 3° 2' 1\" Sco, Anuradha pada 2, house 9,
 // navamsa Cancer, R, combust" (R where the chart marks it: never the mean

@@ -74,10 +74,10 @@ struct Positions {
   Placement ascendant;      // the engine's ascendant
   std::array<GrahaPosition, kGrahaCount> grahas;  // in kGrahas order
   Node node = Node::Mean;
-  // The library's data files were missing, damaged or refused, so its
-  // built-in analytic (Moshier) ephemeris gave the planets: good to about an
-  // arc second within a few thousand years of now, but not the files'
-  // precision.
+  // The library's data files were missing, damaged (failing its calls, or
+  // found so by FilesFoundDamaged's check) or refused, so its built-in
+  // analytic (Moshier) ephemeris gave the planets: good to about an arc
+  // second within a few thousand years of now, but not the files' precision.
   bool analytic = false;
   double julianDayUT = 0;   // the birth's instant
   double ayanamsa = 0;      // the engine's, degrees, which placed the Sun, the planets and the ascendant (positive)
@@ -174,6 +174,44 @@ struct SunRiseSet {
 // time plus `utcOffsetHours` (daylight saving included), for 24 hours.
 // Degrees, latitude North and longitude East positive.
 SunRiseSet SunRiseAndSet(const engine::CivilDate& date, double utcOffsetHours, double latitude, double longitudeEast);
+
+// ---- The data files checked ---------------------------------------------
+
+// The library reads a sealed copy of each data file, made when its folder
+// is set (planets/EphemerisFolder.h), so a file changed in place while the
+// program runs never reaches it. Every place it gives from them (the Sun,
+// the Moon, the planets and the true node, for Compute, TropicalOf and the
+// Sun of SunRiseAndSet) is asked again of its analytic ephemeris; where the
+// two stand further apart than they do with sound files, a minute either
+// side too, or the files fail a call the analytic ephemeris answers, the
+// files count as damaged: that place, and every one the thread asks for
+// after it until another folder is chosen, comes from the analytic
+// ephemeris and is marked so, as for a file that cannot be read. Once a
+// thread has checked 64 places, copies known by their digests (the files
+// Debian ships) are read unchecked. The mean node and LahiriAyanamsa take
+// nothing from the files.
+
+// How far apart the two ephemerides stand: the apparent longitude and
+// latitude in seconds of arc, the speed in longitude in seconds of arc a day.
+struct Disagreement {
+  double longitude = 0, latitude = 0, speed = 0;
+};
+
+// A body from the files against the analytic ephemeris at a Julian day in
+// universal time, in absolute values, without the check; nothing where
+// either refuses it or the files have no part in it (a file missing, a date
+// beyond them).
+std::optional<Disagreement> FilesFromAnalytic(Graha graha, double julianDayUT, Node node = Node::Mean);
+
+// The most they may disagree by before the files count as damaged; nothing
+// for the mean node, which is never checked.
+std::optional<Disagreement> AllowedDisagreement(Graha graha, Node node = Node::Mean);
+
+// Whether this thread found its data files damaged since its folder was
+// set: what it computed before came from the files, checked (a later part
+// of a birth, the panchanga's days or Saturn's years, may reach a stretch
+// of them its planets did not).
+bool FilesFoundDamaged();
 
 // The folders the library reads its data files from in this thread (the
 // library keeps its state per thread), written as SE_EPHE_PATH writes them:

@@ -1294,21 +1294,25 @@ void TestFrmResult::nodeChoiceIsRemembered() {
 
 // Without good data files the planets come from the analytic ephemeris,
 // and the birth keeps its ascendant and Moon: a FIFO once held the window
-// for ever, a damaged file once cost it the planets.
+// for ever, a damaged file once cost it the planets, and eight bytes turned
+// over (Venus's, at 1,000) once moved Venus by a sign with no word.
 void TestFrmResult::analyticEphemerisIsNoted_data() {
   QTest::addColumn<support::EphemerisFault>("fault");
-  QTest::newRow("no data files") << support::EphemerisFault::Missing;
-  QTest::newRow("a FIFO") << support::EphemerisFault::Fifo;
-  QTest::newRow("truncated") << support::EphemerisFault::Truncated;
-  QTest::newRow("made-up bytes") << support::EphemerisFault::Garbage;
+  QTest::addColumn<qint64>("at");
+  QTest::newRow("no data files") << support::EphemerisFault::Missing << qint64{0};
+  QTest::newRow("a FIFO") << support::EphemerisFault::Fifo << qint64{0};
+  QTest::newRow("truncated") << support::EphemerisFault::Truncated << qint64{0};
+  QTest::newRow("made-up bytes") << support::EphemerisFault::Garbage << qint64{0};
+  QTest::newRow("eight bytes turned over") << support::EphemerisFault::Flipped << qint64{1000};
 }
 
 void TestFrmResult::analyticEphemerisIsNoted() {
   QFETCH(support::EphemerisFault, fault);
+  QFETCH(qint64, at);
   reading_ = birth::Calculate(ExampleOne(), kToday);
   QTemporaryDir folder;
   support::SpoilEphemeris(folder.filePath(QStringLiteral("ephe")).toStdString(), planets::DefaultEphemerisFolder(),
-                          fault, "sepl_18.se1");
+                          fault, "sepl_18.se1", at);
   planets::UseEphemerisFolder(folder.filePath(QStringLiteral("ephe")).toStdString());
   frmResult* window = Open();
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
