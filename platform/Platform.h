@@ -58,6 +58,10 @@ class SettingsStore {
   // The stored text, or nothing when the key has never been written.
   virtual std::optional<QString> Read(const QString& key) = 0;
   virtual void Write(const QString& key, const QString& value) = 0;
+  // Why the stored settings were not read and will not be written, as the
+  // window tells it, in the user's language; nothing when they are read (or
+  // there are none yet).
+  virtual std::optional<QString> NotRead() = 0;
 };
 
 // Whether another copy of the program runs for this user. The first call

@@ -3535,6 +3535,41 @@ Do you want to delete it anyway?</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>you may not read it</source>
+        <translation>आपको इसे पढ़ने की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>इसे पढ़ा नहीं जा सकता (%1)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>यह UTF-8 पाठ नहीं है</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>पंक्ति %1 में एक नियंत्रण वर्ण है</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting, a [section] or a comment</source>
+        <translation>पंक्ति %1 न कोई सेटिंग है, न [खंड], न टिप्पणी</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>यह साधारण फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>यह 1 MiB से बड़ी है</translation>
+    </message>
+    <message>
+        <source>The settings in &quot;%1&quot; were not read: %2. The file is left as it is, so the language, the recent readings and the other choices made now will not be kept. Correct the file, or remove it, to have them kept.</source>
+        <translation>‘%1’ की सेटिंग पढ़ी नहीं गईं: %2। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है, इसलिए भाषा, हाल के फलादेश और अभी किए गए दूसरे चुनाव याद नहीं रखे जाएँगे। उन्हें याद रखवाने के लिए फ़ाइल ठीक करें, या उसे हटा दें।</translation>
+    </message>
+</context>
+<context>
     <name>Sign</name>
     <message>
         <source>Aries</source>
