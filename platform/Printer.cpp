@@ -92,7 +92,7 @@ QByteArray Metadata(const QString& title, const QString& language) {
 PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
   // Drawn into memory first and then written whole, so a full disk or a
   // folder that refuses the file is told, and an old file is kept.
-  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  const QString title = WithControlPictures(document.metaInformation(QTextDocument::DocumentTitle));
   PdfInfo info{title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title, QString::fromLatin1(kApplicationTitle),
                QString::fromLatin1(kWindowCaption), QLocale().bcp47Name(), {}};
   info.xmp = Metadata(info.title, info.language);

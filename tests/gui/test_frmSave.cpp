@@ -185,6 +185,7 @@ class TestFrmSave : public QObject {
   void printSendsTheWholeReport();
   void printsToPdf();
   void exportPastAFileSizeLimit();
+  void exportShowsANameWithANulWhole();
   void printingThatFailsSaysSo_data();
   void printingThatFailsSaysSo();
   void shiftClickAsksForThePrintDialog();
@@ -1025,6 +1026,42 @@ void TestFrmSave::exportPastAFileSizeLimit() {
                .arg(pdf));
   QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
   QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+}
+
+// A name that holds a NUL (read from a .ved, or typed) shows whole in the
+// PDF, the NUL as its picture, in the text and in the title: Pango and the
+// PDF's metadata ended the text at the NUL, so the name and the rest of its
+// line were cut.
+void TestFrmSave::exportShowsANameWithANulWhole() {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+    QSKIP("pdftotext or pdfinfo is not installed (poppler-utils): the PDF cannot be read back");
+  birth::Reading reading = Example1();
+  reading.engine.BirthName = std::string("As\0ha Rao", 9);
+  frmSave window(reading);
+  QVERIFY(FindChild<QTextEdit>(&window, "RTB")->toPlainText().contains(QStringLiteral("Name: As")));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  const RealPdfWriter toPdf;
+  doubles_->files.saveAnswers.push_back(pdf);
+  CHILD(exportButton, QPushButton, &window, "cmdExport");
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  QVERIFY(doubles_->messages.shown.empty());
+
+  const QString shown = QStringLiteral(u"As\u2400ha Rao");
+  QProcess process;
+  process.start(pdftotext, {pdf, QStringLiteral("-")});
+  QVERIFY(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(text.contains(QStringLiteral("Name: ") + shown + QLatin1Char('\n')), qPrintable(text.left(600)));
+  process.start(pdfinfo, {pdf});
+  QVERIFY(process.waitForFinished(30000));
+  const QString info = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +") + shown + QStringLiteral(": \\w+ ascendant$"),
+                                            QRegularExpression::MultilineOption)),
+           qPrintable(info));
 }
 
 // No printer, or a printer that fails: the user is told, as a stop message;
