@@ -30,6 +30,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
     constexpr int kCounted = 1000;
     found = atlas_.Suggest(text, kCounted);
     result.partial = !found.empty();
+    if (found.empty()) result.unavailable = atlas_.Unavailable().toStdString();
   }
   result.matches = found.size();
   if (found.size() != 1 || result.partial) {

@@ -38,6 +38,7 @@ struct PlaceLookupResult {
   std::vector<PlaceCandidate> candidates;  // otherwise the most populous it could mean
   std::size_t matches = 0;                 // how many places it could mean
   bool partial = false;                    // the text only begins their names (never taken alone)
+  std::string unavailable;                 // why no place can be found at all, in English; empty when one can
 };
 
 class PlaceLookup {

@@ -71,6 +71,10 @@ class Atlas {
   // English alone until set. An atlas read from disk reads them with its
   // places, on the next query or Prepare.
   virtual void SetLanguage(const QString& code) { Q_UNUSED(code); }
+  // Why the atlas has no places at all, in English ("libgeonames.so.0 could
+  // not be loaded"): the library it reads is not installed. Empty where it
+  // has places to search.
+  virtual QString Unavailable() { return {}; }
 };
 
 // Lower case without accents or surplus blanks: the form names are compared

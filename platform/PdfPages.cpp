@@ -139,7 +139,7 @@ bool DrawPictures(cairo_t* cairo, Pages& pages, const QTextDocument& document, c
 // tab positions, its alignment; line by line onto the pages, or all on one
 // page when its lines must not break.
 void DrawText(cairo_t* cairo, PangoContext* pango, Pages& pages, const QTextBlock& block) {
-  const QString characters = block.text();
+  const QString characters = WithControlPictures(block.text());  // as long as the block's text, unit for unit
   const QByteArray text = characters.toUtf8();
   const auto at = [&](int position) { return static_cast<int>(characters.left(position).toUtf8().size()); };
   Attributes attributes(pango_attr_list_new());
@@ -254,6 +254,17 @@ long long TrailerNumber(const QByteArray& trailer, const char* key) {
 }
 
 }  // namespace
+
+QString WithControlPictures(QString text) {
+  constexpr char16_t kPictures = 0x2400, kDeletePicture = 0x2421;
+  for (QChar& c : text) {
+    if (c.unicode() < 0x20 && c != u'\t')
+      c = QChar(char16_t(kPictures + c.unicode()));
+    else if (c.unicode() == 0x7f)
+      c = QChar(kDeletePicture);
+  }
+  return text;
+}
 
 QByteArray WithLanguageAndMetadata(const QByteArray& pdf, const QString& language, const QByteArray& xmp) {
   const qsizetype trailerAt = pdf.lastIndexOf("trailer");

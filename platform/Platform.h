@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/Clock.h"
 #include "version/Version.h"
@@ -57,6 +58,10 @@ class SettingsStore {
   // The stored text, or nothing when the key has never been written.
   virtual std::optional<QString> Read(const QString& key) = 0;
   virtual void Write(const QString& key, const QString& value) = 0;
+  // Why the stored settings were not read and will not be written, as the
+  // window tells it, in the user's language; nothing when they are read (or
+  // there are none yet).
+  virtual std::optional<QString> NotRead() = 0;
 };
 
 // Whether another copy of the program runs for this user. The first call
@@ -131,6 +136,20 @@ inline constexpr char kNoPrinterMessage[] = QT_TRANSLATE_NOOP(
 // QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path).
 inline constexpr char kAnotherUsersFileMessage[] = QT_TRANSLATE_NOOP(
     "Saving", "\"%1\" belongs to another user, so nothing was saved. Choose another name or folder.");
+// The same for a link at the name, or on the way, that another user put
+// there or could change: what it points to is left alone.
+inline constexpr char kAnotherUsersLinkMessage[] = QT_TRANSLATE_NOOP(
+    "Saving",
+    "\"%1\" is a link that belongs to another user, or lies in another user's folder, so nothing was saved. Choose "
+    "another name or folder.");
+
+// What Save and Export to PDF say when nothing was saved at `path`
+// (`error` from safefile::WriteWhole): `failed`, a translated sentence with
+// %1 for the path and %2 for the reason, filled in; another user's file or
+// link, a sentence of its own. The reasons a user meets are in their
+// language, with what to do where the save was refused rather than risk a
+// file half old, half new; any other in the system's words.
+QString SaveProblem(const QString& failed, const QString& path, const std::error_code& error);
 
 // The implementations in use. A new service is one more pointer here, one
 // more Qt implementation and one more double; nothing else changes.

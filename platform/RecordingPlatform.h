@@ -47,8 +47,10 @@ class MemorySettings final : public SettingsStore {
  public:
   std::optional<QString> Read(const QString& key) override;
   void Write(const QString& key, const QString& value) override;
+  std::optional<QString> NotRead() override { return notRead; }
 
   std::map<QString, QString> values;
+  std::optional<QString> notRead;  // what NotRead says
   std::vector<QString> writes;  // keys, in the order written
 };
 

@@ -94,6 +94,9 @@ bool Session::RunStartUp(const QByteArrayList& files) {
   if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
+  // Settings that could not be read are lost to this run: said once.
+  if (const std::optional<QString> notRead = platform::Current().settings->NotRead())
+    platform::ShowMessage(window, *notRead, platform::MessageIcon::Information);
   switch (shell::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
     case shell::FrontLabel::Cobrand:
       window->BringToFront(frmMain::Promotion::CoBrand);

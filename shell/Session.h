@@ -25,7 +25,8 @@ class Session : public QObject {
   explicit Session(std::function<void(int exitCode)> endProcess);
   ~Session() override;
 
-  // The single-instance rule, the update reminder, the main window and the
+  // The single-instance rule, the update reminder, the main window (and
+  // over it, why the settings were not read, if they were not), the
   // promotional label in front, then the saved reading of `files` (from the
   // command line), if any. A copy started while another runs hands its
   // reading to that copy, or says that it could not and ends with a

@@ -1497,10 +1497,6 @@ Exit status:
         <source>The report could not be saved as &quot;%1&quot;: %2.</source>
         <translation>रिपोर्ट ‘%1’ के रूप में सहेजी नहीं जा सकी: %2।</translation>
     </message>
-    <message>
-        <source>another file took its place while the report was being saved</source>
-        <translation>रिपोर्ट सहेजते समय उसकी जगह कोई दूसरी फ़ाइल आ गई</translation>
-    </message>
 </context>
 <context>
     <name>ProductText</name>
@@ -3475,6 +3471,74 @@ Do you want to delete it anyway?</source>
         <source>&quot;%1&quot; belongs to another user, so nothing was saved. Choose another name or folder.</source>
         <translation>‘%1’ किसी दूसरे उपयोगकर्ता की फ़ाइल है, इसलिए कुछ भी सहेजा नहीं गया। कोई दूसरा नाम या फ़ोल्डर चुनें।</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a link that belongs to another user, or lies in another user&apos;s folder, so nothing was saved. Choose another name or folder.</source>
+        <translation>‘%1’ किसी दूसरे उपयोगकर्ता का लिंक है, या किसी दूसरे उपयोगकर्ता के फ़ोल्डर में है, इसलिए कुछ भी सहेजा नहीं गया। कोई दूसरा नाम या फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>डिस्क भर गई है</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>डिस्क पर आपका हिस्सा पूरा भर चुका है</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>फ़ाइल इस सिस्टम में अनुमत आकार से बड़ी हो जाती</translation>
+    </message>
+    <message>
+        <source>you may not write there</source>
+        <translation>आपको वहाँ लिखने की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>डिस्क केवल पढ़ने के लिए है</translation>
+    </message>
+    <message>
+        <source>its folder does not exist, or a link there leads nowhere</source>
+        <translation>उसका फ़ोल्डर मौजूद नहीं है, या वहाँ का लिंक कहीं नहीं ले जाता</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>उसके पथ का एक भाग फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>वह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>वह साधारण फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a link to a link, too many times over</source>
+        <translation>वह लिंक से लिंक तक बहुत बार जाता है</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>डिस्क ने त्रुटि बताई</translation>
+    </message>
+    <message>
+        <source>another file took its place while it was being saved</source>
+        <translation>सहेजते समय उसकी जगह कोई दूसरी फ़ाइल आ गई</translation>
+    </message>
+    <message>
+        <source>its folder lets no new file take the old one&apos;s place, and writing over the old file itself could leave it half written. Save it in a folder you may write to</source>
+        <translation>उसका फ़ोल्डर पुरानी फ़ाइल की जगह कोई नई फ़ाइल आने नहीं देता, और पुरानी फ़ाइल के ऊपर ही लिखने से वह आधी लिखी रह सकती है। इसे किसी ऐसे फ़ोल्डर में सहेजें जिसमें आप लिख सकते हैं</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which a new file in its place would not share, and writing over it could leave it half written. Save it under a new name</source>
+        <translation>फ़ाइल के दूसरे नाम (हार्ड लिंक) भी हैं, जो उसकी जगह आई नई फ़ाइल को नहीं मिलेंगे, और उसके ऊपर ही लिखने से वह आधी लिखी रह सकती है। इसे किसी नए नाम से सहेजें</translation>
+    </message>
+    <message>
+        <source>its group or its other permissions cannot be given to a new file in its place, and writing over it could leave it half written. Save it under a new name</source>
+        <translation>उसका समूह या उसकी दूसरी अनुमतियाँ उसकी जगह आने वाली नई फ़ाइल को नहीं दी जा सकतीं, और उसके ऊपर ही लिखने से वह आधी लिखी रह सकती है। इसे किसी नए नाम से सहेजें</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -3489,6 +3553,41 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Could not hand the file %1 to the copy of the program that is already running.</source>
         <translation>फ़ाइल %1 पहले से चल रहे प्रोग्राम को नहीं सौंपी जा सकी।</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>you may not read it</source>
+        <translation>आपको इसे पढ़ने की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>इसे पढ़ा नहीं जा सकता (%1)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>यह UTF-8 पाठ नहीं है</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>पंक्ति %1 में एक नियंत्रण वर्ण है</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting, a [section] or a comment</source>
+        <translation>पंक्ति %1 न कोई सेटिंग है, न [खंड], न टिप्पणी</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>यह साधारण फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>यह 1 MiB से बड़ी है</translation>
+    </message>
+    <message>
+        <source>The settings in &quot;%1&quot; were not read: %2. The file is left as it is, so the language, the recent readings and the other choices made now will not be kept. Correct the file, or remove it, to have them kept.</source>
+        <translation>‘%1’ की सेटिंग पढ़ी नहीं गईं: %2। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है, इसलिए भाषा, हाल के फलादेश और अभी किए गए दूसरे चुनाव याद नहीं रखे जाएँगे। उन्हें याद रखवाने के लिए फ़ाइल ठीक करें, या उसे हटा दें।</translation>
     </message>
 </context>
 <context>
@@ -5450,12 +5549,12 @@ Do you want to delete it anyway?</source>
         <translation>सहेजा गया फलादेश (*.ved)</translation>
     </message>
     <message>
-        <source>Unable To Save The File.</source>
-        <translation>फ़ाइल सहेजी नहीं जा सकी।</translation>
-    </message>
-    <message>
         <source>The name cannot be saved exactly as written. Opened again, this reading will show it as &quot;%1&quot;.</source>
         <translation>नाम ठीक वैसा नहीं सहेजा जा सकता जैसा लिखा गया है। दोबारा खोलने पर यह फलादेश नाम को &quot;%1&quot; दिखाएगा।</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>फलादेश ‘%1’ के रूप में सहेजा नहीं जा सका: %2।</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,7 @@ class TestSession : public QObject {
   void reminder_data();
   void reminder();
   void secondCopyEnds();
+  void settingsNotReadAreToldOnce();
   void aReadingFromTheCommandLine();
   void aReadingHandedOnOrRefused_data();
   void aReadingHandedOnOrRefused();
@@ -213,6 +214,21 @@ void TestSession::secondCopyEnds() {
   QCOMPARE(exitCode_, 0);
   QVERIFY(!session_->MainWindow());
   QVERIFY(doubles_->settings.writes.empty());  // no reminder either
+}
+
+// Settings that could not be read are told over the main window at the
+// start, and only then: a fresh main window later says nothing of them.
+void TestSession::settingsNotReadAreToldOnce() {
+  doubles_->settings.notRead = QStringLiteral("The settings were not read.");
+  frmMain* window = Start();
+  QVERIFY(window);
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("The settings were not read."));
+  QCOMPARE(doubles_->messages.shown[0].owner, window);
+  QVERIFY(!doubles_->messages.shown[0].question);
+  QVERIFY(session_->ShowMain(window) != window);
+  delete window;
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
 }
 
 namespace {

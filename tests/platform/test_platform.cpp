@@ -13,13 +13,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "platform/SearchPageLauncher.h"
+#include "FileFaults.h"
 
 using platform::SearchPageLauncher;
 
@@ -339,39 +342,92 @@ void TestPlatform::outOfDescriptorsTheListenerWaits() {
   QTRY_COMPARE_WITH_TIMEOUT(listening.received, QByteArrayList{"/d/late.ved"}, 10000);
 }
 
+// What the calls in `work` write on standard error.
+QByteArray StandardError(const std::function<void()>& work) {
+  QTemporaryFile file;
+  if (!file.open()) return "(no temporary file)";
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(file.handle(), STDERR_FILENO);
+  work();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  file.seek(0);
+  return file.readAll();
+}
+
 // Only a settings file of ours is read and rewritten: one too large to be
-// ours (a 300 MB file took 25 s and 1.9 GB to read), or a file of another
-// kind named as the settings, counts as a first run and stays as it was.
+// ours (a 300 MB file took 25 s and 1.9 GB to read), one that cannot be
+// read, or one that holds what is no setting, counts as a first run and
+// stays as it was, and standard error and the window say what was not read.
+// What a person could have meant (a byte-order mark, blank lines, "#"
+// comments) is read.
 void TestPlatform::settingsFilesOfOthers_data() {
   QTest::addColumn<QByteArray>("content");
-  QTest::addColumn<bool>("ours");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QString>("why");  // empty: it is read
   const QByteArray settings = "[General]\nPreviousStart=2024-01-01\n";
-  QTest::newRow("ours") << settings << true;
-  QTest::newRow("ours, with a comment and blank lines") << "; kept by hand\n\n" + settings + "\r\n" << true;
-  QTest::newRow("larger than a settings file can be") << settings + QByteArray(1 << 20, ';') + "\n" << false;
-  QTest::newRow("binary") << settings + QByteArray("\0\x01\xff\xfe", 4) << false;
-  QTest::newRow("not UTF-8") << QByteArray("[General]\nPreviousStart=\xe9t\xe9\n") << false;
-  QTest::newRow("a script") << QByteArray("#!/bin/sh\nPreviousStart=2024-01-01\nrm -f x\n") << false;
+  QTest::newRow("ours") << settings << 0600 << QString();
+  QTest::newRow("ours, with a comment and blank lines") << "; kept by hand\n\n" + settings + "\r\n" << 0600 << QString();
+  QTest::newRow("ours, after a byte-order mark") << "\xEF\xBB\xBF" + settings << 0600 << QString();
+  QTest::newRow("ours, with a comment of another kind") << "# kept by hand\n" + settings << 0600 << QString();
+  QTest::newRow("larger than a settings file can be")
+      << settings + QByteArray(1 << 20, ';') + "\n" << 0600 << QStringLiteral("it is larger than 1 MiB");
+  QTest::newRow("binary") << settings + QByteArray("\0\x01\xff\xfe", 4) << 0600 << QStringLiteral("it is not UTF-8 text");
+  QTest::newRow("not UTF-8") << QByteArray("[General]\nPreviousStart=\xe9t\xe9\n") << 0600
+                             << QStringLiteral("it is not UTF-8 text");
+  QTest::newRow("a control character") << QByteArray("[General]\nPreviousStart=2024-01-01\x1b\n") << 0600
+                                       << QStringLiteral("line 2 holds a control character");
+  QTest::newRow("a line typed by hand") << settings + "Language: Hindi\n" << 0600
+                                        << QStringLiteral("line 3 is not a setting, a [section] or a comment");
+  QTest::newRow("a script") << QByteArray("#!/bin/sh\nPreviousStart=2024-01-01\nrm -f x\n") << 0600
+                            << QStringLiteral("line 3 is not a setting, a [section] or a comment");
+  QTest::newRow("nobody may read it") << settings << 0 << QStringLiteral("you may not read it");
 }
 
 void TestPlatform::settingsFilesOfOthers() {
   QFETCH(QByteArray, content);
-  QFETCH(bool, ours);
+  QFETCH(int, mode);
+  QFETCH(QString, why);
+  const bool ours = why.isEmpty();
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("settings.ini"));
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
   file.close();
+  QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
   qputenv("TAROVEL_SETTINGS_FILE", QFile::encodeName(path));
   platform::QtSettingsStore store;
   const QString key = QStringLiteral("PreviousStart");
-  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2024-01-01")) : std::nullopt);
-  store.Write(key, QStringLiteral("2025-02-02"));
+  std::optional<QString> before, after, notRead;
+  const QByteArray said = StandardError([&] {
+    support::AsPlainUser plain;
+    before = store.Read(key);
+    store.Write(key, QStringLiteral("2025-02-02"));
+    after = store.Read(key);
+    notRead = store.NotRead();
+  });
+  qunsetenv("TAROVEL_SETTINGS_FILE");
+  QCOMPARE(before, ours ? std::optional<QString>(QStringLiteral("2024-01-01")) : std::nullopt);
+  QCOMPARE(after, ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
+  QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll() == content, !ours);
-  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
-  qunsetenv("TAROVEL_SETTINGS_FILE");
+  if (ours) {
+    QCOMPARE(notRead, std::nullopt);
+    QCOMPARE(said, QByteArray());
+    return;
+  }
+  QCOMPARE(notRead, QStringLiteral("The settings in \"%1\" were not read: %2. The file is left as it is, so the "
+                                   "language, the recent readings and the other choices made now will not be kept. "
+                                   "Correct the file, or remove it, to have them kept.")
+                        .arg(path, why));
+  // once, however often the settings are asked for
+  QCOMPARE(said, QStringLiteral("tarovel: the settings are not kept: %1 is not read, and is left as it is: %2\n")
+                     .arg(path, why)
+                     .toLocal8Bit());
 }
 
 // Without a printer the preview still shows the pages; its Print says, over
