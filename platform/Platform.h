@@ -167,6 +167,14 @@ class ScopedPlatform {
 // nothing is left.
 QString SuggestedFileName(const QString& name, const QString& suffix);
 
+// A file's name or path as a person reads it in a menu, a tip, a title or a
+// message: each control character, each line or paragraph separator and each
+// of the marks that turn the direction of text (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) shows as U+FFFD, so that no name breaks
+// its line or shows its characters in another order than they have (after
+// U+202E the rest of a name reads backwards).
+QString ShownName(const QString& name);
+
 // Shorthands for the current implementations.
 void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon);
 bool AskYesNo(QWidget* owner, const QString& text);

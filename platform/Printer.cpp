@@ -107,14 +107,14 @@ PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& 
   const QByteArray bytes = PdfPages(document, info);
   if (bytes.isEmpty())
     return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
-                                    .arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM))));
+                                    .arg(ShownName(path), QString::fromLocal8Bit(std::strerror(ENOMEM))));
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
   if (written.error == safefile::Error::AnotherUsersFile)
-    return PrintOutcome::Failed(QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path));
+    return PrintOutcome::Failed(QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(ShownName(path)));
   if (!written)
     return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
-                                    .arg(path, Why(written.error)));
+                                    .arg(ShownName(path), Why(written.error)));
   return PrintOutcome::Done();
 }
 

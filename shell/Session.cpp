@@ -82,7 +82,7 @@ bool Session::RunStartUp(const QByteArrayList& files) {
                  whyNot.c_str());
     platform::ShowMessage(nullptr,
                           tr("Could not hand the file %1 to the copy of the program that is already running.")
-                              .arg(QFile::decodeName(named)),
+                              .arg(platform::ShownName(QFile::decodeName(named))),
                           platform::MessageIcon::Stop);
     End(1);
     return false;

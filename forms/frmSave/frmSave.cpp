@@ -336,7 +336,7 @@ void frmSave::SaveReading() {
                                                        reading::WriteReading(reading_.engine));
   if (saved.error == safefile::Error::AnotherUsersFile)
     return platform::ShowMessage(
-        this, QCoreApplication::translate("Saving", platform::kAnotherUsersFileMessage).arg(*path),
+        this, QCoreApplication::translate("Saving", platform::kAnotherUsersFileMessage).arg(platform::ShownName(*path)),
         platform::MessageIcon::Stop);
   if (!saved) return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
   widgets::RememberReading(QFile::encodeName(*path));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "GuiSupport.h"
@@ -599,8 +600,11 @@ void TestSession::recentReadingsAsStored() {
     return QFile::encodeName(file.fileName());
   };
   const QByteArray asha = made("asha.ved"), odd = made("a&b\nc.ved"), gone = made("gone.ved");
+  // a mark that turns the rest of the name backwards, and one that looks like markup
+  const QByteArray backwards = made(QString::fromUtf8("\u202Edev.exe.ved")), markup = made("<b>bold.ved");
   QByteArrayList stored{asha.toPercentEncoding("/"), "relative.ved", "/tmp/not-a-reading.txt", asha,
-                        odd.toPercentEncoding("/"), gone, "/%00.ved", "/" + QByteArray(5000, 'x') + ".ved"};
+                        odd.toPercentEncoding("/"), backwards.toPercentEncoding("/"), markup, gone, "/%00.ved",
+                        "/" + QByteArray(5000, 'x') + ".ved"};
   for (int i = 0; i < 12; ++i) stored << made(QStringLiteral("%1.ved").arg(i));
   doubles_->settings.values[QString::fromLatin1(widgets::kRecentReadingsKey)] = QString::fromLatin1(stored.join('\n'));
   QVERIFY(QFile::remove(QFile::decodeName(gone)));
@@ -608,15 +612,24 @@ void TestSession::recentReadingsAsStored() {
   // Only absolute .ved paths, each once, ten at most.
   const QByteArrayList read = widgets::RecentReadings();
   QCOMPARE(read.size(), widgets::kRecentReadingCount);
-  QCOMPARE(read.mid(0, 3), (QByteArrayList{asha, odd, gone}));
+  QCOMPARE(read.mid(0, 5), (QByteArrayList{asha, odd, backwards, markup, gone}));
 
-  // The menu: a name shows as it is, on one line, without making a mnemonic;
-  // the vanished file is taken off the list, with a note.
+  // The menu: a name shows as it is, on one line, in the order of its
+  // characters, without making a mnemonic; the vanished file is taken off
+  // the list, with a note.
   QVERIFY(Start());
   const QStringList menu = RecentMenu(session_->MainWindow());
   const QString folder = dir.path();
-  QCOMPARE(menu.mid(0, 2), (QStringList{QStringLiteral("&1 asha.ved in %1").arg(folder),
-                                        QStringLiteral("&2 a&&b\uFFFDc.ved in %1").arg(folder)}));
+  QCOMPARE(menu.mid(0, 4), (QStringList{QStringLiteral("&1 asha.ved in %1").arg(folder),
+                                        QStringLiteral("&2 a&&b\uFFFDc.ved in %1").arg(folder),
+                                        QStringLiteral("&3 \uFFFDdev.exe.ved in %1").arg(folder),
+                                        QStringLiteral("&4 <b>bold.ved in %1").arg(folder)}));
+  // each tip reads as the path it names
+  for (const auto& [entry, path] : {std::pair{"mnuRecent3", QStringLiteral("/\uFFFDdev.exe.ved")},
+                                    std::pair{"mnuRecent4", QStringLiteral("/<b>bold.ved")}}) {
+    CHILD(action, QAction, session_->MainWindow(), entry);
+    QCOMPARE(QTextDocumentFragment::fromHtml(action->toolTip()).toPlainText(), folder + path);
+  }
   QCOMPARE(menu.size(), widgets::kRecentReadingCount - 1 + 1);
   QCOMPARE(menu.back(), QStringLiteral("No longer there, taken off the list: gone.ved in %1").arg(folder));
   QCOMPARE(widgets::RecentReadings().size(), widgets::kRecentReadingCount - 1);
