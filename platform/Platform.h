@@ -67,12 +67,21 @@ class InstanceGuard {
   virtual ~InstanceGuard() = default;
   virtual bool AnotherCopyRunning() = 0;
   // Hands the path of a saved reading (its bytes, as the system names the
-  // file) to the copy that runs, and waits until it has it; false when it
-  // did not get there, with why in `whyNot` (English, for standard error).
+  // file) to the copy that runs, and waits until it has taken it to open;
+  // false when it did not get there or was declined, with why in `whyNot`
+  // (English, for standard error).
   virtual bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) = 0;
-  // From now on, the paths later copies pass on arrive at `receive`, in the
-  // event loop. For the copy that holds the place.
-  virtual void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) = 0;
+  // What the copy that runs does with the paths later copies pass on:
+  // whether it has room for one more now, and taking one to open once its
+  // sender has been told. Called in the event loop, one path after another;
+  // neither may run events.
+  struct PassedFiles {
+    std::function<bool()> room;
+    std::function<void(const QByteArray& path)> take;
+  };
+  // From now on, paths passed on go to `passed`; a path that finds no room
+  // is declined, and its sender says so. For the copy that holds the place.
+  virtual void ReceivePassedFiles(PassedFiles passed) = 0;
 };
 
 // What a file dialog shows. `filter` is in Qt's form, "Name (*.ext)".

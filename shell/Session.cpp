@@ -89,8 +89,9 @@ bool Session::RunStartUp(const QByteArrayList& files) {
   }
   loopLevel_ = QThread::currentThread()->loopLevel();
   // Readings handed over during the update question wait for its answer
-  // and the main window, and the last to come wins over this copy's own.
-  instance.ReceivePassedFiles([this](const QByteArray& path) { OpenReadingWhenFree(path); });
+  // and the main window, after this copy's own.
+  instance.ReceivePassedFiles({[this] { return RoomForAReading(); },
+                               [this](const QByteArray& path) { OpenReadingWhenFree(path); }});
   if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
@@ -109,17 +110,23 @@ bool Session::RunStartUp(const QByteArrayList& files) {
 
 void Session::OpenReadingWhenFree(const QByteArray& path) {
   if (ending_) return;
-  waiting_ = path;
-  waitingTimer_.start(0);  // from the event loop, once the main window is up
+  waiting_.push_back(path);
+  if (!waitingTimer_.isActive()) waitingTimer_.start(0);  // from the event loop, once the main window is up
 }
 
+bool Session::RoomForAReading() const { return !ending_ && waiting_.size() < kMostWaiting; }
+
 void Session::OpenWaitingReading() {
-  if (ending_ || !waiting_) return;
+  if (ending_ || waiting_.empty()) return;
   if (UserInADialog()) {
     waitingTimer_.start(kDialogCheckMs);
     return;
   }
-  const QByteArray path = *std::exchange(waiting_, std::nullopt);
+  const QByteArray path = waiting_.front();
+  waiting_.pop_front();
+  // The next one after the events this one brings (its windows, the
+  // callers' answers), and after any message it shows.
+  if (!waiting_.empty()) waitingTimer_.start(0);
   OpenReading(path);
 }
 

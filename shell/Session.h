@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QByteArrayList>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -42,9 +43,15 @@ class Session : public QObject {
 
   // The same for a reading from the command line or from a later copy, as
   // soon as no dialog, message box or report window is open: the code
-  // beneath one holds the windows that opening replaces. Of readings that
-  // arrive meanwhile, only the last opens.
+  // beneath one holds the windows that opening replaces. Readings that
+  // arrive meanwhile wait their turn and open one after another, in the
+  // order they came: the last stays in view, each goes into File > Recent.
   void OpenReadingWhenFree(const QByteArray& path);
+
+  // Whether one more reading can wait its turn: not once the program is
+  // ending, nor past kMostWaiting.
+  bool RoomForAReading() const;
+  static constexpr std::size_t kMostWaiting = 256;
 
   // Asks about an update when the previous start lies more than 14 days away.
   void UpdateReminder();
@@ -107,6 +114,6 @@ class Session : public QObject {
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;
   int loopLevel_ = 0;              // the depth of the event loop the session works in
-  std::optional<QByteArray> waiting_;  // the reading to open once the user is out of a dialog
+  std::deque<QByteArray> waiting_;  // readings to open, in turn, once the user is out of a dialog
   QTimer waitingTimer_;
 };

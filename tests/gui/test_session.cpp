@@ -109,7 +109,8 @@ class TestSession : public QObject {
   void aReadingHandedOnOrRefused_data();
   void aReadingHandedOnOrRefused();
   void aReadingPassedWhileTheResultIsUp();
-  void aBurstOfReadingsOpensTheLast();
+  void aBurstOfReadingsOpensEachInTurn();
+  void readingsPastTheMostThatCanWaitAreDeclined();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
   void editBirthGivesTheFormOfThisReading();
@@ -297,9 +298,9 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   other.hour = "0";
   Calculate(other);
   QVERIFY(Visible(session_->ResultWindow()));
-  QVERIFY(doubles_->instance.receiver);
+  QVERIFY(doubles_->instance.receiver.take);
   QTemporaryDir dir;
-  doubles_->instance.receiver(QFile::encodeName(SavedExample(dir)));
+  QVERIFY(doubles_->instance.Receive(QFile::encodeName(SavedExample(dir))));
   QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));  // from the event loop
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
@@ -307,19 +308,41 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   QVERIFY(doubles_->messages.shown.empty());
 }
 
-// Readings handed over together (one read of the socket) open once: the
-// last of them, in one result window.
-void TestSession::aBurstOfReadingsOpensTheLast() {
+// Readings handed over together (one read of the socket) open one after
+// another, in the order they came: each goes into File > Recent, the last
+// stays in view, in one result window.
+void TestSession::aBurstOfReadingsOpensEachInTurn() {
   QVERIFY(Start());
   QTemporaryDir dir;
-  for (const char* person : {"One", "Two", "Three"})
-    doubles_->instance.receiver(QFile::encodeName(SavedExample(dir, QString::fromLatin1(person) + ".ved", person)));
-  QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Three"));
+  QByteArrayList paths;
+  for (const char* person : {"One", "Two", "Three"}) {
+    paths.prepend(QFile::encodeName(SavedExample(dir, QString::fromLatin1(person) + ".ved", person)));
+    QVERIFY(doubles_->instance.Receive(paths.front()));
+  }
+  QTRY_COMPARE(widgets::RecentReadings(), paths);
+  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Three"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   int results = 0;
   for (QWidget* window : QApplication::topLevelWidgets()) results += window->isVisible() && qobject_cast<frmResult*>(window);
   QCOMPARE(results, 1);
   QVERIFY(doubles_->messages.shown.empty());
+}
+
+// As many readings as can wait are taken, each to open in its turn; one more
+// is declined (its sender says so), until the queue has moved on.
+void TestSession::readingsPastTheMostThatCanWaitAreDeclined() {
+  QVERIFY(Start());
+  QTemporaryDir dir;
+  for (std::size_t i = 0; i < Session::kMostWaiting; ++i)
+    QVERIFY(doubles_->instance.Receive(QFile::encodeName(dir.filePath(QStringLiteral("%1.ved").arg(i)))));
+  QVERIFY(!doubles_->instance.Receive(QFile::encodeName(dir.filePath(QStringLiteral("one too many.ved")))));
+  // None is there: each says so in its turn.
+  QTRY_COMPARE(doubles_->messages.shown.size(), Session::kMostWaiting);
+  for (std::size_t i = 0; i < Session::kMostWaiting; ++i) {
+    const QString path = dir.filePath(QStringLiteral("%1.ved").arg(i));
+    QCOMPARE(doubles_->messages.shown[i].text, QStringLiteral("Unable to open \"%1\": No such file or directory.").arg(path));
+  }
+  QVERIFY(doubles_->instance.Receive(QFile::encodeName(dir.filePath(QStringLiteral("room again.ved")))));
 }
 
 void TestSession::calculateShowsTheReading() {

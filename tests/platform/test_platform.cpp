@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -48,6 +49,7 @@ class TestPlatform : public QObject {
   void settingsFilesOfOthers_data();
   void settingsFilesOfOthers();
   void previewWithoutAPrinter();
+  void aFileWithoutRoomIsDeclined();
   void idleAndCrowdingCallersAreCut();
   void outOfDescriptorsTheListenerWaits();
 };
@@ -216,7 +218,7 @@ class Listening {
   Listening() {
     qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir_.path()));
     running_.AnotherCopyRunning();
-    running_.ReceivePassedFiles([this](const QByteArray& path) { received.append(path); });
+    running_.ReceivePassedFiles({[this] { return room; }, [this](const QByteArray& path) { received.append(path); }});
   }
   ~Listening() {
     for (const int fd : callers_) ::close(fd);
@@ -255,6 +257,7 @@ class Listening {
   }
 
   QByteArrayList received;
+  bool room = true;  // for another file to open
 
  private:
   QTemporaryDir dir_;
@@ -342,6 +345,35 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
 // Callers that connect and say nothing are cut off after a while, and a
 // crowd of them makes way: the oldest go, and a copy handing a file over
 // still gets through.
+// A copy with no room for another file to open declines it: the caller is
+// told so, and a second copy passing it says why it did not get through.
+void TestPlatform::aFileWithoutRoomIsDeclined() {
+  Listening listening;
+  listening.room = false;
+  const int caller = listening.Connect();
+  QVERIFY(caller >= 0);
+  QVERIFY(::send(caller, "/e/one.ved", 11, 0) == 11);
+  QByteArray answers;
+  QTRY_VERIFY((ReadAll(caller, answers), answers == "declined\n"));
+
+  std::atomic<bool> done{false};
+  bool passed = true;
+  std::string whyNot;
+  std::thread second([&] {
+    passed = platform::QtInstanceGuard().PassToRunningCopy("/e/two.ved", whyNot);
+    done = true;
+  });
+  const bool answered = QTest::qWaitFor([&] { return done.load(); }, 10000);
+  second.join();
+  QVERIFY(answered);
+  QVERIFY(!passed);
+  QCOMPARE(whyNot, std::string("the copy that runs has too many files waiting to open"));
+  QVERIFY(listening.received.isEmpty());
+
+  listening.room = true;
+  QVERIFY(PassedByAnotherCopy(listening, "/e/three.ved"));
+}
+
 void TestPlatform::idleAndCrowdingCallersAreCut() {
   Listening listening;
   const int idle = listening.Connect();
