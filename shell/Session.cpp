@@ -172,12 +172,13 @@ frmMain* Session::ShowMain(const QWidget* replacing) {
   connect(window, &frmMain::closed, this, [this, window] { OnWindowClosedByUser(window); });
   main_ = window;
   current_.ascendantSign.reset();  // the sign lives as long as the main window it comes from
+  tabAfterEdit_.reset();           // a fresh form, a fresh reading
   if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;
 }
 
-frmResult* Session::ShowResult(const QWidget* replacing) {
+frmResult* Session::ShowResult(const QWidget* replacing, std::optional<int> tab) {
   auto* window = new frmResult(current_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
@@ -189,6 +190,7 @@ frmResult* Session::ShowResult(const QWidget* replacing) {
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
   connect(window, &frmResult::closed, this, [this, window] { OnWindowClosedByUser(window); });
   result_ = window;
+  if (tab) window->ShowTab(*tab);
   if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;
@@ -206,7 +208,7 @@ void Session::Calculate() {
   place_ = form->ChosenPlace();
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
-  SkipAndContinue([&] { ShowResult(form); });
+  SkipAndContinue([&] { ShowResult(form, std::exchange(tabAfterEdit_, std::nullopt)); });
   CloseForTheNext(form);
 }
 
@@ -229,7 +231,9 @@ void Session::Back() {
 
 void Session::EditBirth() {
   frmResult* window = result_;
+  const std::optional<int> tab = window ? std::optional(window->CurrentTab()) : std::nullopt;
   SkipAndContinue([&] { ShowMain(window)->ShowBirth(current_.input, place_); });
+  tabAfterEdit_ = tab;
   CloseForTheNext(window);
 }
 

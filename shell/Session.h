@@ -67,7 +67,8 @@ class Session : public QObject {
   void Back();
 
   // From the result window to a main window filled with its birth (and the
-  // place chosen from the atlas for it), to be corrected and calculated.
+  // place chosen from the atlas for it), to be corrected and calculated; the
+  // next result window opens on the tab this one was showing.
   void EditBirth();
 
   // The report window, modal over the result window.
@@ -100,7 +101,8 @@ class Session : public QObject {
   // Closes the main or result window that a new one replaces, and keeps the
   // exit window off the screen.
   void CloseForTheNext(QWidget* window);
-  frmResult* ShowResult(const QWidget* replacing);
+  // A fresh result window of the current reading, on `tab` if given.
+  frmResult* ShowResult(const QWidget* replacing, std::optional<int> tab = std::nullopt);
   void OpenWaitingReading();
   // A dialog (or anything else waiting in a loop of its own) is open.
   bool UserInADialog() const;
@@ -116,4 +118,5 @@ class Session : public QObject {
   int loopLevel_ = 0;              // the depth of the event loop the session works in
   std::deque<QByteArray> waiting_;  // readings to open, in turn, once the user is out of a dialog
   QTimer waitingTimer_;
+  std::optional<int> tabAfterEdit_;  // the tab to open the corrected reading on, after Edit Birth
 };

@@ -407,6 +407,9 @@ void TestSession::editBirthGivesTheFormOfThisReading() {
     const birth::Reading before = session_->CurrentReading();
     QPointer<frmResult> result = session_->ResultWindow();
     QVERIFY(Visible(result));
+    const int tab = byKey ? frmResult::kBirthTimeTab : frmResult::kChartTab;
+    CHILD(tabs, QTabWidget, result.data(), "SST");
+    tabs->setCurrentIndex(tab);
     if (byKey) {
       QVERIFY(ShowActive(result));
       QTest::keyClick(result, Qt::Key_E, Qt::ControlModifier);
@@ -434,6 +437,9 @@ void TestSession::editBirthGivesTheFormOfThisReading() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(session_->CurrentReading().input, corrected);
     QVERIFY(session_->CurrentReading().engine.Ascendant != before.engine.Ascendant);
+    // back on the tab the user was reading
+    CHILD(correctedTabs, QTabWidget, session_->ResultWindow(), "SST");
+    QCOMPARE(correctedTabs->currentIndex(), tab);
   }
   QVERIFY(doubles_->messages.shown.empty());
 }
