@@ -588,6 +588,21 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took calculates, as a dialog's default button
+  // would: a box's, a list's or a choice's. A button presses itself; the
+  // lists' popups and the city suggestions keep Enter for their choice.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+      button->click();
+    else
+      emit calculateRequested();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) emit closed();
