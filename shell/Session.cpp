@@ -18,6 +18,7 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
+#include "i18n/qt/Language.h"
 #include "platform/Platform.h"
 #include "shell/frmAbout.h"
 #include "shell/frmFarewell.h"
@@ -169,6 +170,8 @@ frmMain* Session::ShowMain(const QWidget* replacing) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmMain::calculateRequested, this, &Session::Calculate);
   connect(window, &frmMain::aboutRequested, this, &Session::ShowAbout);
+  // Once the menu that asked has closed: the window it belongs to is replaced.
+  connect(window, &frmMain::languageChosen, this, &Session::ChangeLanguage, Qt::QueuedConnection);
   connect(window, &frmMain::closed, this, [this, window] { OnWindowClosedByUser(window); });
   main_ = window;
   current_.ascendantSign.reset();  // the sign lives as long as the main window it comes from
@@ -235,6 +238,41 @@ void Session::EditBirth() {
   SkipAndContinue([&] { ShowMain(window)->ShowBirth(current_.input, place_); });
   tabAfterEdit_ = tab;
   CloseForTheNext(window);
+}
+
+void Session::ChangeLanguage(const QString& code) {
+  if (ending_ || code == language::Installed()) return;
+  if (!language::Install(code)) return;  // the translations would not load: nothing changed
+  if (main_) RebuildMain();
+  if (result_) RebuildResult();
+  if (farewell_ && !farewell_->isVisible()) delete farewell_.data();  // made afresh, in the language, when next shown
+}
+
+void Session::RebuildMain() {
+  frmMain* old = main_;
+  const frmMain::Held held = old->Holding();
+  // The same form in other words: its sign, and the tab after Edit Birth, stay.
+  const std::optional<zodiac::Sign> sign = current_.ascendantSign;
+  const std::optional<int> tab = tabAfterEdit_;
+  SkipAndContinue([&] {
+    frmMain* window = ShowMain(old);
+    window->TakeUp(held);
+    window->raise();
+    window->activateWindow();
+  });
+  current_.ascendantSign = sign;
+  tabAfterEdit_ = tab;
+  CloseForTheNext(old);
+}
+
+void Session::RebuildResult() {
+  frmResult* old = result_;
+  SkipAndContinue([&] {
+    frmResult* window = ShowResult(old, old->CurrentTab());
+    window->raise();
+    window->activateWindow();
+  });
+  CloseForTheNext(old);
 }
 
 void Session::OpenReport() {

@@ -71,6 +71,12 @@ class Session : public QObject {
   // next result window opens on the tab this one was showing.
   void EditBirth();
 
+  // Puts the language of `code` (a language::kOffered code) in place and
+  // builds every open window again in it, with what the user typed and
+  // chose in it, where it was; the exit window is made afresh when next
+  // shown.
+  void ChangeLanguage(const QString& code);
+
   // The report window, modal over the result window.
   void OpenReport();
 
@@ -103,6 +109,10 @@ class Session : public QObject {
   void CloseForTheNext(QWidget* window);
   // A fresh result window of the current reading, on `tab` if given.
   frmResult* ShowResult(const QWidget* replacing, std::optional<int> tab = std::nullopt);
+  // The result window again from the current reading, on the same tab.
+  void RebuildResult();
+  // The main window again, holding what the user typed and chose.
+  void RebuildMain();
   void OpenWaitingReading();
   // A dialog (or anything else waiting in a loop of its own) is open.
   bool UserInADialog() const;

@@ -166,7 +166,7 @@ void frmMain::BuildMenus() {
 
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
   // last, so the menus before it keep their places
-  widgets::AddLanguageMenu(bar, this);
+  widgets::AddLanguageMenu(bar, [this](const QString& code) { emit languageChosen(code); });
 }
 
 QWidget* frmMain::BuildForm() {
@@ -586,6 +586,20 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+frmMain::Held frmMain::Holding() const {
+  const QWidget* focus = focusWidget();
+  return {ReadBirthTexts(), secondList_->currentIndex(), ChosenPlace(), FrontPromotion(),
+          focus ? focus->objectName() : QString()};
+}
+
+void frmMain::TakeUp(const Held& held) {
+  WriteBirthTexts(held.texts);
+  secondList_->setCurrentIndex(held.secondIndex);
+  if (held.place) citySuggestions_->Resume(*held.place);
+  BringToFront(held.front);
+  if (QWidget* focus = held.focus.isEmpty() ? nullptr : findChild<QWidget*>(held.focus)) focus->setFocus();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -704,12 +704,13 @@ void TestFrmMain::menuLayout() {
 
 // Language: each language named in itself, the stored choice checked (else
 // the one in use, English here); a choice is stored, and one other than the
-// language in use is said, in both languages, to come at the next start.
+// language in use is handed to the shell to put in place at once, without a
+// word.
 void TestFrmMain::languageMenu_data() {
   QTest::addColumn<QString>("stored");  // "-": nothing stored
   QTest::addColumn<QString>("chosen");  // the action triggered
   QTest::addColumn<QString>("checkedBefore");
-  QTest::addColumn<bool>("told");
+  QTest::addColumn<bool>("handed");
   QTest::newRow("Hindi, nothing stored") << "-" << "mnuLanguageHindi" << "mnuLanguageEnglish" << true;
   QTest::newRow("English, nothing stored") << "-" << "mnuLanguageEnglish" << "mnuLanguageEnglish" << false;
   QTest::newRow("back to English from Hindi stored") << "hi" << "mnuLanguageEnglish" << "mnuLanguageHindi" << false;
@@ -721,11 +722,12 @@ void TestFrmMain::languageMenu() {
   QFETCH(QString, stored);
   QFETCH(QString, chosen);
   QFETCH(QString, checkedBefore);
-  QFETCH(bool, told);
+  QFETCH(bool, handed);
   const QString key = QString::fromLatin1(language::kSettingKey);
   if (stored != QLatin1String("-")) doubles_->settings.values[key] = stored;
   delete window_;
   window_ = new frmMain;  // the menu reads the setting as the window is built
+  QSignalSpy chosenLanguages(window_, &frmMain::languageChosen);
   CHILD(menu, QMenu, window_, "mnuLanguage");
   QStringList texts, checked;
   for (QAction* action : menu->actions()) {
@@ -740,13 +742,9 @@ void TestFrmMain::languageMenu() {
   const QString code = chosen == QLatin1String("mnuLanguageHindi") ? QStringLiteral("hi") : QStringLiteral("en");
   QCOMPARE(doubles_->settings.values[key], code);
   QVERIFY(action->isChecked());
-  QCOMPARE(doubles_->messages.shown.size(), std::size_t{told});
-  if (told) {
-    const platform::RecordedMessage& message = doubles_->messages.shown[0];
-    QVERIFY2(message.text.contains(QLatin1String("next time")) && message.text.contains(QStringLiteral("अगली बार")),
-             qPrintable(message.text));
-    QCOMPARE(message.icon, platform::MessageIcon::Information);
-  }
+  QCOMPARE(chosenLanguages.size(), handed ? 1 : 0);
+  if (handed) QCOMPARE(chosenLanguages[0][0].toString(), code);
+  QVERIFY(doubles_->messages.shown.empty());
 }
 
 // Enter calculates from any box, list or choice of the form, as a dialog's

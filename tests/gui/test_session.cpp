@@ -19,6 +19,7 @@
 #include "engine/Ephemeris.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/Session.h"
 #include "shell/frmFarewell.h"
@@ -85,6 +86,23 @@ QStringList RecentMenu(QWidget* window) {
   return entries;
 }
 
+// Every named box, list and choice of the window as the user left it: what
+// a box holds, a list's position (its words are the language's), a choice
+// made or not.
+QStringList Typed(QWidget* window) {
+  QStringList state;
+  for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+    if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_")))
+      state << box->objectName() + QLatin1Char('=') + box->text();
+  for (const QComboBox* list : window->findChildren<QComboBox*>())
+    state << list->objectName() + QLatin1Char('=') + QString::number(list->currentIndex());
+  for (const QAbstractButton* choice : window->findChildren<QAbstractButton*>())
+    if (choice->isCheckable())
+      state << choice->objectName() + (choice->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+  state.sort();
+  return state;
+}
+
 void Trigger(QWidget* window, const char* name) {
   auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
   QVERIFY2(action, name);
@@ -114,6 +132,7 @@ class TestSession : public QObject {
   void calculateShowsTheReading();
   void backGivesAFreshForm();
   void editBirthGivesTheFormOfThisReading();
+  void aLanguageAppliesAtOnce();
   void closingAWindowShowsTheExitWindow();
   void closingTheExitWindowEndsTheProgram();
   void missingNameChangesNothing();
@@ -149,6 +168,7 @@ void TestSession::init() {
 }
 
 void TestSession::cleanup() {
+  language::Install(QStringLiteral("en"));  // as every test starts
   delete session_;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete doubles_;
@@ -442,6 +462,68 @@ void TestSession::editBirthGivesTheFormOfThisReading() {
     QCOMPARE(correctedTabs->currentIndex(), tab);
   }
   QVERIFY(doubles_->messages.shown.empty());
+}
+
+// A language chosen applies at once: the main window is built again in it,
+// where it was, with all the user typed and chose; the result window too, on
+// its tab; the exit window is made afresh when next shown. A chart whose
+// layout was never chosen opens in the language's usual one.
+void TestSession::aLanguageAppliesAtOnce() {
+  QPointer<frmMain> before = Start();
+  QVERIFY(before);
+  Birth b = kExample1;
+  b.east = false;
+  b.dst = true;
+  b.second = "42";
+  Enter(before, b);
+  CHILD(city, QLineEdit, before.data(), "txtMCity");
+  city->setText(QStringLiteral("Pune"));
+  before->BringToFront(frmMain::Promotion::CoBrand);
+  before->move(400, 120);
+  const QPoint centre = before->frameGeometry().center();
+  CHILD(focused, QLineEdit, before.data(), "txtLatM");
+  focused->setFocus();
+  const QStringList typed = Typed(before);
+  session_->ShowFarewell();
+  QPointer<frmFarewell> farewell = session_->Farewell();
+  farewell->hide();
+
+  Trigger(before, "mnuLanguageHindi");
+  QTRY_VERIFY(!before);
+  frmMain* main = session_->MainWindow();
+  QVERIFY(Visible(main));
+  QCOMPARE(language::Installed(), QStringLiteral("hi"));
+  QCOMPARE(doubles_->settings.values[QString::fromLatin1(language::kSettingKey)], QStringLiteral("hi"));
+  CHILD(calculate, QPushButton, main, "cmdCalculate");
+  QCOMPARE(calculate->text(), QCoreApplication::translate("frmMain", "Find My Rorud Uvovaravi"));
+  QVERIFY(calculate->text() != QStringLiteral("Find My Rorud Uvovaravi"));
+  CHILD(months, QComboBox, main, "cboMonth");
+  QCOMPARE(months->itemText(0), QLocale(QLocale::Hindi).standaloneMonthName(1));
+  QCOMPARE(Typed(main), typed);
+  QCOMPARE(main->FrontPromotion(), frmMain::Promotion::CoBrand);
+  QCOMPARE(main->focusWidget() ? main->focusWidget()->objectName() : QString(), QStringLiteral("txtLatM"));
+  QVERIFY((main->frameGeometry().center() - centre).manhattanLength() <= 4);
+  QVERIFY(!farewell);
+  QVERIFY(doubles_->messages.shown.empty());
+
+  QTest::mouseClick(calculate, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QPointer<frmResult> result = session_->ResultWindow();
+  QVERIFY(Visible(result));
+  CHILD(north, QAbstractButton, result.data(), "optNorthIndian");
+  QVERIFY(north->isChecked());
+  CHILD(tabs, QTabWidget, result.data(), "SST");
+  tabs->setCurrentIndex(frmResult::kPanchangaTab);
+
+  session_->ChangeLanguage(QStringLiteral("en"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!result);
+  QVERIFY(Visible(session_->ResultWindow()));
+  CHILD(englishTabs, QTabWidget, session_->ResultWindow(), "SST");
+  QCOMPARE(englishTabs->currentIndex(), frmResult::kPanchangaTab);
+  QCOMPARE(englishTabs->tabText(frmResult::kPanchangaTab), QStringLiteral("Panchanga"));
+  CHILD(south, QAbstractButton, session_->ResultWindow(), "optSouthIndian");
+  QVERIFY(south->isChecked());
 }
 
 void TestSession::closingAWindowShowsTheExitWindow() {
