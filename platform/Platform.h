@@ -72,12 +72,21 @@ class InstanceGuard {
   virtual ~InstanceGuard() = default;
   virtual bool AnotherCopyRunning() = 0;
   // Hands the path of a saved reading (its bytes, as the system names the
-  // file) to the copy that runs, and waits until it has it; false when it
-  // did not get there, with why in `whyNot` (English, for standard error).
+  // file) to the copy that runs, and waits until it has taken it to open;
+  // false when it did not get there or was declined, with why in `whyNot`
+  // (English, for standard error).
   virtual bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) = 0;
-  // From now on, the paths later copies pass on arrive at `receive`, in the
-  // event loop. For the copy that holds the place.
-  virtual void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) = 0;
+  // What the copy that runs does with the paths later copies pass on:
+  // whether it has room for one more now, and taking one to open once its
+  // sender has been told. Called in the event loop, one path after another;
+  // neither may run events.
+  struct PassedFiles {
+    std::function<bool()> room;
+    std::function<void(const QByteArray& path)> take;
+  };
+  // From now on, paths passed on go to `passed`; a path that finds no room
+  // is declined, and its sender says so. For the copy that holds the place.
+  virtual void ReceivePassedFiles(PassedFiles passed) = 0;
 };
 
 // What a file dialog shows. `filter` is in Qt's form, "Name (*.ext)".
@@ -185,6 +194,14 @@ class ScopedPlatform {
 // slashes and control characters become "_", leading dots go; empty when
 // nothing is left.
 QString SuggestedFileName(const QString& name, const QString& suffix);
+
+// A file's name or path as a person reads it in a menu, a tip, a title or a
+// message: each control character, each line or paragraph separator and each
+// of the marks that turn the direction of text (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) shows as U+FFFD, so that no name breaks
+// its line or shows its characters in another order than they have (after
+// U+202E the rest of a name reads backwards).
+QString ShownName(const QString& name);
 
 // Shorthands for the current implementations.
 void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon);

@@ -48,7 +48,7 @@ class QtInstanceGuard final : public InstanceGuard {
   bool AnotherCopyRunning() override;
   // Through a local socket beside the lock, which only the holder listens on.
   bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) override;
-  void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override;
+  void ReceivePassedFiles(PassedFiles passed) override;
 
  private:
   // The folder of the lock and the socket, found, checked and held open on

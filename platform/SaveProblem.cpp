@@ -61,10 +61,10 @@ QString ReasonFor(const std::error_code& error) {
 
 QString SaveProblem(const QString& failed, const QString& path, const std::error_code& error) {
   if (error == safefile::Error::AnotherUsersFile)
-    return QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path);
+    return QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(ShownName(path));
   if (error == safefile::Error::AnotherUsersLink)
-    return QCoreApplication::translate("Saving", kAnotherUsersLinkMessage).arg(path);
-  return failed.arg(path, ReasonFor(error));
+    return QCoreApplication::translate("Saving", kAnotherUsersLinkMessage).arg(ShownName(path));
+  return failed.arg(ShownName(path), ReasonFor(error));
 }
 
 }  // namespace platform

@@ -166,7 +166,7 @@ void frmMain::BuildMenus() {
 
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
   // last, so the menus before it keep their places
-  widgets::AddLanguageMenu(bar, this);
+  widgets::AddLanguageMenu(bar, [this](const QString& code) { emit languageChosen(code); });
 }
 
 QWidget* frmMain::BuildForm() {
@@ -613,6 +613,35 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+frmMain::Held frmMain::Holding() const {
+  const QWidget* focus = focusWidget();
+  return {ReadBirthTexts(), secondList_->currentIndex(), ChosenPlace(), FrontPromotion(),
+          focus ? focus->objectName() : QString()};
+}
+
+void frmMain::TakeUp(const Held& held) {
+  WriteBirthTexts(held.texts);
+  secondList_->setCurrentIndex(held.secondIndex);
+  if (held.place) citySuggestions_->Resume(*held.place);
+  BringToFront(held.front);
+  if (QWidget* focus = held.focus.isEmpty() ? nullptr : findChild<QWidget*>(held.focus)) focus->setFocus();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took calculates, as a dialog's default button
+  // would: a box's, a list's or a choice's. A button presses itself; the
+  // lists' popups and the city suggestions keep Enter for their choice.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+      button->click();
+    else
+      emit calculateRequested();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -176,11 +176,16 @@ QWidget* ChartPage::ChartColumn(ChartView*& view, const QString& caption, const 
 }
 
 void ChartPage::ShowLayout(chart::Layout layout) {
+  DrawLayout(layout);
+  // Kept even where it is the language's usual one: it was chosen.
+  chart::RememberLayout(layout);
+}
+
+void ChartPage::DrawLayout(chart::Layout layout) {
   layout_ = layout;
   (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
   rasi_->SetChart(report::ChartOf(reading_, positions_, layout, chart::Division::Rasi));
   navamsa_->SetChart(report::ChartOf(reading_, positions_, layout, varga_));
-  if (chart::RememberedLayout() != layout) chart::RememberLayout(layout);
 }
 
 void ChartPage::ShowVarga(zodiac::Varga varga) {
@@ -196,7 +201,7 @@ void ChartPage::ShowNode(planets::Node node) {
   (node == planets::Node::True ? trueNode_ : meanNode_)->setChecked(true);
   positions_ = report::PlanetsOf(reading_, node);
   FillTable();
-  ShowLayout(layout_);
+  DrawLayout(layout_);
   if (chart::RememberedNode() != node) chart::RememberNode(node);
 }
 

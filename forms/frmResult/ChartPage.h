@@ -28,7 +28,7 @@ class ChartPage : public QWidget {
  public:
   ChartPage(const birth::Reading& reading, QWidget* parent = nullptr);
 
-  // The layout both charts are drawn in; the switch and the settings follow.
+  // The layout both charts are drawn in, as chosen: the switch and the settings follow.
   void ShowLayout(chart::Layout layout);
   // Which node Rahu is; the switch, the charts, the table and the settings follow.
   void ShowNode(planets::Node node);
@@ -48,6 +48,8 @@ class ChartPage : public QWidget {
  private:
   QWidget* BuildSwitches();
   void FillTable();
+  // The switch and both charts in `layout`, the settings left as they are.
+  void DrawLayout(chart::Layout layout);
 
   birth::Reading reading_;
   std::optional<planets::Positions> positions_;  // nothing when the birth was not computed

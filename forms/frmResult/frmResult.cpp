@@ -670,6 +670,12 @@ void frmResult::LoadReading(const birth::Reading& reading) {
   });
 }
 
+int frmResult::CurrentTab() const { return tabs_->currentIndex(); }
+
+void frmResult::ShowTab(int tab) {
+  if (tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
+}
+
 void frmResult::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) emit closed();

@@ -38,6 +38,10 @@ class frmResult : public QMainWindow {
   static constexpr int kBirthTimeTab = 11;
   static constexpr int kAboutTab = 12;
 
+  // The tab in view; another brought into view (one that is not there changes nothing).
+  int CurrentTab() const;
+  void ShowTab(int tab);
+
  signals:
   // Back (button or File menu): the caller shows the main window.
   void backRequested();

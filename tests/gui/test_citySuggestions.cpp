@@ -213,6 +213,8 @@ void TestCitySuggestions::typingSuggestsMostPopulousFirst() {
 void TestCitySuggestions::keyboardAndMouse() {
   CHILD(city, QLineEdit, window_, "txtMCity");
   CHILD(state, QLineEdit, window_, "txtMState");
+  // While the places are open, Enter is theirs: the form is not calculated.
+  QSignalSpy calculate(window_, &frmMain::calculateRequested);
 
   // The arrows move through the rows and leave the typed text alone; Esc
   // closes the popup and changes nothing.
@@ -253,6 +255,7 @@ void TestCitySuggestions::keyboardAndMouse() {
   QVERIFY(!QApplication::activePopupWidget());
   QCOMPARE(city->text(), QStringLiteral("Lon"));
   QCOMPARE(state->text(), QStringLiteral("Rajasthan"));
+  QCOMPARE(calculate.size(), 0);
 
   // A click on a row takes it.
   TypeCity(QStringLiteral("d"));
@@ -266,6 +269,14 @@ void TestCitySuggestions::keyboardAndMouse() {
   QCOMPARE(state->text(), QStringLiteral("Ontario"));
   QCOMPARE(Text("txtMCountry"), QStringLiteral("Canada"));
   QVERIFY(doubles_->messages.shown.empty());
+
+  // A row taken by Enter is only taken; with the places closed, Enter calculates.
+  ChooseByKeyboard(kKota);
+  QCOMPARE(state->text(), QStringLiteral("Rajasthan"));
+  QCOMPARE(calculate.size(), 0);
+  QTRY_VERIFY(city->hasFocus());
+  Press(Qt::Key_Return);
+  QCOMPARE(calculate.size(), 1);
 }
 
 void TestCitySuggestions::atlasIsReadOnFirstFocus() {

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -47,6 +48,7 @@
 #include "report/Shown.h"
 #include "report/Summary.h"
 #include "transits/Transits.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
@@ -208,6 +210,8 @@ class TestFrmResult : public QObject {
   void analyticEphemerisIsNoted_data();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
+  void chartLayoutOfTheLanguage_data();
+  void chartLayoutOfTheLanguage();
   void vargaIsRemembered_data();
   void vargaIsRemembered();
   void transitsTabFollowsTheDate_data();
@@ -1358,6 +1362,41 @@ void TestFrmResult::chartLayoutIsRemembered() {
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("South"));
   QCOMPARE(chart->Chart().layout, chart::Layout::SouthIndian);
   QCOMPARE(again->findChild<ChartView*>(QStringLiteral("chtNavamsa"))->Chart().layout, chart::Layout::SouthIndian);
+}
+
+// Never chosen, the layout is the one the language's readers know: North
+// Indian in Hindi, South Indian in English; a choice, even of that one, is
+// kept whatever the language.
+void TestFrmResult::chartLayoutOfTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("stored");  // empty: never chosen
+  QTest::addColumn<QString>("checked");
+  QTest::newRow("English, never chosen") << "en" << "" << "optSouthIndian";
+  QTest::newRow("Hindi, never chosen") << "hi" << "" << "optNorthIndian";
+  QTest::newRow("Hindi, South Indian chosen") << "hi" << "South" << "optSouthIndian";
+  QTest::newRow("English, North Indian chosen") << "en" << "North" << "optNorthIndian";
+}
+
+void TestFrmResult::chartLayoutOfTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, stored);
+  QFETCH(QString, checked);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const QString key = QString::fromLatin1(chart::kLayoutKey);
+  if (!stored.isEmpty()) doubles_->settings.values[key] = stored;
+  auto english = qScopeGuard([] { language::Install(QStringLiteral("en")); });
+  QVERIFY(language::Install(language));
+  frmResult* window = Open();
+  CHILD(north, QRadioButton, window, "optNorthIndian");
+  CHILD(chart, ChartView, window, "chtBirth");
+  const bool shownNorth = north->isChecked() && chart->Chart().layout == chart::Layout::NorthIndian;
+  north->click();  // chosen, even where it is the language's own: kept, in any language
+  english.dismiss();
+  QVERIFY(language::Install(QStringLiteral("en")));
+  QCOMPARE(shownNorth ? QStringLiteral("optNorthIndian") : QStringLiteral("optSouthIndian"), checked);
+  QCOMPARE(doubles_->settings.values[key], QStringLiteral("North"));
+  CHILD(northAgain, QRadioButton, Open(), "optNorthIndian");
+  QVERIFY(northAgain->isChecked());
 }
 
 // The varga beside the rasi is kept like the layout; what the settings hold

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -42,10 +45,14 @@ class TestPlatform : public QObject {
   void scopedPlatformRestoresPrevious();
   void suggestedFileNames_data();
   void suggestedFileNames();
+  void shownNames_data();
+  void shownNames();
+  void messagesArePlainText();
   void filesPassToTheCopyThatRuns();
   void settingsFilesOfOthers_data();
   void settingsFilesOfOthers();
   void previewWithoutAPrinter();
+  void aFileWithoutRoomIsDeclined();
   void idleAndCrowdingCallersAreCut();
   void outOfDescriptorsTheListenerWaits();
 };
@@ -134,6 +141,53 @@ void TestPlatform::suggestedFileNames() {
   QCOMPARE(platform::SuggestedFileName(name, QStringLiteral("ved")), file);
 }
 
+// A file's name as a person reads it: what would break its line or turn the
+// direction of its text shows as U+FFFD, everything else as it is.
+void TestPlatform::shownNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("plain") << "asha.ved" << "asha.ved";
+  const QString joined = QString::fromUtf8("क्\u200Dष.ved");
+  QTest::newRow("Devanagari with its joiner") << joined << joined;
+  QTest::newRow("a line break") << "a\nb.ved" << "a\uFFFDb.ved";
+  QTest::newRow("a tab") << "a\tb.ved" << "a\uFFFDb.ved";
+  QTest::newRow("DEL") << "a\x7f.ved" << "a\uFFFD.ved";
+  QTest::newRow("a C1 control") << QStringLiteral("a\u009b.ved") << "a\uFFFD.ved";
+  QTest::newRow("a line separator") << "a\u2028b.ved" << "a\uFFFDb.ved";
+  QTest::newRow("a paragraph separator") << "a\u2029b.ved" << "a\uFFFDb.ved";
+  for (const char16_t mark : {u'\u061C', u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E',
+                              u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+    QTest::addRow("U+%04X", unsigned(mark)) << QString(QChar(mark)) + QStringLiteral("dev.exe.ved")
+                                            << QStringLiteral("\uFFFDdev.exe.ved");
+}
+
+void TestPlatform::shownNames() {
+  QFETCH(QString, name);
+  QFETCH(QString, shown);
+  QCOMPARE(platform::ShownName(name), shown);
+}
+
+// A message shows its text as written: a file's name that looks like markup
+// ("<b>x</b>.ved") is never read as markup.
+void TestPlatform::messagesArePlainText() {
+  for (const bool question : {false, true}) {
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&format] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        format = box->textFormat();
+        box->close();
+      }
+    });
+    const QString text = QStringLiteral("Unable to open \"<b>x</b>.ved\": No such file or directory.");
+    platform::QtMessageBoxes boxes;
+    if (question)
+      boxes.Ask(nullptr, text);
+    else
+      boxes.Show(nullptr, text, platform::MessageIcon::Stop);
+    QCOMPARE(format, Qt::PlainText);
+  }
+}
+
 void TestPlatform::scopedPlatformRestoresPrevious() {
   const platform::Platform real = platform::Current();
   {
@@ -167,7 +221,7 @@ class Listening {
   Listening() {
     qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir_.path()));
     running_.AnotherCopyRunning();
-    running_.ReceivePassedFiles([this](const QByteArray& path) { received.append(path); });
+    running_.ReceivePassedFiles({[this] { return room; }, [this](const QByteArray& path) { received.append(path); }});
   }
   ~Listening() {
     for (const int fd : callers_) ::close(fd);
@@ -206,6 +260,7 @@ class Listening {
   }
 
   QByteArrayList received;
+  bool room = true;  // for another file to open
 
  private:
   QTemporaryDir dir_;
@@ -293,6 +348,35 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
 // Callers that connect and say nothing are cut off after a while, and a
 // crowd of them makes way: the oldest go, and a copy handing a file over
 // still gets through.
+// A copy with no room for another file to open declines it: the caller is
+// told so, and a second copy passing it says why it did not get through.
+void TestPlatform::aFileWithoutRoomIsDeclined() {
+  Listening listening;
+  listening.room = false;
+  const int caller = listening.Connect();
+  QVERIFY(caller >= 0);
+  QVERIFY(::send(caller, "/e/one.ved", 11, 0) == 11);
+  QByteArray answers;
+  QTRY_VERIFY((ReadAll(caller, answers), answers == "declined\n"));
+
+  std::atomic<bool> done{false};
+  bool passed = true;
+  std::string whyNot;
+  std::thread second([&] {
+    passed = platform::QtInstanceGuard().PassToRunningCopy("/e/two.ved", whyNot);
+    done = true;
+  });
+  const bool answered = QTest::qWaitFor([&] { return done.load(); }, 10000);
+  second.join();
+  QVERIFY(answered);
+  QVERIFY(!passed);
+  QCOMPARE(whyNot, std::string("the copy that runs has too many files waiting to open"));
+  QVERIFY(listening.received.isEmpty());
+
+  listening.room = true;
+  QVERIFY(PassedByAnotherCopy(listening, "/e/three.ved"));
+}
+
 void TestPlatform::idleAndCrowdingCallersAreCut() {
   Listening listening;
   const int idle = listening.Connect();
