@@ -139,9 +139,9 @@ QString FactLabel(const report::Fact& fact) { return QCoreApplication::translate
 QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
   auto* caption = new QLabel(FactLabel(fact), parent);
   caption->setObjectName(FactObjectName(prefix, fact.label) + QStringLiteral("Caption"));
-  QPalette quiet = caption->palette();
-  quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
-  caption->setPalette(quiet);
+  // Quieter than the value; the role, not a colour taken from it, so the
+  // caption follows the palette when the desktop's theme changes.
+  caption->setForegroundRole(QPalette::PlaceholderText);
   return caption;
 }
 
