@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -16,13 +17,19 @@ namespace {
 // shades what it draws (a button's gradient) away from the palette's colour.
 constexpr double kMendedContrast = kLeastContrast + 0.5;
 
-// Relative luminance of an sRGB colour (WCAG 2).
+// Relative luminance of an sRGB colour (WCAG 2); the channels' linear
+// values worked out once (the palette is judged at every start).
 double Luminance(const QColor& colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+  static const auto linear = [] {
+    std::array<double, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const double c = static_cast<double>(i) / 255.0;
+      table[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+  }();
+  const auto at = [](int channel) { return linear[static_cast<std::size_t>(channel)]; };
+  return 0.2126 * at(colour.red()) + 0.7152 * at(colour.green()) + 0.0722 * at(colour.blue());
 }
 
 // `top`, with its transparency, painted over the opaque `under`.
@@ -55,7 +62,7 @@ QColor ReadableOver(const QColor& text, std::span<const QColor> behind) {
   // The contrast grows the nearer the colour comes to `end`: halve the way
   // to the nearest colour that reads.
   double fails = 0, reads = 1;
-  for (int step = 0; step < 16; ++step) {
+  for (int step = 0; step < 10; ++step) {  // finer than a channel's 1/255
     const double t = (fails + reads) / 2;
     (Least(Mix(start, end, t), behind) >= kMendedContrast ? reads : fails) = t;
   }
