@@ -311,12 +311,14 @@ QByteArray PdfPages(const QTextDocument& document, const PdfInfo& info) {
   QByteArray bytes;
   {
     Surface surface(cairo_pdf_surface_create_for_stream(Append, &bytes, kPageWidth, kPageHeight));
+    if (!surface) return {};  // no Cairo to open (CairoPango.cpp)
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, info.title.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, info.author.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.toUtf8().constData());
     Context cairo(cairo_create(surface.get()));
     // Sizes in points, as the page's units are.
     const std::unique_ptr<PangoContext, Freed<void, g_object_unref>> pango(pango_cairo_create_context(cairo.get()));
+    if (!cairo || !pango) return {};  // nor Pango
     pango_cairo_context_set_resolution(pango.get(), 72);
     Pages pages(cairo.get(), pango.get(), document.defaultFont());
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

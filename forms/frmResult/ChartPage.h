@@ -39,12 +39,6 @@ class ChartPage : public QWidget {
   // page needs, and the charts grow with it from there.
   QSize sizeHint() const override { return minimumSizeHint(); }
 
-  // A chart under its caption, in a column of its own (named columnName),
-  // read out as "<caption> chart".
-  // `title`, where given, is set to the caption's label.
-  static QWidget* ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                              const char* captionName, QWidget* parent, QLabel** title = nullptr);
-
  private:
   QWidget* BuildSwitches();
   void FillTable();

@@ -10,7 +10,7 @@
 
 #include "chart/view/ChartSettings.h"
 #include "forms/frmResult/BirthTimePage.h"
-#include "forms/frmResult/ChartPage.h"
+#include "forms/frmResult/ChartPair.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/DateBox.h"
 #include "forms/frmResult/MoonPage.h"
@@ -67,6 +67,7 @@ void Fill(QTableWidget* table, const report::Table& value, const QString& onTheD
   }
   table->resizeColumnsToContents();
   table->resizeRowsToContents();
+  forms::KeepColumnsWhole(table);
   int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
   for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
   table->setFixedHeight(height);
@@ -116,7 +117,7 @@ void TransitsPage::Build() {
   date_->setMinimumWidth(widest + date_->sizeHint().height() + 24);
   dateCaption->setBuddy(date_);
   dateCaption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
-  moment_ = Named(new QLabel(this), "lblTransitsMoment");
+  moment_ = Named(new widgets::ParagraphLabel(this), "lblTransitsMoment");
   moment_->setTextFormat(Qt::PlainText);
   moment_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   moment_->setWordWrap(true);
@@ -126,13 +127,9 @@ void TransitsPage::Build() {
   top->addStretch(1);
 
   body_ = Named(new QWidget(this), "fraTransits");
-  auto* charts = new QHBoxLayout;
-  charts->setSpacing(16);
-  charts->addWidget(ChartPage::ChartColumn(birthChart_, tr("Birth (Rasi)"), "fraTransitsBirth", "chtTransitsBirth",
-                                           "lblTransitsBirthCaption", body_),
-                    1);
-  charts->addWidget(
-      ChartPage::ChartColumn(transitChart_, tr("Gochara"), "fraGochara", "chtTransits", "lblTransitsCaption", body_), 1);
+  auto* charts = Named(new ChartPair(body_), "fraTransitsCharts");
+  charts->Add(birthChart_, tr("Birth (Rasi)"), "fraTransitsBirth", "chtTransitsBirth", "lblTransitsBirthCaption");
+  charts->Add(transitChart_, tr("Gochara"), "fraGochara", "chtTransits", "lblTransitsCaption");
 
   grahas_ = MakeTable("tblTransits", tr("Transits"), body_);
   now_ = Sentence("lblSadeSatiNow", tr("Sade Sati on the date"), body_);
@@ -144,7 +141,7 @@ void TransitsPage::Build() {
   auto* body = new QVBoxLayout(body_);
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(8);
-  body->addLayout(charts, 1);
+  body->addWidget(charts, 0, Qt::AlignLeft);
   body->addWidget(grahas_);
   body->addWidget(Heading(QString::fromStdString(i18n::Tr("Report", report::kSadeSatiHeading)).trimmed(),
                           "lblSadeSatiCaption", body_));
@@ -155,6 +152,7 @@ void TransitsPage::Build() {
                           "lblDhaiyaCaption", body_));
   body->addWidget(dhaiyaNow_);
   body->addWidget(dhaiyaTable_);
+  body->addStretch(1);
 
   unavailable_ = forms::NoteLabel(i18n::Tr("Report", report::kTransitsUnavailable), "lblTransitsUnavailable",
                                   tr("Transits not computed"), this);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -198,6 +200,7 @@ class TestFrmResult : public QObject {
   void columnsShowTheirWholeTexts_data();
   void columnsShowTheirWholeTexts();
   void everyTabInView();
+  void everyTabFitsTheWindow();
   void birthTimeTab_data();
   void birthTimeTab();
   void ascendantWindowInTheBand();
@@ -983,6 +986,57 @@ void TestFrmResult::everyTabInView() {
   for (int i = 0; i < tabWidget->count(); ++i) {
     const QRect tab = bar->tabRect(i);
     QVERIFY2(bar->rect().contains(tab) && bar->visibleRegion().contains(tab), qPrintable(tabWidget->tabText(i)));
+  }
+}
+
+// Whatever the screen (the test also runs at 200 % on 1920 x 1080 and on
+// 1600 x 1000), each tab fits the window it opens in: the window's content
+// never scrolls as a whole and nothing scrolls inside a page that scrolls;
+// the charts are drawn whole, the rasi in view as the tab opens; Back, Edit
+// Birth and Save are on the screen.
+void TestFrmResult::everyTabFitsTheWindow() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  const auto scrolls = [](const QAbstractScrollArea* area) {
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+  };
+  const auto name = [](const QWidget* w) {
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+  };
+  const auto whole = [](const QWidget* w, const QRect& rect) { return (QRegion(rect) - w->visibleRegion()).isEmpty(); };
+  const QRect screen = window->screen()->availableGeometry();
+  QVERIFY2(screen.contains(window->geometry()), qPrintable(QStringLiteral("window %1x%2 on a screen of %3x%4")
+                                                              .arg(window->width()).arg(window->height())
+                                                              .arg(screen.width()).arg(screen.height())));
+  for (int tab = 0; tab < tabWidget->count(); ++tab) {
+    tabWidget->setCurrentIndex(tab);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QString where = tabWidget->tabText(tab) + QStringLiteral(": ");
+    for (QWidget* up = tabWidget->parentWidget(); up != window; up = up->parentWidget())
+      QVERIFY2(!qobject_cast<QAbstractScrollArea*>(up), qPrintable(where + QStringLiteral("the window's content scrolls")));
+    for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+      if (!area->isVisible() || !scrolls(area)) continue;
+      for (const QWidget* up = area->parentWidget(); up != window; up = up->parentWidget())
+        if (const auto* outer = qobject_cast<const QAbstractScrollArea*>(up); outer && scrolls(outer))
+          QFAIL(qPrintable(where + name(area) + QStringLiteral(" scrolls inside a page that scrolls")));
+    }
+    for (const char* command : {"cmdBack", "cmdEdit", "cmdSave"}) {
+      CHILD(button, QPushButton, window, command);
+      const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+      QVERIFY2(button->isVisible() && whole(button, button->rect()) && screen.contains(onScreen),
+               qPrintable(where + QLatin1String(command) + QStringLiteral(" is out of view")));
+    }
+    for (ChartView* chart : window->findChildren<ChartView*>()) {
+      if (!chart->isVisible()) continue;
+      const QRect square = chart->Square().toAlignedRect();
+      QVERIFY2(square.width() >= 200, qPrintable(where + name(chart) + QStringLiteral(" is %1 wide").arg(square.width())));
+      const bool opening = chart->objectName() == QLatin1String("chtBirth");
+      if (!opening)
+        for (QWidget* up = chart->parentWidget(); up != window; up = up->parentWidget())
+          if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(chart, 0, 0);
+      QVERIFY2(whole(chart, square), qPrintable(where + name(chart) + QStringLiteral(" is not whole in view")));
+    }
   }
 }
 
