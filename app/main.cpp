@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "shell/Session.h"
 #include "shell/rules/CommandLine.h"
+#include "widgets/ReadablePalette.h"
 #include "TestDriver.h"
 #include "version/Version.h"
 
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
   // Only CloseApplication ends the program: the exit window is hidden, not
   // closed, so "last window closed" means nothing here.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Whatever palette the desktop's theme hands over, now or later.
+  widgets::KeepPaletteReadable();
 
   // Qt has taken its options out of argv; what is left is read as bytes, not
   // through QCoreApplication::arguments(), which loses a name's bytes that

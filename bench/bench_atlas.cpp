@@ -13,14 +13,17 @@
 namespace {
 
 // What is typed, in the language the atlas is set to: in Hindi, English as
-// ever and the catalogue's names.
+// ever and the catalogue's names; in either, names in Indian scripts that
+// are found by their Latin spelling (the first of them opens ICU and keys
+// the names by sound, outside the timing).
 struct Typed {
   const char* language;
   const char* text;
 };
 const Typed kTyped[] = {
     {"en", "P"}, {"en", "Pu"},   {"en", "Pune"}, {"en", "Lon"}, {"en", "New Y"}, {"en", "Pune, Maharashtra, India"},
-    {"hi", "P"}, {"hi", "Pune"}, {"hi", "ब"},    {"hi", "बम्"}, {"hi", "बम्बई"}, {"hi", "दिल्ली, भारत"}};
+    {"hi", "P"}, {"hi", "Pune"}, {"hi", "ब"},    {"hi", "बम्"}, {"hi", "बम्बई"}, {"hi", "दिल्ली, भारत"},
+    {"en", "मुंबई"}, {"en", "சென்னை"}, {"hi", "मुंबई"}, {"hi", "प्रयागराज"}};
 
 platform::GeonamesAtlas& Loaded(const char* language) {
   static platform::GeonamesAtlas english, hindi;

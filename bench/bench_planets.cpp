@@ -5,9 +5,11 @@
 // the last moment never answers for it.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Ephemeris.h"
+#include "planets/EphemerisFolder.h"
 #include "planets/Planets.h"
 
 // Only for the raw calls compared with: the program's layers above planets/
@@ -75,6 +77,21 @@ void BM_RawCalls(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawCalls);
+
+// What a thread pays once, the first time it computes planets: the data
+// files checked and copied into sealed memory, and the private folder made,
+// locked and removed; with `digests`, the digests of the copies too, which a
+// thread works out once it has checked 64 places. (Compute above, after its
+// first 64 births' places checked, reads the known files unchecked; run with
+// SE_EPHE_PATH naming a folder of other files, it checks each place.)
+void BM_EphemerisFolder(benchmark::State& state) {
+  const std::vector<std::string> folders{planets::DefaultEphemerisFolder()};
+  for (auto _ : state) {
+    planets::PrivateEphemerisFolder folder(folders);
+    if (state.range(0)) benchmark::DoNotOptimize(folder.AllKnown());
+  }
+}
+BENCHMARK(BM_EphemerisFolder)->ArgName("digests")->Arg(0)->Arg(1);
 
 // The grahas of the births, computed once.
 const std::vector<planets::Positions>& KnownPositions() {

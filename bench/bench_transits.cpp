@@ -7,6 +7,7 @@
 #include "OneChart.h"
 #include "engine/Ephemeris.h"
 #include "engine/EngineState.h"
+#include "planets/Planets.h"
 #include "transits/Transits.h"
 
 namespace {
@@ -30,6 +31,18 @@ void BM_SaturnLife(benchmark::State& state) {
   state.counters["stays"] = static_cast<double>(stays);
 }
 
+// The same in a thread's first use of the planets, as in a program just
+// started: the data folder set, and the places checked against the analytic
+// ephemeris until 64 of them make it worth knowing the files by their
+// digests (planets/Planets.h).
+void BM_SaturnLifeFirstInAThread(benchmark::State& state) {
+  const natal::Chart birth = ComputedBirth();
+  for (auto _ : state) {
+    planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
+    benchmark::DoNotOptimize(transits::SaturnThroughLife(birth));
+  }
+}
+
 // A different day each time, so that the library's memory of the last
 // moment never answers.
 void BM_SkyOn(benchmark::State& state) {
@@ -48,6 +61,7 @@ void BM_Compute(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaturnLife)->Apply(bench::Repeated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaturnLifeFirstInAThread)->Apply(bench::Repeated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyOn)->Apply(bench::Repeated);
 BENCHMARK(BM_Compute)->Apply(bench::Repeated)->Unit(benchmark::kMillisecond);
 

@@ -72,6 +72,29 @@ std::string ZoneHourText(const Zone& zone) { return ZoneHourText(zone.hours, zon
 
 std::string ZoneMinuteText(const Zone& zone) { return ZoneMinuteText(zone.minutes, zone.direction); }
 
+namespace {
+
+// The hemisphere rule's own answer: East of Greenwich is ahead.
+bool EastOfGreenwich(const Longitude& longitude) {
+  return longitude.east && (longitude.degrees != 0 || longitude.minutes != 0);
+}
+
+}  // namespace
+
+Zone ZoneAsSaved(const Zone& zone, const Longitude& longitude) {
+  Zone saved = zone;
+  if (EastOfGreenwich(longitude)) saved.direction = ZoneDirection::FromLongitude;
+  return saved;
+}
+
+ZoneRuns ZoneRunsOf(const BirthInput& input) {
+  const Zone& zone = input.zone;
+  if (zone.hours == kNoNumber || zone.minutes == kNoNumber) return ZoneRuns::Unknown;
+  if (zone.hours == 0 && zone.minutes == 0) return ZoneRuns::UniversalTime;
+  if (EastOfGreenwich(input.longitude)) return ZoneRuns::AheadEast;
+  return zone.direction == ZoneDirection::Ahead ? ZoneRuns::AheadByTheMinus : ZoneRuns::BehindWest;
+}
+
 WholeMinutes ToWholeMinutes(double degrees) {
   constexpr double kFarthest = 1000;  // keeps the rounding inside a long
   const long minutes = std::lround(std::fmin(std::fabs(degrees), kFarthest) * 60);

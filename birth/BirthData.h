@@ -26,6 +26,22 @@ std::string ZoneMinuteText(int minutes, ZoneDirection direction);
 std::string ZoneHourText(const Zone& zone);
 std::string ZoneMinuteText(const Zone& zone);
 
+// The zone as a saved reading gives it back, for a place at `longitude`: its
+// direction kept only where the hemisphere rule would not give it (ahead of
+// universal time at a longitude West or 0), so India's zone reads "5" and
+// "30" in the boxes, and Madrid's still "-1". The birth is the same.
+Zone ZoneAsSaved(const Zone& zone, const Longitude& longitude);
+
+// Which way a zone runs, for the words beside the zone boxes.
+enum class ZoneRuns {
+  Unknown,          // no number in a box
+  UniversalTime,    // 0:00
+  AheadEast,        // East of Greenwich
+  AheadByTheMinus,  // the minus of the boxes' convention, at a longitude West or 0
+  BehindWest,       // West of Greenwich, or at 0
+};
+ZoneRuns ZoneRunsOf(const BirthInput& input);
+
 // Decimal degrees as the degree and minute boxes take them: the magnitude
 // to the nearest minute (28.6167 is 28 degrees 37 minutes). Beyond 1000
 // degrees it counts as 1000, which the checks refuse like any value beyond

@@ -1,6 +1,7 @@
 #include "cli/AtlasPlaceLookup.h"
 
 #include "platform/Atlas.h"
+#include "platform/CivilDates.h"
 #include "platform/ZoneAtPlace.h"
 
 namespace cli {
@@ -29,6 +30,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
     constexpr int kCounted = 1000;
     found = atlas_.Suggest(text, kCounted);
     result.partial = !found.empty();
+    if (found.empty()) result.unavailable = atlas_.Unavailable().toStdString();
   }
   result.matches = found.size();
   if (found.size() != 1 || result.partial) {
@@ -38,10 +40,12 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   }
   const platform::Place& place = found.front();
   const platform::PlaceCoordinates c = platform::CoordinatesOf(place.latitude, place.longitude);
-  const platform::ZoneAtPlace zone = platform::FindZoneAtPlace(place.timeZone.toUtf8(), place.longitude,
-                                                               QDate(year, month, day), QTime(hour, minute));
+  const QDate date = platform::ToQDate({year, month, day});
+  const platform::ZoneAtPlace zone =
+      platform::FindZoneAtPlace(place.timeZone.toUtf8(), place.longitude, date, QTime(hour, minute));
   PlaceFill& fill = result.place.emplace();
   fill.label = platform::PlaceLabel(place).toStdString();
+  fill.shownLabel = platform::ShownLabel(place).toStdString();
   fill.latitude = c.latitude;
   fill.longitude = c.longitude;
   fill.zoneKnown = zone.ok;
@@ -49,7 +53,7 @@ PlaceLookupResult AtlasPlaceLookup::Look(const std::string& query, int year, int
   fill.dst = zone.dst;
   fill.note = zone.noteInEnglish.toStdString();
   fill.shownNote = zone.note.toStdString();
-  if (zone.ok) fill.clocks = platform::ClocksAround(place.timeZone.toUtf8(), place.longitude, QDate(year, month, day));
+  if (zone.ok) fill.clocks = platform::ClocksAround(place.timeZone.toUtf8(), place.longitude, date);
   return result;
 }
 

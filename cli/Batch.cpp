@@ -256,13 +256,15 @@ std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, cons
 // (empty cells for a row that took none).
 // The CSV columns of --planets (each graha's sidereal longitude in degrees
 // and its sign) and of --periods (the lords running at birth and today).
+// The Moon's sign is abbreviated as every graha's is: "moon_sign" is the
+// row's own column, the Moon sign in words.
 std::string PlanetsCsvHeader() {
   std::string text;
-  for (int i = 0; i < zodiac::kGrahaCount; ++i) {
-    std::string name(zodiac::Name(zodiac::kGrahas[static_cast<std::size_t>(i)]));
+  for (const zodiac::Graha graha : zodiac::kGrahas) {
+    std::string name(zodiac::Name(graha));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ((text += ',') += name) += "_lon";
-    ((text += ',') += name) += "_sign";
+    ((text += ',') += name) += graha == zodiac::Graha::Moon ? "_sign_abbrev" : "_sign";
   }
   return text;
 }
@@ -439,16 +441,18 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   const bool zoneFromPlace =
       r.placed && r.fill.clocks && r.fromPlace[kZoneHour] && r.fromPlace[kZoneMinute] && r.fromPlace[kDst];
   if (zoneFromPlace) st.reading.clocks = *r.fill.clocks;
-  const bool grahas = options.planets || options.vargas || options.transits;
-  st.chart = natal::Make(st.reading, {options.node, grahas});
-  if (options.planets || options.vargas) {
-    if (!st.chart.grahas) return std::string("the planets could not be computed (the engine gave no ascendant or Moon)");
-    const planets::Positions& g = *st.chart.grahas;
-    if (!g.ok) return "the planets could not be computed (" + g.error + ")";
-    if (g.analytic && !st.analyticTold) {
+  const bool grahas = options.planets || options.vargas;
+  st.chart = natal::Make(st.reading, {options.node, grahas || options.transits});
+  const auto tellAnalytic = [&] {
+    if (st.chart.grahas && st.chart.grahas->analytic && !st.analyticTold) {
       err << "tarovel-cli: note: " << AnalyticNote() << '\n';
       st.analyticTold = true;
     }
+  };
+  if (grahas) {
+    if (!st.chart.grahas) return std::string("the planets could not be computed (the engine gave no ascendant or Moon)");
+    if (!st.chart.grahas->ok) return "the planets could not be computed (" + st.chart.grahas->error + ")";
+    tellAnalytic();
   }
   if (options.windows) st.windows = natal::TimeWindowsOf(st.chart);
   if (options.panchanga) {
@@ -458,6 +462,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   if (options.transits) {
     st.transits = transits::Compute(st.chart, options.today, options.node);
     if (!st.transits.ok) return "the transits could not be computed (" + st.transits.error + ")";
+  }
+  if (grahas) {
+    natal::PlaceGrahasAgainIfFilesDamaged(st.chart);
+    tellAnalytic();
   }
   return std::nullopt;
 }

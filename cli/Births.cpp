@@ -117,6 +117,10 @@ std::optional<Problem> PlaceFromAtlas(PlaceLookup& places, const char* source, c
   constexpr std::size_t kCandidatesShown = 5;
   PlaceLookupResult found = places.Look(query, d.year, d.month, d.day, hour, minute, kCandidatesShown);
   if (!found.place) {
+    if (!found.unavailable.empty())
+      return Problem{source, query,
+                     "the atlas is not installed (" + found.unavailable +
+                         "): give the zone, the longitude and the latitude instead"};
     if (found.candidates.empty()) return Problem{source, query, "no place in the atlas begins with this"};
     std::string reason = found.partial ? "this only begins a name; give the name in full:"
                                        : std::to_string(found.matches) +

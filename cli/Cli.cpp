@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "birth/BirthData.h"
@@ -29,6 +32,7 @@
 #include "cli/Periods.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
+#include "planets/Planets.h"
 #include "report/Shown.h"
 #include "version/Version.h"
 #include "zodiac/Zodiac.h"
@@ -67,7 +71,8 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)\n"
     "  --place PLACE       \"City[, State][, Country]\" from the atlas, for --zone, --dst, --lon, --lat\n"
     "  --batch FILE        many births from CSV (- for standard input); see Batch input\n"
-    "  --today YYYY-MM-DD  the date for the periods running today (default: the system date)\n"
+    "  --today YYYY-MM-DD  the date for the periods running today and for the transits, from\n"
+    "                      1800-01-01 to 2399-12-31 (default: the system date)\n"
     "  --reading           add the full reading of the ascendant sign\n"
     "  --periods           add the Vimshottari table: every major period and sub-period of\n"
     "                      the 120-year cycle that holds the birth, with ISO dates; in a CSV\n"
@@ -121,6 +126,67 @@ struct Flags {
 
 // The languages --lang takes; English is the texts as written.
 constexpr const char* kLanguages[] = {"en", "hi"};
+
+// The options, as --help lists them: those that take a value, then the
+// switches.
+constexpr const char* kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
+                                   "--lat",  "--place", "--batch", "--today", "--node", "--lang"};
+constexpr std::pair<const char*, bool Flags::*> kSwitches[] = {
+    {"--dst", &Flags::dst},           {"--reading", &Flags::reading},     {"--periods", &Flags::periods},
+    {"--windows", &Flags::windows},   {"--panchanga", &Flags::panchanga}, {"--planets", &Flags::planets},
+    {"--transits", &Flags::transits}, {"--vargas", &Flags::vargas},       {"--json", &Flags::json},
+    {"--help", &Flags::help},         {"--version", &Flags::version},
+};
+
+// The edits (a letter added, dropped or changed, or two swapped) that make
+// one word the other, counted up to `most` + 1.
+std::size_t EditsBetween(std::string_view a, std::string_view b, std::size_t most) {
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > most) return most + 1;
+  // three rows of the table: two back, one back, this one
+  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t changed = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + changed});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return std::min(last[b.size()], most + 1);
+}
+
+// " (did you mean --planets?)" for an option a slip away from a real one,
+// dashes and case aside: a letter or two for a long name, one for a short
+// one; nothing where none is that close.
+std::string Suggestion(std::string_view unknown) {
+  const auto bare = [](std::string_view option) {
+    std::string word(option.substr(std::min(option.find_first_not_of('-'), option.size())));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+  };
+  const std::string typed = bare(unknown);
+  std::vector<const char*> nearest;
+  std::size_t best = 3;
+  const auto consider = [&](const char* option) {
+    const std::string word = bare(option);
+    const std::size_t allowed = std::clamp<std::size_t>(word.size() / 3, 1, 2);
+    const std::size_t edits = EditsBetween(typed, word, allowed);
+    if (edits > allowed || edits > best) return;
+    if (edits < best) nearest.clear();
+    best = edits;
+    nearest.push_back(option);
+  };
+  for (const char* option : kValued) consider(option);
+  for (const auto& [option, flag] : kSwitches) consider(option);
+  if (nearest.empty()) return {};
+  std::string text = " (did you mean ";
+  for (std::size_t i = 0; i < nearest.size(); ++i)
+    (text += i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") += nearest[i];
+  return text + "?)";
+}
 
 // ---- one birth from flags ----------------------------------------------------
 
@@ -286,7 +352,8 @@ void AppendText(std::string& out, const natal::Chart& chart, bool reading, const
   if (place) {
     // the flags that give the same place by hand
     out += Arg(Tr("Cli", "Place: %1 (--lat %2 --lon %3)\n"),
-               {place->label, LatitudeText(*place), LongitudeText(*place)});
+               {place->shownLabel.empty() ? place->label : place->shownLabel, LatitudeText(*place),
+                LongitudeText(*place)});
     out += (place->shownNote.empty() ? place->note : place->shownNote) + '\n';
   }
   line(Tr("Cli", "Ascendant"), Shown(chart.ascendantDegrees, report::ShownLongitude));
@@ -335,13 +402,12 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
   }
   // The place's clocks where the atlas gave the zone: every time is read on them.
   if (b.place && b.place->clocks) reading.clocks = *b.place->clocks;
-  const natal::Chart chart = natal::Make(reading, {f.node});
+  natal::Chart chart = natal::Make(reading, {f.node});
   if (!chart.grahas || !chart.grahas->ok) {
     err << "tarovel-cli: the planets could not be computed ("
         << (chart.grahas ? chart.grahas->error : std::string("the engine gave no ascendant or no Moon")) << ")\n";
     return kRefused;
   }
-  const planets::Positions& grahas = *chart.grahas;
   const std::optional<birth::TimeWindows> windows = f.windows ? natal::TimeWindowsOf(chart) : std::nullopt;
   std::optional<panchanga::Panchanga> days;
   if (f.panchanga) {
@@ -360,6 +426,8 @@ int RunSingle(const Flags& f, PlaceLookup* places, const engine::CivilDate& toda
       return kRefused;
     }
   }
+  natal::PlaceGrahasAgainIfFilesDamaged(chart);
+  const planets::Positions& grahas = *chart.grahas;
   const PlaceFill* place = b.place ? &*b.place : nullptr;
   std::string text;
   if (f.json) {
@@ -397,8 +465,6 @@ std::optional<std::string> MissingOption(const Flags& f) {
 }
 
 std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& f) {
-  static const char* const kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
-                                        "--lat",  "--today", "--batch", "--place", "--node", "--lang"};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::optional<std::string> inlineValue;
@@ -406,18 +472,9 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
       inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
-    bool* const toggle = arg == "--dst"                     ? &f.dst
-                         : arg == "--json"                  ? &f.json
-                         : arg == "--reading"               ? &f.reading
-                         : arg == "--periods"               ? &f.periods
-                         : arg == "--planets"               ? &f.planets
-                         : arg == "--windows"               ? &f.windows
-                         : arg == "--vargas"                ? &f.vargas
-                         : arg == "--panchanga"             ? &f.panchanga
-                         : arg == "--transits"              ? &f.transits
-                         : arg == "--help" || arg == "-h"   ? &f.help
-                         : arg == "--version"               ? &f.version
-                                                            : nullptr;
+    bool* toggle = arg == "-h" ? &f.help : nullptr;
+    for (const auto& [option, flag] : kSwitches)
+      if (arg == option) toggle = &(f.*flag);
     if (toggle) {
       if (inlineValue) return arg + " takes no value";
       *toggle = true;
@@ -428,7 +485,7 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     if (!known) {
       std::string message = "unknown option ";
       AppendShown(message, arg);
-      return message;
+      return message + Suggestion(arg);
     }
     if (inlineValue) {
       f.values[arg] = *inlineValue;
@@ -509,6 +566,11 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     const auto date = ParseDate(it->second);
     if (!date || !engine::IsRealDate({date->year, date->month, date->day})) {
       err << "tarovel-cli: " << Describe({"--today", it->second, "expected a real date as YYYY-MM-DD"}) << '\n';
+      return kUsage;
+    }
+    // the transits' dates, for the periods too: one "today" for both
+    if (!planets::IsSkyDate({date->year, date->month, date->day})) {
+      err << "tarovel-cli: " << Describe({"--today", it->second, planets::SkyDatesRefusal()}) << '\n';
       return kUsage;
     }
     fixed.emplace(engine::CivilDate{date->year, date->month, date->day});

@@ -1,5 +1,7 @@
 #include "cli/Grahas.h"
 
+#include <utility>
+
 #include "cli/Output.h"
 #include "cli/Vargas.h"
 #include "engine/Ephemeris.h"
@@ -31,6 +33,7 @@ void AppendPlanetsText(std::string& out, const planets::Positions& positions) {
     out += i18n::Arg(i18n::Tr("Cli", "%1: %2, %3 pada %4, house %5, navamsa %6"),
                      {row.body, row.longitude, row.nakshatra, row.pada, row.house, row.navamsa});
     if (!row.retrograde.empty()) out += ", " + row.retrograde;
+    if (!row.combust.empty()) out += i18n::Tr("Report", report::kCombustWords);
     out += '\n';
   }
   if (positions.analytic) (out += i18n::Tr("Report", report::kAnalyticNote)) += '\n';

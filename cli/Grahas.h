@@ -19,8 +19,9 @@ std::string_view AnalyticNote();
 
 // "Ascendant navamsa: Leo", "Planets: Rahu is the Moon's mean node.", the
 // ayanamsa (report::AyanamsaText), then one line a graha: "Mars: 3° 2' 1\" Sco, Anuradha pada 2, house 9,
-// navamsa Cancer, R" (R where the chart marks it: never the mean node),
-// and the analytic ephemeris's note where it gave them.
+// navamsa Cancer, R, combust" (R where the chart marks it: never the mean
+// node; combust as the report says it), and the analytic ephemeris's note
+// where it gave them.
 void AppendPlanetsText(std::string& out, const planets::Positions& positions);
 
 // `,"AscendantNavamsa":"Leo","Node":"Mean","AnalyticEphemeris":false,

@@ -17,6 +17,7 @@ namespace cli {
 // and daylight saving.
 struct PlaceFill {
   std::string label;  // "Pune, Maharashtra, India"
+  std::string shownLabel;  // the same in the language of the run where the atlas has it ("पुणे, महाराष्ट्र, भारत")
   birth::Latitude latitude;
   birth::Longitude longitude;
   bool zoneKnown = true;  // false when this computer lacks the place's time zone
@@ -37,6 +38,7 @@ struct PlaceLookupResult {
   std::vector<PlaceCandidate> candidates;  // otherwise the most populous it could mean
   std::size_t matches = 0;                 // how many places it could mean
   bool partial = false;                    // the text only begins their names (never taken alone)
+  std::string unavailable;                 // why no place can be found at all, in English; empty when one can
 };
 
 class PlaceLookup {

@@ -66,10 +66,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # report: without it Hindi shows as empty boxes wherever the desktop has no
 # Devanagari font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, tzdata, swe-basic-data, fonts-noto-core")
-# The Swiss Ephemeris and libgeonames are opened on their first call, not
-# linked (lazy/), so dpkg-shlibdeps does not see them: their packages are
-# asked of dpkg by the files the build opens them by.
-foreach(library IN ITEMS ${TAROVEL_SWE_SONAME_FILE} ${TAROVEL_GEONAMES_SONAME_FILE})
+# The Swiss Ephemeris, libgeonames, ICU's transliteration, Cairo and Pango
+# are opened on their first call, not linked (lazy/), so dpkg-shlibdeps does
+# not see them: their packages are asked of dpkg by the files the build opens
+# them by.
+foreach(library IN ITEMS ${TAROVEL_SWE_SONAME_FILE} ${TAROVEL_GEONAMES_SONAME_FILE} ${TAROVEL_ICU_I18N_SONAME_FILE}
+    ${TAROVEL_CAIRO_SONAME_FILE} ${TAROVEL_PANGO_SONAME_FILE} ${TAROVEL_PANGOCAIRO_SONAME_FILE}
+    ${TAROVEL_GOBJECT_SONAME_FILE})
   execute_process(COMMAND dpkg-query -S ${library} OUTPUT_VARIABLE owner ERROR_QUIET)
   if(owner MATCHES "^([a-z0-9][a-z0-9.+-]+)(:[a-z0-9]+)?: ")
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/Formulas.h"
+
 namespace engine {
 
 bool IsRealDate(const CivilDate& d) {
@@ -13,6 +15,15 @@ int DaysInMonth(int year, int month) {
   constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+std::int64_t DayNumberOf(const CivilDate& d) {
+  using detail::FloorDiv;
+  // Months from March of -4800, so that February and its leap day come
+  // last in a year and every year an int holds is counted without overflow.
+  const std::int64_t months = 12 * (std::int64_t{d.year} + 4800) + d.month - 3;
+  const std::int64_t y = FloorDiv(months, 12), m = months - 12 * y;  // m: 0 = March ... 11 = February
+  return d.day + FloorDiv(153 * m + 2, 5) + 365 * y + FloorDiv(y, 4) - FloorDiv(y, 100) + FloorDiv(y, 400) - 32045;
 }
 
 CivilDate SystemClock::Today() const {

@@ -2,6 +2,8 @@
 // and the civil date it is given as.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 struct CivilDate {
@@ -16,6 +18,14 @@ bool IsRealDate(const CivilDate& date);
 
 // The days of a month (1..12) of the Gregorian calendar.
 int DaysInMonth(int year, int month);
+
+// The Julian day number (days counted from the noon of 1 January 4713 BC,
+// Julian) of a date of the proleptic Gregorian calendar: the one calendar of
+// every date the program reads, shows or counts days between, with its leap
+// years before 1582 too and its years counted astronomically (0 is 1 BC, -1
+// is 2 BC). Exact for any ints. DateOfDayNumber (engine/Ephemeris.h) is its
+// inverse.
+std::int64_t DayNumberOf(const CivilDate& date);
 
 class Clock {
  public:

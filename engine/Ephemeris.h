@@ -64,7 +64,10 @@ class EngineFault : public std::runtime_error {
 // ---- Time and angle primitives -------------------------------------------
 
 // Julian Day Number (noon-based, integral) of a civil date; Julian calendar
-// before 15 October 1582, Gregorian from then on.
+// before 15 October 1582, Gregorian from then on. The engine's own, as its
+// record has always counted: the program hands it no date before 1800
+// (birth::Check, planets::kFirstSkyDate), where it agrees with DayNumberOf,
+// which is what everything else counts days with.
 double CalcJulianDay(double month, double day, double year);
 
 // Quadrant arctangent in radians; callers correct the quadrant further.
@@ -187,7 +190,8 @@ BirthPeriods PeriodsAtBirth(const EngineState& state, double lambda);
 PeriodLords LordsAt(const EngineState& state, double elapsed, int lord);
 
 // The civil date of a Julian day number rounded to the nearest day, the date
-// DayNumberToDate writes; a fault where its year does not fit in an int.
+// DayNumberToDate writes, in DayNumberOf's calendar; a fault where its year
+// does not fit in an int.
 CivilDate DateOfDayNumber(double dayNumber);
 
 // Lord index (0..8) of the sub-period at the point of a major period of lord

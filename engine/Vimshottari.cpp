@@ -129,7 +129,7 @@ Table Build(const EngineState& state, double lambda, const CivilDate& today) {
   for (MajorPeriod& major : t.majors) FillSubPeriods(major);
 
   t.atBirth = {0, Distance(L, birth.lords.sub)};
-  t.todayDay = CalcJulianDay(today.month, today.day, today.year);
+  t.todayDay = static_cast<double>(DayNumberOf(today));
   t.todayRepeating = LocateRepeating(t, t.todayDay);
   if (t.todayRepeating && t.todayRepeating->cycle == 0) t.today = t.todayRepeating->row;
   return t;
@@ -176,8 +176,7 @@ Span BalanceAtBirth(const Table& t) {
   const int monthIndex = from.month - 1 + months;
   const int year = from.year + monthIndex / 12, month = monthIndex % 12 + 1;
   const int day = std::min(from.day, DaysInMonth(year, month));
-  const double days = CalcJulianDay(to.month, to.day, to.year) -
-                      CalcJulianDay(month, day, year);
+  const auto days = DayNumberOf(to) - DayNumberOf({year, month, day});
   return {months / 12, months % 12, static_cast<int>(days)};
 }
 

@@ -36,7 +36,8 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+// Days since 1970-01-01 of a date of the program's one calendar (the
+// proleptic Gregorian of engine::DayNumberOf), and back.
 std::int64_t DaysSinceEpoch(const engine::CivilDate& date);
 engine::CivilDate DateOfDays(std::int64_t days);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Clock.h"
 #include "engine/Vimshottari.h"
 
 namespace moment {
@@ -15,20 +16,15 @@ constexpr int kMostOffset = kMinutesPerDay;  // minutes either way, more than an
 constexpr std::int64_t kEpochShift = 719468;
 constexpr std::int64_t kDaysPerEra = 146097;  // 400 years
 
+// The Julian day number of 1970-01-01.
+constexpr std::int64_t kEpochDayNumber = 2440588;
+
 }  // namespace
 
-// Days and dates by eras of 400 years, counted from March, so that the leap
-// day ends a year: exact for every year an int holds.
-std::int64_t DaysSinceEpoch(const engine::CivilDate& date) {
-  const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);
-  const std::int64_t era = FloorDiv(year, 400);
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t month = date.month > 2 ? date.month - 3 : date.month + 9;
-  const std::int64_t dayOfYear = (153 * month + 2) / 5 + date.day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * kDaysPerEra + dayOfEra - kEpochShift;
-}
+std::int64_t DaysSinceEpoch(const engine::CivilDate& date) { return engine::DayNumberOf(date) - kEpochDayNumber; }
 
+// DayNumberOf's inverse, by eras of 400 years counted from March so that the
+// leap day ends a year: exact for every year an int holds.
 engine::CivilDate DateOfDays(std::int64_t days) {
   const std::int64_t shifted = days + kEpochShift;
   const std::int64_t era = FloorDiv(shifted, kDaysPerEra);

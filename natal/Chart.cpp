@@ -98,6 +98,12 @@ Chart WithNode(Chart chart, planets::Node node) {
   return chart;
 }
 
+void PlaceGrahasAgainIfFilesDamaged(Chart& chart) {
+  if (!chart.grahas || chart.grahas->analytic || !planets::FilesFoundDamaged()) return;
+  if (std::optional<planets::Positions> again = GrahasOf(chart, chart.grahas->node); again && again->ok)
+    chart.grahas = std::move(again);
+}
+
 }  // namespace natal
 
 namespace natal {

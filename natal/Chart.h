@@ -98,6 +98,13 @@ Chart Make(const birth::Reading& reading, const Options& options = {});
 // The same chart with Rahu another node.
 Chart WithNode(Chart chart, planets::Node node);
 
+// Places the grahas again from the analytic ephemeris where the data files
+// were found damaged after they were placed (a panchanga's days or Saturn's
+// years reach stretches of the files the birth's moment does not), so that
+// they carry the note. Nothing changes where they already came from the
+// analytic ephemeris or no damage has been found.
+void PlaceGrahasAgainIfFilesDamaged(Chart& chart);
+
 // How far the birth time may be off before the ascendant or the Moon's
 // sign, nakshatra or pada change (birth::FindTimeWindows), read on the
 // chart's clock; nothing for a chart that is not ok.

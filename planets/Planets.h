@@ -74,10 +74,10 @@ struct Positions {
   Placement ascendant;      // the engine's ascendant
   std::array<GrahaPosition, kGrahaCount> grahas;  // in kGrahas order
   Node node = Node::Mean;
-  // The library's data files were missing, damaged or refused, so its
-  // built-in analytic (Moshier) ephemeris gave the planets: good to about an
-  // arc second within a few thousand years of now, but not the files'
-  // precision.
+  // The library's data files were missing, damaged (failing its calls, or
+  // found so by FilesFoundDamaged's check) or refused, so its built-in
+  // analytic (Moshier) ephemeris gave the planets: good to about an arc
+  // second within a few thousand years of now, but not the files' precision.
   bool analytic = false;
   double julianDayUT = 0;   // the birth's instant
   double ayanamsa = 0;      // the engine's, degrees, which placed the Sun, the planets and the ascendant (positive)
@@ -133,6 +133,27 @@ struct Tropical {
 };
 Tropical TropicalOf(Graha graha, double julianDayUT, Node node = Node::Mean);
 
+// ---- The dates of a sky -----------------------------------------------------
+
+// The dates the program takes for a sky other than a birth's (the transits'
+// date, the tool's --today): those the Swiss Ephemeris files it is installed
+// with cover, sepl_18.se1 and semo_18.se1, 1800 to 2400. The analytic
+// ephemeris, which stands in without the files, would reach some 3000 years
+// either side, but only the files' years give the files' precision; and the
+// range is the same with or without them, so a date is taken or refused
+// alike on every machine. (The files begin 1h08 into 1 January 1800,
+// universal time: noon of that day in a zone more than 10h52 ahead comes
+// from the analytic ephemeris, and says so.)
+inline constexpr engine::CivilDate kFirstSkyDate{1800, 1, 1};
+inline constexpr engine::CivilDate kLastSkyDate{2399, 12, 31};
+
+// A real date from kFirstSkyDate to kLastSkyDate.
+bool IsSkyDate(const engine::CivilDate& date);
+
+// Why a date outside is refused, naming the range: "outside the dates the
+// ephemeris covers, 1800-01-01 to 2399-12-31". English, for messages.
+std::string SkyDatesRefusal();
+
 // ---- The ayanamsa ----------------------------------------------------------
 
 // The Swiss Ephemeris' Lahiri ayanamsa (the Indian Calendar Reform
@@ -171,6 +192,44 @@ struct SunRiseSet {
 // clocks change is not 24 hours long). Degrees, latitude North and longitude
 // East positive.
 SunRiseSet SunRiseAndSet(double dayStart, double dayEnd, double latitude, double longitudeEast);
+
+// ---- The data files checked ---------------------------------------------
+
+// The library reads a sealed copy of each data file, made when its folder
+// is set (planets/EphemerisFolder.h), so a file changed in place while the
+// program runs never reaches it. Every place it gives from them (the Sun,
+// the Moon, the planets and the true node, for Compute, TropicalOf and the
+// Sun of SunRiseAndSet) is asked again of its analytic ephemeris; where the
+// two stand further apart than they do with sound files, a minute either
+// side too, or the files fail a call the analytic ephemeris answers, the
+// files count as damaged: that place, and every one the thread asks for
+// after it until another folder is chosen, comes from the analytic
+// ephemeris and is marked so, as for a file that cannot be read. Once a
+// thread has checked 64 places, copies known by their digests (the files
+// Debian ships) are read unchecked. The mean node and LahiriAyanamsa take
+// nothing from the files.
+
+// How far apart the two ephemerides stand: the apparent longitude and
+// latitude in seconds of arc, the speed in longitude in seconds of arc a day.
+struct Disagreement {
+  double longitude = 0, latitude = 0, speed = 0;
+};
+
+// A body from the files against the analytic ephemeris at a Julian day in
+// universal time, in absolute values, without the check; nothing where
+// either refuses it or the files have no part in it (a file missing, a date
+// beyond them).
+std::optional<Disagreement> FilesFromAnalytic(Graha graha, double julianDayUT, Node node = Node::Mean);
+
+// The most they may disagree by before the files count as damaged; nothing
+// for the mean node, which is never checked.
+std::optional<Disagreement> AllowedDisagreement(Graha graha, Node node = Node::Mean);
+
+// Whether this thread found its data files damaged since its folder was
+// set: what it computed before came from the files, checked (a later part
+// of a birth, the panchanga's days or Saturn's years, may reach a stretch
+// of them its planets did not).
+bool FilesFoundDamaged();
 
 // The folders the library reads its data files from in this thread (the
 // library keeps its state per thread), written as SE_EPHE_PATH writes them:

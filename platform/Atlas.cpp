@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "birth/BirthData.h"
+#include "platform/Transliteration.h"
 
 namespace platform {
 
@@ -26,6 +27,11 @@ ShownPlace Shown(const Place& place) {
   const auto either = [](const QString& local, const QString& own) { return local.isEmpty() ? own : local; };
   return {either(place.localCity, place.city), either(place.localState, place.state),
           either(place.localCountry, place.country)};
+}
+
+QString ShownLabel(const Place& place) {
+  const ShownPlace shown = Shown(place);
+  return Joined(shown.city, shown.state, shown.country);
 }
 
 QString SuggestionLabel(const Place& place) {
@@ -96,7 +102,7 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, std::span<const FormerName> fo
   for (int i = 0; i < static_cast<int>(places_.size()); ++i) {
     const Place& p = places_[static_cast<std::size_t>(i)];
     regions_.push_back({fold(state, p.state), fold(country, p.country), fold(localState, p.localState),
-                        fold(localCountry, p.localCountry)});
+                        fold(localCountry, p.localCountry), {}, {}});
     byCity_.push_back({FoldForSearch(p.city), i});
     if (p.localCity.isEmpty()) continue;
     QString local = FoldForSearch(p.localCity);
@@ -115,84 +121,120 @@ PlaceIndex::PlaceIndex(std::vector<Place> places, std::span<const FormerName> fo
   std::sort(byCity_.begin(), byCity_.end(), [](const Entry& a, const Entry& b) { return a.city < b.city; });
 }
 
-namespace {
+const std::vector<PlaceIndex::Entry>& PlaceIndex::BySound() const {
+  if (bySoundMade_) return byCitySound_;
+  // the states and countries by their sound, each like the last place's keyed once
+  QString last, sound;
+  const auto key = [&](const QString& folded) {
+    if (folded != last) {
+      last = folded;
+      sound = SoundKey(folded);
+    }
+    return sound;
+  };
+  for (Region& r : regions_) {
+    r.stateSound = key(r.state);
+    r.countrySound = key(r.country);
+  }
+  // the names in Latin letters (the atlas's own and the former ones), by their sound
+  byCitySound_.reserve(byCity_.size());
+  for (const Entry& entry : byCity_)
+    if (!HasIndianLetters(entry.city)) byCitySound_.push_back({SoundKey(entry.city), entry.place, entry.formerName});
+  std::sort(byCitySound_.begin(), byCitySound_.end(), [](const Entry& a, const Entry& b) { return a.city < b.city; });
+  bySoundMade_ = true;
+  return byCitySound_;
+}
 
-// The parts of a query: "Pune , Maharashtra" as {"pune", "maharashtra"}.
-QStringList QueryParts(const QString& query) {
-  QStringList parts = query.split(u',');
-  for (QString& part : parts) part = FoldForSearch(part);
+std::vector<PlaceIndex::Part> PlaceIndex::PartsOf(const QString& query) {
+  std::vector<Part> parts;
+  for (const QString& text : query.split(u',')) {
+    Part& part = parts.emplace_back();
+    part.folded = FoldForSearch(text);
+    for (const QString& spelling : LatinSpellings(text)) part.sounds << SoundKey(spelling);
+  }
   return parts;
 }
 
-}  // namespace
-
-std::vector<std::pair<int, PlaceIndex::Fit>> PlaceIndex::Match(const QStringList& parts) const {
-  std::vector<std::pair<int, Fit>> found;
-  if (parts.isEmpty() || parts.size() > 3 || parts.front().isEmpty()) return found;
+PlaceIndex::Matches PlaceIndex::Match(const std::vector<Part>& parts, bool bySound) const {
+  Matches found;
+  if (parts.empty() || parts.size() > 3 || parts.front().folded.isEmpty()) return found;
+  if (bySound && parts.front().sounds.isEmpty()) return found;  // a name in Latin letters, found by itself
   // How `part` fits `field`; a later part left empty ("London,") asks nothing.
   const auto fit = [](const QString& field, const QString& part, bool later) {
     if (part.isEmpty() && later) return Fit::Exact;
-    if (!field.startsWith(part)) return Fit::None;
+    if (part.isEmpty() || !field.startsWith(part)) return Fit::None;
     if (field.size() == part.size()) return Fit::Exact;
     return field.at(part.size()) == u' ' ? Fit::Word : Fit::Partial;
   };
-  const QString& cityPart = parts.front();
-  auto it = std::lower_bound(byCity_.begin(), byCity_.end(), cityPart,
-                             [](const Entry& e, const QString& key) { return e.city < key; });
-  for (; it != byCity_.end() && it->city.startsWith(cityPart); ++it) {
-    const Region& r = regions_[static_cast<std::size_t>(it->place)];
-    const auto state = [&](const QString& part) {
-      return std::max(fit(r.state, part, true), fit(r.localState, part, true));
-    };
-    const auto country = [&](const QString& part) {
-      return std::max(fit(r.country, part, true), fit(r.localCountry, part, true));
-    };
-    Fit worst = fit(it->city, cityPart, false);
-    if (parts.size() == 2) {  // the state or the country
-      worst = std::min(worst, std::max(state(parts[1]), country(parts[1])));
-    } else if (parts.size() == 3) {  // the state and the country
-      worst = std::min({worst, state(parts[1]), country(parts[2])});
+  // A later part names the state or country in the atlas's names, in its
+  // language, or by the sound of the atlas's names.
+  const auto fitRegion = [&](const QString& own, const QString& local, const QString& sound, const Part& part) {
+    Fit best = std::max(fit(own, part.folded, true), fit(local, part.folded, true));
+    for (const QString& key : part.sounds) best = std::max(best, fit(sound, key, true));
+    return best;
+  };
+  const std::vector<Entry>& index = bySound ? BySound() : byCity_;
+  const QStringList cityKeys = bySound ? parts.front().sounds : QStringList{parts.front().folded};
+  for (const QString& cityPart : cityKeys) {
+    auto it = std::lower_bound(index.begin(), index.end(), cityPart,
+                               [](const Entry& e, const QString& key) { return e.city < key; });
+    for (; it != index.end() && it->city.startsWith(cityPart); ++it) {
+      const Region& r = regions_[static_cast<std::size_t>(it->place)];
+      const auto state = [&](const Part& part) { return fitRegion(r.state, r.localState, r.stateSound, part); };
+      const auto country = [&](const Part& part) {
+        return fitRegion(r.country, r.localCountry, r.countrySound, part);
+      };
+      Fit worst = fit(it->city, cityPart, false);
+      if (parts.size() == 2) {  // the state or the country
+        worst = std::min(worst, std::max(state(parts[1]), country(parts[1])));
+      } else if (parts.size() == 3) {  // the state and the country
+        worst = std::min({worst, state(parts[1]), country(parts[2])});
+      }
+      if (worst != Fit::None) found.emplace_back(&*it, worst);
     }
-    if (worst != Fit::None) found.emplace_back(static_cast<int>(it - byCity_.begin()), worst);
   }
   return found;
 }
 
-std::vector<Place> PlaceIndex::PlacesOf(std::vector<int> entries, std::size_t keep) const {
-  const auto before = [&](int a, int b) {
-    const Entry &ea = byCity_[static_cast<std::size_t>(a)], &eb = byCity_[static_cast<std::size_t>(b)];
-    const Place &pa = places_[static_cast<std::size_t>(ea.place)], &pb = places_[static_cast<std::size_t>(eb.place)];
+std::vector<Place> PlaceIndex::PlacesOf(std::vector<const Entry*> entries, std::size_t keep) const {
+  const auto before = [&](const Entry* ea, const Entry* eb) {
+    const Place &pa = places_[static_cast<std::size_t>(ea->place)], &pb = places_[static_cast<std::size_t>(eb->place)];
     if (pa.population != pb.population) return pa.population > pb.population;
-    if (ea.place != eb.place) return ea.place < eb.place;  // the atlas's own order among equals
-    return ea.formerName < eb.formerName;                  // its own name first
+    if (ea->place != eb->place) return ea->place < eb->place;  // the atlas's own order among equals
+    return ea->formerName < eb->formerName;                    // its own name first
   };
   std::sort(entries.begin(), entries.end(), before);
   std::vector<Place> result;
   int last = -1;
-  for (const int e : entries) {
+  for (const Entry* entry : entries) {
     if (result.size() == keep) break;
-    const Entry& entry = byCity_[static_cast<std::size_t>(e)];
-    if (entry.place == last) continue;
-    last = entry.place;
-    result.push_back(places_[static_cast<std::size_t>(entry.place)]);
-    if (entry.formerName >= 0) result.back().formerName = formerNames_[static_cast<std::size_t>(entry.formerName)];
+    if (entry->place == last) continue;
+    last = entry->place;
+    result.push_back(places_[static_cast<std::size_t>(entry->place)]);
+    if (entry->formerName >= 0) result.back().formerName = formerNames_[static_cast<std::size_t>(entry->formerName)];
   }
   return result;
 }
 
 std::vector<Place> PlaceIndex::Suggest(const QString& typed, int limit) const {
   if (limit <= 0) return {};
-  std::vector<int> entries;
-  for (const auto& [entry, fit] : Match(QueryParts(typed))) entries.push_back(entry);
+  const std::vector<Part> parts = PartsOf(typed);
+  std::vector<const Entry*> entries;
+  for (const bool bySound : {false, true})
+    for (const auto& [entry, fit] : Match(parts, bySound)) entries.push_back(entry);
   return PlacesOf(std::move(entries), static_cast<std::size_t>(limit));
 }
 
 std::vector<Place> PlaceIndex::Find(const QString& query) const {
-  const auto matches = Match(QueryParts(query));
+  const std::vector<Part> parts = PartsOf(query);
   // Places named in full push out those named by whole words, and those
-  // push out the rest; a text that ends within a word names nothing.
+  // push out the rest; a text that ends within a word names nothing. Names
+  // by sound count only where the text begins no name at all: बम्, which
+  // begins बम्बई, is not also Bam.
+  Matches matches = Match(parts, false);
+  if (matches.empty()) matches = Match(parts, true);
   for (const Fit wanted : {Fit::Exact, Fit::Word}) {
-    std::vector<int> entries;
+    std::vector<const Entry*> entries;
     for (const auto& [entry, fit] : matches)
       if (fit == wanted) entries.push_back(entry);
     const std::size_t all = entries.size();

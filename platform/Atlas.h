@@ -38,6 +38,10 @@ struct ShownPlace {
 };
 ShownPlace Shown(const Place& place);
 
+// "City, State, Country" in the shown names: "बम्बई, महाराष्ट्र, भारत" in
+// Hindi, what a person reads of the place chosen.
+QString ShownLabel(const Place& place);
+
 // The shown names, the city followed by its other names: the atlas's own
 // beside one in the atlas's language, "बम्बई (Mumbai), महाराष्ट्र, भारत",
 // and the name it was found by first when that was a former one, "Bombay
@@ -67,6 +71,10 @@ class Atlas {
   // English alone until set. An atlas read from disk reads them with its
   // places, on the next query or Prepare.
   virtual void SetLanguage(const QString& code) { Q_UNUSED(code); }
+  // Why the atlas has no places at all, in English ("libgeonames.so.0 could
+  // not be loaded"): the library it reads is not installed. Empty where it
+  // has places to search.
+  virtual QString Unavailable() { return {}; }
 };
 
 // Lower case without accents or surplus blanks: the form names are compared
@@ -85,7 +93,10 @@ class PlaceIndex {
   // that finds no place is left out.
   explicit PlaceIndex(std::vector<Place> places, std::span<const FormerName> formerNames = {});
 
+  // A part of a query in an Indian script is also looked for by how it
+  // sounds in Latin letters (platform/Transliteration.h): मुंबई finds Mumbai.
   std::vector<Place> Suggest(const QString& typed, int limit) const;
+  // Names by sound are taken only where the text begins no name itself.
   std::vector<Place> Find(const QString& query) const;
   std::size_t size() const { return places_.size(); }
 
@@ -96,23 +107,40 @@ class PlaceIndex {
     int formerName = -1;  // into formerNames_, for a former name
   };
   // A place's state and country, folded, in the atlas's own names and in
-  // its language (empty where it has none): a query may name either.
+  // its language (empty where it has none): a query may name either; and
+  // the sound of the atlas's own, with BySound.
   struct Region {
-    QString state, country, localState, localCountry;
+    QString state, country, localState, localCountry, stateSound, countrySound;
   };
+  // A part of a query: folded, and the sounds of its Latin spellings where
+  // it is written in an Indian script.
+  struct Part {
+    QString folded;
+    QStringList sounds;
+  };
+  // The parts of a query: "Pune , Maharashtra" as {"pune", "maharashtra"}.
+  static std::vector<Part> PartsOf(const QString& query);
   // How well a query fits an entry: each part begins its field, ends at the
   // end of a word of it, or spells it out.
   enum class Fit { None, Partial, Word, Exact };
-  // The entries the folded parts fit, each with the worst fit of its parts.
-  std::vector<std::pair<int, Fit>> Match(const QStringList& parts) const;
+  using Matches = std::vector<std::pair<const Entry*, Fit>>;
+  // The entries the parts fit, each with the worst fit of its parts: by
+  // their names, or by the sounds of the names (byCitySound_).
+  Matches Match(const std::vector<Part>& parts, bool bySound) const;
   // The places of the entries, most populous first, each place once (by its
   // own name rather than a former one), at most `keep`.
-  std::vector<Place> PlacesOf(std::vector<int> entries, std::size_t keep) const;
+  std::vector<Place> PlacesOf(std::vector<const Entry*> entries, std::size_t keep) const;
 
   std::vector<Place> places_;
-  std::vector<Region> regions_;  // one for each place
+  mutable std::vector<Region> regions_;  // one for each place
   std::vector<QString> formerNames_;
   std::vector<Entry> byCity_;  // sorted by folded city
+  // The same entries in Latin letters by SoundKey, made on the first query
+  // in an Indian script (some 20 ms the first focus of the City box need
+  // not wait for). The index, like the atlas, serves one thread at a time.
+  const std::vector<Entry>& BySound() const;
+  mutable std::vector<Entry> byCitySound_;
+  mutable bool bySoundMade_ = false;
 };
 
 // Coordinates as the engine takes them: whole degrees and minutes, rounded

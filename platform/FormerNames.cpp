@@ -11,6 +11,8 @@ constexpr FormerName kFormerNames[] = {
     // India
     {"Bombay", "Mumbai", "Maharashtra", "India", 19.07283, 72.88261},
     {"Calcutta", "Kolkata", "State of West Bengal", "India", 22.56263, 88.36304},
+    // its name in Hindi, which no spelling rule brings to Kolkata or Calcutta
+    {"\u0915\u0932\u0915\u0924\u094D\u0924\u093E", "Kolkata", "State of West Bengal", "India", 22.56263, 88.36304},
     {"Madras", "Chennai", "Tamil Nadu", "India", 13.08784, 80.27847},
     {"Bangalore", "Bengaluru", "Karnataka", "India", 12.97194, 77.59369},
     {"Poona", "Pune", "Maharashtra", "India", 18.51957, 73.85535},

@@ -11,6 +11,10 @@ namespace {
 lazy::Library kGeonames(TAROVEL_GEONAMES_SONAME);
 }  // namespace
 
+namespace platform {
+const char* GeonamesNotOpened() { return kGeonames.IsOpen() ? nullptr : kGeonames.soname(); }
+}  // namespace platform
+
 gint geonames_get_n_cities() {
   static const auto real = kGeonames.Function<decltype(&geonames_get_n_cities)>("geonames_get_n_cities");
   return real ? real() : 0;

@@ -146,6 +146,12 @@ std::size_t GeonamesAtlas::Load() {
   return index_->size();
 }
 
+QString GeonamesAtlas::Unavailable() {
+  Load();
+  const char* missing = GeonamesNotOpened();
+  return missing ? QStringLiteral("%1 could not be loaded").arg(QString::fromLatin1(missing)) : QString();
+}
+
 std::vector<Place> GeonamesAtlas::Suggest(const QString& typed, int limit) {
   Load();
   return index_->Suggest(typed, limit);

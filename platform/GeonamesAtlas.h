@@ -30,10 +30,16 @@ class GeonamesAtlas final : public Atlas {
   // keystroke quick). Returns how many there are.
   std::size_t Load();
 
+  QString Unavailable() override;
+
  private:
   QString localeFolder_;
   QString language_ = QStringLiteral("en");
   std::optional<PlaceIndex> index_;
 };
+
+// The library's name where it could not be opened, once the atlas has been
+// read; null where it is open. Defined with the forwarders (Geonames.cpp).
+const char* GeonamesNotOpened();
 
 }  // namespace platform

@@ -80,9 +80,12 @@ std::pair<QByteArray, int> InstanceFolder() {
 }
 
 // A path travels as its bytes, ended by the one byte no path holds; the
-// copy that runs answers each with this line once it has it.
+// copy that runs answers each with one of these lines, of one length: taken
+// to open, or not.
 constexpr char kPathEnd = '\0';
 constexpr char kReceived[] = "received\n";
+constexpr char kDeclined[] = "declined\n";
+static_assert(sizeof kReceived == sizeof kDeclined);
 constexpr int kPassTimeoutMs = 3000;  // for the whole hand-over: connecting, sending, the answer
 constexpr int kRetryMs = 100;         // between tries to reach a copy that is starting, or that hung up
 constexpr qsizetype kLongestPath = 64 * 1024;
@@ -225,7 +228,8 @@ Call Exchange(int fd, const QByteArray& line, const QDeadlineTimer& deadline, st
     answer.append(buffer, n);
   }
   if (answer == kReceived) return Call::Passed;
-  whyNot = "the copy that runs gave an answer of another kind";
+  whyNot = answer == kDeclined ? "the copy that runs has too many files waiting to open"
+                               : "the copy that runs gave an answer of another kind";
   return Call::Failed;
 }
 
@@ -302,12 +306,13 @@ bool QtInstanceGuard::PassToRunningCopy(const QByteArray& path, std::string& why
 
 // The listening end: a local socket beside the lock, readable and writable by
 // the user alone, which also turns away any caller of another user. Each
-// caller sends paths one after another and is answered for each. A caller
-// costs a descriptor while it is connected, so callers are few and brief: a
-// copy handing a file over is done in a moment.
+// caller sends paths one after another and is answered for each, once the
+// copy has said whether it takes it. A caller costs a descriptor while it is
+// connected, so callers are few and brief: a copy handing a file over is done
+// in a moment.
 class PassedFilesListener {
  public:
-  using Receive = std::function<void(const QByteArray&)>;
+  using Receive = InstanceGuard::PassedFiles;
 
   static std::unique_ptr<PassedFilesListener> Listen(int folder, const QByteArray& name, const sockaddr_un& address,
                                                      Receive receive) {
@@ -361,7 +366,6 @@ class PassedFilesListener {
   }
 
   void Accept() {
-    QByteArrayList paths;
     for (int taken = 0; taken < kTakenAtOnce;) {
       const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (fd < 0) {
@@ -384,19 +388,16 @@ class PassedFilesListener {
       // up already costs nothing more.
       const auto caller = callers_.try_emplace(fd).first;
       caller->second.order = ++callersSeen_;
-      if (!Take(caller, paths)) continue;
+      if (!Take(caller)) continue;
       Watch(fd, caller->second);
-      if (callers_.size() > kMostCallers) MakeRoom(paths);
+      if (callers_.size() > kMostCallers) MakeRoom();
     }
-    HandOn(paths);
   }
 
   void Watch(int fd, Caller& caller) {
     caller.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(caller.notifier.get(), &QSocketNotifier::activated, [this, fd] {
-      QByteArrayList paths;
-      if (const auto found = callers_.find(fd); found != callers_.end()) Take(found, paths);
-      HandOn(paths);
+      if (const auto found = callers_.find(fd); found != callers_.end()) Take(found);
     });
     caller.idle = std::make_unique<QTimer>();
     caller.idle->setSingleShot(true);
@@ -410,8 +411,8 @@ class PassedFilesListener {
   // that has come is answered rather than lost; then, if still too many,
   // the oldest that has nothing half sent (silent, or done) goes, or else
   // the oldest of all.
-  void MakeRoom(QByteArrayList& paths) {
-    for (auto caller = callers_.begin(); caller != callers_.end();) Take(caller++, paths);
+  void MakeRoom() {
+    for (auto caller = callers_.begin(); caller != callers_.end();) Take(caller++);
     if (callers_.size() <= kMostCallers) return;
     Drop(std::min_element(callers_.begin(), callers_.end(), [](const auto& a, const auto& b) {
       return std::pair(!a.second.pending.isEmpty(), a.second.order) <
@@ -419,12 +420,12 @@ class PassedFilesListener {
     }));
   }
 
-  // Reads what the caller has sent and answers each whole path, which goes
-  // to `paths`; false when the caller is gone: it hung up, or was cut off
-  // for not reading its answers or for a path that never ends. A path whose
-  // answer cannot be sent is not handed on: its sender has given up, and
-  // says so.
-  bool Take(Callers::iterator found, QByteArrayList& paths) {
+  // Reads what the caller has sent and answers each whole path, taken where
+  // the copy has room, else declined; false when the caller is gone: it hung
+  // up, or was cut off for not reading its answers or for a path that never
+  // ends. A path whose answer cannot be sent is not taken: its sender has
+  // given up, and says so.
+  bool Take(Callers::iterator found) {
     const int fd = found->first;
     Caller& caller = found->second;
     bool closed = false;
@@ -440,22 +441,15 @@ class PassedFilesListener {
       caller.pending.append(buffer, n);
       for (qsizetype end; !closed && (end = caller.pending.indexOf(kPathEnd)) >= 0;) {
         constexpr ssize_t kAnswer = sizeof kReceived - 1;
-        closed = ::send(fd, kReceived, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
-        if (!closed) paths.append(caller.pending.first(end));
+        const bool room = receive_.room();
+        closed = ::send(fd, room ? kReceived : kDeclined, kAnswer, MSG_NOSIGNAL | MSG_DONTWAIT) != kAnswer;
+        if (room && !closed) receive_.take(caller.pending.first(end));
         caller.pending.remove(0, end + 1);
       }
       closed = closed || caller.pending.size() > kLongestPath;  // a path that never ends
     }
     if (closed) Drop(found);
     return !closed;
-  }
-
-  // Every whole path is answered before any is handled: handling one may
-  // open a window and run events, a caller's included, and may end the
-  // program, and this listener with it.
-  void HandOn(const QByteArrayList& paths) {
-    const Receive receive = receive_;
-    for (const QByteArray& path : paths) receive(path);
   }
 
   void Drop(Callers::iterator caller) {
@@ -491,11 +485,11 @@ QtInstanceGuard::~QtInstanceGuard() {
     if (fd >= 0) ::close(fd);
 }
 
-void QtInstanceGuard::ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) {
+void QtInstanceGuard::ReceivePassedFiles(PassedFiles passed) {
   if (listener_ || lock_ < 0) return;  // only the holder of the place listens
   sockaddr_un address;
   if (SocketAddress(address))
-    listener_ = PassedFilesListener::Listen(folder_, Named(".socket"), address, std::move(receive));
+    listener_ = PassedFilesListener::Listen(folder_, Named(".socket"), address, std::move(passed));
 }
 
 }  // namespace platform

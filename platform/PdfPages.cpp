@@ -139,7 +139,7 @@ bool DrawPictures(cairo_t* cairo, Pages& pages, const QTextDocument& document, c
 // tab positions, its alignment; line by line onto the pages, or all on one
 // page when its lines must not break.
 void DrawText(cairo_t* cairo, PangoContext* pango, Pages& pages, const QTextBlock& block) {
-  const QString characters = block.text();
+  const QString characters = WithControlPictures(block.text());  // as long as the block's text, unit for unit
   const QByteArray text = characters.toUtf8();
   const auto at = [&](int position) { return static_cast<int>(characters.left(position).toUtf8().size()); };
   Attributes attributes(pango_attr_list_new());
@@ -255,6 +255,17 @@ long long TrailerNumber(const QByteArray& trailer, const char* key) {
 
 }  // namespace
 
+QString WithControlPictures(QString text) {
+  constexpr char16_t kPictures = 0x2400, kDeletePicture = 0x2421;
+  for (QChar& c : text) {
+    if (c.unicode() < 0x20 && c != u'\t')
+      c = QChar(char16_t(kPictures + c.unicode()));
+    else if (c.unicode() == 0x7f)
+      c = QChar(kDeletePicture);
+  }
+  return text;
+}
+
 QByteArray WithLanguageAndMetadata(const QByteArray& pdf, const QString& language, const QByteArray& xmp) {
   const qsizetype trailerAt = pdf.lastIndexOf("trailer");
   const qsizetype startAt = pdf.lastIndexOf("startxref");
@@ -300,12 +311,14 @@ QByteArray PdfPages(const QTextDocument& document, const PdfInfo& info) {
   QByteArray bytes;
   {
     Surface surface(cairo_pdf_surface_create_for_stream(Append, &bytes, kPageWidth, kPageHeight));
+    if (!surface) return {};  // no Cairo to open (CairoPango.cpp)
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, info.title.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, info.author.toUtf8().constData());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.toUtf8().constData());
     Context cairo(cairo_create(surface.get()));
     // Sizes in points, as the page's units are.
     const std::unique_ptr<PangoContext, Freed<void, g_object_unref>> pango(pango_cairo_create_context(cairo.get()));
+    if (!cairo || !pango) return {};  // nor Pango
     pango_cairo_context_set_resolution(pango.get(), 72);
     Pages pages(cairo.get(), pango.get(), document.defaultFont());
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

@@ -27,6 +27,13 @@ struct PdfInfo {
 // page's number at the foot. Empty when Cairo fails.
 QByteArray PdfPages(const QTextDocument& document, const PdfInfo& info);
 
+// `text` with each control character but the tab shown as its picture (NUL
+// as U+2400 "␀", escape as "␛", DEL as "␡"), as a terminal shows them:
+// Pango and Cairo's metadata end a text at a NUL, and Pango draws the other
+// control characters as boxes of hexadecimal digits that read back as
+// neither. The tab stays: it makes the tables' columns.
+QString WithControlPictures(QString text);
+
 // Cairo cannot name a document's language or carry an XMP packet: `pdf`, as
 // Cairo writes it, with its catalog given /Lang and /Metadata by an
 // incremental update (the catalog written again after the end, with a

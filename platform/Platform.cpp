@@ -59,6 +59,17 @@ ScopedPlatform::ScopedPlatform(const Platform& replacements) : previous_(Install
 
 ScopedPlatform::~ScopedPlatform() { Installed() = previous_; }
 
+QString ShownName(const QString& name) {
+  const auto hidden = [](char16_t c) {
+    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x061c || c == 0x200e || c == 0x200f || c == 0x2028 ||
+           c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+  };
+  QString shown = name;
+  for (QChar& c : shown)
+    if (hidden(c.unicode())) c = QChar::ReplacementCharacter;
+  return shown;
+}
+
 void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
   Current().messages->Show(owner, text, icon);
 }
@@ -80,6 +91,7 @@ void QtMessageBoxes::Show(QWidget* owner, const QString& text, MessageIcon icon)
   if (attending == Attendance::Unattended) return;
   QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
                   QString::fromLatin1(kApplicationTitle), Displayed(text), QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);  // a file's name such as "<b>x</b>.ved" is shown as it is
   box.exec();
 }
 
@@ -89,6 +101,7 @@ bool QtMessageBoxes::Ask(QWidget* owner, const QString& text) {
   if (attending == Attendance::Unattended) return false;
   QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), Displayed(text),
                   QMessageBox::Yes | QMessageBox::No, owner);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/Clock.h"
 #include "version/Version.h"
@@ -57,6 +58,10 @@ class SettingsStore {
   // The stored text, or nothing when the key has never been written.
   virtual std::optional<QString> Read(const QString& key) = 0;
   virtual void Write(const QString& key, const QString& value) = 0;
+  // Why the stored settings were not read and will not be written, as the
+  // window tells it, in the user's language; nothing when they are read (or
+  // there are none yet).
+  virtual std::optional<QString> NotRead() = 0;
 };
 
 // Whether another copy of the program runs for this user. The first call
@@ -67,12 +72,21 @@ class InstanceGuard {
   virtual ~InstanceGuard() = default;
   virtual bool AnotherCopyRunning() = 0;
   // Hands the path of a saved reading (its bytes, as the system names the
-  // file) to the copy that runs, and waits until it has it; false when it
-  // did not get there, with why in `whyNot` (English, for standard error).
+  // file) to the copy that runs, and waits until it has taken it to open;
+  // false when it did not get there or was declined, with why in `whyNot`
+  // (English, for standard error).
   virtual bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) = 0;
-  // From now on, the paths later copies pass on arrive at `receive`, in the
-  // event loop. For the copy that holds the place.
-  virtual void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) = 0;
+  // What the copy that runs does with the paths later copies pass on:
+  // whether it has room for one more now, and taking one to open once its
+  // sender has been told. Called in the event loop, one path after another;
+  // neither may run events.
+  struct PassedFiles {
+    std::function<bool()> room;
+    std::function<void(const QByteArray& path)> take;
+  };
+  // From now on, paths passed on go to `passed`; a path that finds no room
+  // is declined, and its sender says so. For the copy that holds the place.
+  virtual void ReceivePassedFiles(PassedFiles passed) = 0;
 };
 
 // What a file dialog shows. `filter` is in Qt's form, "Name (*.ext)".
@@ -131,6 +145,20 @@ inline constexpr char kNoPrinterMessage[] = QT_TRANSLATE_NOOP(
 // QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path).
 inline constexpr char kAnotherUsersFileMessage[] = QT_TRANSLATE_NOOP(
     "Saving", "\"%1\" belongs to another user, so nothing was saved. Choose another name or folder.");
+// The same for a link at the name, or on the way, that another user put
+// there or could change: what it points to is left alone.
+inline constexpr char kAnotherUsersLinkMessage[] = QT_TRANSLATE_NOOP(
+    "Saving",
+    "\"%1\" is a link that belongs to another user, or lies in another user's folder, so nothing was saved. Choose "
+    "another name or folder.");
+
+// What Save and Export to PDF say when nothing was saved at `path`
+// (`error` from safefile::WriteWhole): `failed`, a translated sentence with
+// %1 for the path and %2 for the reason, filled in; another user's file or
+// link, a sentence of its own. The reasons a user meets are in their
+// language, with what to do where the save was refused rather than risk a
+// file half old, half new; any other in the system's words.
+QString SaveProblem(const QString& failed, const QString& path, const std::error_code& error);
 
 // The implementations in use. A new service is one more pointer here, one
 // more Qt implementation and one more double; nothing else changes.
@@ -166,6 +194,14 @@ class ScopedPlatform {
 // slashes and control characters become "_", leading dots go; empty when
 // nothing is left.
 QString SuggestedFileName(const QString& name, const QString& suffix);
+
+// A file's name or path as a person reads it in a menu, a tip, a title or a
+// message: each control character, each line or paragraph separator and each
+// of the marks that turn the direction of text (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) shows as U+FFFD, so that no name breaks
+// its line or shows its characters in another order than they have (after
+// U+202E the rest of a name reads backwards).
+QString ShownName(const QString& name);
 
 // Shorthands for the current implementations.
 void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon);

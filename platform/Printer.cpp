@@ -1,6 +1,5 @@
 // Printing, the print preview and PDF files.
-#include <cerrno>
-#include <cstring>
+#include <system_error>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,13 +30,6 @@ PrintOutcome PrinterVerdict(const QPrinter& printer) {
             .arg(printer.printerName()));
   if (printer.printerState() == QPrinter::Aborted) return PrintOutcome::Cancelled();
   return PrintOutcome::Done();
-}
-
-// Why a file was not written, in the user's words where they are ours.
-QString Why(const std::error_code& error) {
-  if (error == safefile::Error::ReplacedMeanwhile)
-    return QCoreApplication::translate("Printer", "another file took its place while the report was being saved");
-  return QString::fromLocal8Bit(error.message());
 }
 
 }  // namespace
@@ -100,21 +92,17 @@ QByteArray Metadata(const QString& title, const QString& language) {
 PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
   // Drawn into memory first and then written whole, so a full disk or a
   // folder that refuses the file is told, and an old file is kept.
-  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  const QString title = WithControlPictures(document.metaInformation(QTextDocument::DocumentTitle));
   PdfInfo info{title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title, QString::fromLatin1(kApplicationTitle),
                QString::fromLatin1(kWindowCaption), QLocale().bcp47Name(), {}};
   info.xmp = Metadata(info.title, info.language);
+  const QString failed = QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.");
   const QByteArray bytes = PdfPages(document, info);
   if (bytes.isEmpty())
-    return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
-                                    .arg(path, QString::fromLocal8Bit(std::strerror(ENOMEM))));
+    return PrintOutcome::Failed(SaveProblem(failed, path, std::make_error_code(std::errc::not_enough_memory)));
   const safefile::Outcome written =
       safefile::WriteWhole(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
-  if (written.error == safefile::Error::AnotherUsersFile)
-    return PrintOutcome::Failed(QCoreApplication::translate("Saving", kAnotherUsersFileMessage).arg(path));
-  if (!written)
-    return PrintOutcome::Failed(QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.")
-                                    .arg(path, Why(written.error)));
+  if (!written) return PrintOutcome::Failed(SaveProblem(failed, path, written.error));
   return PrintOutcome::Done();
 }
 

@@ -22,12 +22,14 @@ class QtBrowser final : public Browser {
 // absolute, else $HOME/.config; none without a home folder), or in the INI
 // file named by the environment variable TAROVEL_SETTINGS_FILE (tests and
 // scripts). A settings path that names anything but a regular file, or a
-// file that is too large or of another kind to be ours, reads as a first run
-// and is never written.
+// file that cannot be read, is too large or holds what is no setting, reads
+// as a first run and is never written; standard error says so once a run.
+// A byte-order mark, blank lines and "#" comments are read as meant.
 class QtSettingsStore final : public SettingsStore {
  public:
   std::optional<QString> Read(const QString& key) override;
   void Write(const QString& key, const QString& value) override;
+  std::optional<QString> NotRead() override;
 };
 
 // An OS lock (flock) on a file in a folder of the user's alone: the user's
@@ -46,7 +48,7 @@ class QtInstanceGuard final : public InstanceGuard {
   bool AnotherCopyRunning() override;
   // Through a local socket beside the lock, which only the holder listens on.
   bool PassToRunningCopy(const QByteArray& path, std::string& whyNot) override;
-  void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override;
+  void ReceivePassedFiles(PassedFiles passed) override;
 
  private:
   // The folder of the lock and the socket, found, checked and held open on

@@ -47,8 +47,10 @@ class MemorySettings final : public SettingsStore {
  public:
   std::optional<QString> Read(const QString& key) override;
   void Write(const QString& key, const QString& value) override;
+  std::optional<QString> NotRead() override { return notRead; }
 
   std::map<QString, QString> values;
+  std::optional<QString> notRead;  // what NotRead says
   std::vector<QString> writes;  // keys, in the order written
 };
 
@@ -60,14 +62,19 @@ class SettableInstanceGuard final : public InstanceGuard {
     if (!reachable) whyNot = "unreachable";
     return reachable;
   }
-  void ReceivePassedFiles(std::function<void(const QByteArray& path)> receive) override {
-    receiver = std::move(receive);
+  void ReceivePassedFiles(PassedFiles passed) override { receiver = std::move(passed); }
+  // A path passed to this copy, as the listener hands it on: taken where
+  // there is room; false when it is declined.
+  bool Receive(const QByteArray& path) {
+    if (!receiver.room()) return false;
+    receiver.take(path);
+    return true;
   }
 
   bool running = false;
-  bool reachable = true;                            // whether the running copy takes a path
-  std::vector<QByteArray> passed;                   // paths handed to the running copy
-  std::function<void(const QByteArray&)> receiver;  // what this copy does with a path passed to it
+  bool reachable = true;           // whether the running copy takes a path
+  std::vector<QByteArray> passed;  // paths handed to the running copy
+  PassedFiles receiver;            // what this copy does with a path passed to it
 };
 
 // Answers file dialogs from queues (nothing, as a cancel, once they run out)

@@ -26,9 +26,9 @@ std::string AyanamsaText(const planets::Positions& positions) {
 }
 
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions) {
-  // The table's mark, not the chart's: a table has room for a language's word.
+  // The table's marks, not the chart's: a table has room for a language's word.
   const std::string retrogradeMark = Tr("Report", "R");
-  const std::string combustMark = Tr("Chart", "C");
+  const std::string combustMark = Tr("Report", "C");
   const auto row = [&](std::optional<zodiac::Graha> graha, std::string body, const planets::Placement& p,
                        bool retrograde, bool combust) {
     return PlanetRow{graha,
@@ -53,7 +53,7 @@ std::string PlanetLine(const PlanetRow& row) {
   return i18n::Arg(Tr("Report", "%1, %2, pada %3, house %4, navamsa %5"),
                    {row.longitude, row.nakshatra, row.pada, row.house, row.navamsa}) +
          (row.retrograde.empty() ? "" : Tr("Report", ", retrograde")) +
-         (row.combust.empty() ? "" : Tr("Report", ", combust"));
+         (row.combust.empty() ? "" : Tr("Report", kCombustWords));
 }
 
 }  // namespace report

@@ -59,6 +59,10 @@ struct PlanetRow {
 // The ascendant, then the grahas in their order.
 std::vector<PlanetRow> PlanetRows(const planets::Positions& positions);
 
+// After a graha's line where it is combust; shown in the user's language
+// (i18n::Tr("Report", ...)).
+inline constexpr char kCombustWords[] = TAROVEL_TR("Report", ", combust");
+
 // "16° 16' 52\" Sag, Purva Ashadha, pada 1, house 10, navamsa Leo",
 // ", retrograde" for an "R" and ", combust" for a "C".
 std::string PlanetLine(const PlanetRow& row);

@@ -19,6 +19,12 @@ struct Section {
   std::vector<Row> rows;
 };
 
+// The last section's heading. In English it reads as it always has; a
+// language that names the sign there (Hindi: "%1 राशि के लिए शुभ: ") says so
+// by translating the pattern with the name.
+constexpr const char* kLuckyHeading = TAROVEL_TR("Report", "Lucky For....Rashi: ");
+constexpr const char* kLuckyNamed = TAROVEL_TR("Report", "Lucky For %1 Rashi: ");
+
 // The eight sections, in order; every heading and label ends with ": ".
 // Marked here, shown in the user's language.
 const std::vector<Section>& Sections() {
@@ -49,7 +55,7 @@ const std::vector<Section>& Sections() {
         {TAROVEL_TR("Report", "Compatible with: "), &SignRecord::CompatibleWith},
         {TAROVEL_TR("Report", "Not Compatible with: "), &SignRecord::NotCompatibleWith}}},
       {TAROVEL_TR("Report", "Health: "), {{TAROVEL_TR("Report", "Health: "), &SignRecord::Health}}},
-      {TAROVEL_TR("Report", "Lucky For....Rashi: "),
+      {kLuckyHeading,
        {{TAROVEL_TR("Report", "Lucky Days: "), &SignRecord::LuckyDays},
         {TAROVEL_TR("Report", "Lucky Numbers: "), &SignRecord::LuckyNumbers},
         {TAROVEL_TR("Report", "Best Direction: "), &SignRecord::BestDirection},
@@ -62,6 +68,14 @@ const std::vector<Section>& Sections() {
 
 constexpr char kLineBreak[] = "\r\n";
 
+std::string Heading(const char* heading, const SignRecord& sign) {
+  if (heading != kLuckyHeading) return Tr("Report", heading);
+  const std::string named = Tr("Report", kLuckyNamed);
+  const std::string name = signs::ShownValue(sign, &SignRecord::VedicName);
+  if (named == kLuckyNamed || name.empty()) return Tr("Report", heading);
+  return i18n::Arg(named, {name});
+}
+
 }  // namespace
 
 std::string ReportFooter(std::string_view siteAddress) {
@@ -73,7 +87,7 @@ std::vector<ReportRun> BuildReportRuns(const SignRecord& sign, std::string_view 
   const std::string footer = ReportFooter(siteAddress);
   const auto& sections = Sections();
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    runs.push_back({RunStyle::Heading, Tr("Report", sections[i].heading) + kLineBreak});
+    runs.push_back({RunStyle::Heading, Heading(sections[i].heading, sign) + kLineBreak});
     for (const Row& row : sections[i].rows) {
       runs.push_back({RunStyle::Label, Tr("Report", row.label)});
       runs.push_back({RunStyle::Value, signs::ShownValue(sign, row.field) + kLineBreak});

@@ -10,6 +10,7 @@
 #include "engine/Texts.h"
 #include "signs/LagnaInformation.h"
 #include "i18n/Translate.h"
+#include "report/Dates.h"
 #include "report/Shown.h"
 
 namespace report {
@@ -18,12 +19,6 @@ namespace {
 
 using i18n::Arg;
 using i18n::Tr;
-
-constexpr const char* kMonthNames[12] = {
-    TAROVEL_TR("Month", "January"), TAROVEL_TR("Month", "February"), TAROVEL_TR("Month", "March"),
-    TAROVEL_TR("Month", "April"),   TAROVEL_TR("Month", "May"),      TAROVEL_TR("Month", "June"),
-    TAROVEL_TR("Month", "July"),    TAROVEL_TR("Month", "August"),   TAROVEL_TR("Month", "September"),
-    TAROVEL_TR("Month", "October"), TAROVEL_TR("Month", "November"), TAROVEL_TR("Month", "December")};
 
 std::string SignedOffset(bool ahead, int hours, int minutes) {
   if (hours == 0 && minutes == 0) return "UTC";
@@ -164,7 +159,7 @@ std::vector<Fact> BirthFacts(const natal::Chart& chart) {
   const engine::CivilDate& date = input.date;
   const bool month = date.month >= 1 && date.month <= 12;
   facts.push_back(MakeFact(FactKind::Date, std::to_string(date.day) + " " +
-                                               (month ? Tr("Month", kMonthNames[date.month - 1]) : "") + " " +
+                                               (month ? Tr("Month", MonthName(date.month)) : "") + " " +
                                                std::to_string(date.year)));
   facts.push_back(MakeFact(FactKind::Time, engine::TwoDigits(input.hour) + ":" + engine::TwoDigits(input.minute)));
   std::string place;

@@ -222,86 +222,58 @@ std::error_code Displaced(const struct stat& now, const struct stat* old) {
   return {};
 }
 
-enum class SideResult { Done, Failed, UseInPlace };
-
-// The normal path: the new content in a side file, flushed, then renamed
-// over the target in one step. `old` is the target's state, if it exists:
-// the side file takes its group and mode, or the save goes in place.
-SideResult ReplaceThroughSideFile(const fs::path& target, std::string_view bytes, const struct stat* old,
-                                  std::error_code& error) {
-  // What the old file has beyond its mode: unless all of it can be read,
-  // and later given to the side file, the old file is rewritten in place.
+// The new content in a side file, flushed, then renamed over the target in
+// one step. `old` is the target's state, if it exists: the side file takes
+// its group, attributes and mode, or nothing is saved.
+std::error_code ReplaceThroughSideFile(const fs::path& target, std::string_view bytes, const struct stat* old) {
+  // What the old file has beyond its mode: all of it must be read, to be
+  // given to the side file.
   std::optional<Attributes> attributes;
-  if (old && !(attributes = AttributesOf(target))) return SideResult::UseInPlace;
+  if (old && !(attributes = AttributesOf(target))) return Error::KeepsNoAttributes;
 
   fs::path side;
   Descriptor file(CreateSideFile(target, old ? 0600 : 0666, side));
   if (!file.valid()) {
-    error = LastError();
-    return old && FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed;
+    const std::error_code error = LastError();
+    return old && FolderRefusesNewFiles(error) ? Error::FolderRefusesNewFiles : error;
   }
 
-  const auto abandon = [&](SideResult result) {
-    error = error ? error : LastError();
+  const auto abandon = [&](std::error_code error) {
+    if (!error) error = LastError();
     file.Close();
     ::unlink(side.c_str());
-    return result;
+    return error;
   };
 
   if (old) {
-    // The old file is the user's, but its group may be one that a new
-    // file cannot be given: then the old file is rewritten instead.
+    // The old file is the user's, but its group may be one that a new file
+    // cannot be given.
     struct stat mine {};
-    if (::fstat(file.get(), &mine) != 0) return abandon(SideResult::Failed);
+    if (::fstat(file.get(), &mine) != 0) return abandon({});
     if (mine.st_gid != old->st_gid && ::fchown(file.get(), uid_t(-1), old->st_gid) != 0)
-      return abandon(SideResult::UseInPlace);
+      return abandon(Error::KeepsNoAttributes);
     // After the group, whose change clears capabilities kept as attributes.
     // The access list before the mode, which then agrees with it: the
     // file's permissions are never wider than the old file's on the way.
-    if (!GiveAttributes(file.get(), *attributes)) return abandon(SideResult::UseInPlace);
+    if (!GiveAttributes(file.get(), *attributes)) return abandon(Error::KeepsNoAttributes);
     // After the group: a change of group clears the set-id bits.
-    if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon(SideResult::UseInPlace);
+    if (::fchmod(file.get(), old->st_mode & 07777) != 0) return abandon(Error::KeepsNoAttributes);
   }
 
+  std::error_code error;
   if ((error = WriteAll(file.get(), bytes)) || (error = Sync(file.get())) || (error = file.Close()))
-    return abandon(SideResult::Failed);
+    return abandon(error);
   if (::rename(side.c_str(), target.c_str()) != 0) {
     // A sticky folder refuses to replace another user's file: one put there
-    // since the start. Only the file seen at the start may go in place.
+    // since the start.
     error = LastError();
     struct stat now {};
-    if (::lstat(target.c_str(), &now) != 0) return abandon(SideResult::Failed);
-    if (const std::error_code displaced = Displaced(now, old)) {
-      error = displaced;
-      return abandon(SideResult::Failed);
-    }
-    return abandon(FolderRefusesNewFiles(error) ? SideResult::UseInPlace : SideResult::Failed);
+    if (::lstat(target.c_str(), &now) != 0) return abandon(error);
+    if (const std::error_code displaced = Displaced(now, old)) return abandon(displaced);
+    return abandon(old && FolderRefusesNewFiles(error) ? Error::FolderRefusesNewFiles : error);
   }
   SyncFolder(FolderOf(target));
-  return SideResult::Done;
-}
-
-// Rewrites the file itself, only when it is still the user's file `old`
-// seen at the start. Room for the new content is reserved first, so a full
-// disk is found before the old content changes.
-std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes, const struct stat& old) {
-  // Non-blocking: a pipe put there meanwhile must not hang the open. The
-  // target is no link: one put there meanwhile is not followed.
-  Descriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
-  if (!file.valid()) return errno == ELOOP ? Error::ReplacedMeanwhile : LastError();
-  struct stat now {};
-  if (::fstat(file.get(), &now) != 0) return LastError();
-  if (const std::error_code displaced = Displaced(now, &old)) return displaced;
-  if (!S_ISREG(now.st_mode)) return std::make_error_code(std::errc::invalid_argument);
-
-  if (!bytes.empty() && ::fallocate(file.get(), 0, 0, static_cast<off_t>(bytes.size())) != 0 &&
-      errno != EOPNOTSUPP && errno != ENOSYS)
-    return LastError();
-  std::error_code error;
-  if ((error = WriteAll(file.get(), bytes))) return error;
-  if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) return LastError();
-  if ((error = Sync(file.get()))) return error;
-  return file.Close();
+  return {};
 }
 
 // Whether another user could have put or changed what lies here.
@@ -322,7 +294,7 @@ std::error_code FollowTrustedLinks(const fs::path& path, fs::path& target) {
     const fs::path folder = FolderOf(target);
     struct stat holder {};
     if (::stat(folder.c_str(), &holder) != 0) return LastError();
-    if (!Trusted(link.st_uid) || !Trusted(holder.st_uid)) return std::make_error_code(std::errc::permission_denied);
+    if (!Trusted(link.st_uid) || !Trusted(holder.st_uid)) return Error::AnotherUsersLink;
     std::error_code error;
     const fs::path next = fs::read_symlink(target, error);
     if (error) return error;
@@ -340,6 +312,14 @@ const std::error_category& ErrorCategory() {
       switch (Error(value)) {
         case Error::AnotherUsersFile: return "the file belongs to another user";
         case Error::ReplacedMeanwhile: return "another file took its place during the save";
+        case Error::AnotherUsersLink: return "a link on the way belongs to another user, or lies in their folder";
+        case Error::FolderRefusesNewFiles:
+          return "its folder lets no new file take its place, and rewriting the file itself could leave it half "
+                 "written";
+        case Error::HasOtherNames:
+          return "it has other names (hard links), which a new file in its place would not share";
+        case Error::KeepsNoAttributes:
+          return "its group or extended attributes cannot be given to a new file in its place";
       }
       return "unknown refusal";
     }
@@ -392,23 +372,15 @@ Outcome WriteWhole(const fs::path& path, std::string_view bytes) {
     }
   }
 
-  ClearStaleSideFiles(FolderOf(target));
-
-  // A rename would give the other names of a hard-linked file the old
-  // content: those files are rewritten where they lie.
-  if (!exists || old.st_nlink <= 1) {
-    switch (ReplaceThroughSideFile(target, bytes, exists ? &old : nullptr, outcome.error)) {
-      case SideResult::Done:
-        outcome.error.clear();
-        return outcome;
-      case SideResult::Failed:
-        return outcome;
-      case SideResult::UseInPlace:
-        break;
-    }
+  // A new file in its place would leave the file's other names with the old
+  // content; rewriting it where it lies could leave it half written.
+  if (exists && old.st_nlink > 1) {
+    outcome.error = Error::HasOtherNames;
+    return outcome;
   }
-  outcome.method = Method::InPlace;
-  outcome.error = RewriteInPlace(target, bytes, old);
+
+  ClearStaleSideFiles(FolderOf(target));
+  outcome.error = ReplaceThroughSideFile(target, bytes, exists ? &old : nullptr);
   return outcome;
 }
 

@@ -19,6 +19,7 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
 #include "forms/frmSave/frmSave.h"
+#include "i18n/qt/Language.h"
 #include "platform/Platform.h"
 #include "shell/frmAbout.h"
 #include "shell/frmFarewell.h"
@@ -83,18 +84,22 @@ bool Session::RunStartUp(const QByteArrayList& files) {
                  whyNot.c_str());
     platform::ShowMessage(nullptr,
                           tr("Could not hand the file %1 to the copy of the program that is already running.")
-                              .arg(QFile::decodeName(named)),
+                              .arg(platform::ShownName(QFile::decodeName(named))),
                           platform::MessageIcon::Stop);
     End(1);
     return false;
   }
   loopLevel_ = QThread::currentThread()->loopLevel();
   // Readings handed over during the update question wait for its answer
-  // and the main window, and the last to come wins over this copy's own.
-  instance.ReceivePassedFiles([this](const QByteArray& path) { OpenReadingWhenFree(path); });
+  // and the main window, after this copy's own.
+  instance.ReceivePassedFiles({[this] { return RoomForAReading(); },
+                               [this](const QByteArray& path) { OpenReadingWhenFree(path); }});
   if (!files.isEmpty()) OpenReadingWhenFree(files.front());
   UpdateReminder();
   frmMain* window = ShowMain();
+  // Settings that could not be read are lost to this run: said once.
+  if (const std::optional<QString> notRead = platform::Current().settings->NotRead())
+    platform::ShowMessage(window, *notRead, platform::MessageIcon::Information);
   switch (shell::ChooseFrontLabel(QRandomGenerator::global()->generateDouble())) {
     case shell::FrontLabel::Cobrand:
       window->BringToFront(frmMain::Promotion::CoBrand);
@@ -110,17 +115,23 @@ bool Session::RunStartUp(const QByteArrayList& files) {
 
 void Session::OpenReadingWhenFree(const QByteArray& path) {
   if (ending_) return;
-  waiting_ = path;
-  waitingTimer_.start(0);  // from the event loop, once the main window is up
+  waiting_.push_back(path);
+  if (!waitingTimer_.isActive()) waitingTimer_.start(0);  // from the event loop, once the main window is up
 }
 
+bool Session::RoomForAReading() const { return !ending_ && waiting_.size() < kMostWaiting; }
+
 void Session::OpenWaitingReading() {
-  if (ending_ || !waiting_) return;
+  if (ending_ || waiting_.empty()) return;
   if (UserInADialog()) {
     waitingTimer_.start(kDialogCheckMs);
     return;
   }
-  const QByteArray path = *std::exchange(waiting_, std::nullopt);
+  const QByteArray path = waiting_.front();
+  waiting_.pop_front();
+  // The next one after the events this one brings (its windows, the
+  // callers' answers), and after any message it shows.
+  if (!waiting_.empty()) waitingTimer_.start(0);
   OpenReading(path);
 }
 
@@ -163,15 +174,18 @@ frmMain* Session::ShowMain(const QWidget* replacing) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmMain::calculateRequested, this, &Session::Calculate);
   connect(window, &frmMain::aboutRequested, this, &Session::ShowAbout);
+  // Once the menu that asked has closed: the window it belongs to is replaced.
+  connect(window, &frmMain::languageChosen, this, &Session::ChangeLanguage, Qt::QueuedConnection);
   connect(window, &frmMain::closed, this, [this, window] { OnWindowClosedByUser(window); });
   main_ = window;
   current_.ascendantSign.reset();  // the sign lives as long as the main window it comes from
+  tabAfterEdit_.reset();           // a fresh form, a fresh reading
   if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;
 }
 
-frmResult* Session::ShowResult(const QWidget* replacing) {
+frmResult* Session::ShowResult(const QWidget* replacing, std::optional<int> tab) {
   auto* window = new frmResult(chart_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &frmResult::backRequested, this, &Session::Back);
@@ -183,6 +197,7 @@ frmResult* Session::ShowResult(const QWidget* replacing) {
   connect(window, &frmResult::saveRequested, this, &Session::OpenReport);
   connect(window, &frmResult::closed, this, [this, window] { OnWindowClosedByUser(window); });
   result_ = window;
+  if (tab) window->ShowTab(*tab);
   if (replacing) widgets::CentreOver(window, replacing);
   window->show();
   return window;
@@ -201,7 +216,7 @@ void Session::Calculate() {
   chart_ = natal::Make(current_, {chart::RememberedNode()});
   // A failed step of the calculation has already been skipped, without a
   // word; the windows follow whatever it left.
-  SkipAndContinue([&] { ShowResult(form); });
+  SkipAndContinue([&] { ShowResult(form, std::exchange(tabAfterEdit_, std::nullopt)); });
   CloseForTheNext(form);
 }
 
@@ -224,8 +239,45 @@ void Session::Back() {
 
 void Session::EditBirth() {
   frmResult* window = result_;
+  const std::optional<int> tab = window ? std::optional(window->CurrentTab()) : std::nullopt;
   SkipAndContinue([&] { ShowMain(window)->ShowBirth(current_.input, place_); });
+  tabAfterEdit_ = tab;
   CloseForTheNext(window);
+}
+
+void Session::ChangeLanguage(const QString& code) {
+  if (ending_ || code == language::Installed()) return;
+  if (!language::Install(code)) return;  // the translations would not load: nothing changed
+  if (main_) RebuildMain();
+  if (result_) RebuildResult();
+  if (farewell_ && !farewell_->isVisible()) delete farewell_.data();  // made afresh, in the language, when next shown
+}
+
+void Session::RebuildMain() {
+  frmMain* old = main_;
+  const frmMain::Held held = old->Holding();
+  // The same form in other words: its sign, and the tab after Edit Birth, stay.
+  const std::optional<zodiac::Sign> sign = current_.ascendantSign;
+  const std::optional<int> tab = tabAfterEdit_;
+  SkipAndContinue([&] {
+    frmMain* window = ShowMain(old);
+    window->TakeUp(held);
+    window->raise();
+    window->activateWindow();
+  });
+  current_.ascendantSign = sign;
+  tabAfterEdit_ = tab;
+  CloseForTheNext(old);
+}
+
+void Session::RebuildResult() {
+  frmResult* old = result_;
+  SkipAndContinue([&] {
+    frmResult* window = ShowResult(old, old->CurrentTab());
+    window->raise();
+    window->activateWindow();
+  });
+  CloseForTheNext(old);
 }
 
 void Session::OpenReport() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QByteArrayList>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -26,7 +27,8 @@ class Session : public QObject {
   explicit Session(std::function<void(int exitCode)> endProcess);
   ~Session() override;
 
-  // The single-instance rule, the update reminder, the main window and the
+  // The single-instance rule, the update reminder, the main window (and
+  // over it, why the settings were not read, if they were not), the
   // promotional label in front, then the saved reading of `files` (from the
   // command line), if any. A copy started while another runs hands its
   // reading to that copy, or says that it could not and ends with a
@@ -43,9 +45,15 @@ class Session : public QObject {
 
   // The same for a reading from the command line or from a later copy, as
   // soon as no dialog, message box or report window is open: the code
-  // beneath one holds the windows that opening replaces. Of readings that
-  // arrive meanwhile, only the last opens.
+  // beneath one holds the windows that opening replaces. Readings that
+  // arrive meanwhile wait their turn and open one after another, in the
+  // order they came: the last stays in view, each goes into File > Recent.
   void OpenReadingWhenFree(const QByteArray& path);
+
+  // Whether one more reading can wait its turn: not once the program is
+  // ending, nor past kMostWaiting.
+  bool RoomForAReading() const;
+  static constexpr std::size_t kMostWaiting = 256;
 
   // Asks about an update when the previous start lies more than 14 days away.
   void UpdateReminder();
@@ -61,8 +69,15 @@ class Session : public QObject {
   void Back();
 
   // From the result window to a main window filled with its birth (and the
-  // place chosen from the atlas for it), to be corrected and calculated.
+  // place chosen from the atlas for it), to be corrected and calculated; the
+  // next result window opens on the tab this one was showing.
   void EditBirth();
+
+  // Puts the language of `code` (a language::kOffered code) in place and
+  // builds every open window again in it, with what the user typed and
+  // chose in it, where it was; the exit window is made afresh when next
+  // shown.
+  void ChangeLanguage(const QString& code);
 
   // The report window, modal over the result window.
   void OpenReport();
@@ -94,7 +109,12 @@ class Session : public QObject {
   // Closes the main or result window that a new one replaces, and keeps the
   // exit window off the screen.
   void CloseForTheNext(QWidget* window);
-  frmResult* ShowResult(const QWidget* replacing);
+  // A fresh result window of the current reading, on `tab` if given.
+  frmResult* ShowResult(const QWidget* replacing, std::optional<int> tab = std::nullopt);
+  // The result window again from the current reading, on the same tab.
+  void RebuildResult();
+  // The main window again, holding what the user typed and chose.
+  void RebuildMain();
   void OpenWaitingReading();
   // A dialog (or anything else waiting in a loop of its own) is open.
   bool UserInADialog() const;
@@ -109,6 +129,7 @@ class Session : public QObject {
   bool swapping_ = false;  // closing one window only to open the other
   bool ending_ = false;
   int loopLevel_ = 0;              // the depth of the event loop the session works in
-  std::optional<QByteArray> waiting_;  // the reading to open once the user is out of a dialog
+  std::deque<QByteArray> waiting_;  // readings to open, in turn, once the user is out of a dialog
   QTimer waitingTimer_;
+  std::optional<int> tabAfterEdit_;  // the tab to open the corrected reading on, after Edit Birth
 };

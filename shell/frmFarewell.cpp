@@ -1,6 +1,6 @@
 #include "shell/frmFarewell.h"
 
-#include <QApplication>
+#include <QPalette>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -39,11 +39,23 @@ const char kSpaceMessage[] = QT_TRANSLATE_NOOP("frmFarewell", "Email Address Can
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
 
-// The look of a box that still shows its placeholder.
+constexpr char kShowingPlaceholder[] = "showingPlaceholder";
+
+// The look of a box that still shows its placeholder: its text in the
+// window's quiet colour, taken again when the window's palette changes
+// (frmFarewell::changeEvent); otherwise the box's colours are the window's.
 void MarkPlaceholder(QLineEdit* box, bool showing) {
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Text, showing ? QColor(128, 128, 128) : QApplication::palette().color(QPalette::Text));
-  box->setPalette(palette);
+  box->setProperty(kShowingPlaceholder, showing);
+  if (!showing) {
+    box->setPalette(QPalette());  // no role of its own
+    return;
+  }
+  // the window's own: a palette change reaches the window before the frames between
+  const QPalette window = box->window()->palette();
+  QPalette quiet;  // the text alone; the rest follows the window
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    quiet.setColor(group, QPalette::Text, window.color(group, QPalette::PlaceholderText));
+  box->setPalette(quiet);
 }
 
 }  // namespace
@@ -233,6 +245,13 @@ void frmFarewell::ReferAFriend() {
   }
   platform::OpenWebPage(QUrl(QString::fromStdString(shell::ReferralAddress(widgets::kSiteAddress, texts)),
                              QUrl::StrictMode));
+}
+
+void frmFarewell::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (box->property(kShowingPlaceholder).toBool()) MarkPlaceholder(box, true);
 }
 
 void frmFarewell::closeEvent(QCloseEvent* event) {

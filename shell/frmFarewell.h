@@ -26,6 +26,7 @@ class frmFarewell : public QWidget {
   void exitRequested();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

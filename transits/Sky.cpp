@@ -35,6 +35,11 @@ Sky SkyOn(const natal::Chart& chart, const engine::CivilDate& date, planets::Nod
     sky.error = "the date is no real date the engine can take";
     return sky;
   }
+  // The ephemeris files' years.
+  if (!planets::IsSkyDate(date)) {
+    sky.error = "the date " + engine::IsoDate(date) + " is " + planets::SkyDatesRefusal();
+    return sky;
+  }
   sky.moment = MomentOn(chart, date);
   const moment::UtcMinute instant = chart.moment.minute + sky.moment.minute;
   sky.utcOffsetMinutes = chart.moment.clock.OffsetAt(instant);

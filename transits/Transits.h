@@ -89,10 +89,10 @@ struct Sky {
 };
 
 // The nine grahas as the chart computes them (planets::Compute) at 12:00 of
-// `date` on the chart's clock: the Sun and the planets from the Swiss
-// Ephemeris, the engine's Moon (natal::EngineMoments), the node asked for,
-// sidereal with the engine's ayanamsa at that moment; the houses from the
-// chart's natal signs.
+// `date` on the chart's clock (refused outside planets::IsSkyDate): the Sun
+// and the planets from the Swiss Ephemeris, the engine's Moon
+// (natal::EngineMoments), the node asked for, sidereal with the engine's
+// ayanamsa at that moment; the houses from the chart's natal signs.
 Sky SkyOn(const natal::Chart& chart, const engine::CivilDate& date, planets::Node node = planets::Node::Mean);
 
 // ---- Saturn through the life ----------------------------------------------------------

@@ -261,7 +261,7 @@
     <name>ChartPage</name>
     <message>
         <source>Rasi (D1)</source>
-        <translation>राशि (D1)</translation>
+        <translation>लग्न कुंडली (D1)</translation>
     </message>
     <message>
         <source>Navamsa (D9)</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>अ</translation>
+        <translation>अस्त</translation>
     </message>
     <message>
         <source>Combust</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Topocentric Moon</source>
-        <translation>स्थानकेंद्रिक चंद्र</translation>
+        <translation>स्थानकेंद्रीय चंद्र</translation>
     </message>
     <message>
         <source>%1 longitude</source>
@@ -486,11 +486,11 @@
     </message>
     <message>
         <source>Topocentric Moon periods today</source>
-        <translation>आज की दशाएँ (स्थानकेंद्रिक चंद्र से)</translation>
+        <translation>आज की दशाएँ (स्थानकेंद्रीय चंद्र से)</translation>
     </message>
     <message>
         <source>Topocentric Moon periods today in full</source>
-        <translation>आज की दशाएँ (स्थानकेंद्रिक चंद्र से), पूरे नाम</translation>
+        <translation>आज की दशाएँ (स्थानकेंद्रीय चंद्र से), पूरे नाम</translation>
     </message>
     <message>
         <source>Moon sign</source>
@@ -628,7 +628,8 @@ Options:
   --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)
   --place PLACE       &quot;City[, State][, Country]&quot; from the atlas, for --zone, --dst, --lon, --lat
   --batch FILE        many births from CSV (- for standard input); see Batch input
-  --today YYYY-MM-DD  the date for the periods running today (default: the system date)
+  --today YYYY-MM-DD  the date for the periods running today and for the transits, from
+                      1800-01-01 to 2399-12-31 (default: the system date)
   --reading           add the full reading of the ascendant sign
   --periods           add the Vimshottari table: every major period and sub-period of
                       the 120-year cycle that holds the birth, with ISO dates; in a CSV
@@ -685,7 +686,8 @@ Exit status:
   --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
   --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
   --batch FILE        CSV से कई जन्म (मानक इनपुट के लिए -); देखें ‘बैच इनपुट’
-  --today YYYY-MM-DD  आज चल रही दशाओं का दिनांक (डिफ़ॉल्ट: सिस्टम का दिनांक)
+  --today YYYY-MM-DD  आज चल रही दशाओं और गोचर का दिनांक, 1800-01-01 से
+                      2399-12-31 तक (डिफ़ॉल्ट: सिस्टम का दिनांक)
   --reading           लग्न राशि का पूरा फलादेश जोड़ें
   --periods           विंशोत्तरी तालिका जोड़ें: जन्म वाले 120 वर्ष के चक्र की हर महादशा
                       और अंतर्दशा, ISO दिनांकों के साथ; CSV बैच में जन्म के समय और आज
@@ -725,6 +727,17 @@ Exit status:
      बैच), या ऐसा इनपुट जो पढ़ा न जा सके
   3  आउटपुट लिखा नहीं जा सका (भरी डिस्क, फ़ाइल आकार की सीमा, बंद आउटपुट)
 </translation>
+    </message>
+</context>
+<context>
+    <name>DateBox</name>
+    <message>
+        <source>Choose from a calendar (Alt+Down)</source>
+        <translation>कैलेंडर से चुनें (Alt+नीचे का तीर)</translation>
+    </message>
+    <message>
+        <source>Type a date (15 Mar 2031, 2031-03-15, 15/3/2031) or step with the arrow keys</source>
+        <translation>दिनांक लिखें (15 मार्च 2031, 2031-03-15, 15/3/2031) या तीर कुंजियों से आगे-पीछे करें</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1050,7 @@ Exit status:
     </message>
     <message>
         <source>Topocentric Moon</source>
-        <translation>स्थानकेंद्रिक चंद्र</translation>
+        <translation>स्थानकेंद्रीय चंद्र</translation>
     </message>
     <message>
         <source>Today outside the cycle</source>
@@ -1487,10 +1500,6 @@ Exit status:
     <message>
         <source>The report could not be saved as &quot;%1&quot;: %2.</source>
         <translation>रिपोर्ट ‘%1’ के रूप में सहेजी नहीं जा सकी: %2।</translation>
-    </message>
-    <message>
-        <source>another file took its place while the report was being saved</source>
-        <translation>रिपोर्ट सहेजते समय उसकी जगह कोई दूसरी फ़ाइल आ गई</translation>
     </message>
 </context>
 <context>
@@ -2859,7 +2868,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>&amp;Recent</source>
-        <translation>हाल के (&amp;R)</translation>
+        <translation>हाल की फ़ाइलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -2986,7 +2995,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Seen from the birthplace (topocentric Moon %1)</source>
-        <translation>जन्म स्थान से देखने पर (स्थानकेंद्रिक चंद्र %1)</translation>
+        <translation>जन्म स्थान से देखने पर (स्थानकेंद्रीय चंद्र %1)</translation>
     </message>
     <message>
         <source>The balances at birth differ by %1.</source>
@@ -3249,10 +3258,6 @@ Do you want to delete it anyway?</source>
         <translation>स्वास्थ्य: </translation>
     </message>
     <message>
-        <source>Lucky For....Rashi: </source>
-        <translation>राशि के लिए शुभ: </translation>
-    </message>
-    <message>
         <source>Lucky Days: </source>
         <translation>शुभ दिन: </translation>
     </message>
@@ -3448,6 +3453,18 @@ Do you want to delete it anyway?</source>
         <source>%1:%2 on %3, the birthplace&apos;s clocks (UTC%4)</source>
         <translation>%3 को %1:%2 बजे, जन्म स्थान की घड़ियों से (UTC%4)</translation>
     </message>
+    <message>
+        <source>Lucky For %1 Rashi: </source>
+        <translation>%1 राशि के लिए शुभ: </translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>अस्त</translation>
+    </message>
+    <message>
+        <source>Lucky For....Rashi: </source>
+        <translation>आपकी राशि के लिए शुभ: </translation>
+    </message>
 </context>
 <context>
     <name>SavedReading</name>
@@ -3461,6 +3478,74 @@ Do you want to delete it anyway?</source>
     <message>
         <source>&quot;%1&quot; belongs to another user, so nothing was saved. Choose another name or folder.</source>
         <translation>‘%1’ किसी दूसरे उपयोगकर्ता की फ़ाइल है, इसलिए कुछ भी सहेजा नहीं गया। कोई दूसरा नाम या फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link that belongs to another user, or lies in another user&apos;s folder, so nothing was saved. Choose another name or folder.</source>
+        <translation>‘%1’ किसी दूसरे उपयोगकर्ता का लिंक है, या किसी दूसरे उपयोगकर्ता के फ़ोल्डर में है, इसलिए कुछ भी सहेजा नहीं गया। कोई दूसरा नाम या फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>डिस्क भर गई है</translation>
+    </message>
+    <message>
+        <source>your share of the disk is used up</source>
+        <translation>डिस्क पर आपका हिस्सा पूरा भर चुका है</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this system allows</source>
+        <translation>फ़ाइल इस सिस्टम में अनुमत आकार से बड़ी हो जाती</translation>
+    </message>
+    <message>
+        <source>you may not write there</source>
+        <translation>आपको वहाँ लिखने की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>डिस्क केवल पढ़ने के लिए है</translation>
+    </message>
+    <message>
+        <source>its folder does not exist, or a link there leads nowhere</source>
+        <translation>उसका फ़ोल्डर मौजूद नहीं है, या वहाँ का लिंक कहीं नहीं ले जाता</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>उसके पथ का एक भाग फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>वह एक फ़ोल्डर है</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>वह साधारण फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is a link to a link, too many times over</source>
+        <translation>वह लिंक से लिंक तक बहुत बार जाता है</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>नाम बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>डिस्क ने त्रुटि बताई</translation>
+    </message>
+    <message>
+        <source>another file took its place while it was being saved</source>
+        <translation>सहेजते समय उसकी जगह कोई दूसरी फ़ाइल आ गई</translation>
+    </message>
+    <message>
+        <source>its folder lets no new file take the old one&apos;s place, and writing over the old file itself could leave it half written. Save it in a folder you may write to</source>
+        <translation>उसका फ़ोल्डर पुरानी फ़ाइल की जगह कोई नई फ़ाइल आने नहीं देता, और पुरानी फ़ाइल के ऊपर ही लिखने से वह आधी लिखी रह सकती है। इसे किसी ऐसे फ़ोल्डर में सहेजें जिसमें आप लिख सकते हैं</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links), which a new file in its place would not share, and writing over it could leave it half written. Save it under a new name</source>
+        <translation>फ़ाइल के दूसरे नाम (हार्ड लिंक) भी हैं, जो उसकी जगह आई नई फ़ाइल को नहीं मिलेंगे, और उसके ऊपर ही लिखने से वह आधी लिखी रह सकती है। इसे किसी नए नाम से सहेजें</translation>
+    </message>
+    <message>
+        <source>its group or its other permissions cannot be given to a new file in its place, and writing over it could leave it half written. Save it under a new name</source>
+        <translation>उसका समूह या उसकी दूसरी अनुमतियाँ उसकी जगह आने वाली नई फ़ाइल को नहीं दी जा सकतीं, और उसके ऊपर ही लिखने से वह आधी लिखी रह सकती है। इसे किसी नए नाम से सहेजें</translation>
     </message>
 </context>
 <context>
@@ -3476,6 +3561,41 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Could not hand the file %1 to the copy of the program that is already running.</source>
         <translation>फ़ाइल %1 पहले से चल रहे प्रोग्राम को नहीं सौंपी जा सकी।</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>you may not read it</source>
+        <translation>आपको इसे पढ़ने की अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>इसे पढ़ा नहीं जा सकता (%1)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>यह UTF-8 पाठ नहीं है</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character</source>
+        <translation>पंक्ति %1 में एक नियंत्रण वर्ण है</translation>
+    </message>
+    <message>
+        <source>line %1 is not a setting, a [section] or a comment</source>
+        <translation>पंक्ति %1 न कोई सेटिंग है, न [खंड], न टिप्पणी</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>यह साधारण फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>यह 1 MiB से बड़ी है</translation>
+    </message>
+    <message>
+        <source>The settings in &quot;%1&quot; were not read: %2. The file is left as it is, so the language, the recent readings and the other choices made now will not be kept. Correct the file, or remove it, to have them kept.</source>
+        <translation>‘%1’ की सेटिंग पढ़ी नहीं गईं: %2। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है, इसलिए भाषा, हाल के फलादेश और अभी किए गए दूसरे चुनाव याद नहीं रखे जाएँगे। उन्हें याद रखवाने के लिए फ़ाइल ठीक करें, या उसे हटा दें।</translation>
     </message>
 </context>
 <context>
@@ -4326,15 +4446,15 @@ Do you want to delete it anyway?</source>
     <name>Transits</name>
     <message>
         <source>Rising</source>
-        <translation>आरोही चरण</translation>
+        <translation>पहला (चढ़ती) चरण</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation>शिखर चरण</translation>
+        <translation>दूसरा (मध्य) चरण</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>अवरोही चरण</translation>
+        <translation>तीसरा (उतरती) चरण</translation>
     </message>
     <message>
         <source>Transits</source>
@@ -4357,7 +4477,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Birth (Rasi)</source>
-        <translation>जन्म (राशि)</translation>
+        <translation>जन्म कुंडली</translation>
     </message>
     <message>
         <source>Gochara</source>
@@ -4979,7 +5099,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>ग्रीष्मकालीन</translation>
+        <translation>ग्रीष्मकालीन समय</translation>
     </message>
     <message>
         <source>Daylight saving time was in force</source>
@@ -5025,6 +5145,26 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Please Enter Country</source>
         <translation>कृपया देश दर्ज करें</translation>
+    </message>
+    <message>
+        <source>East of Greenwich a zone runs ahead of universal time (UT), West of it behind; a minus before the hours puts it ahead wherever the place is.</source>
+        <translation>ग्रीनविच से पूर्व में समय क्षेत्र सार्वत्रिक समय से आगे चलता है, पश्चिम में पीछे; घंटों से पहले ऋण चिह्न (-) हो तो स्थान कहीं भी हो, वह आगे चलता है।</translation>
+    </message>
+    <message>
+        <source>universal time (UT)</source>
+        <translation>सार्वत्रिक समय</translation>
+    </message>
+    <message>
+        <source>ahead of UT, east</source>
+        <translation>सार्वत्रिक समय से आगे, पूर्व</translation>
+    </message>
+    <message>
+        <source>ahead of UT, by the minus</source>
+        <translation>सार्वत्रिक समय से आगे, ऋण चिह्न से</translation>
+    </message>
+    <message>
+        <source>behind UT, west</source>
+        <translation>सार्वत्रिक समय से पीछे, पश्चिम</translation>
     </message>
 </context>
 <context>
@@ -5386,7 +5526,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Rasi (D1)</source>
-        <translation>राशि (D1)</translation>
+        <translation>लग्न कुंडली (D1)</translation>
     </message>
     <message>
         <source>Navamsa (D9)</source>
@@ -5417,12 +5557,12 @@ Do you want to delete it anyway?</source>
         <translation>सहेजा गया फलादेश (*.ved)</translation>
     </message>
     <message>
-        <source>Unable To Save The File.</source>
-        <translation>फ़ाइल सहेजी नहीं जा सकी।</translation>
-    </message>
-    <message>
         <source>The name cannot be saved exactly as written. Opened again, this reading will show it as &quot;%1&quot;.</source>
         <translation>नाम ठीक वैसा नहीं सहेजा जा सकता जैसा लिखा गया है। दोबारा खोलने पर यह फलादेश नाम को &quot;%1&quot; दिखाएगा।</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>फलादेश ‘%1’ के रूप में सहेजा नहीं जा सका: %2।</translation>
     </message>
 </context>
 <context>
@@ -5577,7 +5717,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Indian Time, IST, +5.3</source>
-        <translation>भारतीय समय, IST, +5:30</translation>
+        <translation>भारतीय मानक समय, IST, +5:30</translation>
     </message>
     <message>
         <source>Int&apos;l Date Line East,IDLE,+12.0</source>

@@ -15,12 +15,6 @@
 namespace widgets {
 namespace {
 
-// In every language the program speaks, whichever is in use: the one just
-// chosen may be the only one the user reads.
-constexpr char kAtTheNextStart[] =
-    "The language changes when the program starts next time.\n"
-    "भाषा प्रोग्राम के अगली बार शुरू होने पर बदलेगी।";
-
 // The language the menu checks: the stored choice, else the one in use.
 QString Chosen() {
   const std::optional<QString> stored =
@@ -32,22 +26,20 @@ QString Chosen() {
 
 }  // namespace
 
-QMenu* AddLanguageMenu(QMenuBar* bar, QWidget* owner) {
+QMenu* AddLanguageMenu(QMenuBar* bar, std::function<void(const QString& code)> chosen) {
   QMenu* menu = Named(bar->addMenu(QCoreApplication::translate("LanguageMenu", "&Language")), "mnuLanguage");
   auto* group = new QActionGroup(menu);
-  const QString chosen = Chosen();
+  const QString checked = Chosen();
   for (const language::Offered& offered : language::kOffered) {
     QAction* action = menu->addAction(QString::fromUtf8(offered.nativeName));
     action->setObjectName(QStringLiteral("mnuLanguage") + QLatin1String(offered.name));
     action->setCheckable(true);
-    action->setChecked(chosen == QLatin1String(offered.code));
+    action->setChecked(checked == QLatin1String(offered.code));
     group->addAction(action);
     const QString code = QString::fromLatin1(offered.code);
-    QObject::connect(action, &QAction::triggered, owner, [owner, code] {
+    QObject::connect(action, &QAction::triggered, menu, [chosen, code] {
       platform::Current().settings->Write(QString::fromLatin1(language::kSettingKey), code);
-      // the program keeps the language it started in until then
-      if (code != language::Installed())
-        platform::ShowMessage(owner, QString::fromUtf8(kAtTheNextStart), platform::MessageIcon::Information);
+      if (code != language::Installed()) chosen(code);
     });
   }
   return menu;

@@ -21,10 +21,12 @@ class LinkLabel : public QLabel {
   // Follows the link, as a click does.
   void Follow() { emit clicked(); }
 
-  // The label's own, remembered: a label that takes the focus lays its text
-  // out as a document, twice for each height asked, and layouts ask the
-  // same few widths again and again (a wrapped promotion took a tenth of
-  // the main window's start).
+  // Measured and drawn as QLabel does a plain text of its own, and
+  // remembered. A label that takes the focus would otherwise lay its text
+  // out as a document, again for each size asked (three links took a tenth
+  // of the main window's start, a fifth in Hindi).
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   int heightForWidth(int width) const override;
 
  signals:
@@ -38,7 +40,7 @@ class LinkLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // A height found for a width, with all else it depends on.
+  // A size found for a width, with all else it depends on.
   struct Measured {
     int width = -1;
     QString text;
@@ -46,15 +48,22 @@ class LinkLabel : public QLabel {
     QMargins margins;
     int frame = 0, margin = 0, indent = 0, dpi = 0;
     Qt::Alignment alignment;
-    Qt::TextFormat format = Qt::AutoText;
-    Qt::TextInteractionFlags interaction;
-    Qt::FocusPolicy focus = Qt::NoFocus;
     bool wordWrap = false;
-    int height = -1;
+    QSize least, most;
+    QSize size;  // none yet
     bool SameAs(const Measured& o) const;
   };
   Measured Now(int width) const;
+  // The size for `width` (-1: none in particular), remembered.
+  QSize Remembered(int width) const;
+  QSize SizeFor(int width) const;
+  Qt::LayoutDirection TextDirection() const;
+  // The room kept on the side the text is set against, when drawn.
+  int DrawnIndent() const;
+
+  static constexpr int kUnbounded = 2000;  // QLabel's own bound on a text's extent
 
   bool pressed_ = false;
-  mutable Measured measured_[2];  // the latest first
+  // The widths a layout asks: none, the least, one line and the few it tries.
+  mutable Measured measured_[6];  // the latest first
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTextDocument>
 #include <QWidget>
 #include <climits>
 #include <filesystem>
@@ -40,14 +41,10 @@ QByteArray Absolute(const QByteArray& path) {
   return error ? QByteArray() : QByteArray::fromStdString(absolute.lexically_normal().native());
 }
 
-// A name as plain text: no line breaks, no terminal controls, no mnemonic.
+// A name as plain text: no line breaks, no controls, no turns of direction,
+// no mnemonic.
 QString Shown(const QString& text) {
-  QString shown;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    shown += (u < 0x20 || (u >= 0x7f && u < 0xa0)) ? QChar(0xFFFD) : c;
-  }
-  return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return platform::ShownName(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void SayNone(QMenu* menu) {
@@ -66,7 +63,8 @@ void FillRecent(QMenu* menu, const std::function<void(const QByteArray&)>& openP
     const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
     QAction* entry = menu->addAction(number + QLatin1Char(' ') + RecentLabel(path));
     entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
-    entry->setToolTip(Shown(QFile::decodeName(path)));
+    // the whole path, as plain text whatever it holds ("<b>" is no markup here)
+    entry->setToolTip(Qt::convertFromPlainText(platform::ShownName(QFile::decodeName(path)), Qt::WhiteSpaceNoWrap));
     QObject::connect(entry, &QAction::triggered, menu, [openPath, path] { openPath(path); });
   }
   if (kept.isEmpty()) SayNone(menu);

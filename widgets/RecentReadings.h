@@ -28,9 +28,10 @@ QByteArrayList RecentReadings();
 // the head of the list.
 void RememberReading(const QByteArray& path);
 
-// How a path shows in the menu: its file name with the folder after it, a
-// control character as U+FFFD and "&" doubled, so no name can make a
-// mnemonic or break the line.
+// How a path shows in the menu: its file name with the folder after it, as
+// platform::ShownName shows a name (a control character or a turn of
+// direction as U+FFFD), and "&" doubled, so no name can make a mnemonic,
+// break the line or read backwards.
 QString RecentLabel(const QByteArray& path);
 
 // Appends to `fileMenu`: Open... (Ctrl+O, "mnuOpen") calling `open`, the

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -65,6 +66,7 @@ class ContentSizedScrollArea final : public QScrollArea {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
       updateGeometry();
       GrowWindowToFit();
+      WrapInView();
       FitContentHeight();
     }
     return QScrollArea::eventFilter(watched, event);
@@ -72,6 +74,7 @@ class ContentSizedScrollArea final : public QScrollArea {
 
   void resizeEvent(QResizeEvent* event) override {
     QScrollArea::resizeEvent(event);
+    WrapInView();
     FitContentHeight();
   }
 
@@ -87,6 +90,20 @@ class ContentSizedScrollArea final : public QScrollArea {
     const int room = top->screen()->availableGeometry().height() - kFrameAllowanceHeight - top->height();
     const int grow = std::min(missing, room);
     if (grow > 0) top->resize(top->width(), top->height() + grow);
+  }
+
+  // A paragraph wraps in the room seen, not at the width of content made
+  // wider than that by a table: its lines would run on out of view.
+  void WrapInView() {
+    QWidget* content = widget();
+    if (!content) return;
+    const int seen = viewport()->width() - (content->layout() ? content->layout()->contentsMargins().right() : 0);
+    for (QLabel* found : content->findChildren<QLabel*>()) {
+      auto* label = dynamic_cast<ParagraphLabel*>(found);
+      if (!label || !label->wordWrap()) continue;
+      const int room = std::max(label->minimumWidth(), seen - label->mapTo(content, QPoint()).x());
+      if (label->maximumWidth() != room) label->setMaximumWidth(room);
+    }
   }
 
   // Content whose lines wrap (a long note) needs more height the narrower it
@@ -206,6 +223,12 @@ void FitToScreen(QWidget* window, QSize preferred) {
 void CentreOver(QWidget* window, const QWidget* over) {
   if (!window || !over) return;
   PlaceOnFirstShow::Of(window)->centre = over->frameGeometry().center();
+}
+
+bool ShortScreen(const QWidget* widget) {
+  constexpr int kShortScreenHeight = 600;
+  const QScreen* screen = widget->screen();
+  return screen && screen->availableGeometry().height() < kShortScreenHeight;
 }
 
 QLabel* ProductPicture(QWidget* parent, int side, const char* objectName) {

@@ -2,11 +2,13 @@
 // product picture.
 #pragma once
 
+#include <algorithm>
+
 #include <QFont>
+#include <QLabel>
 #include <QSize>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace widgets {
@@ -37,10 +39,26 @@ void CentreOver(QWidget* window, const QWidget* over);
 // the content wants, and otherwise shows it whole, as if it were not there.
 QWidget* Scrolling(QWidget* content, QWidget* parent);
 
+// A label whose lines wrap within the room its page is seen in: Scrolling
+// keeps it no wider than that room, so that on a page a wide table makes
+// wider than what is seen its lines never run on out of view.
+class ParagraphLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // The height at the narrower of `width` and the room it keeps to (a
+  // layout asks at the width it would give).
+  int heightForWidth(int width) const override { return QLabel::heightForWidth(std::min(width, maximumWidth())); }
+};
+
 // Gives a window, when it is first shown, the size it wants (`preferred`, or
 // else what its layout asks for), or as much of it as the screen has room for
 // (a large scale on a small screen): what does not fit scrolls or compresses.
 void FitToScreen(QWidget* window, QSize preferred = {});
+
+// Whether `widget`'s screen is short: less than 600 logical pixels of free
+// height, as at 200 % on 1920 x 1080 or 1600 x 1000. Windows there keep
+// their lines close and let a page, not a table within it, scroll.
+bool ShortScreen(const QWidget* widget);
 
 // A label showing the product picture, `side` logical pixels square, sharp
 // at any scaling.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -264,6 +265,23 @@ std::vector<LaidText> LayOutTexts(const Chart& chart, const QRectF& area, const 
   return all;
 }
 
+std::optional<LaidText> LayOutTitle(const Chart& chart, const QRectF& area, const Colours& colours,
+                                    const QFont& font) {
+  const QRectF square = SquareIn(area);
+  if (chart.layout != Layout::SouthIndian || square.width() <= 0) return std::nullopt;
+  const QRectF box(At(square, chart.titleBox[0]), At(square, chart.titleBox[2]));
+  const QString text = Text(Title(chart));
+  QFont title = font;
+  title.setBold(true);
+  // As large as the rasi's title, smaller where a varga's longer name
+  // would not fit the box.
+  for (int size = std::max(8, static_cast<int>(square.width() / 12)); size >= 6; --size) {
+    title.setPixelSize(size);
+    if (QFontMetricsF(title).horizontalAdvance(text) <= box.width() * 0.9) break;
+  }
+  return LaidText{-1, text, box, title, colours.signs};
+}
+
 void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colours& colours,
            const QFont& baseFont) {
   const QRectF square = SquareIn(area);
@@ -297,20 +315,10 @@ void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colo
     }
   }
 
-  if (south) {
-    const QRectF box(At(square, chart.titleBox[0]), At(square, chart.titleBox[2]));
-    const QString text = Text(Title(chart));
-    QFont title = baseFont;
-    title.setBold(true);
-    // As large as the rasi's title, smaller where a varga's longer name
-    // would not fit the box.
-    for (int size = std::max(8, static_cast<int>(side / 12)); size >= 6; --size) {
-      title.setPixelSize(size);
-      if (QFontMetricsF(title).horizontalAdvance(text) <= box.width() * 0.9) break;
-    }
-    painter.setFont(title);
-    painter.setPen(colours.signs);
-    painter.drawText(box, Qt::AlignCenter, text);
+  if (const std::optional<LaidText> title = LayOutTitle(chart, area, colours, baseFont)) {
+    painter.setFont(title->font);
+    painter.setPen(title->colour);
+    painter.drawText(title->rect, Qt::AlignCenter, title->text);
   }
   painter.restore();
 }

@@ -3,6 +3,7 @@
 // and on paper. The result window and the report both draw with it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -34,7 +35,7 @@ Colours ForPaper();
 
 // One text of a chart as Paint lays it out.
 struct LaidText {
-  int place = 0;  // index into the chart's places
+  int place = 0;  // index into the chart's places (-1: the title)
   QString text;
   QRectF rect;    // its own extent: the text's advance by the font's height
   QFont font;
@@ -47,6 +48,11 @@ struct LaidText {
 // clear of the ascendant's corner mark), never overlapping one another.
 std::vector<LaidText> LayOutTexts(const Chart& chart, const QRectF& area, const Colours& colours,
                                   const QFont& font);
+
+// The South Indian chart's title in its middle box (the box is its rect);
+// none for a North Indian chart. Its place is -1.
+std::optional<LaidText> LayOutTitle(const Chart& chart, const QRectF& area, const Colours& colours,
+                                    const QFont& font);
 
 // The chart in the largest square that fits `area`, centred in it.
 void Paint(QPainter& painter, const QRectF& area, const Chart& chart, const Colours& colours,

@@ -1,8 +1,10 @@
 #include "chart/view/ChartSettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "i18n/qt/Language.h"
 #include "platform/Platform.h"
 
 namespace chart {
@@ -20,7 +22,12 @@ void Store(const char* key, std::string_view value) {
 
 }  // namespace
 
-Layout RememberedLayout() { return LayoutOfKey(Stored(kLayoutKey)); }
+Layout RememberedLayout() {
+  const std::optional<QString> stored = platform::Current().settings->Read(QString::fromLatin1(kLayoutKey));
+  if (stored) return LayoutOfKey(stored->toStdString());
+  // Never chosen: the style the language's readers know best.
+  return language::Installed() == QLatin1String("hi") ? Layout::NorthIndian : Layout::SouthIndian;
+}
 
 void RememberLayout(Layout layout) { Store(kLayoutKey, LayoutKey(layout)); }
 

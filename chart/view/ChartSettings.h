@@ -11,7 +11,8 @@ inline constexpr char kLayoutKey[] = "Chart/Layout";
 inline constexpr char kNodeKey[] = "Chart/Node";
 inline constexpr char kVargaKey[] = "Chart/Varga";
 
-// South Indian until the user has chosen.
+// Until the user has chosen: North Indian while the program speaks Hindi,
+// the usual style of its readers, else South Indian.
 Layout RememberedLayout();
 void RememberLayout(Layout layout);
 

@@ -165,9 +165,12 @@ void CitySuggestions::UpdateZone() {
   ShowNote(zone.note);
   if (!zone.ok) return;  // the note says the zone is unknown here; the boxes are the user's
   const QScopedValueRollback<bool> writing(writing_, true);
-  // in the boxes' convention, as the picker writes them: a minus for a zone ahead
-  boxes_.zoneHour->setText(QString::fromStdString(birth::ZoneHourText(zone.zone)));
-  boxes_.zoneMinute->setText(QString::fromStdString(birth::ZoneMinuteText(zone.zone)));
+  // as a saved reading reopens: India's "5" and "30", a minus only where the
+  // longitude would not say ahead (Madrid's "-1"); the form says which way it runs
+  const birth::Zone shown =
+      birth::ZoneAsSaved(zone.zone, platform::CoordinatesOf(place_->latitude, place_->longitude).longitude);
+  boxes_.zoneHour->setText(QString::fromStdString(birth::ZoneHourText(shown)));
+  boxes_.zoneMinute->setText(QString::fromStdString(birth::ZoneMinuteText(shown)));
   boxes_.dst->setChecked(zone.dst);
 }
 

@@ -81,8 +81,10 @@ bool DigitsOnlyFilter::OnKeyPress(QLineEdit* box, QKeyEvent* event) {
   }
   if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;  // shortcuts
   if (IsEditingKey(event->key())) return false;
-  // Arrows, Home, End, modifiers and dead keys type nothing; Enter and Esc
-  // type control characters and are refused like any other.
+  // Enter is the form's: it calculates.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return false;
+  // Arrows, Home, End, modifiers and dead keys type nothing; Esc types a
+  // control character and is refused like any other.
   const QString typed = event->text();
   if (typed.isEmpty()) return false;
   for (const char32_t code : typed.toUcs4()) {

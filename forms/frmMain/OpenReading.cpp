@@ -48,7 +48,8 @@ void CannotOpen(frmMain& window, const QByteArray& path, int error) {
   const QString reason = Reason(error);
   platform::ShowMessage(
       &window,
-      QCoreApplication::translate("OpenReading", "Unable to open \"%1\": %2.").arg(QFile::decodeName(path), reason),
+      QCoreApplication::translate("OpenReading", "Unable to open \"%1\": %2.")
+          .arg(platform::ShownName(QFile::decodeName(path)), reason),
       platform::MessageIcon::Stop);
 }
 

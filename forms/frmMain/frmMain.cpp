@@ -166,7 +166,7 @@ void frmMain::BuildMenus() {
 
   widgets::AddHelpMenus(bar, this, [this] { emit aboutRequested(); });
   // last, so the menus before it keep their places
-  widgets::AddLanguageMenu(bar, this);
+  widgets::AddLanguageMenu(bar, [this](const QString& code) { emit languageChosen(code); });
 }
 
 QWidget* frmMain::BuildForm() {
@@ -209,6 +209,11 @@ QWidget* frmMain::BuildForm() {
   layout->addWidget(promotions_);
 
   OrderTabs();
+  // The words beside the zone follow its boxes and the longitude's.
+  for (QLineEdit* box : {zoneHourEdit_, zoneMinuteEdit_, longitudeDegreesEdit_, longitudeMinutesEdit_})
+    connect(box, &QLineEdit::textChanged, this, &frmMain::ShowWhichWayTheZoneRuns);
+  connect(longitudeHemisphere_, &QButtonGroup::idToggled, this, &frmMain::ShowWhichWayTheZoneRuns);
+  ShowWhichWayTheZoneRuns();
   return central;
 }
 
@@ -382,12 +387,20 @@ QGroupBox* frmMain::BuildZoneFrame(QWidget* parent) {
   zoneNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   zoneNote_->hide();
 
+  // Which way the boxes' zone runs: the same offset is ahead of universal
+  // time East of Greenwich and behind it West, unless a minus says ahead.
+  zoneRuns_ = Named(new QLabel(frame), "lblZoneRuns");
+  zoneRuns_->setToolTip(tr("East of Greenwich a zone runs ahead of universal time (UT), West of it behind; "
+                           "a minus before the hours puts it ahead wherever the place is."));
+
   auto* zone = new QHBoxLayout;
   zone->addWidget(Caption(tr("Hour"), zoneHourEdit_, frame, "lblZoneHour"));
   zone->addWidget(zoneHourEdit_);
   zone->addSpacing(8);
   zone->addWidget(Caption(tr("Min"), zoneMinuteEdit_, frame, "lblZoneMinute"));
   zone->addWidget(zoneMinuteEdit_);
+  zone->addSpacing(8);
+  zone->addWidget(zoneRuns_);
   zone->addSpacing(8);
   zone->addWidget(zoneHelpLink_);
   zone->addSpacing(24);
@@ -397,6 +410,20 @@ QGroupBox* frmMain::BuildZoneFrame(QWidget* parent) {
   zoneAndNote->addLayout(zone);
   zoneAndNote->addWidget(zoneNote_);
   return frame;
+}
+
+void frmMain::ShowWhichWayTheZoneRuns() {
+  QString words;
+  switch (birth::ZoneRunsOf(birth::ParseBirthTexts(ReadBirthTexts()))) {
+    case birth::ZoneRuns::Unknown: break;
+    case birth::ZoneRuns::UniversalTime: words = tr("universal time (UT)"); break;
+    case birth::ZoneRuns::AheadEast: words = tr("ahead of UT, east"); break;
+    case birth::ZoneRuns::AheadByTheMinus: words = tr("ahead of UT, by the minus"); break;
+    case birth::ZoneRuns::BehindWest: words = tr("behind UT, west"); break;
+  }
+  zoneRuns_->setText(words);
+  // read with the boxes, which a screen reader announces without the label beside them
+  for (QLineEdit* box : {zoneHourEdit_, zoneMinuteEdit_}) box->setAccessibleDescription(words);
 }
 
 QHBoxLayout* frmMain::BuildCommands(QWidget* parent) {
@@ -586,6 +613,35 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+frmMain::Held frmMain::Holding() const {
+  const QWidget* focus = focusWidget();
+  return {ReadBirthTexts(), secondList_->currentIndex(), ChosenPlace(), FrontPromotion(),
+          focus ? focus->objectName() : QString()};
+}
+
+void frmMain::TakeUp(const Held& held) {
+  WriteBirthTexts(held.texts);
+  secondList_->setCurrentIndex(held.secondIndex);
+  if (held.place) citySuggestions_->Resume(*held.place);
+  BringToFront(held.front);
+  if (QWidget* focus = held.focus.isEmpty() ? nullptr : findChild<QWidget*>(held.focus)) focus->setFocus();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took calculates, as a dialog's default button
+  // would: a box's, a list's or a choice's. A button presses itself; the
+  // lists' popups and the city suggestions keep Enter for their choice.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+      button->click();
+    else
+      emit calculateRequested();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

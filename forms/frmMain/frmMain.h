@@ -78,8 +78,22 @@ class frmMain : public QMainWindow {
   void ShowTimeZonePicker();
 
   // Writes a zone into the zone boxes in their convention (a minus for a
-  // zone ahead of universal time), whole, past the key filter.
+  // zone ahead of universal time), whole, past the key filter: the picker's.
   void ShowZone(const birth::Zone& zone);
+
+  // What the user has typed and chosen here, to be taken up by a window
+  // built afresh (in another language): every box and list as it stands,
+  // the place chosen from the atlas while the zone follows it, the
+  // promotion in front and the control that has the focus.
+  struct Held {
+    birth::BirthTexts texts;
+    int secondIndex = 0;
+    std::optional<platform::Place> place;
+    Promotion front = Promotion::FullBrand;
+    QString focus;  // its object name
+  };
+  Held Holding() const;
+  void TakeUp(const Held& held);
 
  signals:
   // "Find My Rorud Uvovaravi" or File > Calculate.
@@ -88,12 +102,16 @@ class frmMain : public QMainWindow {
   void openRequested();
   // Help > About Software: whoever opened this window shows the about box.
   void aboutRequested();
+  // Language: `code` chosen (and kept in the settings), other than the one
+  // in use; whoever opened this window puts it in place.
+  void languageChosen(const QString& code);
   // The window has been closed (by the user or the program).
   void closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The window's content, built a part at a time in the order the user
@@ -122,6 +140,8 @@ class frmMain : public QMainWindow {
   Coordinate BuildCoordinate(QWidget* parent, const CoordinateNames& names, const QString& title,
                              const QString& first, const QString& second);
   QGroupBox* BuildZoneFrame(QWidget* parent);
+  // Says beside the zone boxes which way their zone runs.
+  void ShowWhichWayTheZoneRuns();
   QHBoxLayout* BuildCommands(QWidget* parent);
   void OrderTabs();
   void FillLists();
@@ -148,6 +168,7 @@ class frmMain : public QMainWindow {
   QCheckBox* daylightSavingCheck_ = nullptr;
   LinkLabel* zoneHelpLink_ = nullptr;
   QLabel* zoneNote_ = nullptr;  // where the zone came from, when the atlas filled it
+  QLabel* zoneRuns_ = nullptr;  // which way the zone runs: "ahead of UT, east"
   QPushButton* lookUpButton_ = nullptr;
   QPushButton* calculateButton_ = nullptr;
   PromotionPanel* promotions_ = nullptr;

@@ -72,6 +72,18 @@ void ShowWholeTable(QTableWidget* table) {
   table->setFixedSize(width, height);
 }
 
+void KeepColumnsWhole(QTableWidget* table) {
+  // The columns as their texts have them, the last not stretched to the table.
+  QHeaderView* header = table->horizontalHeader();
+  const bool stretched = header->stretchLastSection();
+  header->setStretchLastSection(false);
+  table->resizeColumnsToContents();
+  int width = 2 * table->frameWidth() + (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
+  for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+  header->setStretchLastSection(stretched);
+  table->setMinimumWidth(width);
+}
+
 }  // namespace forms
 
 BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent)
@@ -93,6 +105,7 @@ void BirthTimePage::Build() {
   QFont larger = sentence->font();
   larger.setPointSizeF(larger.pointSizeF() * 1.15);
   sentence->setFont(larger);
+  forms::WrapAtWords(sentence);  // its longest word measured again, in the larger font
   layout->addWidget(sentence);
   layout->addSpacing(6);
 

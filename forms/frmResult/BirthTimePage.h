@@ -41,4 +41,8 @@ void SetTableRow(QTableWidget* table, int row, const QStringList& cells, bool ma
 // page scrolls.
 void ShowWholeTable(QTableWidget* table);
 
+// A table across the page, never narrower than its columns need (once
+// filled): where the page has less room, the page scrolls, not the table.
+void KeepColumnsWhole(QTableWidget* table);
+
 }  // namespace forms

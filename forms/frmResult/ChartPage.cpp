@@ -10,12 +10,15 @@
 #include <QVBoxLayout>
 
 #include "chart/view/ChartSettings.h"
+#include "forms/frmResult/BirthTimePage.h"
+#include "forms/frmResult/ChartPair.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
 #include "forms/frmResult/VargaTable.h"
 #include "i18n/Translate.h"
 #include "report/Planets.h"
 #include "report/Vargas.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/WindowLook.h"
 
 using widgets::Named;
@@ -49,6 +52,18 @@ std::pair<QRadioButton*, QRadioButton*> Choice(const QString& first, const char*
   return {a, b};
 }
 
+// Logical pixels between the groups of switches over the charts.
+constexpr int kSwitchGroupGap = 16;
+
+// Controls side by side, as one piece of a row that wraps.
+QWidget* Group(const char* name, std::initializer_list<QWidget*> controls, QWidget* parent) {
+  auto* group = Named(new QWidget(parent), name);
+  auto* layout = new QHBoxLayout(group);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* control : controls) layout->addWidget(control);
+  return group;
+}
+
 // The caption over a chart: the rasi's and the navamsa's as they always
 // were, any other "Dasamsa (D10)".
 QString Caption(zodiac::Varga varga) {
@@ -63,14 +78,9 @@ ChartPage::ChartPage(const natal::Chart& chart, QWidget* parent)
     : QWidget(parent), chart_(chart), varga_(chart::RememberedVarga()) {
   setObjectName(QStringLiteral("tabChart"));
 
-  auto* charts = new QHBoxLayout;
-  charts->setSpacing(16);
-  charts->addWidget(ChartColumn(rasi_, Caption(zodiac::Varga::D1), "fraRasi", "chtBirth", "lblRasiCaption", this,
-                                &rasiCaption_),
-                    1);
-  charts->addWidget(ChartColumn(navamsa_, Caption(varga_), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption", this,
-                                &vargaCaption_),
-                    1);
+  auto* charts = Named(new ChartPair(this), "fraCharts");
+  charts->Add(rasi_, Caption(zodiac::Varga::D1), "fraRasi", "chtBirth", "lblRasiCaption", &rasiCaption_);
+  charts->Add(navamsa_, Caption(varga_), "fraNavamsa", "chtNavamsa", "lblNavamsaCaption", &vargaCaption_);
 
   table_ = Named(new QTableWidget(kRowCount, kColumnCount, this), "tblPlanets");
   table_->setAccessibleName(tr("Planets"));
@@ -104,13 +114,14 @@ ChartPage::ChartPage(const natal::Chart& chart, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(8);
-  layout->addWidget(BuildSwitches());
-  layout->addLayout(charts, 1);
+  charts->SetControls(BuildSwitches());
+  layout->addWidget(charts, 0, Qt::AlignLeft);
   layout->addWidget(table_);
   layout->addWidget(ayanamsa_);
   layout->addWidget(analytic_);
   layout->addWidget(unavailable_);
   layout->addWidget(vargaTable_);
+  layout->addStretch(1);
 
   layout_ = chart::RememberedLayout();
   (layout_ == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
@@ -145,42 +156,26 @@ QWidget* ChartPage::BuildSwitches() {
   setTabOrder(north_, vargas_);
   setTabOrder(vargas_, meanNode_);
 
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(south_);
-  layout->addWidget(north_);
-  layout->addSpacing(16);
-  layout->addWidget(vargaLabel);
-  layout->addWidget(vargas_);
-  layout->addStretch(1);
-  layout->addWidget(rahu);
-  layout->addWidget(meanNode_);
-  layout->addWidget(trueNode_);
+  // Three groups in a row, the ones that do not fit going under the others
+  // on a narrow page.
+  auto* layout = new widgets::FlowLayout(row, kSwitchGroupGap);
+  for (QWidget* group : {Group("fraLayoutChoice", {south_, north_}, row), Group("fraVargaChoice", {vargaLabel, vargas_}, row),
+                         Group("fraNodeChoice", {rahu, meanNode_, trueNode_}, row)})
+    layout->addWidget(group);
   return row;
 }
 
-QWidget* ChartPage::ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                                const char* captionName, QWidget* parent, QLabel** title) {
-  auto* column = Named(new QWidget(parent), columnName);
-  auto* label = Named(new QLabel(caption, column), captionName);
-  if (title) *title = label;
-  label->setAlignment(Qt::AlignCenter);
-  view = Named(new ChartView(column), name);
-  view->setAccessibleName(tr("%1 chart").arg(caption));
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
-  layout->addWidget(label);
-  layout->addWidget(view, 1);
-  return column;
+void ChartPage::ShowLayout(chart::Layout layout) {
+  DrawLayout(layout);
+  // Kept even where it is the language's usual one: it was chosen.
+  chart::RememberLayout(layout);
 }
 
-void ChartPage::ShowLayout(chart::Layout layout) {
+void ChartPage::DrawLayout(chart::Layout layout) {
   layout_ = layout;
   (layout == chart::Layout::NorthIndian ? north_ : south_)->setChecked(true);
   rasi_->SetChart(report::ChartOf(chart_, layout, chart::Division::Rasi));
   navamsa_->SetChart(report::ChartOf(chart_, layout, varga_));
-  if (chart::RememberedLayout() != layout) chart::RememberLayout(layout);
 }
 
 void ChartPage::ShowVarga(zodiac::Varga varga) {
@@ -196,7 +191,7 @@ void ChartPage::ShowNode(planets::Node node) {
   (node == planets::Node::True ? trueNode_ : meanNode_)->setChecked(true);
   chart_ = natal::WithNode(std::move(chart_), node);
   FillTable();
-  ShowLayout(layout_);
+  DrawLayout(layout_);
   if (chart::RememberedNode() != node) chart::RememberNode(node);
 }
 
@@ -226,6 +221,7 @@ void ChartPage::FillTable() {
   }
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
+  forms::KeepColumnsWhole(table_);
   // Every row in view: the table never scrolls on its own.
   int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
   for (int r = 0; r < kRowCount; ++r) height += table_->rowHeight(r);

@@ -28,7 +28,7 @@ class ChartPage : public QWidget {
  public:
   ChartPage(const natal::Chart& chart, QWidget* parent = nullptr);
 
-  // The layout both charts are drawn in; the switch and the settings follow.
+  // The layout both charts are drawn in, as chosen: the switch and the settings follow.
   void ShowLayout(chart::Layout layout);
   // Which node Rahu is; the switch, the charts, the table and the settings follow.
   void ShowNode(planets::Node node);
@@ -39,15 +39,11 @@ class ChartPage : public QWidget {
   // page needs, and the charts grow with it from there.
   QSize sizeHint() const override { return minimumSizeHint(); }
 
-  // A chart under its caption, in a column of its own (named columnName),
-  // read out as "<caption> chart".
-  // `title`, where given, is set to the caption's label.
-  static QWidget* ChartColumn(ChartView*& view, const QString& caption, const char* columnName, const char* name,
-                              const char* captionName, QWidget* parent, QLabel** title = nullptr);
-
  private:
   QWidget* BuildSwitches();
   void FillTable();
+  // The switch and both charts in `layout`, the settings left as they are.
+  void DrawLayout(chart::Layout layout);
 
   natal::Chart chart_;  // its grahas with the node shown
   chart::Layout layout_ = chart::Layout::SouthIndian;

@@ -42,10 +42,12 @@ void ChartView::SetChart(chart::Chart chart) {
   update();
 }
 
-void ChartView::paintEvent(QPaintEvent*) {
-  // Square, at the top of its place, under the layout switch.
+QRectF ChartView::Square() const {
   const int side = std::min(width(), height()) - 2;
-  const QRectF square((width() - side) / 2.0, 1, side, side);
+  return {(width() - side) / 2.0, 1, static_cast<qreal>(side), static_cast<qreal>(side)};
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  chart::Paint(painter, square, chart_, chart::FromPalette(palette()), font());
+  chart::Paint(painter, Square(), chart_, chart::FromPalette(palette()), font());
 }

@@ -14,6 +14,9 @@ class ChartView : public QWidget {
 
   void SetChart(chart::Chart chart);
   const chart::Chart& Chart() const { return chart_; }
+  // Where the chart is drawn, in the widget: square, at the top of its
+  // place, under the layout switch.
+  QRectF Square() const;
 
   // Small enough for two side by side at 100 %; large enough that six
   // bodies in one sign still fit at a readable size.

@@ -1,5 +1,6 @@
 #include "forms/frmResult/LazyPage.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 
 namespace forms {
@@ -13,6 +14,9 @@ void LazyPage::showEvent(QShowEvent* event) {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
     if (layout()) layout()->activate();
+    // and the area the page scrolls in sized to it now, before anything is
+    // drawn at the size the empty page had
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   }
   QWidget::showEvent(event);
 }

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -88,8 +89,20 @@ class PeriodTree final : public QTreeWidget {
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     setMinimumWidth(total + frame + scrollBar);
-    setMinimumHeight(header()->sizeHint().height() + kRowsInView * rowHeight + frame);
+    rowHeight_ = rowHeight;
+    FitHeight();
   }
+
+  // Where the page around the table scrolls anyway (a short screen), the
+  // table shows every row it has open, and a period opened or closed makes
+  // it taller or shorter, rather than scrolling within the page.
+  void ShowWhole(bool whole) {
+    whole_ = whole;
+    setVerticalScrollBarPolicy(whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    connect(this, &QTreeWidget::itemExpanded, this, &PeriodTree::FitHeight, Qt::UniqueConnection);
+    connect(this, &QTreeWidget::itemCollapsed, this, &PeriodTree::FitHeight, Qt::UniqueConnection);
+  }
+  bool Whole() const { return whole_; }
 
  protected:
   // Measured when first shown (the window opens no slower for the table on
@@ -112,7 +125,21 @@ class PeriodTree final : public QTreeWidget {
     return indentation() * depth;
   }
 
+  void FitHeight() {
+    if (!fitted_) return;
+    int rows = whole_ ? 0 : kRowsInView;
+    for (int m = 0; whole_ && m < topLevelItemCount(); ++m)
+      rows += 1 + (topLevelItem(m)->isExpanded() ? topLevelItem(m)->childCount() : 0);
+    const int height = header()->sizeHint().height() + rows * rowHeight_ + 2 * frameWidth();
+    if (whole_)
+      setFixedHeight(height);
+    else
+      setMinimumHeight(height);
+  }
+
   bool fitted_ = false;
+  bool whole_ = false;
+  int rowHeight_ = 0;
 };
 
 }  // namespace
@@ -139,14 +166,14 @@ QString FactLabel(const report::Fact& fact) { return QCoreApplication::translate
 QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
   auto* caption = new QLabel(FactLabel(fact), parent);
   caption->setObjectName(FactObjectName(prefix, fact.label) + QStringLiteral("Caption"));
-  QPalette quiet = caption->palette();
-  quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
-  caption->setPalette(quiet);
+  // Quieter than the value; the role, not a colour taken from it, so the
+  // caption follows the palette when the desktop's theme changes.
+  caption->setForegroundRole(QPalette::PlaceholderText);
   return caption;
 }
 
 QLabel* NoteLabel(const std::string& text, const char* name, const QString& about, QWidget* parent) {
-  auto* label = Named(new QLabel(QString::fromStdString(text), parent), name);
+  auto* label = Named(new widgets::ParagraphLabel(QString::fromStdString(text), parent), name);
   label->setTextFormat(Qt::PlainText);
   WrapAtWords(label);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -168,7 +195,7 @@ void WrapAtWords(QLabel* label) {
 }
 
 QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* parent) {
-  auto* value = new QLabel(QString::fromStdString(fact.value), parent);
+  auto* value = new widgets::ParagraphLabel(QString::fromStdString(fact.value), parent);
   value->setObjectName(FactObjectName(prefix, fact.label));
   value->setTextFormat(Qt::PlainText);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -202,7 +229,9 @@ MoonPage::MoonPage(const natal::Chart& chart, QWidget* parent) : QWidget(parent)
     details->addWidget(NoteLabel(summary.topocentric, "lblTopocentric", tr("Topocentric Moon"), this));
     details->addWidget(NoteLabel(summary.todayNote, "lblTodayOutside", tr("Today outside the cycle"), this));
   }
-  periods_ = Named(new PeriodTree(this), "tvwPeriods");
+  auto* tree = new PeriodTree(this);
+  tree->ShowWhole(widgets::ShortScreen(this));
+  periods_ = Named(tree, "tvwPeriods");
   periods_->setAccessibleName(tr("Vimshottari periods"));
   periods_->setHeaderLabels({tr("Period"), tr("From"), tr("To"), tr("Age at start")});
   periods_->setRootIsDecorated(true);
@@ -226,7 +255,7 @@ MoonPage::MoonPage(const natal::Chart& chart, QWidget* parent) : QWidget(parent)
   if (summary.table) FillPeriods(*summary.table);
   periods_->setVisible(summary.table.has_value());
   details->addWidget(periods_, 1);
-  if (!summary.table) details->addStretch(1);
+  if (!summary.table || tree->Whole()) details->addStretch(1);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -281,7 +310,17 @@ void MoonPage::FillPeriods(const engine::Table& t) {
 }
 
 void MoonPage::RevealToday() {
-  if (current_) periods_->scrollToItem(current_, QAbstractItemView::PositionAtCenter);
+  if (!current_) return;
+  periods_->scrollToItem(current_, QAbstractItemView::PositionAtCenter);
+  // A table shown whole is scrolled into view with its page, once laid out.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget()) {
+      const QRect row = periods_->visualItemRect(current_);
+      const QPoint at = periods_->viewport()->mapTo(area->widget(), row.center());
+      area->ensureVisible(at.x(), at.y(), 0, row.height());
+      break;
+    }
 }
 
 void MoonPage::CopySelectedPeriods() {

@@ -1,6 +1,7 @@
 #include "forms/frmResult/TransitsPage.h"
 
-#include <QDateEdit>
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,10 +10,14 @@
 
 #include "chart/view/ChartSettings.h"
 #include "forms/frmResult/BirthTimePage.h"
-#include "forms/frmResult/ChartPage.h"
+#include "forms/frmResult/ChartPair.h"
 #include "forms/frmResult/ChartView.h"
+#include "forms/frmResult/DateBox.h"
 #include "forms/frmResult/MoonPage.h"
+#include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
+#include "planets/Planets.h"
+#include "platform/CivilDates.h"
 #include "report/Planets.h"
 #include "report/Transits.h"
 #include "widgets/WindowLook.h"
@@ -23,12 +28,10 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The dates the box offers: the library's Saturn and the engine's calendar
-// are good far beyond a life on either side.
-const QDate kFirstDate(1800, 1, 1);
-const QDate kLastDate(2399, 12, 31);
-
-engine::CivilDate CivilOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
+// The dates the box offers: those the ephemeris covers, far beyond a life
+// on either side.
+const QDate kFirstDate = platform::ToQDate(planets::kFirstSkyDate);
+const QDate kLastDate = platform::ToQDate(planets::kLastSkyDate);
 
 // The window's read-only table, grown to its rows and across the page.
 QTableWidget* MakeTable(const char* name, const QString& said, QWidget* parent) {
@@ -64,6 +67,7 @@ void Fill(QTableWidget* table, const report::Table& value, const QString& onTheD
   }
   table->resizeColumnsToContents();
   table->resizeRowsToContents();
+  forms::KeepColumnsWhole(table);
   int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
   for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
   table->setFixedHeight(height);
@@ -95,21 +99,25 @@ void Say(QLabel* label, const std::string& text) {
 TransitsPage::TransitsPage(const natal::Chart& chart, QWidget* parent)
     : QWidget(parent), chart_(chart), possible_(report::HasTransits(chart)) {
   setObjectName(QStringLiteral("tabTransits"));
-  const engine::CivilDate today = chart.today;
-  firstDate_ = today.year != 0 ? QDate(today.year, today.month, today.day) : QDate::currentDate();
+  const QDate first = platform::ToQDate(chart.today);
+  firstDate_ = first.isValid() ? first : QDate::currentDate();
 }
 
 void TransitsPage::Build() {
   auto* dateCaption = Named(new QLabel(tr("&Transits on:"), this), "lblTransitsOnCaption");
-  date_ = Named(new QDateEdit(this), "dteTransitsOn");
+  date_ = Named(new DateBox(kFirstDate, kLastDate, this), "dteTransitsOn");
   date_->setAccessibleName(tr("Transits on"));
-  date_->setCalendarPopup(true);
-  date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  date_->setDateRange(kFirstDate, kLastDate);
   date_->setDate(firstDate_);
+  // as wide as the longest date it writes, in the user's language, and its button
+  const QFontMetrics metrics(date_->font());
+  int widest = 0;
+  for (int month = 1; month <= 12; ++month)
+    widest = std::max(widest,
+                      metrics.horizontalAdvance(QString::fromStdString(engine::ReadableDate({2000, month, 28}))));
+  date_->setMinimumWidth(widest + date_->sizeHint().height() + 24);
   dateCaption->setBuddy(date_);
   dateCaption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);  // never cut, in any language
-  moment_ = Named(new QLabel(this), "lblTransitsMoment");
+  moment_ = Named(new widgets::ParagraphLabel(this), "lblTransitsMoment");
   moment_->setTextFormat(Qt::PlainText);
   moment_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   moment_->setWordWrap(true);
@@ -119,13 +127,9 @@ void TransitsPage::Build() {
   top->addStretch(1);
 
   body_ = Named(new QWidget(this), "fraTransits");
-  auto* charts = new QHBoxLayout;
-  charts->setSpacing(16);
-  charts->addWidget(ChartPage::ChartColumn(birthChart_, tr("Birth (Rasi)"), "fraTransitsBirth", "chtTransitsBirth",
-                                           "lblTransitsBirthCaption", body_),
-                    1);
-  charts->addWidget(
-      ChartPage::ChartColumn(transitChart_, tr("Gochara"), "fraGochara", "chtTransits", "lblTransitsCaption", body_), 1);
+  auto* charts = Named(new ChartPair(body_), "fraTransitsCharts");
+  charts->Add(birthChart_, tr("Birth (Rasi)"), "fraTransitsBirth", "chtTransitsBirth", "lblTransitsBirthCaption");
+  charts->Add(transitChart_, tr("Gochara"), "fraGochara", "chtTransits", "lblTransitsCaption");
 
   grahas_ = MakeTable("tblTransits", tr("Transits"), body_);
   now_ = Sentence("lblSadeSatiNow", tr("Sade Sati on the date"), body_);
@@ -137,7 +141,7 @@ void TransitsPage::Build() {
   auto* body = new QVBoxLayout(body_);
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(8);
-  body->addLayout(charts, 1);
+  body->addWidget(charts, 0, Qt::AlignLeft);
   body->addWidget(grahas_);
   body->addWidget(Heading(QString::fromStdString(i18n::Tr("Report", report::kSadeSatiHeading)).trimmed(),
                           "lblSadeSatiCaption", body_));
@@ -148,6 +152,7 @@ void TransitsPage::Build() {
                           "lblDhaiyaCaption", body_));
   body->addWidget(dhaiyaNow_);
   body->addWidget(dhaiyaTable_);
+  body->addStretch(1);
 
   unavailable_ = forms::NoteLabel(i18n::Tr("Report", report::kTransitsUnavailable), "lblTransitsUnavailable",
                                   tr("Transits not computed"), this);
@@ -162,7 +167,7 @@ void TransitsPage::Build() {
   layout->addWidget(unavailable_);
   layout->addStretch(0);
 
-  connect(date_, &QDateEdit::dateChanged, this, [this] {
+  connect(date_, &DateBox::dateChanged, this, [this] {
     if (Started()) Refresh();
   });
 }
@@ -202,13 +207,15 @@ void TransitsPage::Start() {
 
 void TransitsPage::Refresh() {
   const transits::Sky sky =
-      possible_ ? transits::SkyOn(chart_, CivilOf(date_->date()), node_) : transits::Sky{};
+      possible_ ? transits::SkyOn(chart_, platform::CivilDateOf(date_->date()), node_) : transits::Sky{};
   const bool ok = possible_ && sky.ok;
   body_->setVisible(ok);
   unavailable_->setVisible(!ok);
   moment_->setVisible(ok);
   if (!ok) return;
-  const QString onTheDate = tr("on %1").arg(date_->date().toString(Qt::ISODate));
+  const QDate date = date_->date();
+  const QString onTheDate =
+      tr("on %1").arg(QString::fromStdString(engine::ReadableDate({date.year(), date.month(), date.day()})));
   const std::string moment = report::MomentText(sky);
   moment_->setText(tr("Grahas at %1").arg(Text(moment)));
   moment_->setAccessibleName(moment_->text());

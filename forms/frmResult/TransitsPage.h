@@ -18,7 +18,7 @@
 #include "transits/Transits.h"
 
 class ChartView;
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QTableWidget;
 
@@ -49,7 +49,7 @@ class TransitsPage : public QWidget {
   chart::Layout layout_ = chart::Layout::SouthIndian;
   planets::Node node_ = planets::Node::Mean;
   std::optional<transits::SadeSati> sadeSati_;
-  QDateEdit* date_ = nullptr;
+  DateBox* date_ = nullptr;
   QLabel* moment_ = nullptr;
   ChartView* birthChart_ = nullptr;
   ChartView* transitChart_ = nullptr;

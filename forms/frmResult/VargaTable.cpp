@@ -1,9 +1,8 @@
 #include "forms/frmResult/VargaTable.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QStyle>
 
+#include "forms/frmResult/BirthTimePage.h"
 #include "report/Vargas.h"
 #include "zodiac/Varga.h"
 
@@ -49,6 +48,7 @@ void VargaTable::Show(const planets::Positions& positions) {
   }
   resizeColumnsToContents();
   resizeRowsToContents();
+  forms::KeepColumnsWhole(this);  // never scrolls sideways: a narrow page does
   FitHeight();
 }
 
@@ -60,10 +60,5 @@ void VargaTable::resizeEvent(QResizeEvent* event) {
 void VargaTable::FitHeight() {
   int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
   for (int r = 0; r < kRowCount; ++r) height += rowHeight(r);
-  // Long names (Hindi's signs are written in full) or a narrow window may
-  // need the scroll bar under the rows, which must not hide the last of
-  // them. Its room is kept whether it shows or not: a height that followed
-  // the width would move the window's commands as the page is laid out.
-  height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   if (height != this->height()) setFixedHeight(height);
 }

@@ -14,7 +14,7 @@ class VargaTable : public QTableWidget {
   explicit VargaTable(QWidget* parent = nullptr);
 
   // The positions' table; every row in view, the table never scrolls
-  // downward on its own (sideways where the window is too narrow for it).
+  // on its own (a page too narrow for it scrolls instead).
   void Show(const planets::Positions& positions);
 
  protected:

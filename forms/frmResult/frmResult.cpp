@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "assets/Pictures.h"
+#include "forms/frmResult/BirthBand.h"
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
@@ -238,6 +239,13 @@ const char kCoBrandText[] = QT_TRANSLATE_NOOP("frmResult",
                                               "Co-brand this software with your own web site's name and link and "
                                               "give it to your visitors. Click here: the help tells you how.");
 
+// Logical pixels around the discussion board's link, and on a short screen.
+constexpr int kLinkAir = 6;
+constexpr int kShortLinkAir = 3;
+
+// Logical pixels a side tab keeps over and under its caption, whatever it gives up.
+constexpr int kLeastCaptionAir = 4;
+
 // Side of the product picture on the about tab, in logical pixels.
 constexpr int kProductSide = 72;
 
@@ -247,14 +255,15 @@ using widgets::Named;
 // captions would not fit along the top beside the picture column.
 class SideTabBar : public QTabBar {
  public:
-  // `air`: logical pixels added between captions.
+  // `air`: logical pixels added between captions (taken, where less than 0,
+  // though never all the room around a caption).
   SideTabBar(int air, QWidget* parent) : QTabBar(parent), air_(air) {}
 
  protected:
   QSize tabSizeHint(int index) const override {
     QSize size = QTabBar::tabSizeHint(index);  // measured along a side bar
     size.transpose();
-    size.rheight() += air_;
+    size.setHeight(std::max(size.height() + air_, fontMetrics().height() + kLeastCaptionAir));
     return size;
   }
 
@@ -392,9 +401,11 @@ frmResult::frmResult(const natal::Chart& chart, QWidget* parent) : QMainWindow(p
   columns->addWidget(BuildLeftColumn(central));
   columns->addWidget(BuildTabs(chart, birthTime, central), 1);
   auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(10, 10, 10, 10);
-  layout->setSpacing(8);
-  layout->addWidget(BuildBirthBand(chart, birthTime, central));
+  // Nearer the edges on a short screen, where the tabs need every line.
+  const bool closer = widgets::ShortScreen(central);
+  layout->setContentsMargins(QMargins() + (closer ? kShortEdge : kEdge));
+  layout->setSpacing(closer ? kShortEdge - 2 : kEdge - 2);
+  layout->addWidget(new BirthBand(chart, birthTime, central));
   layout->addLayout(columns, 1);
   setCentralWidget(central);
 
@@ -440,7 +451,9 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   // The sign's picture at its own size where the screen has room, smaller
   // where it has not (a large scale on a small screen); always drawn at the
   // screen's pixel ratio, so it stays sharp.
-  pictureSide_ = RoomyScreen(column) ? assets::kSignSize : kCompactPictureSide;
+  pictureSide_ = RoomyScreen(column)  ? assets::kSignSize
+                 : widgets::ShortScreen(column) ? kShortPictureSide
+                                       : kCompactPictureSide;
   const int frame = signPicture_->frameWidth();
   signPicture_->setFixedSize(pictureSide_ + 2 * frame, pictureSide_ + 2 * frame);
   signPicture_->setAlignment(Qt::AlignCenter);
@@ -489,63 +502,6 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   return column;
 }
 
-QWidget* frmResult::BuildBirthBand(const natal::Chart& chart, const report::BirthTimeSummary& birthTime,
-                                   QWidget* parent) {
-  auto* band = Named(new QFrame(parent), "fraBirth");
-  band->setFrameShape(QFrame::StyledPanel);
-  band->setAccessibleName(tr("Birth details"));
-  // Nothing to say before a birth has been computed.
-  band->setVisible(chart.ok);
-
-  // Where each fact goes: the name on the left, the rest in two rows of three.
-  using report::FactKind;
-  const struct {
-    FactKind kind;
-    int row, column;
-  } places[] = {{FactKind::Date, 0, 0},  {FactKind::Time, 0, 1},        {FactKind::Zone, 0, 2},
-                {FactKind::Place, 1, 0}, {FactKind::Coordinates, 1, 1}, {FactKind::Ascendant, 1, 2}};
-  auto* grid = new QGridLayout(band);
-  grid->setContentsMargins(10, 6, 10, 6);
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(2);
-  const QString prefix = QStringLiteral("lblBirth");
-  for (const report::Fact& fact : report::BirthFacts(chart)) {
-    QLabel* value = forms::FactValue(fact, prefix, band);
-    if (fact.kind == FactKind::Name) {
-      QFont name = value->font();
-      name.setBold(true);
-      name.setPointSizeF(name.pointSizeF() * 1.4);
-      value->setFont(name);
-      grid->addWidget(value, 0, 0, 2, 1, Qt::AlignVCenter);
-      continue;
-    }
-    for (const auto& place : places) {
-      if (fact.kind != place.kind) continue;
-      grid->addWidget(forms::FactCaption(fact, prefix, band), place.row, 1 + 2 * place.column);
-      if (fact.kind == FactKind::Ascendant && !birthTime.bandText.empty()) {
-        // The ascendant's window follows it, short; the whole sentence is
-        // the tip, and what a screen reader adds.
-        const QString text = QString::fromStdString(birthTime.bandText);
-        auto* window = Named(new QLabel(text, band), "lblBirthAscendantWindow");
-        window->setTextFormat(Qt::PlainText);
-        window->setToolTip(QString::fromStdString(birthTime.sentence));
-        window->setAccessibleName(tr("Ascendant %1").arg(text));
-        window->setAccessibleDescription(window->toolTip());
-        auto* ascendant = new QHBoxLayout;
-        ascendant->setSpacing(8);
-        ascendant->addWidget(value);
-        ascendant->addWidget(window, 1);
-        grid->addLayout(ascendant, place.row, 2 + 2 * place.column);
-        continue;
-      }
-      grid->addWidget(value, place.row, 2 + 2 * place.column);
-    }
-  }
-  grid->setColumnMinimumWidth(0, 120);
-  for (int column : {2, 4, 6}) grid->setColumnStretch(column, 1);
-  return band;
-}
-
 QWidget* frmResult::BuildTabs(const natal::Chart& chart, const report::BirthTimeSummary& birthTime,
                               QWidget* parent) {
   auto* side = new QWidget(parent);
@@ -556,12 +512,14 @@ QWidget* frmResult::BuildTabs(const natal::Chart& chart, const report::BirthTime
   discussionLink->setAlignment(Qt::AlignCenter);
   connect(discussionLink, &LinkLabel::clicked, this, [] { widgets::OpenHomePage(); });
   auto* discussion = new QHBoxLayout(discussionFrame);
-  discussion->setContentsMargins(6, 6, 6, 6);
+  discussion->setContentsMargins(QMargins() + (widgets::ShortScreen(side) ? kShortLinkAir : kLinkAir));
   discussion->addWidget(discussionLink);
 
   // A little air between the captions where the screen has room; on a small
-  // screen (200 % on 1920 x 1080) the twelve tabs need all of its height.
-  tabs_ = Named(new SideTabWidget(RoomyScreen(side) ? kTabAir : 0, side), "SST");
+  // screen the tabs need all of its height, on a short one less than the
+  // style would give them.
+  const int air = RoomyScreen(side) ? kTabAir : widgets::ShortScreen(side) ? -kTabSqueeze : 0;
+  tabs_ = Named(new SideTabWidget(air, side), "SST");
   // Every page scrolls in the room the window gives it (widgets::Scrolling).
   for (const Tab& tab : kTabs)
     tabs_->addTab(widgets::Scrolling(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tabs_),
@@ -670,6 +628,12 @@ void frmResult::LoadReading(const natal::Chart& chart) {
       break;
     }
   });
+}
+
+int frmResult::CurrentTab() const { return tabs_->currentIndex(); }
+
+void frmResult::ShowTab(int tab) {
+  if (tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
 }
 
 void frmResult::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,10 @@ class frmResult : public QMainWindow {
   static constexpr int kBirthTimeTab = 11;
   static constexpr int kAboutTab = 12;
 
+  // The tab in view; another brought into view (one that is not there changes nothing).
+  int CurrentTab() const;
+  void ShowTab(int tab);
+
  signals:
   // Back (button or File menu): the caller shows the main window.
   void backRequested();
@@ -58,7 +62,6 @@ class frmResult : public QMainWindow {
 
  private:
   void BuildMenus();
-  QWidget* BuildBirthBand(const natal::Chart& chart, const report::BirthTimeSummary& birthTime, QWidget* parent);
   QWidget* BuildLeftColumn(QWidget* parent);
   QWidget* BuildTabs(const natal::Chart& chart, const report::BirthTimeSummary& birthTime, QWidget* parent);
   QWidget* BuildAboutPage(QWidget* parent);
@@ -67,10 +70,15 @@ class frmResult : public QMainWindow {
   // The window's size where the screen has room.
   static constexpr QSize kPreferredSize{1060, 640};
   // Below this screen height (logical pixels) the sign's picture is drawn
-  // smaller and the tabs' captions closer together.
+  // smaller and the tabs' captions closer together; on a short screen
+  // (widgets::ShortScreen) smaller and closer still.
   static constexpr int kRoomyScreenHeight = 720;
   static constexpr int kCompactPictureSide = 140;
+  static constexpr int kShortPictureSide = 112;
   static constexpr int kTabAir = 6;
+  static constexpr int kTabSqueeze = 6;  // of the style's room around a caption
+  static constexpr int kEdge = 10;       // the window's margin
+  static constexpr int kShortEdge = 6;
   static bool RoomyScreen(const QWidget* widget);
 
   // The sign's boxes and captions by name, as built, for the load to fill.

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -334,11 +333,9 @@ void frmSave::SaveReading() {
   // new one reached the disk complete.
   const safefile::Outcome saved = safefile::WriteWhole(QFile::encodeName(*path).toStdString(),
                                                        reading::WriteReading(reading_.engine));
-  if (saved.error == safefile::Error::AnotherUsersFile)
-    return platform::ShowMessage(
-        this, QCoreApplication::translate("Saving", platform::kAnotherUsersFileMessage).arg(*path),
-        platform::MessageIcon::Stop);
-  if (!saved) return platform::ShowMessage(this, tr(kUnableToSave), platform::MessageIcon::Stop);
+  if (!saved)
+    return platform::ShowMessage(this, platform::SaveProblem(tr(kNotSaved), *path, saved.error),
+                                 platform::MessageIcon::Stop);
   widgets::RememberReading(QFile::encodeName(*path));
   // Saved, but the name will not come back as it was typed: say what will.
   if (const reading::SavedName name = reading::SaveName(reading_.engine.BirthName); !name.kept) {

@@ -35,7 +35,8 @@ class frmSave : public QDialog {
 
   // Save: asks for a file name and writes the reading's birth data there,
   // replacing the file only once the new content is complete. Another
-  // user's file at that name is left alone, and the user is told so.
+  // user's file at that name is left alone; a save that fails or is refused
+  // says why.
   void SaveReading();
 
   // Print: the whole report on the default printer, without a dialog. When
@@ -48,7 +49,8 @@ class frmSave : public QDialog {
   // Export to PDF: asks for a file name and writes the same pages there.
   void ExportReport();
 
-  static constexpr char kUnableToSave[] = QT_TRANSLATE_NOOP("frmSave", "Unable To Save The File.");
+  // Said when the reading was not saved: %1 the path, %2 why.
+  static constexpr char kNotSaved[] = QT_TRANSLATE_NOOP("frmSave", "The reading could not be saved as \"%1\": %2.");
 
  private:
   void BuildReportBox();

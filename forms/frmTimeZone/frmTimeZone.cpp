@@ -1,6 +1,11 @@
 #include "forms/frmTimeZone/frmTimeZone.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include <QCollator>
+#include <QLocale>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "forms/frmTimeZone/TimeZoneTable.h"
+#include "i18n/qt/Language.h"
 #include "platform/Platform.h"
 
 frmTimeZone::frmTimeZone(QWidget* parent) : QDialog(parent) {
@@ -26,7 +32,22 @@ frmTimeZone::frmTimeZone(QWidget* parent) : QDialog(parent) {
   zoneList_->setAccessibleName(tr("Time zones"));
   zoneList_->setSelectionMode(QAbstractItemView::SingleSelection);
   zoneList_->setUniformItemSizes(true);
-  for (const auto& row : forms::TimeZoneTable) zoneList_->addItem(tr(row.listText));
+  // English keeps the table's order; another language lists the zones by the
+  // names it shows, as its readers look for them.
+  std::vector<int> order(forms::TimeZoneTable.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (language::Installed() != QLatin1String("en")) {
+    QCollator collator{QLocale(language::Installed())};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(order.begin(), order.end(), [&collator](int a, int b) {
+      return collator.compare(tr(forms::TimeZoneTable[std::size_t(a)].listText),
+                              tr(forms::TimeZoneTable[std::size_t(b)].listText)) < 0;
+    });
+  }
+  for (const int row : order) {
+    auto* item = new QListWidgetItem(tr(forms::TimeZoneTable[std::size_t(row)].listText), zoneList_);
+    item->setData(Qt::UserRole, row);  // the table's row, whatever the list's order
+  }
   // Only a double-click applies a zone, wherever it lands in the list; Enter
   // belongs to the Quit button.
   zoneList_->viewport()->installEventFilter(this);
@@ -64,7 +85,7 @@ std::optional<birth::Zone> frmTimeZone::Pick() {
 
 void frmTimeZone::ApplyTimeZone() {
   const QList<QListWidgetItem*> selected = zoneList_->selectedItems();
-  const int position = selected.isEmpty() ? -1 : zoneList_->row(selected.first());
+  const int position = selected.isEmpty() ? -1 : selected.first()->data(Qt::UserRole).toInt();
   if (position >= 0 && position < static_cast<int>(forms::TimeZoneTable.size())) {
     picked_ = forms::TimeZoneTable[static_cast<std::size_t>(position)].zone;
     emit zonePicked(*picked_);

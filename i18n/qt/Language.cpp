@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 #include "i18n/Translate.h"
@@ -18,9 +19,24 @@ bool IsOffered(const QString& code) {
 // "hi" of "hi-IN", "hi_IN", "hi"
 QString LanguagePart(const QString& name) { return name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0); }
 
-QString& InstalledCode() {
-  static QString code = QString::fromLatin1(kOffered[0].code);
-  return code;
+// What Install has put in place, for the next Install to take out.
+struct InPlace {
+  QString code = QString::fromLatin1(kOffered[0].code);
+  QPointer<QTranslator> ours, qt;
+  bool locale = false;  // the default locale set to the language's
+};
+
+InPlace& Current() {
+  static InPlace current;
+  return current;
+}
+
+void RemoveTranslators() {
+  for (QPointer<QTranslator>* translator : {&Current().ours, &Current().qt}) {
+    if (!*translator) continue;
+    QCoreApplication::removeTranslator(*translator);
+    delete translator->data();
+  }
 }
 
 bool LoadOurs(QTranslator& translator, const QString& code) {
@@ -43,36 +59,47 @@ bool Install(const QString& code, const QLocale& system) {
   // A language other than the system's brings its own dates and Qt dialogs;
   // English over an unoffered system language keeps that language's, as ever.
   const auto useLocale = [&] {
-    if (code != systemLanguage && (!english || IsOffered(systemLanguage)))
+    InPlace& current = Current();
+    if (code != systemLanguage && (!english || IsOffered(systemLanguage))) {
       QLocale::setDefault(QLocale(QLocale::codeToLanguage(code), system.territory()));
+      current.locale = true;
+    } else if (current.locale) {
+      QLocale::setDefault(system);  // back from another language's
+      current.locale = false;
+    }
   };
+  InPlace& current = Current();
   if (english) {
+    RemoveTranslators();
+    i18n::SetTranslator(nullptr);
     useLocale();
+    current.code = code;
     return true;
   }
 
   auto* ours = new QTranslator(QCoreApplication::instance());
   if (!LoadOurs(*ours, code)) {
     delete ours;
-    return false;  // English words and the system's dates, as without a choice
+    return false;  // the words and dates in use stay, English as without a choice
   }
+  RemoveTranslators();
   useLocale();
   // Qt's own words (standard buttons, its dialogs) where the system has them;
   // ours are looked up first and carry the buttons the program shows.
   auto* qt = new QTranslator(QCoreApplication::instance());
   if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
+    QCoreApplication::installTranslator(current.qt = qt);
   else
     delete qt;
-  QCoreApplication::installTranslator(ours);
+  QCoreApplication::installTranslator(current.ours = ours);
   i18n::SetTranslator([](const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
   });
-  InstalledCode() = code;
+  current.code = code;
   return true;
 }
 
-QString Installed() { return InstalledCode(); }
+QString Installed() { return Current().code; }
 
 bool InstallForPlainLibraries(const QString& code) {
   if (!IsOffered(code)) return false;

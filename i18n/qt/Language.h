@@ -29,15 +29,17 @@ inline constexpr Offered kOffered[] = {{"en", "English", "English"}, {"hi", "ह
 // LANG, as Qt reads them) that is offered, else English.
 QString Choose(const std::optional<QString>& setting, const QLocale& system);
 
-// Puts the words of `code` in place for the whole process, before any window
-// is built: our translator and Qt's own (qtbase_<code>, where installed)
-// into the application, the plain libraries' lookup through
-// QCoreApplication::translate, and the default locale (dates, Qt's dialogs)
-// when it is not the system's language. Qt takes the layout direction from
-// the translations. English installs no translator at all: every text is
-// its written self. False, changing nothing, for a language not offered;
-// false, leaving the program English, when the translations of `code` cannot
-// be loaded. Needs a QCoreApplication.
+// Puts the words of `code` in place for the whole process, in place of the
+// language an earlier call put there: our translator and Qt's own
+// (qtbase_<code>, where installed) into the application, the plain
+// libraries' lookup through QCoreApplication::translate, and the default
+// locale (dates, Qt's dialogs) when it is not the system's language. Qt
+// takes the layout direction from the translations. English installs no
+// translator at all: every text is its written self. What is already on
+// screen keeps its words: windows are built again for the new ones. False,
+// changing nothing, for a language not offered or one whose translations
+// cannot be loaded (at start-up: the program stays English). Needs a
+// QCoreApplication.
 bool Install(const QString& code, const QLocale& system = QLocale::system());
 
 // The language Install put in place: "en" until it has put another.

@@ -33,8 +33,7 @@ std::optional<engine::CivilDate> ParseStoredDate(std::string_view text) {
 std::string FormatStoredDate(const engine::CivilDate& date) { return engine::IsoDate(date); }
 
 long DaysBetween(const engine::CivilDate& from, const engine::CivilDate& to) {
-  return static_cast<long>(engine::CalcJulianDay(to.month, to.day, to.year) -
-                           engine::CalcJulianDay(from.month, from.day, from.year));
+  return static_cast<long>(engine::DayNumberOf(to) - engine::DayNumberOf(from));
 }
 
 ReminderDecision DecideUpdateReminder(std::string_view stored, const engine::CivilDate& today) {

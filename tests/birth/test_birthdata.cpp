@@ -216,6 +216,55 @@ TEST(ZoneDirection, TheBoxesConvention) {
   }
 }
 
+// The atlas writes the zone as a saved reading gives it back: India's as "5"
+// and "30" (no longer "-5" and "-30"), the minus kept only where the
+// longitude would not say ahead. Through the boxes, the engine's moment is
+// the same as with the zone's own direction; the words beside the boxes say
+// which way it runs.
+TEST(ZoneDirection, AsSavedIsTheSameBirth) {
+  struct Case {
+    const char* place;
+    Zone zone;
+    Longitude longitude;
+    const char* hourText;
+    const char* minuteText;
+    ZoneRuns runs;
+  };
+  const Case cases[] = {
+      {"Kolkata", {5, 30, ZoneDirection::Ahead}, {88, 22, true}, "5", "30", ZoneRuns::AheadEast},
+      {"New York", {5, 0, ZoneDirection::FromLongitude}, {74, 0, false}, "5", "0", ZoneRuns::BehindWest},
+      {"Madrid", {1, 0, ZoneDirection::Ahead}, {3, 42, false}, "-1", "0", ZoneRuns::AheadByTheMinus},
+      {"Greenwich, summer", {0, 0, ZoneDirection::FromLongitude}, {0, 0, true}, "0", "0", ZoneRuns::UniversalTime},
+      {"on the meridian, ahead", {1, 0, ZoneDirection::Ahead}, {0, 0, true}, "-1", "0", ZoneRuns::AheadByTheMinus},
+      {"Tonga", {13, 0, ZoneDirection::Ahead}, {175, 12, false}, "-13", "0", ZoneRuns::AheadByTheMinus},
+  };
+  for (const Case& c : cases) {
+    const Zone saved = ZoneAsSaved(c.zone, c.longitude);
+    EXPECT_EQ(ZoneHourText(saved), c.hourText) << c.place;
+    EXPECT_EQ(ZoneMinuteText(saved), c.minuteText) << c.place;
+
+    BirthTexts t = Complete();
+    t.lonDeg = std::to_string(c.longitude.degrees);
+    t.lonMin = std::to_string(c.longitude.minutes);
+    t.east = c.longitude.east;
+    t.zoneHour = c.hourText;
+    t.zoneMinute = c.minuteText;
+    t.zoneDirection = ZoneDirectionOfText(t.zoneHour);  // as the main window reads its boxes
+    const BirthInput typed = ParseBirthTexts(t);
+    BirthInput own = typed;
+    own.zone = c.zone;
+    engine::EngineState fromBoxes, fromZone;
+    CopyToEngine(typed, fromBoxes);
+    CopyToEngine(own, fromZone);
+    EXPECT_EQ(engine::InputZoneIsAhead(fromBoxes), engine::InputZoneIsAhead(fromZone)) << c.place;
+    EXPECT_EQ(engine::BirthJulianDayUT(fromBoxes), engine::BirthJulianDayUT(fromZone)) << c.place;
+    EXPECT_EQ(ZoneRunsOf(typed), c.runs) << c.place;
+  }
+  BirthInput blank = ParseBirthTexts(Complete());
+  blank.zone.hours = kNoNumber;
+  EXPECT_EQ(ZoneRunsOf(blank), ZoneRuns::Unknown);
+}
+
 // A birth put back into the form reads as the same birth: what Edit Birth
 // relies on. West of Greenwich and ahead of universal time, South, half-hour
 // zones ahead and behind, daylight saving, a name in Devanagari, place names.

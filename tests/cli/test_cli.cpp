@@ -93,7 +93,7 @@ TEST(Batch, PlanetsAndPeriodsInCsv) {
   std::getline(lines, refused);
   EXPECT_EQ(plainHeader.find("sun_lon"), std::string::npos);
   EXPECT_EQ(header, plainHeader.substr(0, plainHeader.size() - 6) +
-                        ",sun_lon,sun_sign,moon_lon,moon_sign,mars_lon,mars_sign,mercury_lon,mercury_sign,jupiter_lon,"
+                        ",sun_lon,sun_sign,moon_lon,moon_sign_abbrev,mars_lon,mars_sign,mercury_lon,mercury_sign,jupiter_lon,"
                         "jupiter_sign,venus_lon,venus_sign,saturn_lon,saturn_sign,rahu_lon,rahu_sign,ketu_lon,ketu_sign,"
                         "dasha_at_birth,bhukti_at_birth,antara_at_birth,dasha_today,bhukti_today,antara_today,error");
   const auto columns = [](const std::string& line) { return std::count(line.begin(), line.end(), ','); };
@@ -105,6 +105,25 @@ TEST(Batch, PlanetsAndPeriodsInCsv) {
   const std::string sun = json.out.substr(json.out.find("{\"Name\":\"Sun\""));
   const std::string longitude = sun.substr(sun.find("\"Longitude\":") + 12);
   EXPECT_NE(row.find("," + longitude.substr(0, longitude.find(',')) + ",Sag,"), std::string::npos) << row;
+}
+
+// Every column of a CSV batch has a name of its own, whatever is asked for:
+// with --planets the Moon's sign came twice as moon_sign, the row's in words
+// and the graha's abbreviated.
+TEST(Batch, EachCsvColumnHasANameOfItsOwn) {
+  const Result r = RunCli({"--batch", "-", "--reading", "--windows", "--vargas", "--panchanga", "--planets", "--periods",
+                           "--today", "2026-12-12"},
+                          kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::vector<std::string>> rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), 2u);
+  std::map<std::string, int> seen;
+  for (std::string name : rows[0]) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ++seen[name];
+  }
+  for (const auto& [name, times] : seen) EXPECT_EQ(times, 1) << name;
+  EXPECT_EQ(seen.size(), rows[1].size());
 }
 
 // The manual page names every option of --help, and this version.
@@ -275,6 +294,31 @@ TEST(CommandLine, MissingOptions) {
     // one line, and where the help is: not the whole help
     EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), "Try 'tarovel-cli --help' for more information.\n") << flag;
     EXPECT_TRUE(r.out.empty());
+  }
+}
+
+// An unknown option names the nearest where a slip explains it, dashes and
+// case aside; the status stays a usage error's.
+TEST(CommandLine, AnUnknownOptionSuggestsTheNearest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--planet", "--planet (did you mean --planets?)"},
+      {"--plantes", "--plantes (did you mean --planets?)"},
+      {"--transit=yes", "--transit (did you mean --transits?)"},
+      {"--jsno", "--jsno (did you mean --json?)"},
+      {"-json", "-json (did you mean --json?)"},
+      {"--JSON", "--JSON (did you mean --json?)"},
+      {"--tody", "--tody (did you mean --today?)"},
+      {"--lan", "--lan (did you mean --lon, --lat or --lang?)"},
+      {"--bogus", "--bogus"},
+      {"--verbose", "--verbose"},
+      {"--x", "--x"},
+      {"Asha", "Asha"},
+  };
+  for (const auto& [arg, said] : cases) {
+    const Result r = RunCli({arg});
+    EXPECT_EQ(r.status, 2) << arg;
+    EXPECT_EQ(r.err, std::string("tarovel-cli: unknown option ") + said +
+                         "\nTry 'tarovel-cli --help' for more information.\n");
   }
 }
 

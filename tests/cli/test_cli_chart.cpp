@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "MarkingTranslator.h"
 #include "planets/Planets.h"
 
 namespace {
@@ -132,6 +133,30 @@ TEST(Planets, TheNodesMotion) {
       EXPECT_EQ(JsonValue(json.out, "Retrograde", at), c.retrograde ? "true" : "false");
     }
   }
+}
+
+// The text marks a combust graha as the report does, in the user's words,
+// the same grahas the JSON calls combust (Example 1: Mercury, 8 degrees from
+// the Sun).
+TEST(Planets, CombustAsTheReportSaysIt) {
+  const Result text = RunCli(kExample1Args);
+  const Result json = RunCli(With(kExample1Args, "--json", ""));
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* graha : {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"}) {
+    const auto at = text.out.find(std::string("\n") + graha + ": ");
+    ASSERT_NE(at, std::string::npos) << graha;
+    const std::string line = text.out.substr(at + 1, text.out.find('\n', at + 1) - at - 1);
+    const std::string combust = JsonValue(json.out, "Combust", json.out.find(std::string("{\"Name\":\"") + graha));
+    EXPECT_EQ(line.ends_with(", combust"), combust == "true") << line;
+  }
+  EXPECT_NE(text.out.find("\nMercury: 7\u00B0 40' 43\" Sag, Moola pada 3, house 10, navamsa Gemini, combust\n"),
+            std::string::npos)
+      << text.out;
+  MarkingTranslator translator;
+  const Result marked = RunCli(kExample1Args);
+  const auto said = marked.out.find("{Report:, combust}\n");
+  EXPECT_NE(said, std::string::npos) << marked.out;
+  EXPECT_EQ(said, marked.out.rfind("{Report:, combust}\n"));  // Mercury's line alone
 }
 
 TEST(Planets, UsageErrors) {

@@ -185,6 +185,19 @@ TEST(PlaceFromAtlas, HindiNamesWithHindi) {
   }
   // in English the Hindi name is no name
   EXPECT_EQ(run(with({"--place", "बम्बई"})).status, 1);
+  // names as people type them, in any Indian script, are found by how they
+  // sound, whatever the language
+  for (const char* name : {"मुंबई", "मुम्बई", "மும்பை"}) {
+    EXPECT_EQ(run(with({"--place", name})).out, english.out) << name;
+    EXPECT_EQ(run(with({"--lang", "hi", "--place", name})).out, english.out) << name;
+  }
+  // the text names the place in the language of the run; the JSON above stays English
+  const Result text = run({"--name", "Example", "--date", "1980-06-01", "--time", "12:00", "--lang", "hi",
+                           "--place", "मुंबई"});
+  EXPECT_NE(text.out.find("बम्बई, महाराष्ट्र, भारत (--lat 19:04N --lon 72:53E)\n"), std::string::npos) << text.out;
+  EXPECT_NE(run({"--name", "Example", "--date", "1980-06-01", "--time", "12:00", "--place", "मुंबई"})
+                .out.find("Place: Mumbai, Maharashtra, India (--lat"),
+            std::string::npos);
 
   // two places of one Hindi name: listed in English
   const Result hyderabad = run(with({"--lang", "hi", "--place", "हैदराबाद"}));

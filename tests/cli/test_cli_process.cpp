@@ -163,40 +163,70 @@ TEST(Input, EndlessBytesAreNoHeader) {
 // The data files are input too: whatever SE_EPHE_PATH names, the tool ends
 // (a FIFO there once held it in open() for ever) with the whole birth, the
 // planets from the analytic ephemeris and its note where the files are not
-// good (a damaged file once refused the birth).
+// good (a damaged file once refused the birth; eight bytes turned over once
+// moved the Sun of 1932 into Taurus with no word, the tool and a batch
+// ending well).
 TEST(Input, EphemerisFilesFromTheVariable) {
   using support::EphemerisFault;
   namespace fs = std::filesystem;
+  enum class Output { Text, Json, Batch };
   struct Case {
     const char* what;
     EphemerisFault fault;
     const char* name;
     std::string variable;  // "%" for the folder
-    bool json, analytic;
+    Output output;
+    bool analytic;
+    std::streamoff at = 0;  // where Flipped turns bytes over
+    int year = 2000, month = 1, day = 1;
+    const char* option = nullptr;  // one more
   };
   const std::string installed = TAROVEL_EPHEMERIS_FOLDER;
   const Case cases[] = {
-      {"a FIFO", EphemerisFault::Fifo, "sepl_18.se1", "%", false, true},
-      {"a link to a FIFO", EphemerisFault::LinkToFifo, "semo_18.se1", "%", true, true},
-      {"truncated", EphemerisFault::Truncated, "sepl_18.se1", "%", false, true},
-      {"made-up bytes", EphemerisFault::Garbage, "semo_18.se1", "%", true, true},
+      {"a FIFO", EphemerisFault::Fifo, "sepl_18.se1", "%", Output::Text, true},
+      {"a link to a FIFO", EphemerisFault::LinkToFifo, "semo_18.se1", "%", Output::Json, true},
+      {"truncated", EphemerisFault::Truncated, "sepl_18.se1", "%", Output::Text, true},
+      {"made-up bytes", EphemerisFault::Garbage, "semo_18.se1", "%", Output::Json, true},
       {"a FIFO in the first folder that has the file", EphemerisFault::Fifo, "sepl_18.se1",
-       "ephe;;/nowhere:%:" + installed, false, true},
-      {"empty: the installed files", EphemerisFault::Missing, "", "", true, false},
+       "ephe;;/nowhere:%:" + installed, Output::Text, true},
+      {"empty: the installed files", EphemerisFault::Missing, "", "", Output::Json, false},
+      {"empty, a batch: the installed files", EphemerisFault::Missing, "", "", Output::Batch, false},
+      {"turned over at 434,500: the Sun of 1932", EphemerisFault::Flipped, "sepl_18.se1", "%", Output::Text, true,
+       434'500, 1932, 8, 16},
+      {"turned over at 322,000: Saturn of 2007", EphemerisFault::Flipped, "sepl_18.se1", "%", Output::Json, true,
+       322'000, 2007, 6, 15},
+      {"turned over at 1,000: Venus, a batch", EphemerisFault::Flipped, "sepl_18.se1", "%", Output::Batch, true,
+       1'000, 1932, 8, 16},
+      {"the Moon's turned over at 412,000: the Moon of 1981, a batch", EphemerisFault::Flipped, "semo_18.se1", "%",
+       Output::Batch, true, 412'000, 1981, 10, 1},
+      {"turned over at 322,000: Saturn of 2007, which the transits of 1990 reach", EphemerisFault::Flipped,
+       "sepl_18.se1", "%", Output::Text, true, 322'000, 1990, 6, 15, "--transits"},
+      {"the same, a batch", EphemerisFault::Flipped, "sepl_18.se1", "%", Output::Batch, true, 322'000, 1990, 6, 15,
+       "--transits"},
   };
   const std::string note = "The Swiss Ephemeris data files were not found or could not be read, so the planets come "
                            "from its built-in analytic ephemeris";
   const fs::path folder = fs::temp_directory_path() / ("tarovel-spoiled-ephemeris-" + std::to_string(getpid()));
+  const fs::path batch = folder.string() + "-batch.csv";
   char out[] = "/tmp/tarovel-out-XXXXXX";
   close(mkstemp(out));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    support::SpoilEphemeris(folder, installed, c.fault, c.name);
+    support::SpoilEphemeris(folder, installed, c.fault, c.name, c.at);
     std::string variable = c.variable;
     if (const auto at = variable.find('%'); at != std::string::npos) variable.replace(at, 1, folder.string());
-    std::vector<std::string> args = {"--name", "Asha", "--date", "2000-01-01", "--time", "12:00", "--zone", "5:30",
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.year, c.month, c.day);
+    std::vector<std::string> args = {"--name", "Asha", "--date", date, "--time", "12:00", "--zone", "5:30",
                                      "--lon", "77:13E", "--lat", "28:37N", "--today", "2026-12-12"};
-    if (c.json) args.push_back("--json");
+    if (c.output == Output::Json) args.push_back("--json");
+    if (c.output == Output::Batch) {
+      std::ofstream(batch) << "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,"
+                              "lat_deg,lat_min,north\nAsha,"
+                           << c.year << ',' << c.month << ',' << c.day << ",12,0,5,30,0,77,13,1,28,37,1\n";
+      args = {"--batch", batch.string(), "--json", "--planets", "--today", "2026-12-12"};
+    }
+    if (c.option) args.push_back(c.option);
     const Outcome o = RunTool(args, [&] {
       setenv("SE_EPHE_PATH", variable.c_str(), 1);
       StdoutTo(out);
@@ -204,12 +234,13 @@ TEST(Input, EphemerisFilesFromTheVariable) {
     std::ifstream in(out);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     ASSERT_EQ(o.status, 0) << o.err;
-    for (const char* line : c.json ? std::vector<const char*>{"\"AscendantText\":", "\"MoonNakshatra\":", "\"Name\":\"Ketu\""}
-                                   : std::vector<const char*>{"\nAscendant: ", "\nMoon nakshatra: ", "\nKetu: "})
+    const bool json = c.output != Output::Text;
+    for (const char* line : json ? std::vector<const char*>{"\"AscendantText\":", "\"MoonNakshatra\":", "\"Name\":\"Ketu\""}
+                                 : std::vector<const char*>{"\nAscendant: ", "\nMoon nakshatra: ", "\nKetu: "})
       EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    const std::string& noted = c.json ? o.err : text;
+    const std::string& noted = json ? o.err : text;
     EXPECT_EQ(noted.find(note) != std::string::npos, c.analytic) << noted;
-    if (c.json) {
+    if (json) {
       EXPECT_NE(text.find(c.analytic ? "\"AnalyticEphemeris\":true" : "\"AnalyticEphemeris\":false"),
                 std::string::npos);
     }
@@ -217,6 +248,7 @@ TEST(Input, EphemerisFilesFromTheVariable) {
   std::remove(out);
   fs::remove_all(folder);
   fs::remove(folder.string() + "-fifo");
+  fs::remove(batch);
 }
 
 }  // namespace

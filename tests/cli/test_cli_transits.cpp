@@ -2,11 +2,13 @@
 // and dhaiya, in text and JSON; without the flag nothing changes.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRun.h"
 #include "Golden.h"
+#include "cli/Batch.h"
 
 namespace {
 
@@ -126,6 +128,49 @@ TEST(Transits, WhereTheDateStands) {
         "\n    Virgo, Rising: 16 May 2012 to 4 Aug 2012 (retrograde return)\n",
         "\nSaturn's Dhaiya:\n  Taurus, house 8 from the Moon: 7 Jun 2000 to 23 Jul 2002\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
+}
+
+// --today takes the dates the ephemeris covers, for one birth or a batch; a
+// date outside is a usage error naming the range (1500-03-01 gave the sky of
+// the Julian calendar's day, 11 March in the program's, and 9999-12-31 blamed
+// a missing file). A system date outside refuses each row, saying why.
+TEST(Transits, TodayWithinTheDatesTheEphemerisCovers) {
+  const struct {
+    const char* today;
+    bool taken;
+  } cases[] = {
+      {"0000-01-01", false}, {"1500-03-01", false}, {"1799-12-31", false}, {"1800-01-01", true},
+      {"2399-12-31", true},  {"2400-01-01", false}, {"9999-12-31", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.today);
+    for (const std::vector<std::string>& args :
+         {With(With(With(kExample1Args, "--today", c.today), "--transits", ""), "--json", ""),
+          std::vector<std::string>{"--batch", "-", "--json", "--transits", "--today", c.today}}) {
+      const Result r = RunCli(args, kRow);
+      if (c.taken) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("\"Transits\":{\"Date\":\"") + c.today + "\",\"Moment\":\"" + c.today +
+                             "T12:00\""),
+                  std::string::npos);
+      } else {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, std::string("tarovel-cli: --today \"") + c.today +
+                             "\": outside the dates the ephemeris covers, 1800-01-01 to 2399-12-31\n");
+        EXPECT_TRUE(r.out.empty());
+      }
+    }
+  }
+  cli::BatchOptions options;
+  options.json = options.transits = true;
+  options.today = {2500, 1, 1};
+  std::istringstream in(kRow);
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::RunBatch(in, options, out, err, nullptr), cli::kRefused);
+  EXPECT_NE(out.str().find(",\"error\":\"the transits could not be computed (the date 2500-01-01 is outside the dates "
+                           "the ephemeris covers, 1800-01-01 to 2399-12-31)\"}"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST(Transits, InABatchOnlyAsJson) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/EngineState.h"
+#include "engine/Ephemeris.h"
 
 namespace support {
 
@@ -29,6 +30,16 @@ inline void Fill(engine::EngineState& s, const Birth& b) {
   s.LatDeg = b.latDeg;
   s.LatMin = b.latMin;
   s.NorthFlag = b.north;
+}
+
+// The birth run through the engine as a reading does (its ascendant, then
+// its Moon), with a fixed today.
+inline engine::EngineState Computed(const Birth& b) {
+  engine::EngineState s;
+  Fill(s, b);
+  engine::CalcAscendant(s);
+  engine::CalcMoon(s, engine::FixedClock({2026, 12, 12}));
+  return s;
 }
 
 // New Delhi, 1 January 2000, 12:00, zone 5:30.

@@ -25,6 +25,32 @@ TEST(CalcJulianDay, KnownDates) {
   }
 }
 
+// The program's one calendar, both ways: the proleptic Gregorian across the
+// reform of 1582, year 0 (1 BC, a leap year) and the years before it, to
+// 9999; and the engine's own count agrees with it from the reform on, past
+// every date the program hands the engine.
+TEST(DayNumberOf, TheProlepticGregorianCalendar) {
+  const JulianCase cases[] = {
+      {11, 24, -4713, 0},      {12, 31, -1, 1721059},   {1, 1, 0, 1721060},       {2, 29, 0, 1721119},
+      {3, 1, 0, 1721120},      {1, 1, 1, 1721426},      {2, 28, 1500, 2268982},   {3, 1, 1500, 2268983},
+      {10, 4, 1582, 2299150},  {10, 15, 1582, 2299161}, {2, 29, 1600, 2305507},   {3, 1, 1700, 2342032},
+      {1, 1, 2000, 2451545},   {12, 31, 9999, 5373484},
+  };
+  for (const auto& c : cases) {
+    const CivilDate date{c.year, c.month, c.day};
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+    EXPECT_EQ(DayNumberOf(date), c.jd);
+    const CivilDate back = DateOfDayNumber(c.jd);
+    EXPECT_TRUE(back == date) << back.year << "-" << back.month << "-" << back.day;
+  }
+  const auto last = DayNumberOf({2400, 12, 31});
+  for (auto day = DayNumberOf({1582, 10, 15}); day <= last; ++day) {
+    const CivilDate date = DateOfDayNumber(static_cast<double>(day));
+    ASSERT_EQ(DayNumberOf(date), day);
+    ASSERT_EQ(CalcJulianDay(date.month, date.day, date.year), static_cast<double>(day)) << day;
+  }
+}
+
 // The birth's instant in universal time, from the input fields alone: the one
 // the ascendant counts its centuries from, and still so after the Moon has
 // reused UniversalHours.

@@ -22,6 +22,7 @@
 #include "i18n/qt/Language.h"
 #include "platform/GeonamesAtlas.h"
 #include "platform/RecordingPlatform.h"
+#include "platform/ZoneAtPlace.h"
 #include "GuiSupport.h"
 
 using platform::Place;
@@ -212,6 +213,8 @@ void TestCitySuggestions::typingSuggestsMostPopulousFirst() {
 void TestCitySuggestions::keyboardAndMouse() {
   CHILD(city, QLineEdit, window_, "txtMCity");
   CHILD(state, QLineEdit, window_, "txtMState");
+  // While the places are open, Enter is theirs: the form is not calculated.
+  QSignalSpy calculate(window_, &frmMain::calculateRequested);
 
   // The arrows move through the rows and leave the typed text alone; Esc
   // closes the popup and changes nothing.
@@ -252,6 +255,7 @@ void TestCitySuggestions::keyboardAndMouse() {
   QVERIFY(!QApplication::activePopupWidget());
   QCOMPARE(city->text(), QStringLiteral("Lon"));
   QCOMPARE(state->text(), QStringLiteral("Rajasthan"));
+  QCOMPARE(calculate.size(), 0);
 
   // A click on a row takes it.
   TypeCity(QStringLiteral("d"));
@@ -265,6 +269,14 @@ void TestCitySuggestions::keyboardAndMouse() {
   QCOMPARE(state->text(), QStringLiteral("Ontario"));
   QCOMPARE(Text("txtMCountry"), QStringLiteral("Canada"));
   QVERIFY(doubles_->messages.shown.empty());
+
+  // A row taken by Enter is only taken; with the places closed, Enter calculates.
+  ChooseByKeyboard(kKota);
+  QCOMPARE(state->text(), QStringLiteral("Rajasthan"));
+  QCOMPARE(calculate.size(), 0);
+  QTRY_VERIFY(city->hasFocus());
+  Press(Qt::Key_Return);
+  QCOMPARE(calculate.size(), 1);
 }
 
 void TestCitySuggestions::atlasIsReadOnFirstFocus() {
@@ -295,33 +307,40 @@ void TestCitySuggestions::choosingFillsEveryBox_data() {
   QTest::addColumn<QString>("zoneMinute");
   QTest::addColumn<bool>("dst");
   QTest::addColumn<QString>("note");  // a part of it
+  QTest::addColumn<QString>("runs");  // beside the zone boxes
 
   QTest::newRow("Kolkata 1901, Madras mean time")
-      << kKolkata << Moment{1, 1, 1901, 12, 0} << "-5" << "-21" << false << "+5:21 standard time (MMT, +5:21:10)";
+      << kKolkata << Moment{1, 1, 1901, 12, 0} << "5" << "21" << false << "+5:21 standard time (MMT, +5:21:10)"
+      << "ahead of UT, east";
   QTest::newRow("Kolkata 1942 before the war time")
-      << kKolkata << Moment{12, 6, 1942, 12, 0} << "-5" << "-30" << false << "+5:30 standard time";
+      << kKolkata << Moment{12, 6, 1942, 12, 0} << "5" << "30" << false << "+5:30 standard time" << "ahead of UT, east";
   QTest::newRow("Kolkata 1943 war time")
-      << kKolkata << Moment{1, 1, 1943, 12, 0} << "-5" << "-30" << true
-      << "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943";
+      << kKolkata << Moment{1, 1, 1943, 12, 0} << "5" << "30" << true
+      << "Zone from atlas: Asia/Kolkata, +6:30 war time on 1 Jan 1943" << "ahead of UT, east";
   QTest::newRow("London 1944 double summer time")
-      << kLondon << Moment{15, 7, 1944, 12, 0} << "-1" << "0" << true << "+2:00 double summer time";
+      << kLondon << Moment{15, 7, 1944, 12, 0} << "-1" << "0" << true << "+2:00 double summer time"
+      << "ahead of UT, by the minus";
   QTest::newRow("New York January")
-      << kNewYork << Moment{15, 1, 2000, 12, 0} << "5" << "0" << false << "-5:00 standard time (EST)";
+      << kNewYork << Moment{15, 1, 2000, 12, 0} << "5" << "0" << false << "-5:00 standard time (EST)"
+      << "behind UT, west";
   QTest::newRow("New York July")
-      << kNewYork << Moment{15, 7, 2000, 12, 0} << "5" << "0" << true << "-4:00 daylight saving time (EDT)";
+      << kNewYork << Moment{15, 7, 2000, 12, 0} << "5" << "0" << true << "-4:00 daylight saving time (EDT)"
+      << "behind UT, west";
   QTest::newRow("Madrid July") << kMadrid << Moment{15, 7, 2000, 12, 0} << "-1" << "0" << true
-                               << "+2:00 daylight saving time (CEST)";
+                               << "+2:00 daylight saving time (CEST)" << "ahead of UT, by the minus";
   QTest::newRow("Kathmandu 1910 local mean time")
-      << kKathmandu << Moment{1, 1, 1910, 12, 0} << "-5" << "-41" << false << "+5:41 local mean time at 85°19′E";
+      << kKathmandu << Moment{1, 1, 1910, 12, 0} << "5" << "41" << false << "+5:41 local mean time at 85°19′E"
+      << "ahead of UT, east";
   // The zone's reference city is Kathmandu; Pokhara keeps its own mean time.
   QTest::newRow("Pokhara 1910 local mean time")
-      << kPokhara << Moment{1, 1, 1910, 12, 0} << "-5" << "-36" << false << "+5:36 local mean time at 83°58′E";
+      << kPokhara << Moment{1, 1, 1910, 12, 0} << "5" << "36" << false << "+5:36 local mean time at 83°58′E"
+      << "ahead of UT, east";
   QTest::newRow("New York skipped hour")
       << kNewYork << Moment{14, 3, 2021, 2, 30} << "5" << "0" << false
-      << "2:30 on 14 Mar 2021 was skipped when clocks went forward";
+      << "2:30 on 14 Mar 2021 was skipped when clocks went forward" << "behind UT, west";
   QTest::newRow("New York repeated hour")
       << kNewYork << Moment{7, 11, 2021, 1, 30} << "5" << "0" << true
-      << "1:30 on 7 Nov 2021 came twice when clocks went back; taken as the first";
+      << "1:30 on 7 Nov 2021 came twice when clocks went back; taken as the first" << "behind UT, west";
 }
 
 void TestCitySuggestions::choosingFillsEveryBox() {
@@ -331,6 +350,7 @@ void TestCitySuggestions::choosingFillsEveryBox() {
   QFETCH(QString, zoneMinute);
   QFETCH(bool, dst);
   QFETCH(QString, note);
+  QFETCH(QString, runs);
   SetMoment(moment);
   ChooseByKeyboard(place);
 
@@ -349,8 +369,20 @@ void TestCitySuggestions::choosingFillsEveryBox() {
 
   QCOMPARE(Text("txtZoneHour"), zoneHour);
   QCOMPARE(Text("txtZoneMinute"), zoneMinute);
+  CHILD(zoneRuns, QLabel, window_, "lblZoneRuns");
+  QCOMPARE(zoneRuns->text(), runs);
   CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
   QCOMPARE(daylightSavingCheck->isChecked(), dst);
+  // The boxes give the moment the atlas's zone, with its own direction, gives.
+  const birth::BirthInput typed = birth::ParseBirthTexts(window_->ReadBirthTexts());
+  birth::BirthInput own = typed;
+  own.zone = platform::FindZoneAtPlace(place.timeZone.toUtf8(), place.longitude,
+                                       QDate(moment.year, moment.month, moment.day), QTime(moment.hour, moment.minute))
+                 .zone;
+  engine::EngineState fromBoxes, fromAtlas;
+  birth::CopyToEngine(typed, fromBoxes);
+  birth::CopyToEngine(own, fromAtlas);
+  QCOMPARE(engine::BirthJulianDayUT(fromBoxes), engine::BirthJulianDayUT(fromAtlas));
   CHILD(zoneNote, QLabel, window_, "lblZoneNote");
   QVERIFY(zoneNote->isVisible());
   QVERIFY2(zoneNote->text().contains(note), qPrintable(zoneNote->text()));
@@ -372,21 +404,21 @@ void TestCitySuggestions::zoneFollowsTheDateWhileThePlaceStands() {
   CHILD(monthList, QComboBox, window_, "cboMonth");
   CHILD(dayList, QComboBox, window_, "cboDate");
   CHILD(yearList, QComboBox, window_, "cboYear");
-  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
+  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("30"));
   QVERIFY(daylightSavingCheck->isChecked());  // +6:30 since October 1941
 
   monthList->setCurrentIndex(5);  // 15 June 1942: back to +5:30
   QVERIFY(!daylightSavingCheck->isChecked());
   QVERIFY(zoneNote->text().endsWith(QStringLiteral("on 15 Jun 1942")));
   yearList->setCurrentIndex(yearList->findText(QStringLiteral("1905")));  // Madras time
-  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-21"));
+  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("21"));
 
   // 31 February is no date: the zone waits as it was.
   monthList->setCurrentIndex(1);
   const QString before = zoneNote->text();
   dayList->setCurrentIndex(30);
-  QCOMPARE(Text("txtZoneHour"), QStringLiteral("-5"));
-  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-21"));
+  QCOMPARE(Text("txtZoneHour"), QStringLiteral("5"));
+  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("21"));
   QCOMPARE(zoneNote->text(), before);
   monthList->setCurrentIndex(0);  // 31 January 1905
   QVERIFY(zoneNote->text().endsWith(QStringLiteral("on 31 Jan 1905")));
@@ -585,8 +617,8 @@ void TestCitySuggestions::realAtlas() {
   Press(Qt::Key_Return);
   QCOMPARE(Text("txtLatD"), QStringLiteral("22"));
   QCOMPARE(Text("txtLonD"), QStringLiteral("88"));
-  QCOMPARE(Text("txtZoneHour"), QStringLiteral("-5"));
-  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
+  QCOMPARE(Text("txtZoneHour"), QStringLiteral("5"));
+  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("30"));
   CHILD(daylightSavingCheck, QCheckBox, window_, "chkDST");
   QVERIFY(daylightSavingCheck->isChecked());
 
@@ -620,8 +652,8 @@ void TestCitySuggestions::realAtlasInHindi() {
   QCOMPARE(Text("txtMCountry"), QStringLiteral(u"भारत"));
   QCOMPARE(Text("txtLatD"), QStringLiteral("19"));
   QCOMPARE(Text("txtLonD"), QStringLiteral("72"));
-  QCOMPARE(Text("txtZoneHour"), QStringLiteral("-5"));
-  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("-30"));
+  QCOMPARE(Text("txtZoneHour"), QStringLiteral("5"));
+  QCOMPARE(Text("txtZoneMinute"), QStringLiteral("30"));
 
   CHILD(city, QLineEdit, window_, "txtMCity");
   city->clear();

@@ -1,6 +1,7 @@
 // The main window driven as a user would: typing, pasting, checking the form,
 // the lookup, the menus and the links.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -91,6 +92,8 @@ class TestFrmMain : public QObject {
   void menuLayout();
   void languageMenu_data();
   void languageMenu();
+  void enterCalculates_data();
+  void enterCalculates();
   void makeMoneyIsSwitchedOff();
   void commandsReachTheShell();
   void promotionsShareOnePlace();
@@ -327,9 +330,9 @@ void TestFrmMain::typingIntoNumberBoxes() {
 void TestFrmMain::controlCharactersAreRefused() {
   CHILD(latM, QLineEdit, window_, "txtLatM");
   Type(latM, QStringLiteral("4"));
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(latM, key);
+  QTest::keyClick(latM, Qt::Key_Escape);
   QCOMPARE(latM->text(), QStringLiteral("4"));
-  QCOMPARE(doubles_->messages.shown.size(), std::size_t{3});
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});  // Enter is no character here: it calculates
 }
 
 void TestFrmMain::editingKeysStillWork() {
@@ -701,12 +704,13 @@ void TestFrmMain::menuLayout() {
 
 // Language: each language named in itself, the stored choice checked (else
 // the one in use, English here); a choice is stored, and one other than the
-// language in use is said, in both languages, to come at the next start.
+// language in use is handed to the shell to put in place at once, without a
+// word.
 void TestFrmMain::languageMenu_data() {
   QTest::addColumn<QString>("stored");  // "-": nothing stored
   QTest::addColumn<QString>("chosen");  // the action triggered
   QTest::addColumn<QString>("checkedBefore");
-  QTest::addColumn<bool>("told");
+  QTest::addColumn<bool>("handed");
   QTest::newRow("Hindi, nothing stored") << "-" << "mnuLanguageHindi" << "mnuLanguageEnglish" << true;
   QTest::newRow("English, nothing stored") << "-" << "mnuLanguageEnglish" << "mnuLanguageEnglish" << false;
   QTest::newRow("back to English from Hindi stored") << "hi" << "mnuLanguageEnglish" << "mnuLanguageHindi" << false;
@@ -718,11 +722,12 @@ void TestFrmMain::languageMenu() {
   QFETCH(QString, stored);
   QFETCH(QString, chosen);
   QFETCH(QString, checkedBefore);
-  QFETCH(bool, told);
+  QFETCH(bool, handed);
   const QString key = QString::fromLatin1(language::kSettingKey);
   if (stored != QLatin1String("-")) doubles_->settings.values[key] = stored;
   delete window_;
   window_ = new frmMain;  // the menu reads the setting as the window is built
+  QSignalSpy chosenLanguages(window_, &frmMain::languageChosen);
   CHILD(menu, QMenu, window_, "mnuLanguage");
   QStringList texts, checked;
   for (QAction* action : menu->actions()) {
@@ -737,13 +742,57 @@ void TestFrmMain::languageMenu() {
   const QString code = chosen == QLatin1String("mnuLanguageHindi") ? QStringLiteral("hi") : QStringLiteral("en");
   QCOMPARE(doubles_->settings.values[key], code);
   QVERIFY(action->isChecked());
-  QCOMPARE(doubles_->messages.shown.size(), std::size_t{told});
-  if (told) {
-    const platform::RecordedMessage& message = doubles_->messages.shown[0];
-    QVERIFY2(message.text.contains(QLatin1String("next time")) && message.text.contains(QStringLiteral("अगली बार")),
-             qPrintable(message.text));
-    QCOMPARE(message.icon, platform::MessageIcon::Information);
+  QCOMPARE(chosenLanguages.size(), handed ? 1 : 0);
+  if (handed) QCOMPARE(chosenLanguages[0][0].toString(), code);
+  QVERIFY(doubles_->messages.shown.empty());
+}
+
+// Enter calculates from any box, list or choice of the form, as a dialog's
+// default button would; a button focused presses itself, an open list takes
+// Enter for its choice (the city suggestions' own test shows theirs).
+void TestFrmMain::enterCalculates_data() {
+  QTest::addColumn<QString>("control");  // where the focus is
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<bool>("popup");  // the list's popup is open
+  QTest::addColumn<int>("calculations");
+  QTest::addColumn<int>("opens");  // of "Open Previously Saved Reading"
+  QTest::newRow("the name") << "txtName" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("the name, keypad Enter") << "txtName" << Qt::Key_Enter << false << 1 << 0;
+  QTest::newRow("the city") << "txtMCity" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("the zone's minutes") << "txtZoneMinute" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("the year's list") << "cboYear" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("the year's list, open") << "cboYear" << Qt::Key_Return << true << 0 << 0;
+  QTest::newRow("South") << "optLat1" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("daylight saving") << "chkDST" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("Calculate") << "cmdCalculate" << Qt::Key_Return << false << 1 << 0;
+  QTest::newRow("Open") << "cmdOpen" << Qt::Key_Return << false << 0 << 1;
+}
+
+void TestFrmMain::enterCalculates() {
+  QFETCH(QString, control);
+  QFETCH(Qt::Key, key);
+  QFETCH(bool, popup);
+  QFETCH(int, calculations);
+  QFETCH(int, opens);
+  QSignalSpy calculate(window_, &frmMain::calculateRequested);
+  QSignalSpy open(window_, &frmMain::openRequested);
+  auto* focus = window_->findChild<QWidget*>(control);
+  QVERIFY2(focus, qPrintable(control));
+  focus->setFocus();
+  QTRY_VERIFY(focus->hasFocus());
+  QWidget* receiver = focus;
+  if (popup) {
+    auto* list = qobject_cast<QComboBox*>(focus);
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    receiver = list->view();
+    QTest::keyClick(receiver, Qt::Key_Down);
   }
+  QTest::keyClick(receiver, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  QCOMPARE(calculate.size(), calculations);
+  QCOMPARE(open.size(), opens);
+  QVERIFY(doubles_->messages.shown.empty());  // no number box refuses it
+  if (popup) QCOMPARE(qobject_cast<QComboBox*>(focus)->currentText(), QStringLiteral("1902"));
 }
 
 void TestFrmMain::makeMoneyIsSwitchedOff() {

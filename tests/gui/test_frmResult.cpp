@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -17,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -38,8 +40,10 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/DateBox.h"
 #include "forms/frmResult/TransitsPage.h"
 #include "forms/frmResult/frmResult.h"
+#include "i18n/qt/Language.h"
 #include "planets/Planets.h"
 #include "report/BirthTime.h"
 #include "report/Clock.h"
@@ -47,6 +51,7 @@
 #include "report/Shown.h"
 #include "report/Summary.h"
 #include "transits/Transits.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "widgets/WebPages.h"
 #include "signs/LagnaInformation.h"
@@ -162,6 +167,7 @@ class TestFrmResult : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -195,6 +201,7 @@ class TestFrmResult : public QObject {
   void columnsShowTheirWholeTexts_data();
   void columnsShowTheirWholeTexts();
   void everyTabInView();
+  void everyTabFitsTheWindow();
   void birthTimeTab_data();
   void birthTimeTab();
   void ascendantWindowInTheBand();
@@ -207,11 +214,16 @@ class TestFrmResult : public QObject {
   void analyticEphemerisIsNoted_data();
   void analyticEphemerisIsNoted();
   void chartLayoutIsRemembered();
+  void chartLayoutOfTheLanguage_data();
+  void chartLayoutOfTheLanguage();
   void vargaIsRemembered_data();
   void vargaIsRemembered();
   void transitsTabFollowsTheDate_data();
   void transitsTabFollowsTheDate();
   void transitsDateByKeyboard();
+  void transitsDateTyped_data();
+  void transitsDateTyped();
+  void transitsDateInHindi();
   void newControlsAreNamed();
 
  private:
@@ -222,6 +234,11 @@ class TestFrmResult : public QObject {
   birth::Reading reading_;  // what the next window opened shows
   QPointer<frmResult> window_;
 };
+
+void TestFrmResult::initTestCase() {
+  if (const QString code = qEnvironmentVariable("TAROVEL_TEST_LANGUAGE"); !code.isEmpty())
+    QVERIFY(language::Install(code));
+}
 
 void TestFrmResult::init() {
   doubles_ = new platform::RecordingPlatform;
@@ -973,6 +990,57 @@ void TestFrmResult::everyTabInView() {
   }
 }
 
+// Whatever the screen (the test also runs at 200 % on 1920 x 1080 and on
+// 1600 x 1000), each tab fits the window it opens in: the window's content
+// never scrolls as a whole and nothing scrolls inside a page that scrolls;
+// the charts are drawn whole, the rasi in view as the tab opens; Back, Edit
+// Birth and Save are on the screen.
+void TestFrmResult::everyTabFitsTheWindow() {
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  CHILD(tabWidget, QTabWidget, window, "SST");
+  const auto scrolls = [](const QAbstractScrollArea* area) {
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+  };
+  const auto name = [](const QWidget* w) {
+    return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+  };
+  const auto whole = [](const QWidget* w, const QRect& rect) { return (QRegion(rect) - w->visibleRegion()).isEmpty(); };
+  const QRect screen = window->screen()->availableGeometry();
+  QVERIFY2(screen.contains(window->geometry()), qPrintable(QStringLiteral("window %1x%2 on a screen of %3x%4")
+                                                              .arg(window->width()).arg(window->height())
+                                                              .arg(screen.width()).arg(screen.height())));
+  for (int tab = 0; tab < tabWidget->count(); ++tab) {
+    tabWidget->setCurrentIndex(tab);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QString where = tabWidget->tabText(tab) + QStringLiteral(": ");
+    for (QWidget* up = tabWidget->parentWidget(); up != window; up = up->parentWidget())
+      QVERIFY2(!qobject_cast<QAbstractScrollArea*>(up), qPrintable(where + QStringLiteral("the window's content scrolls")));
+    for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+      if (!area->isVisible() || !scrolls(area)) continue;
+      for (const QWidget* up = area->parentWidget(); up != window; up = up->parentWidget())
+        if (const auto* outer = qobject_cast<const QAbstractScrollArea*>(up); outer && scrolls(outer))
+          QFAIL(qPrintable(where + name(area) + QStringLiteral(" scrolls inside a page that scrolls")));
+    }
+    for (const char* command : {"cmdBack", "cmdEdit", "cmdSave"}) {
+      CHILD(button, QPushButton, window, command);
+      const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+      QVERIFY2(button->isVisible() && whole(button, button->rect()) && screen.contains(onScreen),
+               qPrintable(where + QLatin1String(command) + QStringLiteral(" is out of view")));
+    }
+    for (ChartView* chart : window->findChildren<ChartView*>()) {
+      if (!chart->isVisible()) continue;
+      const QRect square = chart->Square().toAlignedRect();
+      QVERIFY2(square.width() >= 200, qPrintable(where + name(chart) + QStringLiteral(" is %1 wide").arg(square.width())));
+      const bool opening = chart->objectName() == QLatin1String("chtBirth");
+      if (!opening)
+        for (QWidget* up = chart->parentWidget(); up != window; up = up->parentWidget())
+          if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(chart, 0, 0);
+      QVERIFY2(whole(chart, square), qPrintable(where + name(chart) + QStringLiteral(" is not whole in view")));
+    }
+  }
+}
+
 // The Birth Time tab of a seeded birth: the sentence, the Moon's windows and
 // the day's rising signs as FindTimeWindows gives them, the birth's run
 // marked; far North, many runs and a sign again.
@@ -1285,21 +1353,25 @@ void TestFrmResult::nodeChoiceIsRemembered() {
 
 // Without good data files the planets come from the analytic ephemeris,
 // and the birth keeps its ascendant and Moon: a FIFO once held the window
-// for ever, a damaged file once cost it the planets.
+// for ever, a damaged file once cost it the planets, and eight bytes turned
+// over (Venus's, at 1,000) once moved Venus by a sign with no word.
 void TestFrmResult::analyticEphemerisIsNoted_data() {
   QTest::addColumn<support::EphemerisFault>("fault");
-  QTest::newRow("no data files") << support::EphemerisFault::Missing;
-  QTest::newRow("a FIFO") << support::EphemerisFault::Fifo;
-  QTest::newRow("truncated") << support::EphemerisFault::Truncated;
-  QTest::newRow("made-up bytes") << support::EphemerisFault::Garbage;
+  QTest::addColumn<qint64>("at");
+  QTest::newRow("no data files") << support::EphemerisFault::Missing << qint64{0};
+  QTest::newRow("a FIFO") << support::EphemerisFault::Fifo << qint64{0};
+  QTest::newRow("truncated") << support::EphemerisFault::Truncated << qint64{0};
+  QTest::newRow("made-up bytes") << support::EphemerisFault::Garbage << qint64{0};
+  QTest::newRow("eight bytes turned over") << support::EphemerisFault::Flipped << qint64{1000};
 }
 
 void TestFrmResult::analyticEphemerisIsNoted() {
   QFETCH(support::EphemerisFault, fault);
+  QFETCH(qint64, at);
   reading_ = birth::Calculate(ExampleOne(), kToday);
   QTemporaryDir folder;
   support::SpoilEphemeris(folder.filePath(QStringLiteral("ephe")).toStdString(), planets::DefaultEphemerisFolder(),
-                          fault, "sepl_18.se1");
+                          fault, "sepl_18.se1", at);
   planets::UseEphemerisFolder(folder.filePath(QStringLiteral("ephe")).toStdString());
   frmResult* window = Open();
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
@@ -1345,6 +1417,41 @@ void TestFrmResult::chartLayoutIsRemembered() {
   QCOMPARE(doubles_->settings.values[key], QStringLiteral("South"));
   QCOMPARE(chart->Chart().layout, chart::Layout::SouthIndian);
   QCOMPARE(again->findChild<ChartView*>(QStringLiteral("chtNavamsa"))->Chart().layout, chart::Layout::SouthIndian);
+}
+
+// Never chosen, the layout is the one the language's readers know: North
+// Indian in Hindi, South Indian in English; a choice, even of that one, is
+// kept whatever the language.
+void TestFrmResult::chartLayoutOfTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("stored");  // empty: never chosen
+  QTest::addColumn<QString>("checked");
+  QTest::newRow("English, never chosen") << "en" << "" << "optSouthIndian";
+  QTest::newRow("Hindi, never chosen") << "hi" << "" << "optNorthIndian";
+  QTest::newRow("Hindi, South Indian chosen") << "hi" << "South" << "optSouthIndian";
+  QTest::newRow("English, North Indian chosen") << "en" << "North" << "optNorthIndian";
+}
+
+void TestFrmResult::chartLayoutOfTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, stored);
+  QFETCH(QString, checked);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  const QString key = QString::fromLatin1(chart::kLayoutKey);
+  if (!stored.isEmpty()) doubles_->settings.values[key] = stored;
+  auto english = qScopeGuard([] { language::Install(QStringLiteral("en")); });
+  QVERIFY(language::Install(language));
+  frmResult* window = Open();
+  CHILD(north, QRadioButton, window, "optNorthIndian");
+  CHILD(chart, ChartView, window, "chtBirth");
+  const bool shownNorth = north->isChecked() && chart->Chart().layout == chart::Layout::NorthIndian;
+  north->click();  // chosen, even where it is the language's own: kept, in any language
+  english.dismiss();
+  QVERIFY(language::Install(QStringLiteral("en")));
+  QCOMPARE(shownNorth ? QStringLiteral("optNorthIndian") : QStringLiteral("optSouthIndian"), checked);
+  QCOMPARE(doubles_->settings.values[key], QStringLiteral("North"));
+  CHILD(northAgain, QRadioButton, Open(), "optNorthIndian");
+  QVERIFY(northAgain->isChecked());
 }
 
 // The varga beside the rasi is kept like the layout; what the settings hold
@@ -1446,7 +1553,7 @@ void TestFrmResult::transitsTabFollowsTheDate() {
   QVERIFY(!page->Started());  // the window opens without working Saturn out
   tabWidget->setCurrentIndex(frmResult::kTransitsTab);
   QTRY_VERIFY(page->Started());
-  CHILD(box, QDateEdit, page, "dteTransitsOn");
+  CHILD(box, DateBox, page, "dteTransitsOn");
   QCOMPARE(box->date(), QDate(2026, 12, 13));  // the reading's today
 
   CHILD(table, QTableWidget, page, "tblTransits");
@@ -1486,7 +1593,7 @@ void TestFrmResult::transitsDateByKeyboard() {
   reading_ = birth::Calculate(ExampleOne(), kToday);
   frmResult* window = Open();
   window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
-  CHILD(box, QDateEdit, window, "dteTransitsOn");
+  CHILD(box, DateBox, window, "dteTransitsOn");
   QTRY_VERIFY(box->isVisible());
   QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
   QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Transits on"));
@@ -1496,6 +1603,69 @@ void TestFrmResult::transitsDateByKeyboard() {
   QTest::keyClicks(box, QStringLiteral("2012-12-12"));  // the year is selected on the way in
   QCOMPARE(box->date(), QDate(2012, 12, 12));
   QVERIFY(LabelText(window, "lblSadeSatiNow").startsWith(QStringLiteral("On 12 Dec 2012 Sade Sati is running")));
+}
+
+// Whatever is selected, a date typed whole is the date: over the whole text
+// the year was kept ("2031-03-15" gave 2026-03-15). Enter writes it as the
+// report writes dates; a text that is no date in range stays to be mended
+// and the date stands; the arrows step it.
+void TestFrmResult::transitsDateTyped_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QList<int>>("keys");  // pressed after typing
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QString>("shown");
+  const QList<int> enter{Qt::Key_Return};
+  QTest::newRow("ISO over the selection") << "2031-03-15" << enter << QDate(2031, 3, 15) << "15 Mar 2031";
+  QTest::newRow("as the report writes it") << "15 Mar 2031" << enter << QDate(2031, 3, 15) << "15 Mar 2031";
+  QTest::newRow("day first") << "15/3/2031" << enter << QDate(2031, 3, 15) << "15 Mar 2031";
+  QTest::newRow("at once, without Enter") << "2031-03-15" << QList<int>{} << QDate(2031, 3, 15) << "2031-03-15";
+  QTest::newRow("no such day") << "2031-02-30" << enter << QDate(2026, 12, 13) << "2031-02-30";
+  QTest::newRow("out of range") << "1700-01-01" << enter << QDate(2026, 12, 13) << "1700-01-01";
+  QTest::newRow("no date, then away") << "2031-02-30" << QList<int>{Qt::Key_Tab} << QDate(2026, 12, 13)
+                                      << "13 Dec 2026";
+  QTest::newRow("a day on") << "2031-03-15" << QList<int>{Qt::Key_Up} << QDate(2031, 3, 16) << "16 Mar 2031";
+  QTest::newRow("a month back") << "2031-03-15" << QList<int>{Qt::Key_PageDown} << QDate(2031, 2, 15)
+                                << "15 Feb 2031";
+}
+
+void TestFrmResult::transitsDateTyped() {
+  QFETCH(QString, typed);
+  QFETCH(QList<int>, keys);
+  QFETCH(QDate, date);
+  QFETCH(QString, shown);
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+  CHILD(box, DateBox, window, "dteTransitsOn");
+  QTRY_VERIFY(box->isVisible());
+  QCOMPARE(box->text(), QStringLiteral("13 Dec 2026"));
+  box->setFocus();
+  QTRY_VERIFY(box->hasFocus());
+  box->selectAll();
+  QTest::keyClicks(box, typed);
+  for (const int key : keys) QTest::keyClick(box, Qt::Key(key));
+  QCOMPARE(box->date(), date);
+  QCOMPARE(box->text(), shown);
+  const QString day = QString::fromStdString(engine::ReadableDate({date.year(), date.month(), date.day()}));
+  QVERIFY2(LabelText(window, "lblTransitsMoment").contains(day), qPrintable(LabelText(window, "lblTransitsMoment")));
+}
+
+// In Hindi the box writes the date as Hindi readers do, and reads it so.
+void TestFrmResult::transitsDateInHindi() {
+  if (language::Installed() != QLatin1String("hi")) QSKIP("run in Hindi as test_frmResult_hi");
+  reading_ = birth::Calculate(ExampleOne(), kToday);
+  frmResult* window = Open();
+  window->findChild<QTabWidget*>(QStringLiteral("SST"))->setCurrentIndex(frmResult::kTransitsTab);
+  CHILD(box, DateBox, window, "dteTransitsOn");
+  QTRY_VERIFY(box->isVisible());
+  QCOMPARE(box->text(), QStringLiteral(u"13 दिसंबर 2026"));
+  box->setFocus();
+  box->selectAll();
+  for (const QChar c : QStringLiteral(u"15 मार्च 2031"))  // keyClicks knows Latin-1 alone
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(box->date(), QDate(2031, 3, 15));
+  QCOMPARE(box->text(), QStringLiteral(u"15 मार्च 2031"));
 }
 
 QTEST_MAIN(TestFrmResult)

@@ -112,6 +112,21 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
 
+// The real PDF writer in place of the recording printer, for its lifetime.
+class RealPdfWriter {
+ public:
+  RealPdfWriter() : installed_(Replacement(&printer_)) {}
+
+ private:
+  static platform::Platform Replacement(platform::Printer* printer) {
+    platform::Platform replacements;
+    replacements.printer = printer;
+    return replacements;
+  }
+  platform::QtPrinter printer_;
+  platform::ScopedPlatform installed_;
+};
+
 // The charts' picture at the report's end: how the page sizes it, and the
 // image drawn for the printer.
 struct ChartPicture {
@@ -157,14 +172,15 @@ class TestFrmSave : public QObject {
   void cancelWritesNothing();
   void failedSave_data();
   void failedSave();
-  void savesWhereAPlainWriteWould_data();
-  void savesWhereAPlainWriteWould();
+  void savesKeepingTheFilesMode_data();
+  void savesKeepingTheFilesMode();
   void anotherUsersFileIsNeverWritten_data();
   void anotherUsersFileIsNeverWritten();
 
   void printSendsTheWholeReport();
   void printsToPdf();
   void exportPastAFileSizeLimit();
+  void exportShowsANameWithANulWhole();
   void printingThatFailsSaysSo_data();
   void printingThatFailsSaysSo();
   void shiftClickAsksForThePrintDialog();
@@ -245,9 +261,13 @@ void TestFrmSave::reportText() {
   QVERIFY(text.startsWith(QStringLiteral("Birth Details: \nName: Asha\n")));
   const QString sections = SignSections(reading_.sign);
   QCOMPARE(text.count(sections), 1);
-  for (const char* heading : {"Common: ", "Sign Characteristics: ", "Physique And Looks: ", "Human Nature: ",
-                              "Career And Finance: ", "Love And Compatibility: ", "Health: ", "Lucky For....Rashi: "})
-    QVERIFY2(sections.contains(QLatin1String(heading) + QLatin1Char('\n')), heading);
+  // the last heading as it always was in English (Hindi names the sign there)
+  const QString lucky = QStringLiteral("Lucky For....Rashi: ");
+  for (const QString& heading : {QStringLiteral("Common: "), QStringLiteral("Sign Characteristics: "),
+                                 QStringLiteral("Physique And Looks: "), QStringLiteral("Human Nature: "),
+                                 QStringLiteral("Career And Finance: "), QStringLiteral("Love And Compatibility: "),
+                                 QStringLiteral("Health: "), lucky})
+    QVERIFY2(sections.contains(heading + QLatin1Char('\n')), qPrintable(heading));
   QCOMPARE(text.count(kFooter), 8);
   QVERIFY(sections.endsWith(QLatin1Char(' ') + kSite));
   QVERIFY(text.indexOf(QStringLiteral("Moon And Periods: \n")) > text.indexOf(sections));
@@ -691,39 +711,73 @@ void TestFrmSave::cancelWritesNothing() {
   QVERIFY(window_->isVisible());
 }
 
+// Save and Export to PDF that write nothing say why, and what to do where
+// the save was refused rather than risk a file half old, half new; the old
+// file stays as it was and nothing is left beside it.
 void TestFrmSave::failedSave_data() {
-  QTest::addColumn<QString>("name");           // under the temporary folder
+  QTest::addColumn<QString>("command");  // "cmdSave" or "cmdExport"
+  QTest::addColumn<QString>("name");     // under the temporary folder
   QTest::addColumn<QString>("kind");  // what is there already: "", "file", "folder", "pipe", "device", "dangling
                                      // link", "planted link" (another user's, in a shared folder, to a file elsewhere)
-  QTest::addColumn<QString>("fault");          // "", "full disk", "read-only"
+  QTest::addColumn<QString>("fault");  // "", "full disk", "read-only", "read-only folder", "hard link"
+  QTest::addColumn<QString>("why");    // what the message says after the path; a whole message with "%1"
 
-  QTest::newRow("folder missing") << QStringLiteral("missing/asha.ved") << QString() << QString();
-  QTest::newRow("the name is a folder") << QStringLiteral("asha.ved") << QStringLiteral("folder") << QString();
+  const QString save = QStringLiteral("cmdSave"), exportPdf = QStringLiteral("cmdExport");
+  const QString ved = QStringLiteral("asha.ved"), file = QStringLiteral("file");
+  const QString theirLink = QStringLiteral(
+      "\"%1\" is a link that belongs to another user, or lies in another user's folder, so nothing was saved. Choose "
+      "another name or folder.");
+  const QString folderRefuses = QStringLiteral(
+      "its folder lets no new file take the old one's place, and writing over the old file itself could leave it half "
+      "written. Save it in a folder you may write to");
+  QTest::newRow("folder missing") << save << QStringLiteral("missing/asha.ved") << QString() << QString()
+                                  << QStringLiteral("its folder does not exist, or a link there leads nowhere");
+  QTest::newRow("the name is a folder") << save << ved << QStringLiteral("folder") << QString()
+                                        << QStringLiteral("it is a folder");
   QTest::newRow("full disk, over an old reading")
-      << QStringLiteral("asha.ved") << QStringLiteral("file") << QStringLiteral("full disk");
-  QTest::newRow("full disk, a new file") << QStringLiteral("asha.ved") << QString() << QStringLiteral("full disk");
-  QTest::newRow("a read-only file") << QStringLiteral("asha.ved") << QStringLiteral("file")
-                                    << QStringLiteral("read-only");
-  QTest::newRow("a pipe") << QStringLiteral("asha.ved") << QStringLiteral("pipe") << QString();
-  QTest::newRow("a device node") << QStringLiteral("asha.ved") << QStringLiteral("device") << QString();
-  QTest::newRow("a dangling link") << QStringLiteral("asha.ved") << QStringLiteral("dangling link") << QString();
+      << save << ved << file << QStringLiteral("full disk")
+      << QStringLiteral("the file would be larger than this system allows");
+  QTest::newRow("full disk, a new file") << save << ved << QString() << QStringLiteral("full disk")
+                                         << QStringLiteral("the file would be larger than this system allows");
+  QTest::newRow("a read-only file") << save << ved << file << QStringLiteral("read-only")
+                                    << QStringLiteral("you may not write there");
+  QTest::newRow("a pipe") << save << ved << QStringLiteral("pipe") << QString()
+                          << QStringLiteral("it is not a regular file");
+  QTest::newRow("a device node") << save << ved << QStringLiteral("device") << QString()
+                                 << QStringLiteral("it is not a regular file");
+  QTest::newRow("a dangling link") << save << ved << QStringLiteral("dangling link") << QString()
+                                   << QStringLiteral("its folder does not exist, or a link there leads nowhere");
   QTest::newRow("another user's link in a shared folder")
-      << QStringLiteral("asha.ved") << QStringLiteral("planted link") << QString();
+      << save << ved << QStringLiteral("planted link") << QString() << theirLink;
+  QTest::newRow("a folder the user cannot write") << save << ved << file << QStringLiteral("read-only folder")
+                                                  << folderRefuses;
+  QTest::newRow("a hard-linked file")
+      << save << ved << file << QStringLiteral("hard link")
+      << QStringLiteral("the file has other names (hard links), which a new file in its place would not share, and "
+                        "writing over it could leave it half written. Save it under a new name");
+  QTest::newRow("Export: a folder the user cannot write")
+      << exportPdf << QStringLiteral("report.pdf") << file << QStringLiteral("read-only folder") << folderRefuses;
+  QTest::newRow("Export: another user's link in a shared folder")
+      << exportPdf << QStringLiteral("report.pdf") << QStringLiteral("planted link") << QString() << theirLink;
 }
 
 void TestFrmSave::failedSave() {
+  QFETCH(QString, command);
   QFETCH(QString, name);
   QFETCH(QString, kind);
   QFETCH(QString, fault);
+  QFETCH(QString, why);
   const bool link = kind.endsWith(QLatin1String("link"));
   if (kind == QLatin1String("device") && !support::Privileged()) QSKIP("making a device node needs root");
   if (kind == QLatin1String("planted link") && !support::Privileged()) QSKIP("giving a link to another user needs root");
+  const RealPdfWriter toPdf;
   QTemporaryDir dir, elsewhere;
   QVERIFY(dir.isValid() && elsewhere.isValid());
   const QByteArray linked = QFile::encodeName(elsewhere.filePath(QStringLiteral("asha.ved")));  // what a link names
   const QString path = dir.filePath(name);
   const QByteArray oldContent("old reading\r\n");
   const QByteArray encoded = QFile::encodeName(path);
+  const QByteArray folder = QFile::encodeName(dir.path());
   if (kind == QLatin1String("folder")) {
     QVERIFY(QDir().mkpath(path));
     QVERIFY(WriteAll(path + QStringLiteral("/inside"), "kept"));
@@ -739,23 +793,32 @@ void TestFrmSave::failedSave() {
   if (kind == QLatin1String("planted link")) {
     QVERIFY(WriteAll(QFile::decodeName(linked), oldContent));
     QCOMPARE(::lchown(encoded.constData(), 4242, 4242), 0);
-    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    QCOMPARE(::chmod(folder.constData(), 01777), 0);
   }
+  const QString otherName = dir.filePath(QStringLiteral("other name.ved"));
+  if (fault == QLatin1String("hard link")) QCOMPARE(::link(encoded.constData(), QFile::encodeName(otherName).constData()), 0);
   if (fault == QLatin1String("read-only")) QCOMPARE(::chmod(encoded.constData(), 0444), 0);
+  if (fault == QLatin1String("read-only folder")) QCOMPARE(::chmod(folder.constData(), 0555), 0);
   doubles_->files.saveAnswers.push_back(path);
 
-  CHILD(saveButton, QPushButton, window_, "cmdSave");
+  CHILD(button, QPushButton, window_, command.toLatin1().constData());
   {
     // A file-size limit fails writes as a full disk does; the reading is
     // larger than 16 bytes and the old file smaller.
     std::optional<support::FileSizeLimit> full;
     if (fault == QLatin1String("full disk")) full.emplace(16);
     support::AsPlainUser plain;
-    QTest::mouseClick(saveButton, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
   }
+  ::chmod(folder.constData(), 0700);
 
+  const QString told = why.contains(QLatin1String("%1"))
+                           ? why.arg(path)
+                           : (command == QLatin1String("cmdSave") ? QStringLiteral("The reading could not be saved as \"%1\": %2.")
+                                               : QStringLiteral("The report could not be saved as \"%1\": %2."))
+                                 .arg(path, why);
   QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
-  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Unable To Save The File."));
+  QCOMPARE(doubles_->messages.shown[0].text, told);
   QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
   const QFileInfo info(path);
   if (kind == QLatin1String("folder")) {
@@ -776,38 +839,31 @@ void TestFrmSave::failedSave() {
     QCOMPARE(::lstat(encoded.constData(), &after), 0);
     QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(after.st_mode) : S_ISCHR(after.st_mode));
   }
-  // nothing left behind beside it
+  if (fault == QLatin1String("hard link")) QCOMPARE(ReadAll(otherName), oldContent);
+  // nothing left beside it
   const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  QCOMPARE(left.size(), kind.isEmpty() ? 0 : 1);
+  QCOMPARE(left.size(), kind.isEmpty() ? 0 : fault == QLatin1String("hard link") ? 2 : 1);
   QVERIFY(window_->isVisible());
 }
 
-// Where a plain write of the file would succeed, so does Save, and the file
-// keeps its other names, its mode and its owner.
-void TestFrmSave::savesWhereAPlainWriteWould_data() {
+// Save replaces the file whole and it keeps its mode; a name as long as
+// names go still saves.
+void TestFrmSave::savesKeepingTheFilesMode_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("situation");
-  QTest::newRow("a folder the user cannot write") << QStringLiteral("asha.ved") << QStringLiteral("read-only folder");
-  QTest::newRow("a hard-linked file") << QStringLiteral("asha.ved") << QStringLiteral("hard link");
-  QTest::newRow("a mode of its own") << QStringLiteral("asha.ved") << QStringLiteral("mode");
-  QTest::newRow("a name as long as names go") << QString(250, QLatin1Char('a')) + QStringLiteral(".ved")
-                                              << QString();
+  QTest::addColumn<int>("mode");
+  QTest::newRow("a mode of its own") << QStringLiteral("asha.ved") << 0604;
+  QTest::newRow("a name as long as names go") << QString(250, QLatin1Char('a')) + QStringLiteral(".ved") << 0644;
 }
 
-void TestFrmSave::savesWhereAPlainWriteWould() {
+void TestFrmSave::savesKeepingTheFilesMode() {
   QFETCH(QString, name);
-  QFETCH(QString, situation);
+  QFETCH(int, mode);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(name);
-  const QString other = dir.filePath(QStringLiteral("other name.ved"));
   const QByteArray encoded = QFile::encodeName(path);
   QVERIFY(WriteAll(path, QByteArray(300, 'x')));
-  if (situation == QLatin1String("hard link")) QCOMPARE(::link(encoded.constData(), QFile::encodeName(other).constData()), 0);
-  if (situation == QLatin1String("mode")) QCOMPARE(::chmod(encoded.constData(), 0604), 0);
-  struct stat before {};
-  QCOMPARE(::stat(encoded.constData(), &before), 0);
-  if (situation == QLatin1String("read-only folder")) QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+  QCOMPARE(::chmod(encoded.constData(), mode_t(mode)), 0);
   doubles_->files.saveAnswers.push_back(path);
 
   CHILD(saveButton, QPushButton, window_, "cmdSave");
@@ -815,20 +871,13 @@ void TestFrmSave::savesWhereAPlainWriteWould() {
     support::AsPlainUser plain;
     QTest::mouseClick(saveButton, Qt::LeftButton);
   }
-  ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 
   QVERIFY(doubles_->messages.shown.empty());
-  const QByteArray expected = Bytes(reading::WriteReading(reading_.engine));
-  QCOMPARE(ReadAll(path), expected);
+  QCOMPARE(ReadAll(path), Bytes(reading::WriteReading(reading_.engine)));
   struct stat info {};
   QCOMPARE(::stat(encoded.constData(), &info), 0);
-  if (situation == QLatin1String("hard link")) {
-    QCOMPARE(ReadAll(other), expected);
-    QCOMPARE(int(info.st_nlink), 2);
-  }
-  QCOMPARE(info.st_mode & 07777, before.st_mode & 07777);
-  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-  QCOMPARE(left.size(), situation == QLatin1String("hard link") ? 2 : 1);
+  QCOMPARE(int(info.st_mode & 07777), mode);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
 
 // Another local user in a shared folder with the sticky bit (/tmp, or any
@@ -850,10 +899,7 @@ void TestFrmSave::anotherUsersFileIsNeverWritten() {
   const support::ThrowAwayUser saver("saver"), other("other");
   if (!saver || !other)
     QSKIP(qPrintable(QString::fromStdString("needs two throw-away users: " + (saver ? other : saver).why)));
-  platform::QtPrinter printer;
-  platform::Platform replacements;
-  replacements.printer = &printer;
-  const platform::ScopedPlatform toPdf(replacements);
+  const RealPdfWriter toPdf;
   CHILD(button, QPushButton, window_, command.toLatin1().constData());
 
   bool raced = false;
@@ -911,10 +957,7 @@ void TestFrmSave::printsToPdf() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-  platform::QtPrinter printer;
-  platform::Platform replacements;
-  replacements.printer = &printer;
-  const platform::ScopedPlatform toPdf(replacements);
+  const RealPdfWriter toPdf;
 
   // Export to PDF: the name offered is the person's; the pages are the printout's.
   doubles_->files.saveAnswers.push_back(pdf);
@@ -969,10 +1012,7 @@ void TestFrmSave::exportPastAFileSizeLimit() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-  platform::QtPrinter printer;
-  platform::Platform replacements;
-  replacements.printer = &printer;
-  const platform::ScopedPlatform toPdf(replacements);
+  const RealPdfWriter toPdf;
   doubles_->files.saveAnswers.push_back(pdf);
   CHILD(exportButton, QPushButton, window_, "cmdExport");
   {
@@ -981,9 +1021,46 @@ void TestFrmSave::exportPastAFileSizeLimit() {
   }
   QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
   QCOMPARE(doubles_->messages.shown[0].text,
-           QStringLiteral("The report could not be saved as \"%1\": File too large.").arg(pdf));
+           QStringLiteral("The report could not be saved as \"%1\": the file would be larger than this system allows.")
+               .arg(pdf));
   QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
   QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+}
+
+// A name that holds a NUL (read from a .ved, or typed) shows whole in the
+// PDF, the NUL as its picture, in the text and in the title: Pango and the
+// PDF's metadata ended the text at the NUL, so the name and the rest of its
+// line were cut.
+void TestFrmSave::exportShowsANameWithANulWhole() {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+    QSKIP("pdftotext or pdfinfo is not installed (poppler-utils): the PDF cannot be read back");
+  birth::Reading reading = Example1();
+  reading.input.name = reading.engine.BirthName = std::string("As\0ha Rao", 9);
+  frmSave window(reading, natal::Make(reading));
+  QVERIFY(FindChild<QTextEdit>(&window, "RTB")->toPlainText().contains(QStringLiteral("Name: As")));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  const RealPdfWriter toPdf;
+  doubles_->files.saveAnswers.push_back(pdf);
+  CHILD(exportButton, QPushButton, &window, "cmdExport");
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  QVERIFY(doubles_->messages.shown.empty());
+
+  const QString shown = QStringLiteral(u"As\u2400ha Rao");
+  QProcess process;
+  process.start(pdftotext, {pdf, QStringLiteral("-")});
+  QVERIFY(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(text.contains(QStringLiteral("Name: ") + shown + QLatin1Char('\n')), qPrintable(text.left(600)));
+  process.start(pdfinfo, {pdf});
+  QVERIFY(process.waitForFinished(30000));
+  const QString info = QString::fromUtf8(process.readAllStandardOutput());
+  QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +") + shown + QStringLiteral(": \\w+ ascendant$"),
+                                            QRegularExpression::MultilineOption)),
+           qPrintable(info));
 }
 
 // No printer, or a printer that fails: the user is told, as a stop message;

@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 
+#include <QCollator>
+
 #include "birth/BirthData.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmTimeZone/TimeZoneTable.h"
 #include "forms/frmTimeZone/frmTimeZone.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "GuiSupport.h"
 
@@ -18,6 +21,7 @@ class TestFrmTimeZone : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -29,6 +33,7 @@ class TestFrmTimeZone : public QObject {
   void closingWithoutChoosingWritesNothing_data();
   void closingWithoutChoosingWritesNothing();
   void doubleClickWithoutSelectionWritesNothing();
+  void listedByTheNamesShownInHindi();
 
  private:
   // A picker over the main window, shown (not exec'd) so the test can drive it.
@@ -39,6 +44,11 @@ class TestFrmTimeZone : public QObject {
   QLineEdit* hour_ = nullptr;
   QLineEdit* minute_ = nullptr;
 };
+
+void TestFrmTimeZone::initTestCase() {
+  if (const QString code = qEnvironmentVariable("TAROVEL_TEST_LANGUAGE"); !code.isEmpty())
+    QVERIFY(language::Install(code));
+}
 
 void TestFrmTimeZone::init() {
   doubles_ = new platform::RecordingPlatform;
@@ -242,6 +252,26 @@ void TestFrmTimeZone::doubleClickWithoutSelectionWritesNothing() {
   QTRY_VERIFY(!picker);
   QCOMPARE(hour_->text(), QStringLiteral("5"));
   QCOMPARE(minute_->text(), QStringLiteral("30"));
+}
+
+// In Hindi the zones are listed by the Hindi names shown, not by the English
+// ones behind them, and each row still writes its own zone.
+void TestFrmTimeZone::listedByTheNamesShownInHindi() {
+  if (language::Installed() != QLatin1String("hi")) QSKIP("run in Hindi as test_frmTimeZone_hi");
+  QPointer<frmTimeZone> picker = OpenPicker();
+  QVERIFY(picker);
+  CHILD(list, QListWidget, picker.data(), "lstTimeZone");
+  QCOMPARE(list->count(), 71);
+  QCollator collator{QLocale(QStringLiteral("hi"))};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  for (int i = 1; i < list->count(); ++i)
+    QVERIFY2(collator.compare(list->item(i - 1)->text(), list->item(i)->text()) <= 0,
+             qPrintable(list->item(i - 1)->text() + QStringLiteral(" | ") + list->item(i)->text()));
+  const QList<QListWidgetItem*> indian = list->findItems(QStringLiteral(u"भारतीय मानक समय, IST, +5:30"), Qt::MatchExactly);
+  QCOMPARE(indian.size(), 1);
+  DoubleClickRow(list, list->row(indian.front()));
+  QCOMPARE(hour_->text(), QStringLiteral("-5"));
+  QCOMPARE(minute_->text(), QStringLiteral("-30"));
 }
 
 QTEST_MAIN(TestFrmTimeZone)

@@ -76,8 +76,8 @@ const std::set<QString> kKept = {
     QStringLiteral("D45"),     QStringLiteral("D60"),
     QStringLiteral("PDF"),     QStringLiteral("UTC"),       QStringLiteral("GNU"),       QStringLiteral("GeoNames"),
     QStringLiteral("IANA"),    QStringLiteral("CC"),        QStringLiteral("BY"),        QStringLiteral("Astrodienst"),
-    QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Debian"),
-    QStringLiteral("Qt"),      QStringLiteral("VED")};
+    QStringLiteral("AG"),      QStringLiteral("Shift"),     QStringLiteral("Ctrl"),      QStringLiteral("Alt"),
+    QStringLiteral("Debian"),  QStringLiteral("Qt"),        QStringLiteral("VED")};
 
 // A sign's English name stays English in the English-name field (a box of
 // its own, or the value alone after a label in the report) and in brackets

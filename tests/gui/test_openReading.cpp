@@ -333,19 +333,30 @@ void TestOpenReading::damagedDateOrTime() {
 }
 
 // What cannot be opened is named with the reason, and the form keeps what
-// it held: nothing is read, nothing calculated.
+// it held: nothing is read, nothing calculated. The name reads in the order
+// of its characters, whatever marks of direction it holds.
 void TestOpenReading::filesThatCannotBeOpened_data() {
   QTest::addColumn<QString>("kind");  // "gone", "folder" or "pipe"
   QTest::addColumn<QString>("reason");
-  QTest::newRow("gone before it was read") << QStringLiteral("gone") << QStringLiteral("No such file or directory");
-  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QStringLiteral("Is a directory");
-  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QStringLiteral("Not a regular file");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("shown");  // its name in the message
+  const QString asha = QStringLiteral("asha.ved");
+  QTest::newRow("gone before it was read") << QStringLiteral("gone") << QStringLiteral("No such file or directory")
+                                           << asha << asha;
+  QTest::newRow("a folder named .ved") << QStringLiteral("folder") << QStringLiteral("Is a directory") << asha << asha;
+  QTest::newRow("a pipe nobody writes to") << QStringLiteral("pipe") << QStringLiteral("Not a regular file") << asha
+                                           << asha;
+  QTest::newRow("a name turned backwards")
+      << QStringLiteral("gone") << QStringLiteral("No such file or directory") << QStringLiteral("\u202Edev.exe.ved")
+      << QStringLiteral("\uFFFDdev.exe.ved");
 }
 
 void TestOpenReading::filesThatCannotBeOpened() {
   QFETCH(QString, kind);
   QFETCH(QString, reason);
-  const QString path = dir_->filePath(QStringLiteral("asha.ved"));
+  QFETCH(QString, file);
+  QFETCH(QString, shown);
+  const QString path = dir_->filePath(file);
   if (kind == QLatin1String("folder"))
     QVERIFY(QDir().mkpath(path));
   else if (kind == QLatin1String("pipe"))
@@ -354,7 +365,8 @@ void TestOpenReading::filesThatCannotBeOpened() {
   const QStringList before = Fields(window_);
   Open(path);  // returns: nothing waits on the pipe
   QCOMPARE(doubles_->messages.shown.size(), std::size_t(1));
-  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("Unable to open \"%1\": %2.").arg(path, reason));
+  QCOMPARE(doubles_->messages.shown[0].text,
+           QStringLiteral("Unable to open \"%1\": %2.").arg(dir_->filePath(shown), reason));
   QCOMPARE(doubles_->messages.shown[0].icon, MessageIcon::Stop);
   QCOMPARE(Fields(window_), before);
   QCOMPARE(calculate_->count(), 0);

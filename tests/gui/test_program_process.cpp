@@ -225,9 +225,9 @@ void TestProgramProcess::theLanguageItStartsIn() {
   QCOMPARE(QString::fromUtf8(answer), speaks == QLatin1String("hi") ? inHindi : QString::fromLatin1(kCalculate));
 }
 
-// The Swiss Ephemeris and the atlas are opened when first called (for a
-// calculation, when the City box takes the focus), not by the start: each
-// library loaded cost every start milliseconds.
+// The Swiss Ephemeris, the atlas, Cairo and Pango are opened when first
+// called (for a calculation, when the City box takes the focus, for a PDF),
+// not by the start: each library loaded cost every start milliseconds.
 void TestProgramProcess::theMainWindowLoadsOnlyTheLibrariesItNeeds() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -242,7 +242,8 @@ void TestProgramProcess::theMainWindowLoadsOnlyTheLibrariesItNeeds() {
   program->kill();
   program->waitForFinished(10000);
   QVERIFY2(mapped.contains("/libQt6Widgets.so"), mapped.constData());  // the check sees libraries
-  for (const char* library : {"/libswe.so", "/libgeonames.so"}) QVERIFY2(!mapped.contains(library), library);
+  for (const char* library : {"/libswe.so", "/libgeonames.so", "/libcairo.so", "/libpango-1.0.so", "/libgobject-2.0.so"})
+    QVERIFY2(!mapped.contains(library), library);
 }
 
 QTEST_GUILESS_MAIN(TestProgramProcess)

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "GuiSupport.h"
@@ -18,6 +19,7 @@
 #include "engine/Ephemeris.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmResult/frmResult.h"
+#include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/Session.h"
 #include "shell/frmFarewell.h"
@@ -84,6 +86,23 @@ QStringList RecentMenu(QWidget* window) {
   return entries;
 }
 
+// Every named box, list and choice of the window as the user left it: what
+// a box holds, a list's position (its words are the language's), a choice
+// made or not.
+QStringList Typed(QWidget* window) {
+  QStringList state;
+  for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+    if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_")))
+      state << box->objectName() + QLatin1Char('=') + box->text();
+  for (const QComboBox* list : window->findChildren<QComboBox*>())
+    state << list->objectName() + QLatin1Char('=') + QString::number(list->currentIndex());
+  for (const QAbstractButton* choice : window->findChildren<QAbstractButton*>())
+    if (choice->isCheckable())
+      state << choice->objectName() + (choice->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+  state.sort();
+  return state;
+}
+
 void Trigger(QWidget* window, const char* name) {
   auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
   QVERIFY2(action, name);
@@ -104,14 +123,17 @@ class TestSession : public QObject {
   void reminder_data();
   void reminder();
   void secondCopyEnds();
+  void settingsNotReadAreToldOnce();
   void aReadingFromTheCommandLine();
   void aReadingHandedOnOrRefused_data();
   void aReadingHandedOnOrRefused();
   void aReadingPassedWhileTheResultIsUp();
-  void aBurstOfReadingsOpensTheLast();
+  void aBurstOfReadingsOpensEachInTurn();
+  void readingsPastTheMostThatCanWaitAreDeclined();
   void calculateShowsTheReading();
   void backGivesAFreshForm();
   void editBirthGivesTheFormOfThisReading();
+  void aLanguageAppliesAtOnce();
   void closingAWindowShowsTheExitWindow();
   void closingTheExitWindowEndsTheProgram();
   void missingNameChangesNothing();
@@ -147,6 +169,7 @@ void TestSession::init() {
 }
 
 void TestSession::cleanup() {
+  language::Install(QStringLiteral("en"));  // as every test starts
   delete session_;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete doubles_;
@@ -213,6 +236,21 @@ void TestSession::secondCopyEnds() {
   QCOMPARE(exitCode_, 0);
   QVERIFY(!session_->MainWindow());
   QVERIFY(doubles_->settings.writes.empty());  // no reminder either
+}
+
+// Settings that could not be read are told over the main window at the
+// start, and only then: a fresh main window later says nothing of them.
+void TestSession::settingsNotReadAreToldOnce() {
+  doubles_->settings.notRead = QStringLiteral("The settings were not read.");
+  frmMain* window = Start();
+  QVERIFY(window);
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
+  QCOMPARE(doubles_->messages.shown[0].text, QStringLiteral("The settings were not read."));
+  QCOMPARE(doubles_->messages.shown[0].owner, window);
+  QVERIFY(!doubles_->messages.shown[0].question);
+  QVERIFY(session_->ShowMain(window) != window);
+  delete window;
+  QCOMPARE(doubles_->messages.shown.size(), std::size_t{1});
 }
 
 namespace {
@@ -296,9 +334,9 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   other.hour = "0";
   Calculate(other);
   QVERIFY(Visible(session_->ResultWindow()));
-  QVERIFY(doubles_->instance.receiver);
+  QVERIFY(doubles_->instance.receiver.take);
   QTemporaryDir dir;
-  doubles_->instance.receiver(QFile::encodeName(SavedExample(dir)));
+  QVERIFY(doubles_->instance.Receive(QFile::encodeName(SavedExample(dir))));
   QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Asha"));  // from the event loop
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(Visible(session_->ResultWindow()));
@@ -306,19 +344,41 @@ void TestSession::aReadingPassedWhileTheResultIsUp() {
   QVERIFY(doubles_->messages.shown.empty());
 }
 
-// Readings handed over together (one read of the socket) open once: the
-// last of them, in one result window.
-void TestSession::aBurstOfReadingsOpensTheLast() {
+// Readings handed over together (one read of the socket) open one after
+// another, in the order they came: each goes into File > Recent, the last
+// stays in view, in one result window.
+void TestSession::aBurstOfReadingsOpensEachInTurn() {
   QVERIFY(Start());
   QTemporaryDir dir;
-  for (const char* person : {"One", "Two", "Three"})
-    doubles_->instance.receiver(QFile::encodeName(SavedExample(dir, QString::fromLatin1(person) + ".ved", person)));
-  QTRY_COMPARE(session_->CurrentReading().engine.BirthName, std::string("Three"));
+  QByteArrayList paths;
+  for (const char* person : {"One", "Two", "Three"}) {
+    paths.prepend(QFile::encodeName(SavedExample(dir, QString::fromLatin1(person) + ".ved", person)));
+    QVERIFY(doubles_->instance.Receive(paths.front()));
+  }
+  QTRY_COMPARE(widgets::RecentReadings(), paths);
+  QCOMPARE(session_->CurrentReading().engine.BirthName, std::string("Three"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   int results = 0;
   for (QWidget* window : QApplication::topLevelWidgets()) results += window->isVisible() && qobject_cast<frmResult*>(window);
   QCOMPARE(results, 1);
   QVERIFY(doubles_->messages.shown.empty());
+}
+
+// As many readings as can wait are taken, each to open in its turn; one more
+// is declined (its sender says so), until the queue has moved on.
+void TestSession::readingsPastTheMostThatCanWaitAreDeclined() {
+  QVERIFY(Start());
+  QTemporaryDir dir;
+  for (std::size_t i = 0; i < Session::kMostWaiting; ++i)
+    QVERIFY(doubles_->instance.Receive(QFile::encodeName(dir.filePath(QStringLiteral("%1.ved").arg(i)))));
+  QVERIFY(!doubles_->instance.Receive(QFile::encodeName(dir.filePath(QStringLiteral("one too many.ved")))));
+  // None is there: each says so in its turn.
+  QTRY_COMPARE(doubles_->messages.shown.size(), Session::kMostWaiting);
+  for (std::size_t i = 0; i < Session::kMostWaiting; ++i) {
+    const QString path = dir.filePath(QStringLiteral("%1.ved").arg(i));
+    QCOMPARE(doubles_->messages.shown[i].text, QStringLiteral("Unable to open \"%1\": No such file or directory.").arg(path));
+  }
+  QVERIFY(doubles_->instance.Receive(QFile::encodeName(dir.filePath(QStringLiteral("room again.ved")))));
 }
 
 void TestSession::calculateShowsTheReading() {
@@ -383,6 +443,9 @@ void TestSession::editBirthGivesTheFormOfThisReading() {
     const birth::Reading before = session_->CurrentReading();
     QPointer<frmResult> result = session_->ResultWindow();
     QVERIFY(Visible(result));
+    const int tab = byKey ? frmResult::kBirthTimeTab : frmResult::kChartTab;
+    CHILD(tabs, QTabWidget, result.data(), "SST");
+    tabs->setCurrentIndex(tab);
     if (byKey) {
       QVERIFY(ShowActive(result));
       QTest::keyClick(result, Qt::Key_E, Qt::ControlModifier);
@@ -410,8 +473,73 @@ void TestSession::editBirthGivesTheFormOfThisReading() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(session_->CurrentReading().input, corrected);
     QVERIFY(session_->CurrentReading().engine.Ascendant != before.engine.Ascendant);
+    // back on the tab the user was reading
+    CHILD(correctedTabs, QTabWidget, session_->ResultWindow(), "SST");
+    QCOMPARE(correctedTabs->currentIndex(), tab);
   }
   QVERIFY(doubles_->messages.shown.empty());
+}
+
+// A language chosen applies at once: the main window is built again in it,
+// where it was, with all the user typed and chose; the result window too, on
+// its tab; the exit window is made afresh when next shown. A chart whose
+// layout was never chosen opens in the language's usual one.
+void TestSession::aLanguageAppliesAtOnce() {
+  QPointer<frmMain> before = Start();
+  QVERIFY(before);
+  Birth b = kExample1;
+  b.east = false;
+  b.dst = true;
+  b.second = "42";
+  Enter(before, b);
+  CHILD(city, QLineEdit, before.data(), "txtMCity");
+  city->setText(QStringLiteral("Pune"));
+  before->BringToFront(frmMain::Promotion::CoBrand);
+  before->move(400, 120);
+  const QPoint centre = before->frameGeometry().center();
+  CHILD(focused, QLineEdit, before.data(), "txtLatM");
+  focused->setFocus();
+  const QStringList typed = Typed(before);
+  session_->ShowFarewell();
+  QPointer<frmFarewell> farewell = session_->Farewell();
+  farewell->hide();
+
+  Trigger(before, "mnuLanguageHindi");
+  QTRY_VERIFY(!before);
+  frmMain* main = session_->MainWindow();
+  QVERIFY(Visible(main));
+  QCOMPARE(language::Installed(), QStringLiteral("hi"));
+  QCOMPARE(doubles_->settings.values[QString::fromLatin1(language::kSettingKey)], QStringLiteral("hi"));
+  CHILD(calculate, QPushButton, main, "cmdCalculate");
+  QCOMPARE(calculate->text(), QCoreApplication::translate("frmMain", "Find My Rorud Uvovaravi"));
+  QVERIFY(calculate->text() != QStringLiteral("Find My Rorud Uvovaravi"));
+  CHILD(months, QComboBox, main, "cboMonth");
+  QCOMPARE(months->itemText(0), QLocale(QLocale::Hindi).standaloneMonthName(1));
+  QCOMPARE(Typed(main), typed);
+  QCOMPARE(main->FrontPromotion(), frmMain::Promotion::CoBrand);
+  QCOMPARE(main->focusWidget() ? main->focusWidget()->objectName() : QString(), QStringLiteral("txtLatM"));
+  QVERIFY((main->frameGeometry().center() - centre).manhattanLength() <= 4);
+  QVERIFY(!farewell);
+  QVERIFY(doubles_->messages.shown.empty());
+
+  QTest::mouseClick(calculate, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QPointer<frmResult> result = session_->ResultWindow();
+  QVERIFY(Visible(result));
+  CHILD(north, QAbstractButton, result.data(), "optNorthIndian");
+  QVERIFY(north->isChecked());
+  CHILD(tabs, QTabWidget, result.data(), "SST");
+  tabs->setCurrentIndex(frmResult::kPanchangaTab);
+
+  session_->ChangeLanguage(QStringLiteral("en"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!result);
+  QVERIFY(Visible(session_->ResultWindow()));
+  CHILD(englishTabs, QTabWidget, session_->ResultWindow(), "SST");
+  QCOMPARE(englishTabs->currentIndex(), frmResult::kPanchangaTab);
+  QCOMPARE(englishTabs->tabText(frmResult::kPanchangaTab), QStringLiteral("Panchanga"));
+  CHILD(south, QAbstractButton, session_->ResultWindow(), "optSouthIndian");
+  QVERIFY(south->isChecked());
 }
 
 void TestSession::closingAWindowShowsTheExitWindow() {
@@ -599,8 +727,11 @@ void TestSession::recentReadingsAsStored() {
     return QFile::encodeName(file.fileName());
   };
   const QByteArray asha = made("asha.ved"), odd = made("a&b\nc.ved"), gone = made("gone.ved");
+  // a mark that turns the rest of the name backwards, and one that looks like markup
+  const QByteArray backwards = made(QString::fromUtf8("\u202Edev.exe.ved")), markup = made("<b>bold.ved");
   QByteArrayList stored{asha.toPercentEncoding("/"), "relative.ved", "/tmp/not-a-reading.txt", asha,
-                        odd.toPercentEncoding("/"), gone, "/%00.ved", "/" + QByteArray(5000, 'x') + ".ved"};
+                        odd.toPercentEncoding("/"), backwards.toPercentEncoding("/"), markup, gone, "/%00.ved",
+                        "/" + QByteArray(5000, 'x') + ".ved"};
   for (int i = 0; i < 12; ++i) stored << made(QStringLiteral("%1.ved").arg(i));
   doubles_->settings.values[QString::fromLatin1(widgets::kRecentReadingsKey)] = QString::fromLatin1(stored.join('\n'));
   QVERIFY(QFile::remove(QFile::decodeName(gone)));
@@ -608,15 +739,24 @@ void TestSession::recentReadingsAsStored() {
   // Only absolute .ved paths, each once, ten at most.
   const QByteArrayList read = widgets::RecentReadings();
   QCOMPARE(read.size(), widgets::kRecentReadingCount);
-  QCOMPARE(read.mid(0, 3), (QByteArrayList{asha, odd, gone}));
+  QCOMPARE(read.mid(0, 5), (QByteArrayList{asha, odd, backwards, markup, gone}));
 
-  // The menu: a name shows as it is, on one line, without making a mnemonic;
-  // the vanished file is taken off the list, with a note.
+  // The menu: a name shows as it is, on one line, in the order of its
+  // characters, without making a mnemonic; the vanished file is taken off
+  // the list, with a note.
   QVERIFY(Start());
   const QStringList menu = RecentMenu(session_->MainWindow());
   const QString folder = dir.path();
-  QCOMPARE(menu.mid(0, 2), (QStringList{QStringLiteral("&1 asha.ved in %1").arg(folder),
-                                        QStringLiteral("&2 a&&b\uFFFDc.ved in %1").arg(folder)}));
+  QCOMPARE(menu.mid(0, 4), (QStringList{QStringLiteral("&1 asha.ved in %1").arg(folder),
+                                        QStringLiteral("&2 a&&b\uFFFDc.ved in %1").arg(folder),
+                                        QStringLiteral("&3 \uFFFDdev.exe.ved in %1").arg(folder),
+                                        QStringLiteral("&4 <b>bold.ved in %1").arg(folder)}));
+  // each tip reads as the path it names
+  for (const auto& [entry, path] : {std::pair{"mnuRecent3", QStringLiteral("/\uFFFDdev.exe.ved")},
+                                    std::pair{"mnuRecent4", QStringLiteral("/<b>bold.ved")}}) {
+    CHILD(action, QAction, session_->MainWindow(), entry);
+    QCOMPARE(QTextDocumentFragment::fromHtml(action->toolTip()).toPlainText(), folder + path);
+  }
   QCOMPARE(menu.size(), widgets::kRecentReadingCount - 1 + 1);
   QCOMPARE(menu.back(), QStringLiteral("No longer there, taken off the list: gone.ved in %1").arg(folder));
   QCOMPARE(widgets::RecentReadings().size(), widgets::kRecentReadingCount - 1);

@@ -154,8 +154,9 @@ QStringList WarningsOf(Run run) {
 
 }  // namespace
 
-// A link remembers the heights it gave for a width; whatever changes after,
-// each is the label's own as measured afresh.
+// A link measures its text once and remembers the sizes it gave; whatever
+// changes after, its heights and its least size are the label's own as
+// QLabel measures them afresh.
 void TestShell::aLinkMeasuresAsItsLabel_data() {
   QTest::addColumn<LinkChange>("change");
   QTest::newRow("text") << LinkChange([](LinkLabel& l) { l.setText(l.text() + QLatin1Char(' ') + l.text()); });
@@ -189,6 +190,7 @@ void TestShell::aLinkMeasuresAsItsLabel() {
     QCOMPARE(after.back(), link.QLabel::heightForWidth(width));
   }
   QVERIFY2(after != before, "the change should change a height");
+  QCOMPARE(link.minimumSizeHint(), link.QLabel::minimumSizeHint());
 }
 
 void TestShell::skippedStepsAreLoggedUnlessTheEngineFaulted() {

@@ -297,6 +297,7 @@ class TestSingleInstance : public QObject {
   void handedOverWhileADialogIsOpen_data();
   void handedOverWhileADialogIsOpen();
   void aStoppedCopyHoldsNobodyUp();
+  void fiftyFilesAtOnce();
   void failedHandOvers_data();
   void failedHandOvers();
   void aLongLockFolder_data();
@@ -456,7 +457,8 @@ void TestSingleInstance::aReadingGoesToTheCopyThatRuns() {
 
 // Files handed over while the running copy shows a dialog wait until the
 // user is done with it (the code beneath a dialog holds the windows that
-// opening a file replaces), then the last of them opens: one result window.
+// opening a file replaces), then open one after another: the last stays, in
+// one result window.
 void TestSingleInstance::handedOverWhileADialogIsOpen_data() {
   QTest::addColumn<QString>("opening");    // the running copy's own file: "" none, "missing" or "good"
   QTest::addColumn<QByteArray>("press");   // what opens the dialog once the windows are up
@@ -542,6 +544,46 @@ void TestSingleInstance::aStoppedCopyHoldsNobodyUp() {
   }
   QTest::qWait(1000);
   QVERIFY2(running.Ask("windows") == "windows: frmMain", running.Said().constData());
+}
+
+// Fifty copies each handed a file at the same moment (fifty files opened
+// from a file manager): the copy that runs opens each file it takes, one
+// after another, and a copy whose file it does not take says so and fails.
+// None ends as if its file had got through when it has not. The files are
+// not there, so that each one opened says so, naming itself, and nothing
+// waits for a click.
+void TestSingleInstance::fiftyFilesAtOnce() {
+  constexpr int kCopies = 50;
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  Driven running(Launch(dir));
+  // Listening once its settings are written.
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("settings.ini")), 20000);
+  std::vector<QProcess*> copies;
+  QByteArrayList files;
+  for (int i = 0; i < kCopies; ++i) {
+    files << QFile::encodeName(dir.filePath(QStringLiteral("reading %1.ved").arg(i)));
+    copies.push_back(Launch(dir, {}, {QFile::decodeName(files.back())}));
+  }
+  int opened = 0;
+  QByteArray failures;
+  const QDeadlineTimer deadline(60000);  // for all of them
+  for (int i = 0; i < kCopies; ++i) {
+    QProcess* copy = copies[std::size_t(i)];
+    Handing handing;
+    handing.ended = copy->waitForFinished(int(std::max<qint64>(1, deadline.remainingTime())));
+    if (!handing.ended) copy->kill();
+    handing.exitCode = copy->exitStatus() == QProcess::NormalExit ? copy->exitCode() : -1;
+    handing.said = copy->readAllStandardError();
+    const QByteArray said = "stop: Unable to open \"" + files[i] + "\": No such file or directory.";
+    const int left = int(std::max<qint64>(1, deadline.remainingTime()));
+    if (handing.ended && handing.exitCode == 0 && running.Says(said, left))
+      ++opened;
+    else if (!SaysNotHanded(handing, files[i]))
+      failures += files[i] + ": exit " + QByteArray::number(handing.exitCode) + ", " + handing.said + '\n';
+  }
+  QVERIFY2(failures.isEmpty(), failures.constData());
+  QVERIFY2(opened > 0, "no file opened");
 }
 
 // Whatever keeps a file from the copy that holds the lock, the new copy

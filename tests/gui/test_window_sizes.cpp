@@ -1,5 +1,6 @@
 // Every window fits the screen at the scale it runs at (the test is run at
-// 150 % and at 200 % on a 1920 x 1080 screen), with its commands in view.
+// 150 % and at 200 % on a 1920 x 1080 screen, and at 200 % on 1600 x 1000),
+// with its commands in view.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>

@@ -37,6 +37,7 @@
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
 #include "shell/frmFarewell.h"
+#include "widgets/ReadablePalette.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());
   }
+  widgets::KeepPaletteReadable();  // as the program does
   platform::RecordingPlatform doubles;
   doubles.clock.today = {2026, 12, 13};
   chart::RememberLayout(args.contains(QStringLiteral("--north")) ? chart::Layout::NorthIndian

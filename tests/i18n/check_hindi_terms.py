@@ -31,6 +31,13 @@ TERMS = [
     (r"डेलाइट", None, None, "daylight saving is ग्रीष्मकालीन समय, one word for it"),
     (r"[+-]?\d+\.\d\s*$", ["frmTimeZone"], None, "an offset is a clock's: +5:30, not +5.3"),
     (r"^व$", ["ChartPage", "Report"], r"^R\n", "a table has room for वक्री; व only beside a degree in the chart"),
+    (r"^अ$", ["ChartPage", "Report"], r"^C\n", "a table has room for अस्त; अ only beside a degree in the chart"),
+    (r"स्थानकेंद्रिक", None, None, "topocentric is स्थानकेंद्रीय"),
+    (r"^राशि \(D1\)$|\(राशि\)", None, r"Rasi", "the birth chart is लग्न कुंडली or जन्म कुंडली; राशि कुंडली reads as the Moon's"),
+    (r"ग्रीष्मकालीन(?! समय)", None, None, "daylight saving is ग्रीष्मकालीन समय, never the adjective alone"),
+    (r"आरोही|अवरोही|शिखर", ["Transits"], None, "the Sade Sati's phases: पहला (चढ़ती), दूसरा (मध्य), तीसरा (उतरती) चरण"),
+    (r"^हाल के \(", None, r"&Recent", "the menu lists files: हाल की फ़ाइलें"),
+    (r"भारतीय समय", None, None, "India's zone is भारतीय मानक समय"),
 ]
 
 

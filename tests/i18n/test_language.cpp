@@ -124,16 +124,34 @@ class LanguageTest : public QObject {
     i18n::SetTranslator(nullptr);
   }
 
-  // Last: a translator once installed stays for the process.
-  void hindiInstallsEverything() {
-    LanguageChanges changes;
-    QVERIFY(language::Install(QStringLiteral("hi"), QLocale(QStringLiteral("en_US"))));
-    QVERIFY(changes.count > 0);
+  // Hindi over English, then English again while the program runs: each
+  // takes the other's words and dates out, as if it had been there from
+  // the start.
+  void hindiInstallsEverythingAndEnglishTakesItOut() {
+    const QLocale system(QStringLiteral("en_US"));
+    const QLocale before;
+    {
+      LanguageChanges changes;
+      QVERIFY(language::Install(QStringLiteral("hi"), system));
+      QVERIFY(changes.count > 0);
+    }
     QCOMPARE(language::Installed(), QStringLiteral("hi"));
     QCOMPARE(QCoreApplication::translate(kDirectionContext, kDirection), QStringLiteral("LTR"));
     QVERIFY(i18n::Translating());
     QCOMPARE(i18n::Tr(kDirectionContext, kDirection), std::string("LTR"));
     QCOMPARE(QLocale().language(), QLocale::Hindi);
+    QVERIFY(language::Install(QStringLiteral("hi"), system));  // again: one translator, as before
+    QCOMPARE(QCoreApplication::translate(kDirectionContext, kDirection), QStringLiteral("LTR"));
+
+    LanguageChanges changes;
+    QVERIFY(language::Install(QStringLiteral("en"), system));
+    QVERIFY(changes.count > 0);
+    QCOMPARE(language::Installed(), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate(kDirectionContext, kDirection), QString::fromLatin1(kDirection));
+    QVERIFY(!i18n::Translating());
+    QCOMPARE(i18n::Tr(kDirectionContext, kDirection), std::string(kDirection));
+    QCOMPARE(QLocale(), system);
+    QLocale::setDefault(before);
   }
 };
 

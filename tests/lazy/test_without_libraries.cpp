@@ -1,7 +1,7 @@
 // The tool where the Swiss Ephemeris and the atlas cannot be opened: their
 // forwarders are built here with names no library has, so every call meets
-// the library missing. A birth is refused with the reason, a place is not
-// found; neither ends the process.
+// the library missing. A birth is refused with the reason, and a place with
+// the atlas not installed; neither ends the process.
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
@@ -29,7 +29,7 @@ TEST(WithoutTheSwissEphemeris, TheGrahasAndTheSunriseAreErrors) {
 }
 
 #ifdef TAROVEL_HAVE_ATLAS
-TEST(WithoutTheAtlas, NoPlaceIsFound) {
+TEST(WithoutTheAtlas, APlaceIsRefusedAsTheAtlasIsNotInstalled) {
   platform::GeonamesAtlas atlas;
   EXPECT_EQ(atlas.Load(), 0u);
   EXPECT_TRUE(atlas.Suggest(QStringLiteral("Pu"), 10).empty());
@@ -37,7 +37,9 @@ TEST(WithoutTheAtlas, NoPlaceIsFound) {
   const support::Result r =
       support::RunCli({"--name", "Example", "--date", "2000-01-01", "--time", "12:00", "--place", "Pune"}, "", &places);
   EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.err.find("no place in the atlas begins with this"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the atlas is not installed (libtarovel-no-geonames.so.0 could not be loaded)"),
+            std::string::npos)
+      << r.err;
 }
 #endif
 

@@ -88,13 +88,7 @@ TEST(Positions, ConjunctionsAndAnOppositionSeenFromTheEarth) {
   }
 }
 
-engine::EngineState Computed(const support::Birth& birth) {
-  engine::EngineState s;
-  support::Fill(s, birth);
-  engine::CalcAscendant(s);
-  engine::CalcMoon(s, engine::FixedClock({2026, 12, 12}));
-  return s;
-}
+using support::Computed;
 
 // The June solstice of 2000 as a birth at Greenwich: the Sun stands at 90°
 // plus the engine's ayanamsa, in the zodiac of the engine's ascendant; the

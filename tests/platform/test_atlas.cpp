@@ -5,8 +5,11 @@
 #include <QtTest>
 
 #include "birth/BirthData.h"
+#include "engine/Ephemeris.h"
+#include "platform/CivilDates.h"
 #include "platform/MemoryAtlas.h"
 #include "platform/GeonamesAtlas.h"
+#include "platform/Transliteration.h"
 #include "platform/ZoneAtPlace.h"
 #include "MarkingTranslator.h"
 
@@ -79,7 +82,13 @@ class TestAtlas : public QObject {
   void geonamesInHindi_data();
   void geonamesInHindi();
   void englishWhateverTheLocale();
+  void indianScripts_data();
+  void indianScripts();
+  void latinSpellings_data();
+  void latinSpellings();
   void noCatalogueLeavesEnglish();
+  void qtDatesAreTheProgramsDates_data();
+  void qtDatesAreTheProgramsDates();
 };
 
 void TestAtlas::suggest_data() {
@@ -480,6 +489,69 @@ void TestAtlas::geonamesInHindi() {
   if (named) QCOMPARE(platform::SuggestionLabel(found[0]), shown);
 }
 
+// Names as people type them in Indian scripts, found by how they sound in
+// Latin letters whatever the program's language (the Hindi catalogue calls
+// Mumbai बम्बई, and has no Gurgaon; there is no Tamil catalogue).
+void TestAtlas::indianScripts_data() {
+  QTest::addColumn<QString>("query");
+  QTest::addColumn<QString>("english");  // PlaceLabel of the place found
+  const QString mumbai = QStringLiteral("Mumbai, Maharashtra, India");
+  QTest::newRow("anusvara") << QStringLiteral(u"मुंबई") << mumbai;
+  QTest::newRow("half letter") << QStringLiteral(u"मुम्बई") << mumbai;
+  QTest::newRow("Bengaluru") << QStringLiteral(u"बेंगलुरु") << QStringLiteral("Bengaluru, Karnataka, India");
+  QTest::newRow("silent vowels") << QStringLiteral(u"प्रयागराज") << QStringLiteral("Prayagraj, State of Uttar Pradesh, India");
+  QTest::newRow("by a former name") << QStringLiteral(u"बनारस") << QStringLiteral("Varanasi, State of Uttar Pradesh, India");
+  QTest::newRow("its former name in Hindi")
+      << QStringLiteral(u"कलकत्ता") << QStringLiteral("Kolkata, State of West Bengal, India");
+  QTest::newRow("not the catalogue's spelling") << QStringLiteral(u"इंदौर") << QStringLiteral("Indore, Madhya Pradesh, India");
+  QTest::newRow("vocalic r, sh") << QStringLiteral(u"ऋषिकेश") << QStringLiteral("Rishikesh, Uttarakhand, India");
+  QTest::newRow("gaon") << QStringLiteral(u"गुड़गांव") << QStringLiteral("Gurgaon, Haryana, India");
+  QTest::newRow("with the state") << QStringLiteral(u"मुंबई, महाराष्ट्र") << mumbai;
+  QTest::newRow("Tamil") << QStringLiteral(u"சென்னை") << QStringLiteral("Chennai, Tamil Nadu, India");
+  QTest::newRow("Tamil, voiced as said") << QStringLiteral(u"மதுரை") << QStringLiteral("Madurai, Tamil Nadu, India");
+  QTest::newRow("Bengali") << QStringLiteral(u"কলকাতা") << QStringLiteral("Kolkata, State of West Bengal, India");
+  QTest::newRow("Gujarati") << QStringLiteral(u"સુરત") << QStringLiteral("Surat, Gujarat, India");
+  QTest::newRow("Gurmukhi") << QStringLiteral(u"ਅੰਮ੍ਰਿਤਸਰ") << QStringLiteral("Amritsar, Punjab, India");
+  QTest::newRow("Kannada") << QStringLiteral(u"ಬೆಂಗಳೂರು") << QStringLiteral("Bengaluru, Karnataka, India");
+  QTest::newRow("Malayalam, by a former name")
+      << QStringLiteral(u"തിരുവനന്തപുരം") << QStringLiteral("Trivandrum, Kerala, India");
+}
+
+void TestAtlas::indianScripts() {
+  QFETCH(QString, query);
+  QFETCH(QString, english);
+  static platform::GeonamesAtlas atlases[2];
+  atlases[1].SetLanguage(QStringLiteral("hi"));
+  for (platform::GeonamesAtlas& atlas : atlases) {
+    const std::vector<Place> found = atlas.Find(query);
+    QCOMPARE(Labels(found), QStringList{english});
+    const std::vector<Place> suggested = atlas.Suggest(query, 10);
+    QVERIFY2(Labels(suggested).contains(english), qPrintable(Labels(suggested).join(u'|')));
+  }
+}
+
+// Both spellings, with Hindi's silent vowels and without, folded.
+void TestAtlas::latinSpellings_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("spellings");
+  QTest::newRow("silent within and at the end") << QStringLiteral(u"प्रयागराज")
+                                                 << QStringList{QStringLiteral("prayagaraja"), QStringLiteral("prayagraj")};
+  QTest::newRow("kept before two consonants") << QStringLiteral(u"कलकत्ता")
+                                              << QStringList{QStringLiteral("kalakatta"), QStringLiteral("kalkatta")};
+  QTest::newRow("one spelling") << QStringLiteral(u"சென்னை") << QStringList{QStringLiteral("cennai")};
+  QTest::newRow("Malayalam's two-part vowel") << QStringLiteral(u"കൊച്ചി") << QStringList{QStringLiteral("kocci")};
+  QTest::newRow("Bengali's o") << QStringLiteral(u"কলকাতা")
+                               << QStringList{QStringLiteral("kalakata"), QStringLiteral("kolokata"),
+                                              QStringLiteral("kalkata"), QStringLiteral("kolkata")};
+  QTest::newRow("Latin") << QStringLiteral("Mumbai") << QStringList{};
+}
+
+void TestAtlas::latinSpellings() {
+  QFETCH(QString, text);
+  QFETCH(QStringList, spellings);
+  QCOMPARE(platform::LatinSpellings(text), spellings);
+}
+
 // The library's own accessors name places in the process's locale: under a
 // Hindi one Mumbai came out as बम्बई, and "Mumbai" found nothing.
 void TestAtlas::englishWhateverTheLocale() {
@@ -522,6 +594,37 @@ void TestAtlas::noCatalogueLeavesEnglish() {
     QCOMPARE(found.size(), std::size_t{1});
     QCOMPARE(platform::SuggestionLabel(found[0]), QStringLiteral("Mumbai, Maharashtra, India"));
   }
+}
+
+// Qt's calendar is the program's, by the day number: the same day across the
+// reform of 1582 and to 9999, and Qt's year -1 the program's year 0.
+void TestAtlas::qtDatesAreTheProgramsDates_data() {
+  QTest::addColumn<int>("year");
+  QTest::addColumn<int>("month");
+  QTest::addColumn<int>("day");
+  QTest::addColumn<QDate>("qt");
+  QTest::newRow("15 Oct 1582") << 1582 << 10 << 15 << QDate(1582, 10, 15);
+  QTest::newRow("4 Oct 1582") << 1582 << 10 << 4 << QDate(1582, 10, 4);
+  QTest::newRow("1 Mar 1500") << 1500 << 3 << 1 << QDate(1500, 3, 1);
+  QTest::newRow("1 Jan 1 AD") << 1 << 1 << 1 << QDate(1, 1, 1);
+  QTest::newRow("29 Feb 1 BC") << 0 << 2 << 29 << QDate(-1, 2, 29);
+  QTest::newRow("15 Mar 44 BC") << -43 << 3 << 15 << QDate(-44, 3, 15);
+  QTest::newRow("31 Dec 9999") << 9999 << 12 << 31 << QDate(9999, 12, 31);
+}
+
+void TestAtlas::qtDatesAreTheProgramsDates() {
+  QFETCH(int, year);
+  QFETCH(int, month);
+  QFETCH(int, day);
+  QFETCH(QDate, qt);
+  const engine::CivilDate ours{year, month, day};
+  QCOMPARE(platform::ToQDate(ours), qt);
+  QCOMPARE(qt.toJulianDay(), engine::DayNumberOf(ours));
+  const engine::CivilDate back = platform::CivilDateOf(qt);
+  QCOMPARE(back.year, year);
+  QCOMPARE(back.month, month);
+  QCOMPARE(back.day, day);
+  QVERIFY(!platform::ToQDate({2023, 2, 29}).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestAtlas)

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -13,13 +15,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "platform/SearchPageLauncher.h"
+#include "FileFaults.h"
 
 using platform::SearchPageLauncher;
 
@@ -39,10 +45,14 @@ class TestPlatform : public QObject {
   void scopedPlatformRestoresPrevious();
   void suggestedFileNames_data();
   void suggestedFileNames();
+  void shownNames_data();
+  void shownNames();
+  void messagesArePlainText();
   void filesPassToTheCopyThatRuns();
   void settingsFilesOfOthers_data();
   void settingsFilesOfOthers();
   void previewWithoutAPrinter();
+  void aFileWithoutRoomIsDeclined();
   void idleAndCrowdingCallersAreCut();
   void outOfDescriptorsTheListenerWaits();
 };
@@ -131,6 +141,53 @@ void TestPlatform::suggestedFileNames() {
   QCOMPARE(platform::SuggestedFileName(name, QStringLiteral("ved")), file);
 }
 
+// A file's name as a person reads it: what would break its line or turn the
+// direction of its text shows as U+FFFD, everything else as it is.
+void TestPlatform::shownNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("plain") << "asha.ved" << "asha.ved";
+  const QString joined = QString::fromUtf8("क्\u200Dष.ved");
+  QTest::newRow("Devanagari with its joiner") << joined << joined;
+  QTest::newRow("a line break") << "a\nb.ved" << "a\uFFFDb.ved";
+  QTest::newRow("a tab") << "a\tb.ved" << "a\uFFFDb.ved";
+  QTest::newRow("DEL") << "a\x7f.ved" << "a\uFFFD.ved";
+  QTest::newRow("a C1 control") << QStringLiteral("a\u009b.ved") << "a\uFFFD.ved";
+  QTest::newRow("a line separator") << "a\u2028b.ved" << "a\uFFFDb.ved";
+  QTest::newRow("a paragraph separator") << "a\u2029b.ved" << "a\uFFFDb.ved";
+  for (const char16_t mark : {u'\u061C', u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E',
+                              u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+    QTest::addRow("U+%04X", unsigned(mark)) << QString(QChar(mark)) + QStringLiteral("dev.exe.ved")
+                                            << QStringLiteral("\uFFFDdev.exe.ved");
+}
+
+void TestPlatform::shownNames() {
+  QFETCH(QString, name);
+  QFETCH(QString, shown);
+  QCOMPARE(platform::ShownName(name), shown);
+}
+
+// A message shows its text as written: a file's name that looks like markup
+// ("<b>x</b>.ved") is never read as markup.
+void TestPlatform::messagesArePlainText() {
+  for (const bool question : {false, true}) {
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&format] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        format = box->textFormat();
+        box->close();
+      }
+    });
+    const QString text = QStringLiteral("Unable to open \"<b>x</b>.ved\": No such file or directory.");
+    platform::QtMessageBoxes boxes;
+    if (question)
+      boxes.Ask(nullptr, text);
+    else
+      boxes.Show(nullptr, text, platform::MessageIcon::Stop);
+    QCOMPARE(format, Qt::PlainText);
+  }
+}
+
 void TestPlatform::scopedPlatformRestoresPrevious() {
   const platform::Platform real = platform::Current();
   {
@@ -164,7 +221,7 @@ class Listening {
   Listening() {
     qputenv("TAROVEL_LOCK_DIR", QFile::encodeName(dir_.path()));
     running_.AnotherCopyRunning();
-    running_.ReceivePassedFiles([this](const QByteArray& path) { received.append(path); });
+    running_.ReceivePassedFiles({[this] { return room; }, [this](const QByteArray& path) { received.append(path); }});
   }
   ~Listening() {
     for (const int fd : callers_) ::close(fd);
@@ -203,6 +260,7 @@ class Listening {
   }
 
   QByteArrayList received;
+  bool room = true;  // for another file to open
 
  private:
   QTemporaryDir dir_;
@@ -290,6 +348,35 @@ void TestPlatform::filesPassToTheCopyThatRuns() {
 // Callers that connect and say nothing are cut off after a while, and a
 // crowd of them makes way: the oldest go, and a copy handing a file over
 // still gets through.
+// A copy with no room for another file to open declines it: the caller is
+// told so, and a second copy passing it says why it did not get through.
+void TestPlatform::aFileWithoutRoomIsDeclined() {
+  Listening listening;
+  listening.room = false;
+  const int caller = listening.Connect();
+  QVERIFY(caller >= 0);
+  QVERIFY(::send(caller, "/e/one.ved", 11, 0) == 11);
+  QByteArray answers;
+  QTRY_VERIFY((ReadAll(caller, answers), answers == "declined\n"));
+
+  std::atomic<bool> done{false};
+  bool passed = true;
+  std::string whyNot;
+  std::thread second([&] {
+    passed = platform::QtInstanceGuard().PassToRunningCopy("/e/two.ved", whyNot);
+    done = true;
+  });
+  const bool answered = QTest::qWaitFor([&] { return done.load(); }, 10000);
+  second.join();
+  QVERIFY(answered);
+  QVERIFY(!passed);
+  QCOMPARE(whyNot, std::string("the copy that runs has too many files waiting to open"));
+  QVERIFY(listening.received.isEmpty());
+
+  listening.room = true;
+  QVERIFY(PassedByAnotherCopy(listening, "/e/three.ved"));
+}
+
 void TestPlatform::idleAndCrowdingCallersAreCut() {
   Listening listening;
   const int idle = listening.Connect();
@@ -339,39 +426,92 @@ void TestPlatform::outOfDescriptorsTheListenerWaits() {
   QTRY_COMPARE_WITH_TIMEOUT(listening.received, QByteArrayList{"/d/late.ved"}, 10000);
 }
 
+// What the calls in `work` write on standard error.
+QByteArray StandardError(const std::function<void()>& work) {
+  QTemporaryFile file;
+  if (!file.open()) return "(no temporary file)";
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(file.handle(), STDERR_FILENO);
+  work();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  file.seek(0);
+  return file.readAll();
+}
+
 // Only a settings file of ours is read and rewritten: one too large to be
-// ours (a 300 MB file took 25 s and 1.9 GB to read), or a file of another
-// kind named as the settings, counts as a first run and stays as it was.
+// ours (a 300 MB file took 25 s and 1.9 GB to read), one that cannot be
+// read, or one that holds what is no setting, counts as a first run and
+// stays as it was, and standard error and the window say what was not read.
+// What a person could have meant (a byte-order mark, blank lines, "#"
+// comments) is read.
 void TestPlatform::settingsFilesOfOthers_data() {
   QTest::addColumn<QByteArray>("content");
-  QTest::addColumn<bool>("ours");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QString>("why");  // empty: it is read
   const QByteArray settings = "[General]\nPreviousStart=2024-01-01\n";
-  QTest::newRow("ours") << settings << true;
-  QTest::newRow("ours, with a comment and blank lines") << "; kept by hand\n\n" + settings + "\r\n" << true;
-  QTest::newRow("larger than a settings file can be") << settings + QByteArray(1 << 20, ';') + "\n" << false;
-  QTest::newRow("binary") << settings + QByteArray("\0\x01\xff\xfe", 4) << false;
-  QTest::newRow("not UTF-8") << QByteArray("[General]\nPreviousStart=\xe9t\xe9\n") << false;
-  QTest::newRow("a script") << QByteArray("#!/bin/sh\nPreviousStart=2024-01-01\nrm -f x\n") << false;
+  QTest::newRow("ours") << settings << 0600 << QString();
+  QTest::newRow("ours, with a comment and blank lines") << "; kept by hand\n\n" + settings + "\r\n" << 0600 << QString();
+  QTest::newRow("ours, after a byte-order mark") << "\xEF\xBB\xBF" + settings << 0600 << QString();
+  QTest::newRow("ours, with a comment of another kind") << "# kept by hand\n" + settings << 0600 << QString();
+  QTest::newRow("larger than a settings file can be")
+      << settings + QByteArray(1 << 20, ';') + "\n" << 0600 << QStringLiteral("it is larger than 1 MiB");
+  QTest::newRow("binary") << settings + QByteArray("\0\x01\xff\xfe", 4) << 0600 << QStringLiteral("it is not UTF-8 text");
+  QTest::newRow("not UTF-8") << QByteArray("[General]\nPreviousStart=\xe9t\xe9\n") << 0600
+                             << QStringLiteral("it is not UTF-8 text");
+  QTest::newRow("a control character") << QByteArray("[General]\nPreviousStart=2024-01-01\x1b\n") << 0600
+                                       << QStringLiteral("line 2 holds a control character");
+  QTest::newRow("a line typed by hand") << settings + "Language: Hindi\n" << 0600
+                                        << QStringLiteral("line 3 is not a setting, a [section] or a comment");
+  QTest::newRow("a script") << QByteArray("#!/bin/sh\nPreviousStart=2024-01-01\nrm -f x\n") << 0600
+                            << QStringLiteral("line 3 is not a setting, a [section] or a comment");
+  QTest::newRow("nobody may read it") << settings << 0 << QStringLiteral("you may not read it");
 }
 
 void TestPlatform::settingsFilesOfOthers() {
   QFETCH(QByteArray, content);
-  QFETCH(bool, ours);
+  QFETCH(int, mode);
+  QFETCH(QString, why);
+  const bool ours = why.isEmpty();
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("settings.ini"));
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
   file.close();
+  QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
   qputenv("TAROVEL_SETTINGS_FILE", QFile::encodeName(path));
   platform::QtSettingsStore store;
   const QString key = QStringLiteral("PreviousStart");
-  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2024-01-01")) : std::nullopt);
-  store.Write(key, QStringLiteral("2025-02-02"));
+  std::optional<QString> before, after, notRead;
+  const QByteArray said = StandardError([&] {
+    support::AsPlainUser plain;
+    before = store.Read(key);
+    store.Write(key, QStringLiteral("2025-02-02"));
+    after = store.Read(key);
+    notRead = store.NotRead();
+  });
+  qunsetenv("TAROVEL_SETTINGS_FILE");
+  QCOMPARE(before, ours ? std::optional<QString>(QStringLiteral("2024-01-01")) : std::nullopt);
+  QCOMPARE(after, ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
+  QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0600), 0);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll() == content, !ours);
-  QCOMPARE(store.Read(key), ours ? std::optional<QString>(QStringLiteral("2025-02-02")) : std::nullopt);
-  qunsetenv("TAROVEL_SETTINGS_FILE");
+  if (ours) {
+    QCOMPARE(notRead, std::nullopt);
+    QCOMPARE(said, QByteArray());
+    return;
+  }
+  QCOMPARE(notRead, QStringLiteral("The settings in \"%1\" were not read: %2. The file is left as it is, so the "
+                                   "language, the recent readings and the other choices made now will not be kept. "
+                                   "Correct the file, or remove it, to have them kept.")
+                        .arg(path, why));
+  // once, however often the settings are asked for
+  QCOMPARE(said, QStringLiteral("tarovel: the settings are not kept: %1 is not read, and is left as it is: %2\n")
+                     .arg(path, why)
+                     .toLocal8Bit());
 }
 
 // Without a printer the preview still shows the pages; its Print says, over

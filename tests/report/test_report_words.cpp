@@ -4,6 +4,7 @@
 // reorder. Without one they are the English the other tests pin down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,10 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   ASSERT_TRUE(positions);
   const std::vector<report::PlanetRow> planets = report::PlanetRows(*positions);
   EXPECT_EQ(planets[1 + static_cast<std::size_t>(zodiac::Graha::Saturn)].retrograde, "{Report:R}");
+  // So is the combust one (अस्त in Hindi, where the chart's is अ).
+  const auto combust = std::find_if(planets.begin(), planets.end(), [](const auto& p) { return !p.combust.empty(); });
+  ASSERT_NE(combust, planets.end());
+  EXPECT_EQ(combust->combust, "{Report:C}");
   // The labels stay English, the keys the windows name their labels by; the
   // report shows them looked up, and still dates today's periods.
   EXPECT_EQ(facts[1].label, "Date");
@@ -115,6 +120,9 @@ TEST(ReportWords, NamesInTheirContextsAndPatternsWhole) {
   const std::string report = report::PlainText(report::BuildReadingReport(natal::Make(r), "", chart::Layout::SouthIndian));
   EXPECT_NE(report.find("{Report:Periods today}: " + moon.periods[2].value + " (13 {MonthAbbrev:Dec} 2026)"),
             std::string::npos);
+  // A language that names the sign in the last heading has the pattern for
+  // it (Hindi: "%1 राशि के लिए शुभ: "); English keeps "Lucky For....Rashi: ".
+  EXPECT_NE(report.find("{Report:Lucky For }{SignTable:Meena}{Report: Rashi: }\r\n"), std::string::npos) << report;
 }
 
 // Each case of the ascendant's window is one sentence, looked up whole (a

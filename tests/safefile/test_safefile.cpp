@@ -28,7 +28,6 @@
 #include "OtherUsers.h"
 
 namespace fs = std::filesystem;
-using safefile::Method;
 using safefile::PathKind;
 
 namespace {
@@ -91,9 +90,10 @@ TEST_F(SafeFileTest, ReplacesTheWholeFileAndKeepsItsMode) {
   const fs::path path = Path("asha.ved");
   Write(path, std::string(4096, 'x'));
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const ino_t inode = Stat(path).st_ino;
   const auto outcome = safefile::WriteWhole(path, kOld);
   ASSERT_TRUE(outcome) << outcome.error.message();
-  EXPECT_EQ(outcome.method, Method::Replaced);
+  EXPECT_NE(Stat(path).st_ino, inode);  // a new file took its place
   EXPECT_EQ(Read(path), kOld);
   EXPECT_EQ(Stat(path).st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
@@ -110,40 +110,32 @@ TEST_F(SafeFileTest, ReplacesTheWholeFileAndKeepsItsMode) {
   EXPECT_EQ(fs::file_size(path), 0u);
 }
 
-// A full disk, however the file is written: the old content stays whole and
-// nothing is left beside it.
+// A full disk: the old content stays whole and nothing is left beside it.
 TEST_F(SafeFileTest, FullDiskKeepsTheOldFile) {
-  const fs::path replaced = Path("replaced.ved"), linked = Path("linked.ved"), fresh = Path("fresh.ved");
+  const fs::path replaced = Path("replaced.ved"), fresh = Path("fresh.ved");
   Write(replaced, kOld);
-  Write(linked, kOld);
-  fs::create_hard_link(linked, Path("other name"));  // written in place
   const auto before = Names();
   {
     support::FileSizeLimit full(64);
-    for (const fs::path& path : {replaced, linked, fresh}) {
+    for (const fs::path& path : {replaced, fresh}) {
       const auto outcome = safefile::WriteWhole(path, kNew);
       EXPECT_FALSE(outcome) << path;
       EXPECT_EQ(outcome.error, std::errc::file_too_large) << path << ": " << outcome.error.message();
     }
   }
   EXPECT_EQ(Read(replaced), kOld);
-  EXPECT_EQ(Read(linked), kOld);
-  EXPECT_EQ(Read(Path("other name")), kOld);
   EXPECT_EQ(Names(), before);
 }
 
+// A folder that lets no new file be made: the file the user may write there
+// is not rewritten where it lies, which a kill or a full disk could leave
+// half written; the save is refused and says why.
 TEST_F(SafeFileTest, FolderTheUserCannotWrite) {
   const fs::path path = Path("asha.ved");
   Write(path, kOld);
   ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
   support::AsPlainUser plain;
-  // An existing file that may be written is written where it lies...
-  const auto outcome = safefile::WriteWhole(path, kNew);
-  ASSERT_TRUE(outcome) << outcome.error.message();
-  EXPECT_EQ(outcome.method, Method::InPlace);
-  EXPECT_EQ(Read(path), kNew);
-  // ...and shrinks when the new content is shorter.
-  ASSERT_TRUE(safefile::WriteWhole(path, kOld));
+  EXPECT_EQ(safefile::WriteWhole(path, kNew).error, safefile::Error::FolderRefusesNewFiles);
   EXPECT_EQ(Read(path), kOld);
   // A new file cannot be made there.
   EXPECT_EQ(safefile::WriteWhole(Path("new.ved"), kNew).error, std::errc::permission_denied);
@@ -160,22 +152,24 @@ TEST_F(SafeFileTest, ReadOnlyFileIsRefused) {
   EXPECT_EQ(Names(), std::vector<std::string>{"asha.ved"});
 }
 
-TEST_F(SafeFileTest, HardLinksShareTheNewContent) {
+// A new file in its place would part a hard-linked file from its other
+// names, and a rewrite in place could leave it half written: refused.
+TEST_F(SafeFileTest, HardLinkedFileIsRefused) {
   const fs::path path = Path("asha.ved"), other = Path("copy.ved");
   Write(path, kOld);
   fs::create_hard_link(path, other);
   const ino_t inode = Stat(path).st_ino;
-  const auto outcome = safefile::WriteWhole(path, kNew);
-  ASSERT_TRUE(outcome) << outcome.error.message();
-  EXPECT_EQ(outcome.method, Method::InPlace);
-  EXPECT_EQ(Read(other), kNew);
+  EXPECT_EQ(safefile::WriteWhole(path, kNew).error, safefile::Error::HasOtherNames);
+  EXPECT_EQ(Read(path), kOld);
+  EXPECT_EQ(Read(other), kOld);
   EXPECT_EQ(Stat(path).st_ino, inode);
   EXPECT_EQ(Stat(path).st_nlink, 2u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"asha.ved", "copy.ved"}));
 }
 
 // The user's own file keeps its group: replaced when the side file can be
-// given it, written in place when it cannot. Another user's file is theirs:
-// never written, even where the user, or root, may write it.
+// given it, refused when it cannot. Another user's file is theirs: never
+// written, even where the user, or root, may write it.
 TEST_F(SafeFileTest, GroupIsKeptAndAnotherUsersFileIsRefused) {
   if (!support::Privileged()) GTEST_SKIP() << "needs files of another group and of another user";
   const fs::path path = Path("asha.ved"), theirs = Path("theirs.ved");
@@ -192,9 +186,12 @@ TEST_F(SafeFileTest, GroupIsKeptAndAnotherUsersFileIsRefused) {
     const auto outcome = safefile::WriteWhole(path, kNew);
     const auto refused = safefile::WriteWhole(theirs, kNew);
     plain.reset();
-    ASSERT_TRUE(outcome) << outcome.error.message();
-    EXPECT_EQ(outcome.method, powers ? Method::Replaced : Method::InPlace);
-    EXPECT_EQ(Read(path), kNew);
+    if (powers) {
+      ASSERT_TRUE(outcome) << outcome.error.message();
+    } else {
+      EXPECT_EQ(outcome.error, safefile::Error::KeepsNoAttributes) << outcome.error.message();
+    }
+    EXPECT_EQ(Read(path), powers ? kNew : kOld);
     EXPECT_EQ(Stat(path).st_gid, 4343u);
     EXPECT_EQ(Stat(path).st_mode & 07777, 0664u);
     EXPECT_EQ(refused.error, safefile::Error::AnotherUsersFile) << refused.error.message();
@@ -266,35 +263,23 @@ TEST_F(AnotherUserTest, TheirFileInAStickyFolderIsNeverWritten) {
 }
 
 // The other user's folder, where the saver keeps a file but may make no new
-// one: the save goes in place, and a file of theirs that took the old one's
+// one: the save is refused, and a file of theirs that took the old one's
 // place meanwhile is never written. Many entries make the save look through
 // the folder a while: the other user acts on its opening.
-TEST_F(AnotherUserTest, TheirFileSwappedInDuringASaveInPlaceIsNeverWritten) {
+TEST_F(AnotherUserTest, TheirFileSwappedInTheirFolderIsNeverWritten) {
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
   const fs::path folder = Path("theirs"), path = folder / "asha.ved";
   fs::create_directory(folder);
   for (int i = 0; i < 20000; ++i) std::ofstream(folder / std::to_string(i));
   ASSERT_EQ(::chown(folder.c_str(), other_.uid, other_.gid), 0);
-  bool raced = false;
-  for (int run = 0; run < 10 && !raced; ++run) {
-    fs::remove(path);
-    Write(path, kOld);
-    ASSERT_EQ(::chown(path.c_str(), saver_.uid, saver_.gid), 0);
-    support::Planter planter(other_, folder, "asha.ved", "");
-    ASSERT_TRUE(planter.Watching());
-    const safefile::Outcome outcome = Save(path);
-    if (!planter.Planted()) ADD_FAILURE() << "the watcher put no file there";
-    // Swapped before the save opened the file, or after: either way their
-    // file is as they left it, and only the first is refused. A save that
-    // came in the gap between their taking the old file away and putting
-    // theirs there fails as for any file that went away.
-    raced = outcome.error == safefile::Error::AnotherUsersFile;
-    if (outcome) {
-      EXPECT_EQ(outcome.method, Method::InPlace);
-    }
-    Untouched(path);
-  }
-  EXPECT_TRUE(raced) << "the watcher never swapped its file in in time";
+  Write(path, kOld);
+  ASSERT_EQ(::chown(path.c_str(), saver_.uid, saver_.gid), 0);
+  support::Planter planter(other_, folder, "asha.ved", "");
+  ASSERT_TRUE(planter.Watching());
+  const safefile::Outcome outcome = Save(path);
+  EXPECT_TRUE(planter.Planted()) << "the watcher put no file there";
+  EXPECT_FALSE(outcome);
+  Untouched(path);
 }
 
 // A POSIX access-control list as the kernel keeps it in an extended attribute.
@@ -319,7 +304,7 @@ const char kDefaultAcl[] = "system.posix_acl_default";
 // A new file keeps what the old one had beyond its bytes: its access list
 // (never its mask as the group's bits), its other extended attributes, and
 // nothing the folder would hand a new file. Where an attribute cannot be
-// given to a new file, the old one is rewritten in place.
+// given to a new file, the save is refused and the old one stays as it was.
 TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
   const fs::path probe = Path("probe");
   Write(probe, kOld);
@@ -366,9 +351,12 @@ TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
     if (c.unsettable) plain.emplace();
     const auto outcome = safefile::WriteWhole(path, kNew);
     plain.reset();
-    ASSERT_TRUE(outcome) << outcome.error.message();
-    EXPECT_EQ(outcome.method, c.unsettable ? Method::InPlace : Method::Replaced);
-    EXPECT_EQ(Read(path), kNew);
+    if (c.unsettable) {
+      EXPECT_EQ(outcome.error, safefile::Error::KeepsNoAttributes) << outcome.error.message();
+    } else {
+      ASSERT_TRUE(outcome) << outcome.error.message();
+    }
+    EXPECT_EQ(Read(path), c.unsettable ? kOld : kNew);
     EXPECT_EQ(Attributes(path), before);
     EXPECT_EQ(Stat(path).st_mode, mode);
     EXPECT_EQ(fs::directory_iterator(folder)->path(), path);  // nothing beside it
@@ -377,24 +365,27 @@ TEST_F(SafeFileTest, AccessListsAndAttributesAreKept) {
 
 // A link is followed only where nobody else could have put it: the link and
 // its folder belong to the user (or to root). A dangling link, or one that
-// another user planted in a shared folder, is refused and nothing changes.
+// another user planted in a shared folder, is refused and nothing changes;
+// another user's is refused as theirs.
 TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
   constexpr uid_t kOther = 4242;
+  const std::error_code kTheirs = safefile::Error::AnotherUsersLink;
   const struct Case {
     const char* what;
     std::vector<uid_t> hops;  // the owners of the links in turn, from the path saved (0: the user)
     mode_t folderMode;        // of the folder of the links
     uid_t folderOwner;        // 0: the user
     bool dangling;
-    std::errc refusal;  // {} when the link is followed
+    std::error_code refusal;  // none when the link is followed
   } cases[] = {
       {"the user's link in the user's folder", {0}, 0755, 0, false, {}},
       {"the user's link to the user's link", {0, 0}, 0755, 0, false, {}},
       {"the user's link in a sticky shared folder", {0}, 01777, 0, false, {}},
-      {"a dangling link of the user's", {0}, 0755, 0, true, std::errc::no_such_file_or_directory},
-      {"another user's link in a sticky shared folder", {kOther}, 01777, 0, false, std::errc::permission_denied},
-      {"the user's link in another user's folder", {0}, 0777, kOther, false, std::errc::permission_denied},
-      {"the user's link to another user's link", {0, kOther}, 01777, 0, false, std::errc::permission_denied},
+      {"a dangling link of the user's", {0}, 0755, 0, true,
+       std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"another user's link in a sticky shared folder", {kOther}, 01777, 0, false, kTheirs},
+      {"the user's link in another user's folder", {0}, 0777, kOther, false, kTheirs},
+      {"the user's link to another user's link", {0, kOther}, 01777, 0, false, kTheirs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -421,11 +412,11 @@ TEST_F(SafeFileTest, LinksAreFollowedOnlyWhenTheyAreTheUsers) {
 
     const auto outcome = safefile::WriteWhole(next, kNew);
     EXPECT_TRUE(fs::is_symlink(next));
-    if (c.refusal == std::errc{}) {
+    if (!c.refusal) {
       ASSERT_TRUE(outcome) << outcome.error.message();
       EXPECT_EQ(Read(target), kNew);
     } else {
-      EXPECT_EQ(outcome.error, std::make_error_code(c.refusal)) << outcome.error.message();
+      EXPECT_EQ(outcome.error, c.refusal) << outcome.error.message();
       EXPECT_EQ(fs::exists(target), !c.dangling);
       if (!c.dangling) {
         EXPECT_EQ(Read(target), kOld);
@@ -469,6 +460,56 @@ TEST_F(SafeFileTest, SideFileOfAKilledSaveIsClearedNextTime) {
   }
   ASSERT_TRUE(safefile::WriteWhole(Path("other.ved"), kNew));
   EXPECT_EQ(Names(), (std::vector<std::string>{"asha.ved", "other.ved"}));
+}
+
+// A save killed at any moment, before each of its system calls in turn,
+// leaves the file with its old content or its new one, whole: where a side
+// file can take its place, and where it cannot (a folder the user may not
+// write, a file with another name). A rewrite in place killed between its
+// write and its cut to length left the new bytes and then the old ones' end.
+TEST_F(SafeFileTest, KilledAtAnyMomentTheFileIsOldOrNew) {
+  const std::string older(3000, 'o'), newer(2000, 'n');
+  const struct Case {
+    const char* what;
+    bool readOnlyFolder;
+    bool otherName;
+  } cases[] = {
+      {"a file of its own", false, false},
+      {"in a folder the user may not write", true, false},
+      {"with another name", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = Path(c.what), path = folder / "asha.ved", other = folder / "other.ved";
+    bool ended = false;
+    for (int step = 1; !ended; ++step) {
+      ASSERT_LT(step, 1000) << "the save never ended";
+      // afresh, without the side file of the last kill, which the save would look at
+      if (fs::exists(folder)) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+      }
+      fs::remove_all(folder);
+      fs::create_directory(folder);
+      Write(path, older);
+      if (c.otherName) fs::create_hard_link(path, other);
+      if (c.readOnlyFolder) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+      }
+      const support::Kill kill = support::KillAtSystemCall(step, [&] {
+        support::AsPlainUser plain;
+        (void)safefile::WriteWhole(path, newer);
+      });
+      if (kill == support::Kill::Untraceable) GTEST_SKIP() << "this system lets no process trace its child";
+      ended = kill == support::Kill::Ended;
+      const std::string left = Read(path);
+      ASSERT_TRUE(left == older || left == newer)
+          << "killed at system call " << step << ": " << left.size() << " bytes, "
+          << std::count(left.begin(), left.end(), 'n') << " of them new";
+      if (c.otherName) {
+        EXPECT_EQ(Read(other), left) << "killed at system call " << step;
+      }
+    }
+  }
 }
 
 // What the clearing away takes: only the user's own side files, by their

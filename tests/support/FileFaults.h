@@ -1,16 +1,20 @@
 // Faults of the file system that a test can cause without privileges of its
-// own: a full disk (a file-size limit) and a folder or file the user may not
-// write (root passes every permission check, so its powers are set aside).
-// Header only: shared by the plain and the window tests.
+// own: a full disk (a file-size limit), a folder or file the user may not
+// write (root passes every permission check, so its powers are set aside),
+// and a process killed at a chosen moment. Header only: shared by the plain
+// and the window tests.
 #pragma once
 
 #include <linux/capability.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 
 namespace support {
 
@@ -65,6 +69,58 @@ class AsPlainUser {
   __user_cap_data_struct saved_[2]{};
   bool dropped_ = false;
 };
+
+// How a run of KillAtSystemCall ended.
+enum class Kill {
+  Killed,       // as it was about to make the system call asked for
+  Ended,        // on its own, before it got that far: there is no later moment to try
+  Untraceable,  // it could not be watched (a sandbox that forbids ptrace)
+};
+
+// Runs `work` in a child process that is killed (SIGKILL, as by a power cut
+// to the process) as it enters its `step`-th system call, counted from 1 at
+// the start of `work`: the calls before it are done, that one and the rest
+// never happen. Trying each step in turn kills the work at every moment it
+// could touch a file. The child leaves by _exit, so nothing of the test runs
+// twice; in a process with threads it may only do what is safe after fork.
+inline Kill KillAtSystemCall(int step, const std::function<void()>& work) {
+  constexpr int kNotTraced = 99;
+  const pid_t child = ::fork();
+  if (child < 0) return Kill::Untraceable;
+  if (child == 0) {
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kNotTraced);
+    ::raise(SIGSTOP);  // until the parent watches each system call
+    work();
+    ::_exit(0);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) ||
+      ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return Kill::Untraceable;
+  }
+  // Stops come in pairs, on entering a call and on leaving it; any other
+  // stop is a signal, handed on.
+  int entered = 0, signal = 0;
+  bool inside = false;
+  for (;;) {
+    ::ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+    signal = 0;
+    if (::waitpid(child, &status, 0) != child) return Kill::Untraceable;
+    if (WIFEXITED(status) || WIFSIGNALED(status)) return Kill::Ended;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      signal = WSTOPSIG(status);
+      continue;
+    }
+    inside = !inside;
+    if (inside && ++entered == step) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      return Kill::Killed;
+    }
+  }
+}
 
 // Whether this process may make files owned by others and device nodes.
 inline bool Privileged() { return ::geteuid() == 0; }

@@ -10,9 +10,17 @@
 
 #include "ComputedBirth.h"
 #include "engine/Ephemeris.h"
+#include "engine/Vimshottari.h"
 #include "transits/Transits.h"
 
 using namespace transits;
+
+namespace moment {
+// for the failure messages
+void PrintTo(const LocalTime& t, std::ostream* out) {
+  *out << engine::IsoDate(t.date) << ' ' << t.hour << ':' << t.minute;
+}
+}  // namespace moment
 
 namespace {
 
@@ -28,7 +36,7 @@ double OffsetHours(const support::Birth& b) {
 }
 
 double NoonJulianDay(const support::Birth& b, const engine::CivilDate& d) {
-  return engine::CalcJulianDay(d.month, d.day, d.year) - 0.5 + (kSkyHour - OffsetHours(b)) / 24;
+  return static_cast<double>(engine::DayNumberOf(d)) - 0.5 + (kSkyHour - OffsetHours(b)) / 24;
 }
 
 double Sidereal(double tropical, double julianDay) {
@@ -128,7 +136,8 @@ TEST(Sky, NodesMoveAsTheirSpeedSays) {
 }
 
 // 12:00 of the date in the birth's clock, whatever the zone: the local time
-// as asked, the minutes from the birth counted by the calendar.
+// as asked, the minutes from the birth counted by the calendar, the one
+// calendar before the reform of 1582 and year 0 too.
 TEST(Sky, MomentIsNoonOfTheDateInTheBirthsClock) {
   const struct {
     support::Birth birth;
@@ -142,9 +151,14 @@ TEST(Sky, MomentIsNoonOfTheDateInTheBirthsClock) {
       {support::kExample2, {1975, 7, 16}, 1440 + 5 * 60 + 15, -120},  // summer time, West
       {support::kExample3, {1986, 3, 21}, 365 * 1440 + 11 * 60 + 30, 330},
       {{2, 29, 2000, 23, 59, 0, 0, false, 0, 0, false, 51, 29, true}, {2001, 3, 1}, 366 * 1440 - 11 * 60 - 59, 0},
+      {support::kExample1, {1582, 10, 15}, std::int64_t{-152384} * 1440, 330},
+      {support::kExample1, {1500, 3, 1}, std::int64_t{-182562} * 1440, 330},
+      {support::kExample1, {0, 1, 1}, std::int64_t{-730485} * 1440, 330},
+      {support::kExample1, {9999, 12, 31}, std::int64_t{2921939} * 1440, 330},
   };
   for (const auto& c : cases) {
     const natal::Chart birth = support::ComputedBirth(c.birth);
+    SCOPED_TRACE(engine::IsoDate(c.date));
     const Moment m = MomentOn(birth, c.date);
     EXPECT_EQ(m.minute, c.minute);
     EXPECT_EQ(m.local, (moment::LocalTime{c.date, kSkyHour, 0}));
@@ -160,6 +174,33 @@ TEST(Sky, DateThatIsNoDateIsRefused) {
     const Sky sky = SkyOn(birth, date);
     EXPECT_FALSE(sky.ok);
     EXPECT_FALSE(sky.error.empty());
+  }
+}
+
+// Only the years the ephemeris files cover, on every machine, the first and
+// last days taken: before, the engine counted a date before 1582 in the
+// Julian calendar, and past the files' years the library blamed a missing
+// file.
+TEST(Sky, DatesBeyondTheEphemerisAreRefusedWithTheRange) {
+  const natal::Chart birth = support::ComputedBirth(support::kExample1);
+  const struct {
+    engine::CivilDate date;
+    bool taken;
+  } cases[] = {
+      {{-44, 3, 15}, false},  {{0, 1, 1}, false},      {{1500, 3, 1}, false},   {{1799, 12, 31}, false},
+      {{1800, 1, 1}, true},   {{2399, 12, 31}, true},  {{2400, 1, 1}, false},   {{9999, 12, 31}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::IsoDate(c.date));
+    const Sky sky = SkyOn(birth, c.date);
+    EXPECT_EQ(sky.ok, c.taken) << sky.error;
+    if (c.taken) {
+      EXPECT_FALSE(sky.analytic);
+      EXPECT_EQ(sky.moment.local.date, c.date);
+    } else {
+      EXPECT_EQ(sky.error, "the date " + engine::IsoDate(c.date) +
+                               " is outside the dates the ephemeris covers, 1800-01-01 to 2399-12-31");
+    }
   }
 }
 
