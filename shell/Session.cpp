@@ -79,12 +79,13 @@ bool Session::RunStartUp(const QByteArrayList& files) {
       CloseApplication();
       return false;
     }
-    const QByteArray named = path.isEmpty() ? files.front() : path;
-    std::fprintf(stderr, "tarovel: could not hand %s to the copy that is running: %s\n", named.constData(),
+    // The name as a person may see it: its control characters would
+    // otherwise drive the terminal.
+    const QString named = platform::ShownName(QFile::decodeName(path.isEmpty() ? files.front() : path));
+    std::fprintf(stderr, "tarovel: could not hand %s to the copy that is running: %s\n", named.toUtf8().constData(),
                  whyNot.c_str());
     platform::ShowMessage(nullptr,
-                          tr("Could not hand the file %1 to the copy of the program that is already running.")
-                              .arg(platform::ShownName(QFile::decodeName(named))),
+                          tr("Could not hand the file %1 to the copy of the program that is already running.").arg(named),
                           platform::MessageIcon::Stop);
     End(1);
     return false;

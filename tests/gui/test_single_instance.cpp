@@ -588,24 +588,33 @@ void TestSingleInstance::fiftyFilesAtOnce() {
 
 // Whatever keeps a file from the copy that holds the lock, the new copy
 // says so, naming the file, and ends with a failure; it never ends as if
-// the file had got through.
+// the file had got through. A name's control characters reach neither the
+// terminal nor the message: the line on standard error used to carry them
+// raw, so a file's name could drive the terminal that started the copy.
 void TestSingleInstance::failedHandOvers_data() {
   QTest::addColumn<QString>("kind");  // what holds the lock: see StandIn
-  QTest::newRow("no socket beside the lock") << "none";
-  QTest::newRow("a socket nobody listens on") << "dead";
-  QTest::newRow("a listener that never answers") << "silent";
-  QTest::newRow("a listener that hangs up") << "hangs up";
+  QTest::addColumn<QString>("name");
+  QTest::newRow("no socket beside the lock") << "none" << "asha.ved";
+  QTest::newRow("a socket nobody listens on") << "dead" << "asha.ved";
+  QTest::newRow("a listener that never answers") << "silent" << "asha.ved";
+  QTest::newRow("a listener that hangs up") << "hangs up" << "asha.ved";
+  QTest::newRow("a name that drives a terminal") << "dead" << "\x1b]0;owned\a\x1b[2Jasha.ved";
 }
 
 void TestSingleInstance::failedHandOvers() {
   QFETCH(QString, kind);
+  QFETCH(QString, name);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  const QString path = SaveReading(dir, "asha.ved", "Asha");
+  const QString path = SaveReading(dir, name, "Asha");
   StandIn running(dir.path(), kind);
   QVERIFY(running.Ready(kind));
   const Handing handing = HandOver(dir, QFile::encodeName(path));
-  QVERIFY2(SaysNotHanded(handing, QFile::encodeName(path)), handing.said.constData());
+  QString shown = path;
+  for (QChar& c : shown)
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  QVERIFY2(SaysNotHanded(handing, shown.toUtf8()), handing.said.constData());
+  QVERIFY2(!handing.said.contains('\x1b') && !handing.said.contains('\a'), handing.said.constData());
 }
 
 // The socket lies beside the lock however long the lock folder's path: one
