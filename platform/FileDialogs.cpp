@@ -95,9 +95,10 @@ void MakeOurs(QFileDialog& dialog) {
 }  // namespace
 
 QString SuggestedFileName(const QString& name, const QString& suffix) {
-  // a name is not a path: no folders, no control characters, no dot files
+  // a name is not a path: no folders, no dot files, and nothing that breaks
+  // its line or turns its text where the name is shown (ShownName's)
   QString file;
-  for (const QChar c : name.trimmed()) file += c == QLatin1Char('/') || c.category() == QChar::Other_Control ? u'_' : c;
+  for (const QChar c : name.trimmed()) file += c == QLatin1Char('/') || HiddenInNames(c) ? u'_' : c;
   while (file.startsWith(QLatin1Char('.'))) file.remove(0, 1);
   if (file.isEmpty()) return {};
   return suffix.isEmpty() ? file : file + QLatin1Char('.') + suffix;

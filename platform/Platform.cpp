@@ -59,14 +59,16 @@ ScopedPlatform::ScopedPlatform(const Platform& replacements) : previous_(Install
 
 ScopedPlatform::~ScopedPlatform() { Installed() = previous_; }
 
+bool HiddenInNames(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x061c || u == 0x200e || u == 0x200f || u == 0x2028 ||
+         u == 0x2029 || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+}
+
 QString ShownName(const QString& name) {
-  const auto hidden = [](char16_t c) {
-    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x061c || c == 0x200e || c == 0x200f || c == 0x2028 ||
-           c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-  };
   QString shown = name;
   for (QChar& c : shown)
-    if (hidden(c.unicode())) c = QChar::ReplacementCharacter;
+    if (HiddenInNames(c)) c = QChar::ReplacementCharacter;
   return shown;
 }
 

@@ -191,7 +191,7 @@ class ScopedPlatform {
 };
 
 // The file name a save dialog offers for `name` ("Asha" -> "Asha.ved"):
-// slashes and control characters become "_", leading dots go; empty when
+// slashes and what ShownName hides become "_", leading dots go; empty when
 // nothing is left.
 QString SuggestedFileName(const QString& name, const QString& suffix);
 
@@ -202,6 +202,9 @@ QString SuggestedFileName(const QString& name, const QString& suffix);
 // its line or shows its characters in another order than they have (after
 // U+202E the rest of a name reads backwards).
 QString ShownName(const QString& name);
+
+// Whether ShownName hides a character.
+bool HiddenInNames(QChar c);
 
 // Shorthands for the current implementations.
 void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon);

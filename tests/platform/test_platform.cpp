@@ -131,6 +131,8 @@ void TestPlatform::suggestedFileNames_data() {
   QTest::newRow("a slash is no folder") << "../../etc/passwd" << "_.._etc_passwd.ved";
   QTest::newRow("no dot file") << ".hidden" << "hidden.ved";
   QTest::newRow("a line break") << "X\nY" << "X_Y.ved";
+  QTest::newRow("a mark that turns the text") << QString::fromUtf8("Asha\u202Eved.exe") << "Asha_ved.exe.ved";
+  QTest::newRow("a line separator") << QString::fromUtf8("Asha\u2028Rao") << "Asha_Rao.ved";
   QTest::newRow("accents stay") << "Zoë" << "Zoë.ved";
   QTest::newRow("nothing left") << " . " << "";
 }
