@@ -10,7 +10,7 @@
 
 #include "assets/Pictures.h"
 #include "i18n/qt/Language.h"
-#include "planets/EphemerisFolder.h"
+#include "planets/Planets.h"
 #include "platform/Platform.h"
 #include "shell/Session.h"
 #include "shell/rules/CommandLine.h"

@@ -19,9 +19,6 @@ namespace birth {
 // The steps after the checks, in the order they run.
 enum class Step { CopyBirthData, CalcAscendant, CalcMoon, AscendantSign, LoadLagnaInformation };
 
-// "CalcMoon": the step's own name.
-const char* StepName(Step step);
-
 // A step that failed: it was abandoned where it failed and the next one ran.
 struct StepFault {
   Step step;

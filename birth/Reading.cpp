@@ -6,17 +6,6 @@
 
 namespace birth {
 
-const char* StepName(Step step) {
-  switch (step) {
-    case Step::CopyBirthData: return "CopyBirthData";
-    case Step::CalcAscendant: return "CalcAscendant";
-    case Step::CalcMoon: return "CalcMoon";
-    case Step::AscendantSign: return "AscendantSign";
-    case Step::LoadLagnaInformation: return "LoadLagnaInformation";
-  }
-  return "";
-}
-
 bool Reading::Failed(Step step) const {
   return std::any_of(faults.begin(), faults.end(), [step](const StepFault& f) { return f.step == step; });
 }

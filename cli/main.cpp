@@ -7,7 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Output.h"
-#include "planets/EphemerisFolder.h"
+#include "planets/Planets.h"
 
 #ifdef TAROVEL_HAVE_ATLAS
 #include <QString>

@@ -49,13 +49,6 @@ inline constexpr long long kMaxEphemerisFileBytes = 16LL << 20;  // the largest 
 // kMaxEphemerisFolders kept.
 std::vector<std::string> EphemerisFolders(std::string_view path);
 
-// SE_EPHE_PATH as the program found it (nothing when it was not set). The
-// library would read the variable itself, ahead of the folder it is given,
-// so it is taken out of the environment the first time it is seen; the
-// programs call this at start-up, before any thread, and the planets call it
-// again before each folder they set (a value set since is taken then).
-std::optional<std::string> TakeEphemerisPathFromEnvironment();
-
 // What became of a name of kEphemerisFileNames.
 enum class FileVerdict {
   Absent,   // in none of the folders

@@ -231,6 +231,13 @@ std::optional<Disagreement> AllowedDisagreement(Graha graha, Node node = Node::M
 // of them its planets did not).
 bool FilesFoundDamaged();
 
+// SE_EPHE_PATH as the program found it (nothing when it was not set). The
+// library would read the variable itself, ahead of the folder it is given,
+// so it is taken out of the environment the first time it is seen; the
+// programs call this at start-up, before any thread, and the planets call it
+// again before each folder they set (a value set since is taken then).
+std::optional<std::string> TakeEphemerisPathFromEnvironment();
+
 // The folders the library reads its data files from in this thread (the
 // library keeps its state per thread), written as SE_EPHE_PATH writes them:
 // until set, that variable as the program found it, else the Debian

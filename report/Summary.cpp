@@ -185,10 +185,6 @@ std::vector<Fact> BirthFacts(const natal::Chart& chart) {
   return facts;
 }
 
-std::string PeriodDates(const engine::Period& period) {
-  return DateOf(period.start) + " - " + DateOf(period.end);
-}
-
 std::string AgeText(const engine::Age& age) {
   if (age.beforeBirth) return Tr("Report", "before birth");
   return Arg(Tr("Report", "%1 y %2 m"), {std::to_string(age.years), std::to_string(age.months)});

@@ -67,9 +67,6 @@ struct MoonSummary {
 // failed: its fields may then be a previous birth's.
 MoonSummary DescribeMoon(const natal::Chart& chart);
 
-// "14 Jun 2004 - 14 Jun 2020".
-std::string PeriodDates(const engine::Period& period);
-
 // "34 y 5 m", the years and months completed; "before birth" for a period
 // that began before it.
 std::string AgeText(const engine::Age& age);
