@@ -23,6 +23,7 @@ $smoke && rows=1000
 "$build/bench/bench_panchanga" --benchmark_min_time="$(min_time 0.5)"
 "$build/bench/bench_transits" --benchmark_min_time="$(min_time 0.5)"
 "$build/bench/bench_planets" --benchmark_min_time="$(min_time 0.5)"
+"$build/bench/bench_natal" --benchmark_min_time="$(min_time 0.5)"
 if [ -x "$build/bench/bench_result_window" ]; then
   QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/gui/screen-1920x1080.json" \
     "$build/bench/bench_result_window" --benchmark_min_time="$(min_time 1)"
