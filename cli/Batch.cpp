@@ -442,7 +442,10 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
       r.placed && r.fill.clocks && r.fromPlace[kZoneHour] && r.fromPlace[kZoneMinute] && r.fromPlace[kDst];
   if (zoneFromPlace) st.reading.clocks = *r.fill.clocks;
   const bool grahas = options.planets || options.vargas;
-  st.chart = natal::Make(st.reading, {options.node, grahas || options.transits});
+  // A CSV row of the engine's fields alone is written from the reading: a
+  // chart would add a fifth to its cost and nothing to it.
+  if (!options.json && !grahas && !options.transits && !options.windows && !options.panchanga) return std::nullopt;
+  st.chart = natal::Make(st.reading, {options.node, grahas || options.transits, options.periods});
   const auto tellAnalytic = [&] {
     if (st.chart.grahas && st.chart.grahas->analytic && !st.analyticTold) {
       err << "tarovel-cli: note: " << AnalyticNote() << '\n';

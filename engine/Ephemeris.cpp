@@ -113,11 +113,12 @@ BirthMoment BirthMomentOf(const EngineState& s) {
   return m;
 }
 
-double BirthJulianDayUT(const EngineState& state) {
-  const BirthMoment m = BirthMomentOf(state);
+double JulianDayUTOf(const BirthMoment& m) {
   // The sum CalcAscendant divides into centuries, counted from JD 0.
   return kJulianDay1900 + ((m.julianDayNumber - kJulianDay1900) + m.universalHours / 24 - 0.5);
 }
+
+double BirthJulianDayUT(const EngineState& state) { return JulianDayUTOf(BirthMomentOf(state)); }
 
 void detail::WriteBirthMoment(EngineState& s, const BirthMoment& m) {
   s.LocalHours = m.localHours;

@@ -111,6 +111,8 @@ BirthMoment BirthMomentOf(const EngineState& state);
 // counts its centuries from (Centuries = (JD - 2415020) / 36525). Reads the
 // input fields only, so it holds after CalcMoon has reused UniversalHours.
 double BirthJulianDayUT(const EngineState& state);
+// The same of a moment already worked out.
+double JulianDayUTOf(const BirthMoment& m);
 
 // ---- Ascendant -------------------------------------------------------------
 

@@ -53,7 +53,7 @@ Chart Make(const birth::Reading& reading, const Options& options) {
   // universal time.
   const engine::BirthMoment m = engine::BirthMomentOf(s);
   Moment& when = chart.moment;
-  when.julianDayUT = engine::BirthJulianDayUT(s);
+  when.julianDayUT = engine::JulianDayUTOf(m);
   when.julianDayTT = planets::TerrestrialTime(when.julianDayUT);
   when.minute = moment::NearestMinute(when.julianDayUT);
   when.civil = {reading.input.date, reading.input.hour, reading.input.minute};
@@ -75,8 +75,8 @@ Chart Make(const birth::Reading& reading, const Options& options) {
   chart.moon = MoonOf(s.MoonLongitude, s.MoonOutputs, moon);
   chart.topocentricMoon = MoonOf(s.TopoMoonLongitude, s.TopoMoonOutputs, moon);
   if (moon) chart.moonSign = s.MoonSignValue;
-  if (moon && !s.DashaLords.empty()) {
-    chart.balanceDifference = s.DashaBalanceSpan;
+  if (moon && !s.DashaLords.empty()) chart.balanceDifference = s.DashaBalanceSpan;
+  if (moon && !s.DashaLords.empty() && options.periodTables) {
     // No table where the engine's own arithmetic fails on the numbers.
     const auto table = [&](double longitude) -> std::optional<engine::Table> {
       try {

@@ -69,8 +69,10 @@ struct Chart {
   EngineMoon topocentricMoon;
   std::optional<zodiac::Sign> moonSign;    // the geocentric Moon's, as the engine's MoonSign names it
   std::optional<engine::BalanceSpan> balanceDifference;  // between the two Moons' balances
-  std::optional<engine::Table> periods;                  // the Vimshottari table of the geocentric Moon
-  std::optional<engine::Table> topocentricPeriods;       // and of the topocentric one
+  // The Vimshottari tables of the geocentric Moon and the topocentric one:
+  // none where the options left them out or the engine's arithmetic failed.
+  std::optional<engine::Table> periods;
+  std::optional<engine::Table> topocentricPeriods;
 
   // The ascendant sign's record from the sign table, as the reading holds it
   // (whether or not this chart is ok: the program's current sign).
@@ -85,10 +87,13 @@ struct Chart {
 };
 
 // What a chart is made with: which node is Rahu, and whether its grahas are
-// placed (a batch that writes the engine's fields alone leaves them out).
+// placed and its period tables built (a batch that writes the engine's
+// fields alone leaves both out: the tables alone cost a third of the
+// engine's run).
 struct Options {
   planets::Node node = planets::Node::Mean;
   bool grahas = true;
+  bool periodTables = true;
 };
 
 // The chart of a reading (birth::Calculate's). Where the reading was
