@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "report/Summary.h"
 #include "widgets/WindowLook.h"
 

@@ -28,6 +28,7 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "forms/frmResult/PanchangaPage.h"
 #include "forms/frmResult/TransitsPage.h"
 #include "platform/Platform.h"
@@ -288,8 +289,7 @@ forms::SignBox MakeRow(const Row& row, QWidget* parent, SignBoxes& boxes) {
 // above their boxes instead.
 QWidget* Page(std::span<const Row> rows, QWidget* parent, bool captionsAbove, SignBoxes& boxes) {
   auto* page = new QWidget(parent);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(12, 12, 12, 12);
+  QVBoxLayout* layout = forms::PageLayout(page, -1);
   QFormLayout* form = nullptr;
   bool grows = false;
   for (const Row& row : rows) {
@@ -539,8 +539,7 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   heading->addWidget(productPicture);
   heading->addWidget(title, 1);
 
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(12, 12, 12, 12);
+  QVBoxLayout* layout = forms::PageLayout(page, -1);
   layout->addLayout(heading);
   layout->addSpacing(6);
   layout->addWidget(description);
