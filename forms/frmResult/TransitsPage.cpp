@@ -78,7 +78,7 @@ void Say(QLabel* label, const std::string& text) {
 }  // namespace
 
 TransitsPage::TransitsPage(const natal::Chart& chart, QWidget* parent)
-    : QWidget(parent), chart_(chart), possible_(report::HasTransits(chart)) {
+    : LazyPage(parent), chart_(chart), possible_(report::HasTransits(chart)) {
   setObjectName(QStringLiteral("tabTransits"));
   const QDate first = platform::ToQDate(chart.today);
   firstDate_ = first.isValid() ? first : QDate::currentDate();
@@ -146,32 +146,8 @@ void TransitsPage::Build() {
   layout->addWidget(unavailable_);
   layout->addStretch(0);
 
-  connect(date_, &DateBox::dateChanged, this, [this] {
-    if (Started()) Refresh();
-  });
-}
+  connect(date_, &DateBox::dateChanged, this, &TransitsPage::Refresh);
 
-void TransitsPage::ShowDate(const QDate& date) {
-  if (!Started()) Start();
-  date_->setDate(date);
-}
-
-QDate TransitsPage::Date() const { return date_ ? date_->date() : firstDate_; }
-
-void TransitsPage::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // The Chart tab may have changed the layout or the node since.
-  if (Started() && (chart::RememberedLayout() != layout_ || chart::RememberedNode() != node_)) {
-    layout_ = chart::RememberedLayout();
-    node_ = chart::RememberedNode();
-    chart_ = natal::WithNode(std::move(chart_), node_);
-    Refresh();
-  }
-  if (!Started()) Start();
-}
-
-void TransitsPage::Start() {
-  Build();
   layout_ = chart::RememberedLayout();
   node_ = chart::RememberedNode();
   sadeSati_.emplace();
@@ -182,6 +158,17 @@ void TransitsPage::Start() {
     chart_ = natal::WithNode(std::move(chart_), node_);
   }
   Refresh();
+}
+
+void TransitsPage::showEvent(QShowEvent* event) {
+  // The Chart tab may have changed the layout or the node since.
+  if (Started() && (chart::RememberedLayout() != layout_ || chart::RememberedNode() != node_)) {
+    layout_ = chart::RememberedLayout();
+    node_ = chart::RememberedNode();
+    chart_ = natal::WithNode(std::move(chart_), node_);
+    Refresh();
+  }
+  LazyPage::showEvent(event);
 }
 
 void TransitsPage::Refresh() {

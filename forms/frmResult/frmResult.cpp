@@ -489,8 +489,7 @@ QWidget* frmResult::BuildTabs(const natal::Chart& chart, const report::BirthTime
   chartPage_ = new ChartPage(chart, tabs_);
   tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
   tabs_->addTab(widgets::Scrolling(new PanchangaPage(chart, tabs_), tabs_), tr("Panchanga"));
-  transitsPage_ = new TransitsPage(chart, tabs_);  // works Saturn out when first shown
-  tabs_->addTab(widgets::Scrolling(transitsPage_, tabs_), tr("Transits"));
+  tabs_->addTab(widgets::Scrolling(new TransitsPage(chart, tabs_), tabs_), tr("Transits"));
   tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
   tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

@@ -17,7 +17,6 @@
 
 class ChartPage;
 class MoonPage;
-class TransitsPage;
 class QLabel;
 class QTabWidget;
 
@@ -101,5 +100,4 @@ class frmResult : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   MoonPage* moonPage_ = nullptr;
   ChartPage* chartPage_ = nullptr;
-  TransitsPage* transitsPage_ = nullptr;
 };
