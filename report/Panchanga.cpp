@@ -13,17 +13,6 @@ namespace {
 using i18n::Arg;
 using i18n::Tr;
 
-// The captions, in the context the result window looks a fact's label up in.
-constexpr char kVara[] = TAROVEL_TR("Report", "Vara");
-constexpr char kTithi[] = TAROVEL_TR("Report", "Tithi");
-constexpr char kNakshatra[] = TAROVEL_TR("Report", "Nakshatra");
-constexpr char kYoga[] = TAROVEL_TR("Report", "Yoga");
-constexpr char kKarana[] = TAROVEL_TR("Report", "Karana");
-constexpr char kSunrise[] = TAROVEL_TR("Report", "Sunrise");
-constexpr char kSunset[] = TAROVEL_TR("Report", "Sunset");
-
-Fact Labelled(const char* caption, std::string value) { return {caption, std::move(value), FactKind::Name}; }
-
 // "31 Dec 19:02": an anga's edge is often on the day before or after.
 std::string Dated(const moment::LocalTime& m) {
   std::string text = DayAndMonth(m.date) + " " + HoursAndMinutes(m);
@@ -77,13 +66,13 @@ PanchangaSummary DescribePanchanga(const natal::Chart& chart, const panchanga::P
   const std::string tithi =
       Arg(Tr("Panchanga", "%1 %2"), {Tr("Paksha", panchanga::Name(a.paksha)), Tr("Tithi", panchanga::Name(a.tithiName))});
   summary.facts = {
-      Labelled(kVara, VaraText(p.vara)),
-      Labelled(kTithi, WindowText(tithi, p.windows.tithi, date)),
-      Labelled(kNakshatra, NakshatraText(chart.moon.values)),
-      Labelled(kYoga, WindowText(Tr("Yoga", panchanga::Name(a.yogaName)), p.windows.yoga, date)),
-      Labelled(kKarana, WindowText(Tr("Karana", panchanga::Name(a.karanaName)), p.windows.karana, date)),
-      Labelled(kSunrise, SunText(p.sun.rise, p.sun.daylight)),
-      Labelled(kSunset, SunText(p.sun.set, p.sun.daylight)),
+      MakeFact(FactKind::Vara, VaraText(p.vara)),
+      MakeFact(FactKind::Tithi, WindowText(tithi, p.windows.tithi, date)),
+      MakeFact(FactKind::Nakshatra, NakshatraText(chart.moon.values)),
+      MakeFact(FactKind::Yoga, WindowText(Tr("Yoga", panchanga::Name(a.yogaName)), p.windows.yoga, date)),
+      MakeFact(FactKind::Karana, WindowText(Tr("Karana", panchanga::Name(a.karanaName)), p.windows.karana, date)),
+      MakeFact(FactKind::Sunrise, SunText(p.sun.rise, p.sun.daylight)),
+      MakeFact(FactKind::Sunset, SunText(p.sun.set, p.sun.daylight)),
   };
   if (p.noSunrise) {
     summary.varaNote = Arg(Tr("Panchanga", "There is no sunrise here on %1, so the vara is that date's weekday."),

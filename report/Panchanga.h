@@ -34,7 +34,7 @@ struct PanchangaSummary {
   bool available = false;  // false for a birth not computed, or where the library refused its date
   std::string timesNote;   // whose clock the times are on (kPanchangaTimesNote or kPanchangaPlaceTimesNote), shown
   // Vara, Tithi, Nakshatra, Yoga, Karana, Sunrise and Sunset, in that
-  // order; each label an English caption in the context "Report".
+  // order, each of its own kind.
   std::vector<Fact> facts;
   std::string varaNote;  // where the vara is not simply the date's weekday after sunrise
 };

@@ -120,8 +120,11 @@ constexpr const char* kCaptions[] = {
     TAROVEL_TR("Report", "Moon sign"),      TAROVEL_TR("Report", "Nakshatra"),
     TAROVEL_TR("Report", "Periods at birth"), TAROVEL_TR("Report", "Balance at birth"),
     TAROVEL_TR("Report", "Periods today"),  TAROVEL_TR("Report", "Next major period"),
+    TAROVEL_TR("Report", "Vara"),           TAROVEL_TR("Report", "Tithi"),
+    TAROVEL_TR("Report", "Yoga"),           TAROVEL_TR("Report", "Karana"),
+    TAROVEL_TR("Report", "Sunrise"),        TAROVEL_TR("Report", "Sunset"),
 };
-static_assert(std::size(kCaptions) == static_cast<std::size_t>(FactKind::NextMajorPeriod) + 1,
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(FactKind::Sunset) + 1,
               "a caption for every kind of fact");
 
 }  // namespace

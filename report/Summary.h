@@ -20,6 +20,7 @@ enum class FactKind : std::uint8_t {
   Name, Date, Time, Place, Coordinates, Zone, Ascendant,              // the birth
   MoonLongitude, MoonSign, Nakshatra,                                 // the Moon
   PeriodsAtBirth, BalanceAtBirth, PeriodsToday, NextMajorPeriod,      // its periods
+  Vara, Tithi, Yoga, Karana, Sunrise, Sunset,  // the panchanga (its nakshatra the Moon's, above)
 };
 
 // The kind's caption in English ("Periods today"), marked in the context

@@ -1,6 +1,7 @@
 #include "forms/frmMain/frmMain.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -103,6 +104,13 @@ class NumberModel final : public QAbstractListModel {
  private:
   int from_, count_;
 };
+
+// The number the list's entry `row` stands for, written as the birth's texts
+// write it: read from the entry, never from what it shows.
+std::string NumberText(const QComboBox* list, int row) {
+  const QVariant number = list->itemData(row);
+  return number.isValid() ? std::to_string(number.toInt()) : std::string();
+}
 
 // A list of numbers sized by its widest number, not by measuring every
 // entry (the year list alone has 150): as QComboBox sizes one for
@@ -468,10 +476,10 @@ birth::BirthTexts frmMain::ReadBirthTexts() const {
   birth::BirthTexts t;
   t.name = nameEdit_->text().toStdString();
   t.monthIndex = monthList_->currentIndex();
-  t.day = dayList_->currentText().toStdString();
-  t.year = yearList_->currentText().toStdString();
-  t.hour = hourList_->currentText().toStdString();
-  t.minute = minuteList_->currentText().toStdString();
+  t.day = NumberText(dayList_, dayList_->currentIndex());
+  t.year = NumberText(yearList_, yearList_->currentIndex());
+  t.hour = NumberText(hourList_, hourList_->currentIndex());
+  t.minute = NumberText(minuteList_, minuteList_->currentIndex());
   t.latDeg = latitudeDegreesEdit_->text().toStdString();
   t.latMin = latitudeMinutesEdit_->text().toStdString();
   t.lonDeg = longitudeDegreesEdit_->text().toStdString();
@@ -489,9 +497,13 @@ birth::BirthTexts frmMain::ReadBirthTexts() const {
 }
 
 void frmMain::WriteBirthTexts(const birth::BirthTexts& t) {
+  // The entry whose number the text writes; none leaves the list as it was.
   const auto select = [](QComboBox* list, const std::string& text) {
-    const int at = list->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0) list->setCurrentIndex(at);
+    for (int row = 0; row < list->count(); ++row)
+      if (NumberText(list, row) == text) {
+        list->setCurrentIndex(row);
+        return;
+      }
   };
   nameEdit_->setText(QString::fromStdString(t.name));
   if (t.monthIndex >= 0 && t.monthIndex < monthList_->count()) monthList_->setCurrentIndex(t.monthIndex);

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "report/Summary.h"
 #include "widgets/WindowLook.h"
 
@@ -35,7 +35,7 @@ BirthBand::BirthBand(const natal::Chart& chart, const report::BirthTimeSummary& 
     : QFrame(parent) {
   setObjectName(QStringLiteral("fraBirth"));
   setFrameShape(QFrame::StyledPanel);
-  setAccessibleName(Translated("Birth details"));
+  setAccessibleName(Translated(QT_TRANSLATE_NOOP("frmResult", "Birth details")));
   // Nothing to say before a birth has been computed.
   setVisible(chart.ok);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -73,7 +73,7 @@ BirthBand::BirthBand(const natal::Chart& chart, const report::BirthTimeSummary& 
         auto* window = widgets::Named(new QLabel(text, shown), "lblBirthAscendantWindow");
         window->setTextFormat(Qt::PlainText);
         window->setToolTip(QString::fromStdString(birthTime.sentence));
-        window->setAccessibleName(Translated("Ascendant %1").arg(text));
+        window->setAccessibleName(Translated(QT_TRANSLATE_NOOP("frmResult", "Ascendant %1")).arg(text));
         window->setAccessibleDescription(window->toolTip());
         value->setParent(shown);
         auto* ascendant = new QHBoxLayout(shown);

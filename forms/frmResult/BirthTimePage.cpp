@@ -1,90 +1,13 @@
 #include "forms/frmResult/BirthTimePage.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "i18n/Translate.h"
-#include "widgets/WindowLook.h"
 
-using widgets::Named;
-
-namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// A heading over a part of the page, read out as it reads.
-QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
-  auto* label = Named(new QLabel(text, parent), name);
-  label->setTextFormat(Qt::PlainText);
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  label->setAccessibleName(text);
-  return label;
-}
-
-}  // namespace
-
-namespace forms {
-
-QTableWidget* ReadOnlyTable(const QStringList& headers, int rows, const char* name, const QString& accessibleName,
-                       QWidget* parent) {
-  auto* table = Named(new QTableWidget(rows, int(headers.size()), parent), name);
-  table->setAccessibleName(accessibleName);
-  table->setHorizontalHeaderLabels(headers);
-  table->verticalHeader()->hide();
-  table->horizontalHeader()->setHighlightSections(false);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setTabKeyNavigation(false);
-  table->setWordWrap(false);
-  table->setTextElideMode(Qt::ElideNone);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return table;
-}
-
-void SetTableRow(QTableWidget* table, int row, const QStringList& cells, bool marked) {
-  for (int c = 0; c < cells.size(); ++c) {
-    auto* item = new QTableWidgetItem(cells[c]);
-    if (marked) {
-      QFont bold = table->font();
-      bold.setBold(true);
-      item->setFont(bold);
-    }
-    table->setItem(row, c, item);
-  }
-}
-
-void ShowWholeTable(QTableWidget* table) {
-  table->resizeColumnsToContents();
-  table->resizeRowsToContents();
-  const int frame = 2 * table->frameWidth();
-  int width = frame;
-  for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
-  int height = table->horizontalHeader()->sizeHint().height() + frame;
-  for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
-  table->setFixedSize(width, height);
-}
-
-void KeepColumnsWhole(QTableWidget* table) {
-  // The columns as their texts have them, the last not stretched to the table.
-  QHeaderView* header = table->horizontalHeader();
-  const bool stretched = header->stretchLastSection();
-  header->setStretchLastSection(false);
-  table->resizeColumnsToContents();
-  int width = 2 * table->frameWidth() + (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
-  for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
-  header->setStretchLastSection(stretched);
-  table->setMinimumWidth(width);
-}
-
-}  // namespace forms
+using forms::Text;
 
 BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* parent)
     : LazyPage(parent), summary_(summary) {
@@ -92,9 +15,7 @@ BirthTimePage::BirthTimePage(const report::BirthTimeSummary& summary, QWidget* p
 }
 
 void BirthTimePage::Build() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(6);
+  QVBoxLayout* layout = forms::PageLayout(this, 6);
   if (!summary_.available) {
     layout->addWidget(forms::NoteLabel(i18n::Tr("BirthTime", report::kBirthTimeUnavailable),
                                        "lblBirthTimeUnavailable", tr("Birth time not worked out"), this));
@@ -110,11 +31,11 @@ void BirthTimePage::Build() {
   layout->addSpacing(6);
 
   if (!summary_.moon.empty()) {
-    layout->addWidget(Heading(tr("The Moon's windows"), "lblMoonWindowsCaption", this));
+    layout->addWidget(forms::Heading(tr("The Moon's windows"), "lblMoonWindowsCaption", this));
     layout->addWidget(BuildMoonTable(), 0, Qt::AlignLeft);
     layout->addSpacing(6);
   }
-  layout->addWidget(Heading(tr("Rising signs on %1").arg(Text(summary_.day)), "lblRisingSignsCaption", this));
+  layout->addWidget(forms::Heading(tr("Rising signs on %1").arg(Text(summary_.day)), "lblRisingSignsCaption", this));
   layout->addWidget(BuildRisingTable(), 0, Qt::AlignLeft);
   layout->addWidget(forms::NoteLabel(summary_.clockNote, "lblBirthTimeNote", tr("About the times"), this));
   layout->addStretch(1);

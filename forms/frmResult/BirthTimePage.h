@@ -25,24 +25,3 @@ class BirthTimePage : public forms::LazyPage {
 
   report::BirthTimeSummary summary_;
 };
-
-namespace forms {
-
-// A table that reads as a list: whole rows selected, nothing edited, no row
-// numbers, and Tab leaving it as elsewhere in the window.
-QTableWidget* ReadOnlyTable(const QStringList& headers, int rows, const char* name, const QString& accessibleName,
-                       QWidget* parent);
-
-// One row's texts; a marked row stands out in bold.
-void SetTableRow(QTableWidget* table, int row, const QStringList& cells, bool marked = false);
-
-// Every column as wide as its widest text and every row in view: the table
-// never scrolls or cuts a text on its own; where the page has less room, the
-// page scrolls.
-void ShowWholeTable(QTableWidget* table);
-
-// A table across the page, never narrower than its columns need (once
-// filled): where the page has less room, the page scrolls, not the table.
-void KeepColumnsWhole(QTableWidget* table);
-
-}  // namespace forms

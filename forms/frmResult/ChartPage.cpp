@@ -3,17 +3,15 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "chart/view/ChartSettings.h"
-#include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPair.h"
 #include "forms/frmResult/ChartView.h"
-#include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "forms/frmResult/VargaTable.h"
 #include "i18n/Translate.h"
 #include "report/Planets.h"
@@ -25,7 +23,7 @@ using widgets::Named;
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+using forms::Text;
 
 // The table's columns, in the order of report::PlanetRow.
 const char* const kColumns[] = {
@@ -89,17 +87,8 @@ ChartPage::ChartPage(const natal::Chart& chart, QWidget* parent)
   table_->setHorizontalHeaderLabels(headers);
   table_->horizontalHeaderItem(kColumnCount - 2)->setToolTip(tr("Retrograde"));
   table_->horizontalHeaderItem(kColumnCount - 1)->setToolTip(tr("Combust"));
-  table_->verticalHeader()->hide();
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setTabKeyNavigation(false);  // Tab leaves the table, as elsewhere in the window
-  table_->setWordWrap(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setSectionResizeMode(kNakshatraColumn, QHeaderView::Stretch);
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  forms::ReadAsList(table_);
+  forms::SpreadAcross(table_, kNakshatraColumn);
 
   analytic_ = forms::NoteLabel(i18n::Tr("Report", report::kAnalyticNote), "lblAnalyticEphemeris",
                                tr("Analytic ephemeris"), this);
@@ -111,9 +100,7 @@ ChartPage::ChartPage(const natal::Chart& chart, QWidget* parent)
   ayanamsa_->setTextFormat(Qt::PlainText);
   ayanamsa_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(8);
+  QVBoxLayout* layout = forms::PageLayout(this, 8);
   charts->SetControls(BuildSwitches());
   layout->addWidget(charts, 0, Qt::AlignLeft);
   layout->addWidget(table_);
@@ -219,11 +206,5 @@ void ChartPage::FillTable() {
       table_->setItem(r, c, item);
     }
   }
-  table_->resizeColumnsToContents();
-  table_->resizeRowsToContents();
-  forms::KeepColumnsWhole(table_);
-  // Every row in view: the table never scrolls on its own.
-  int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
-  for (int r = 0; r < kRowCount; ++r) height += table_->rowHeight(r);
-  table_->setFixedHeight(height);
+  forms::FitTable(table_);  // every row in view: the table never scrolls on its own
 }

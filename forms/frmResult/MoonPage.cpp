@@ -14,20 +14,19 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "forms/frmResult/PageParts.h"
 #include "i18n/Translate.h"
 #include "widgets/WindowLook.h"
 
+using forms::Text;
 using widgets::Named;
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 enum Column { kPeriod, kFrom, kTo, kAge, kColumnCount };
 
@@ -144,68 +143,6 @@ class PeriodTree final : public QTreeWidget {
 
 }  // namespace
 
-namespace forms {
-
-QString FactObjectName(const QString& prefix, const std::string& label) {
-  QString name = prefix;
-  bool upper = true;
-  for (const QChar c : QString::fromStdString(label)) {
-    if (!c.isLetterOrNumber()) {
-      upper = true;
-      continue;
-    }
-    name += upper ? c.toUpper() : c;
-    upper = false;
-  }
-  return name;
-}
-
-// A fact's label is its English key; it is shown in the user's language.
-QString FactLabel(const report::Fact& fact) { return QCoreApplication::translate("Report", fact.label.c_str()); }
-
-QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent) {
-  auto* caption = new QLabel(FactLabel(fact), parent);
-  caption->setObjectName(FactObjectName(prefix, fact.label) + QStringLiteral("Caption"));
-  // Quieter than the value; the role, not a colour taken from it, so the
-  // caption follows the palette when the desktop's theme changes.
-  caption->setForegroundRole(QPalette::PlaceholderText);
-  return caption;
-}
-
-QLabel* NoteLabel(const std::string& text, const char* name, const QString& about, QWidget* parent) {
-  auto* label = Named(new widgets::ParagraphLabel(QString::fromStdString(text), parent), name);
-  label->setTextFormat(Qt::PlainText);
-  WrapAtWords(label);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // read out whole; what it is about goes in the description
-  label->setAccessibleName(text.empty() ? about : QString::fromStdString(text));
-  label->setAccessibleDescription(about);
-  label->setVisible(!text.empty());
-  return label;
-}
-
-void WrapAtWords(QLabel* label) {
-  label->setWordWrap(true);
-  int widest = 0;
-  const QFontMetrics metrics(label->font());
-  for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-    widest = std::max(widest, metrics.horizontalAdvance(word));
-  const QMargins margins = label->contentsMargins();
-  label->setMinimumWidth(widest + margins.left() + margins.right() + 2 * label->margin() + 1);
-}
-
-QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* parent) {
-  auto* value = new widgets::ParagraphLabel(QString::fromStdString(fact.value), parent);
-  value->setObjectName(FactObjectName(prefix, fact.label));
-  value->setTextFormat(Qt::PlainText);
-  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // What a screen reader says: the caption and the value, as the eye reads them.
-  value->setAccessibleName(FactLabel(fact) + QStringLiteral(": ") + QString::fromStdString(fact.value));
-  return value;
-}
-
-}  // namespace forms
-
 MoonPage::MoonPage(const natal::Chart& chart, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fraMoon"));
   const report::MoonSummary summary = report::DescribeMoon(chart);
@@ -258,7 +195,7 @@ MoonPage::MoonPage(const natal::Chart& chart, QWidget* parent) : QWidget(parent)
   if (!summary.table || tree->Whole()) details->addStretch(1);
 
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setContentsMargins(QMargins() + forms::kPageMargin);
   layout->setSpacing(12);
   layout->addLayout(details, 1);
 }

@@ -1,8 +1,7 @@
 // The result window's "Moon and Periods" page: the Moon's place, the periods
 // at birth and today, and the Vimshottari table of the cycle that holds the
 // birth, with the person's age at the start of each period, to be copied
-// into a spreadsheet. Also the labels the window's pages and birth band show
-// a fact or a note with.
+// into a spreadsheet.
 #pragma once
 
 #include <vector>
@@ -13,30 +12,8 @@
 #include "report/Summary.h"
 
 class QAction;
-class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-namespace forms {
-
-// "Moon longitude" -> "lblMoonLongitude" (with the prefix "lbl").
-QString FactObjectName(const QString& prefix, const std::string& label);
-
-// A fact's caption and its value, selectable, named prefix + the caption in
-// camel case (the caption adds "Caption"); the value's accessible name is
-// "caption: value", what a screen reader should say.
-QLabel* FactCaption(const report::Fact& fact, const QString& prefix, QWidget* parent);
-QLabel* FactValue(const report::Fact& fact, const QString& prefix, QWidget* parent);
-
-// A note that wraps, named `name`, hidden while its text is empty; read out
-// whole, with what it is about as its description.
-QLabel* NoteLabel(const std::string& text, const char* name, const QString& about, QWidget* parent);
-
-// Lets a label wrap between words and never within one: it is never made
-// narrower than its longest word.
-void WrapAtWords(QLabel* label);
-
-}  // namespace forms
 
 class MoonPage : public QWidget {
   Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "i18n/Translate.h"
 #include "report/Panchanga.h"
 
@@ -15,9 +15,7 @@ PanchangaPage::PanchangaPage(const natal::Chart& chart, QWidget* parent) : LazyP
 void PanchangaPage::Build() {
   using forms::NoteLabel;
   const report::PanchangaSummary summary = report::DescribePanchanga(chart_);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(6);
+  QVBoxLayout* layout = forms::PageLayout(this, 6);
   if (!summary.available) {
     layout->addWidget(NoteLabel(i18n::Tr("Panchanga", report::kPanchangaUnavailable), "lblPanchangaUnavailable",
                                 tr("Panchanga not worked out"), this));

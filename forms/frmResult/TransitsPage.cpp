@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "chart/view/ChartSettings.h"
-#include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPair.h"
 #include "forms/frmResult/ChartView.h"
 #include "forms/frmResult/DateBox.h"
-#include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "engine/Vimshottari.h"
 #include "i18n/Translate.h"
 #include "planets/Planets.h"
@@ -26,7 +24,7 @@ using widgets::Named;
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+using forms::Text;
 
 // The dates the box offers: those the ephemeris covers, far beyond a life
 // on either side.
@@ -36,11 +34,7 @@ const QDate kLastDate = platform::ToQDate(planets::kLastSkyDate);
 // The window's read-only table, grown to its rows and across the page.
 QTableWidget* MakeTable(const char* name, const QString& said, QWidget* parent) {
   QTableWidget* table = forms::ReadOnlyTable({}, 0, name, said, parent);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  forms::SpreadAcross(table);
   return table;
 }
 
@@ -65,20 +59,7 @@ void Fill(QTableWidget* table, const report::Table& value, const QString& onTheD
       table->setItem(r, c, item);
     }
   }
-  table->resizeColumnsToContents();
-  table->resizeRowsToContents();
-  forms::KeepColumnsWhole(table);
-  int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-  for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
-  table->setFixedHeight(height);
-}
-
-QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
-  auto* label = Named(new QLabel(text, parent), name);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
+  forms::FitTable(table);
 }
 
 QLabel* Sentence(const char* name, const QString& about, QWidget* parent) {
@@ -97,7 +78,7 @@ void Say(QLabel* label, const std::string& text) {
 }  // namespace
 
 TransitsPage::TransitsPage(const natal::Chart& chart, QWidget* parent)
-    : QWidget(parent), chart_(chart), possible_(report::HasTransits(chart)) {
+    : LazyPage(parent), chart_(chart), possible_(report::HasTransits(chart)) {
   setObjectName(QStringLiteral("tabTransits"));
   const QDate first = platform::ToQDate(chart.today);
   firstDate_ = first.isValid() ? first : QDate::currentDate();
@@ -143,13 +124,13 @@ void TransitsPage::Build() {
   body->setSpacing(8);
   body->addWidget(charts, 0, Qt::AlignLeft);
   body->addWidget(grahas_);
-  body->addWidget(Heading(QString::fromStdString(i18n::Tr("Report", report::kSadeSatiHeading)).trimmed(),
-                          "lblSadeSatiCaption", body_));
+  body->addWidget(
+      forms::Heading(Text(i18n::Tr("Report", report::kSadeSatiHeading)).trimmed(), "lblSadeSatiCaption", body_));
   body->addWidget(now_);
   body->addWidget(next_);
   body->addWidget(sadeSatiTable_);
-  body->addWidget(Heading(QString::fromStdString(i18n::Tr("Report", report::kDhaiyaHeading)).trimmed(),
-                          "lblDhaiyaCaption", body_));
+  body->addWidget(
+      forms::Heading(Text(i18n::Tr("Report", report::kDhaiyaHeading)).trimmed(), "lblDhaiyaCaption", body_));
   body->addWidget(dhaiyaNow_);
   body->addWidget(dhaiyaTable_);
   body->addStretch(1);
@@ -158,41 +139,15 @@ void TransitsPage::Build() {
                                   tr("Transits not computed"), this);
   unavailable_->setVisible(false);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(8);
+  QVBoxLayout* layout = forms::PageLayout(this, 8);
   layout->addLayout(top);
   layout->addWidget(moment_);
   layout->addWidget(body_, 1);
   layout->addWidget(unavailable_);
   layout->addStretch(0);
 
-  connect(date_, &DateBox::dateChanged, this, [this] {
-    if (Started()) Refresh();
-  });
-}
+  connect(date_, &DateBox::dateChanged, this, &TransitsPage::Refresh);
 
-void TransitsPage::ShowDate(const QDate& date) {
-  if (!Started()) Start();
-  date_->setDate(date);
-}
-
-QDate TransitsPage::Date() const { return date_ ? date_->date() : firstDate_; }
-
-void TransitsPage::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // The Chart tab may have changed the layout or the node since.
-  if (Started() && (chart::RememberedLayout() != layout_ || chart::RememberedNode() != node_)) {
-    layout_ = chart::RememberedLayout();
-    node_ = chart::RememberedNode();
-    chart_ = natal::WithNode(std::move(chart_), node_);
-    Refresh();
-  }
-  if (!Started()) Start();
-}
-
-void TransitsPage::Start() {
-  Build();
   layout_ = chart::RememberedLayout();
   node_ = chart::RememberedNode();
   sadeSati_.emplace();
@@ -203,6 +158,17 @@ void TransitsPage::Start() {
     chart_ = natal::WithNode(std::move(chart_), node_);
   }
   Refresh();
+}
+
+void TransitsPage::showEvent(QShowEvent* event) {
+  // The Chart tab may have changed the layout or the node since.
+  if (Started() && (chart::RememberedLayout() != layout_ || chart::RememberedNode() != node_)) {
+    layout_ = chart::RememberedLayout();
+    node_ = chart::RememberedNode();
+    chart_ = natal::WithNode(std::move(chart_), node_);
+    Refresh();
+  }
+  LazyPage::showEvent(event);
 }
 
 void TransitsPage::Refresh() {

@@ -10,10 +10,10 @@
 #include <optional>
 
 #include <QDate>
-#include <QWidget>
 
 #include "natal/Chart.h"
 #include "chart/Chart.h"
+#include "forms/frmResult/LazyPage.h"
 #include "planets/Planets.h"
 #include "transits/Transits.h"
 
@@ -22,15 +22,11 @@ class DateBox;
 class QLabel;
 class QTableWidget;
 
-class TransitsPage : public QWidget {
+class TransitsPage : public forms::LazyPage {
   Q_OBJECT
 
  public:
   TransitsPage(const natal::Chart& chart, QWidget* parent = nullptr);
-
-  // The transits on a date: the box, the charts, the tables and the words follow.
-  void ShowDate(const QDate& date);
-  QDate Date() const;
 
   // Whether Saturn's life has been worked out (the page was shown).
   bool Started() const { return sadeSati_.has_value(); }
@@ -39,8 +35,8 @@ class TransitsPage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Build();
-  void Start();
+  // The controls, Saturn's life, and the sky on the reading's today.
+  void Build() override;
   void Refresh();
 
   natal::Chart chart_;  // its grahas with the node shown

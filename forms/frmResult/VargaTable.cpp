@@ -1,8 +1,6 @@
 #include "forms/frmResult/VargaTable.h"
 
-#include <QHeaderView>
-
-#include "forms/frmResult/BirthTimePage.h"
+#include "forms/frmResult/PageParts.h"
 #include "report/Vargas.h"
 #include "zodiac/Varga.h"
 
@@ -11,24 +9,15 @@ namespace {
 constexpr int kRowCount = 1 + planets::kGrahaCount;   // the ascendant and the grahas
 constexpr int kColumnCount = 1 + zodiac::kVargaCount + 1;  // the body, the vargas, vargottama
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+using forms::Text;
 
 }  // namespace
 
 VargaTable::VargaTable(QWidget* parent) : QTableWidget(kRowCount, kColumnCount, parent) {
   setObjectName(QStringLiteral("tblVargas"));
   setAccessibleName(tr("Divisional charts"));
-  verticalHeader()->hide();
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setTabKeyNavigation(false);  // Tab leaves the table, as elsewhere in the window
-  setWordWrap(false);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  horizontalHeader()->setStretchLastSection(true);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  forms::ReadAsList(this);
+  forms::SpreadAcross(this);
 }
 
 void VargaTable::Show(const planets::Positions& positions) {
@@ -46,19 +35,11 @@ void VargaTable::Show(const planets::Positions& positions) {
       setItem(r, c, item);
     }
   }
-  resizeColumnsToContents();
-  resizeRowsToContents();
-  forms::KeepColumnsWhole(this);  // never scrolls sideways: a narrow page does
-  FitHeight();
+  forms::FitTable(this);  // never scrolls sideways: a narrow page does
 }
 
 void VargaTable::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
-  FitHeight();
-}
-
-void VargaTable::FitHeight() {
-  int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
-  for (int r = 0; r < kRowCount; ++r) height += rowHeight(r);
-  if (height != this->height()) setFixedHeight(height);
+  // every row still in view
+  if (const int height = forms::RowsHeight(this); height != this->height()) setFixedHeight(height);
 }

@@ -19,7 +19,4 @@ class VargaTable : public QTableWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void FitHeight();
 };

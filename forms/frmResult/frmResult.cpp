@@ -28,6 +28,7 @@
 #include "forms/frmResult/BirthTimePage.h"
 #include "forms/frmResult/ChartPage.h"
 #include "forms/frmResult/MoonPage.h"
+#include "forms/frmResult/PageParts.h"
 #include "forms/frmResult/PanchangaPage.h"
 #include "forms/frmResult/TransitsPage.h"
 #include "platform/Platform.h"
@@ -46,122 +47,130 @@ using signs::SignRecord;
 
 namespace {
 
-// One caption and its read-only box.
+// One caption and its read-only box, and the field of the sign it shows.
 struct Row {
   const char* label;
   const char* caption;  // as laid out; the lucky ones are replaced at load
   const char* tip;
   const char* box;
+  std::string SignRecord::*field;
   bool multiLine = false;
+  const char* namedCaption = nullptr;  // the caption at load, naming the sign: "Lucky Days for %1"
 };
 
 constexpr Row kSignRows[] = {
     {"Label2", QT_TRANSLATE_NOOP("frmResult", "Rulling Planet"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the planet that exercises a powerful energy on the sign."),
-     "txtRullingPlanet"},
+     "txtRullingPlanet", &SignRecord::RulingPlanet},
     {"Label4", QT_TRANSLATE_NOOP("frmResult", "English Name"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the English name for the Vedic moon sign."),
-     "txtEnglishName"},
+     "txtEnglishName", &SignRecord::EnglishName},
     {"Label3", QT_TRANSLATE_NOOP("frmResult", "Inborn Nature"),
      QT_TRANSLATE_NOOP("frmResult", "This describes the human characteristics of this sign."),
-     "txtInbornNature"},
+     "txtInbornNature", &SignRecord::Element},
     {"Label5", QT_TRANSLATE_NOOP("frmResult", "Symbol"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the picture associated with the moon sign."),
-     "txtSymbol"},
+     "txtSymbol", &SignRecord::Symbol},
     {"Label6", QT_TRANSLATE_NOOP("frmResult", "Sign Color"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the color associated with the sign."),
-     "txtSignColor"},
+     "txtSignColor", &SignRecord::SignColor},
 };
 
 constexpr Row kCharacteristicsRows[] = {
     {"Label7", QT_TRANSLATE_NOOP("frmResult", "Type Of Sign"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the attitude of the people under this sign."),
-     "txtTypeOfSign"},
+     "txtTypeOfSign", &SignRecord::SignType},
     {"Label8", QT_TRANSLATE_NOOP("frmResult", "Gender"),
      QT_TRANSLATE_NOOP("frmResult", "The male rashis are more dynamic in nature while the female rashis are passive "
                                     "by nature."),
-     "txtGender"},
+     "txtGender", &SignRecord::Gender},
     {"Label9", QT_TRANSLATE_NOOP("frmResult", "Barren / Fruitful"),
      QT_TRANSLATE_NOOP("frmResult", "This classifies the signs on basis of fertility."),
-     "txtBarren"},
+     "txtBarren", &SignRecord::Fruitfulness},
     {"Label10", QT_TRANSLATE_NOOP("frmResult", "Sign Caste"),
      QT_TRANSLATE_NOOP("frmResult", "This classifies the sign based on caste into Brahmana (the seeker and teacher "
                                     "of knowledge), Kshatriya (warriors, rulers), Vaisya (the industrialists, "
                                     "wealth creators) and the Sudras (the workers)."),
-     "txtSignCaste"},
+     "txtSignCaste", &SignRecord::SignCaste},
     {"Label11", QT_TRANSLATE_NOOP("frmResult", "Sign Position"),
      QT_TRANSLATE_NOOP("frmResult", "This classifies the sign based on position into Dwara (Entrance), Bahya "
                                     "(Outside), Garbha (Inside)."),
-     "txtSignPosition"},
+     "txtSignPosition", &SignRecord::SignPosition},
     {"Label12", QT_TRANSLATE_NOOP("frmResult", "Constituent Character"),
      QT_TRANSLATE_NOOP("frmResult", "This classifies the sign based on constituent making into Dhatu (Mineral), "
                                     "Moola (Vegetable) and Jeeva (Animal)."),
-     "txtConstituentCharacter"},
+     "txtConstituentCharacter", &SignRecord::ConstituentCharacter},
     {"Label13", QT_TRANSLATE_NOOP("frmResult", "Part Of The Body"),
      QT_TRANSLATE_NOOP("frmResult", "This shows the parts of the bodies that the different signs represent."),
-     "txtPartOfTheBody"},
+     "txtPartOfTheBody", &SignRecord::PartOfTheBody},
 };
 
 constexpr Row kLooksRows[] = {
     {"Label14", QT_TRANSLATE_NOOP("frmResult", "Physique"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the general stature of people born under this sign."),
-     "txtPhysique"},
+     "txtPhysique", &SignRecord::Physique},
     {"Label15", QT_TRANSLATE_NOOP("frmResult", "Looks"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the physical appearance of people born under this sign."),
-     "txtLooks", true},
+     "txtLooks", &SignRecord::Looks, true},
 };
 
 constexpr Row kNatureRows[] = {
     {"Label16", QT_TRANSLATE_NOOP("frmResult", "Nature"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the human nature of people born under this sign."),
-     "txtNature", true},
+     "txtNature", &SignRecord::Nature, true},
 };
 
 constexpr Row kCareerRows[] = {
     {"Label17", QT_TRANSLATE_NOOP("frmResult", "Career And Finance"),
      QT_TRANSLATE_NOOP("frmResult", "This shows their career interests and financial habits."),
-     "txtCareerAndFinance", true},
+     "txtCareerAndFinance", &SignRecord::CareerAndFinance, true},
 };
 
 constexpr Row kLoveRows[] = {
     {"Label18", QT_TRANSLATE_NOOP("frmResult", "Love And Domestic Life"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies born under this sign."),
-     "txtLoveAndDomesticLife", true},
+     "txtLoveAndDomesticLife", &SignRecord::LoveAndDomesticLife, true},
     {"Label19", QT_TRANSLATE_NOOP("frmResult", "Compatible With"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the other rashis/ moon signs that are compatible with this "
                                     "sign."),
-     "txtCompatibleWith"},
+     "txtCompatibleWith", &SignRecord::CompatibleWith},
     {"Label20", QT_TRANSLATE_NOOP("frmResult", "Not Compatible With"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the other rashis/ moon signs that are not compatible with this "
                                     "sign."),
-     "txtNotCompatibleWith"},
+     "txtNotCompatibleWith", &SignRecord::NotCompatibleWith},
 };
 
 constexpr Row kHealthRows[] = {
     {"Label21", QT_TRANSLATE_NOOP("frmResult", "Health"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the health issues of people born under this rashi."),
-     "txtHealth", true},
+     "txtHealth", &SignRecord::Health, true},
 };
 
 constexpr Row kLuckyRows[] = {
     {"lblLuckyDays", QT_TRANSLATE_NOOP("frmResult", "Lucky Days"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky days for people born under this sign."),
-     "txtLuckyDays"},
+     "txtLuckyDays", &SignRecord::LuckyDays, false,
+     QT_TRANSLATE_NOOP("frmResult", "Lucky Days for %1")},
     {"lblLuckyNumbers", QT_TRANSLATE_NOOP("frmResult", "Lucky Numbers"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky numbers for people born under this sign."),
-     "txtLuckyNumbers"},
+     "txtLuckyNumbers", &SignRecord::LuckyNumbers, false,
+     QT_TRANSLATE_NOOP("frmResult", "Lucky Numbers for %1")},
     {"lblBestDirection", QT_TRANSLATE_NOOP("frmResult", "Best Direction"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky directions for people born under this sign."),
-     "txtBestDirection"},
+     "txtBestDirection", &SignRecord::BestDirection, false,
+     QT_TRANSLATE_NOOP("frmResult", "Best Direction for %1")},
     {"lblLuckyColors", QT_TRANSLATE_NOOP("frmResult", "Lucky Colors"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky colors for people born under this sign."),
-     "txtLuckyColors"},
+     "txtLuckyColors", &SignRecord::LuckyColors, false,
+     QT_TRANSLATE_NOOP("frmResult", "Lucky Colors for %1")},
     {"lblLuckyGemstone", QT_TRANSLATE_NOOP("frmResult", "Lucky Gemstone"),
      QT_TRANSLATE_NOOP("frmResult", "This signifies the lucky gemstones for people born under this sign."),
-     "txtLuckyGemstone"},
+     "txtLuckyGemstone", &SignRecord::LuckyGemstone, false,
+     QT_TRANSLATE_NOOP("frmResult", "Lucky Gemstone for %1")},
     {"lblBestPeriodOfActivity", QT_TRANSLATE_NOOP("frmResult", "Best Period Of Activity"),
      QT_TRANSLATE_NOOP("frmResult", "This shows the best period of the day when people of this sign are more active."),
-     "txtBestPeriodOfActivity"},
+     "txtBestPeriodOfActivity", &SignRecord::BestPeriodOfActivity, false,
+     QT_TRANSLATE_NOOP("frmResult", "Best Period Of Activity for %1")},
 };
 
 struct Tab {
@@ -178,59 +187,6 @@ constexpr Tab kTabs[] = {
     {QT_TRANSLATE_NOOP("frmResult", "Love And Compatibility"), kLoveRows},
     {QT_TRANSLATE_NOOP("frmResult", "Health"), kHealthRows},
     {QT_TRANSLATE_NOOP("frmResult", "Lucky for.... Rashi"), kLuckyRows},
-};
-
-// A box and the field of the sign record it shows.
-struct Fill {
-  const char* box;
-  std::string SignRecord::*field;
-};
-
-// Filled first: the left column and the first tab.
-constexpr Fill kFirstFills[] = {
-    {"txtEnglishName", &SignRecord::EnglishName},
-    {"txtRullingPlanet", &SignRecord::RulingPlanet},
-    {"txtSymbol", &SignRecord::Symbol},
-    {"txtInbornNature", &SignRecord::Element},
-    {"txtSignColor", &SignRecord::SignColor},
-    {"txtTypeOfSign", &SignRecord::SignType},
-    {"txtGender", &SignRecord::Gender},
-    {"txtBarren", &SignRecord::Fruitfulness},
-    {"txtSignCaste", &SignRecord::SignCaste},
-    {"txtSignPosition", &SignRecord::SignPosition},
-    {"txtConstituentCharacter", &SignRecord::ConstituentCharacter},
-};
-
-// Filled after the lucky captions.
-constexpr Fill kRemainingFills[] = {
-    {"txtLuckyDays", &SignRecord::LuckyDays},
-    {"txtLuckyNumbers", &SignRecord::LuckyNumbers},
-    {"txtBestDirection", &SignRecord::BestDirection},
-    {"txtLuckyColors", &SignRecord::LuckyColors},
-    {"txtLuckyGemstone", &SignRecord::LuckyGemstone},
-    {"txtBestPeriodOfActivity", &SignRecord::BestPeriodOfActivity},
-    {"txtPartOfTheBody", &SignRecord::PartOfTheBody},
-    {"txtPhysique", &SignRecord::Physique},
-    {"txtLooks", &SignRecord::Looks},
-    {"txtNature", &SignRecord::Nature},
-    {"txtCareerAndFinance", &SignRecord::CareerAndFinance},
-    {"txtLoveAndDomesticLife", &SignRecord::LoveAndDomesticLife},
-    {"txtHealth", &SignRecord::Health},
-    {"txtCompatibleWith", &SignRecord::CompatibleWith},
-    {"txtNotCompatibleWith", &SignRecord::NotCompatibleWith},
-};
-
-// The lucky captions name the sign: %1 is its Vedic name.
-constexpr struct {
-  const char* label;
-  const char* caption;
-} kLuckyCaptions[] = {
-    {"lblLuckyDays", QT_TRANSLATE_NOOP("frmResult", "Lucky Days for %1")},
-    {"lblLuckyNumbers", QT_TRANSLATE_NOOP("frmResult", "Lucky Numbers for %1")},
-    {"lblBestDirection", QT_TRANSLATE_NOOP("frmResult", "Best Direction for %1")},
-    {"lblLuckyColors", QT_TRANSLATE_NOOP("frmResult", "Lucky Colors for %1")},
-    {"lblLuckyGemstone", QT_TRANSLATE_NOOP("frmResult", "Lucky Gemstone for %1")},
-    {"lblBestPeriodOfActivity", QT_TRANSLATE_NOOP("frmResult", "Best Period Of Activity for %1")},
 };
 
 const char kDiscussionText[] =
@@ -299,19 +255,16 @@ class SideTabWidget : public QTabWidget {
 // A text marked in this window's context, in the user's language.
 QString Translated(const char* text) { return QCoreApplication::translate("frmResult", text); }
 
-// The boxes and captions the window fills at load, by their names, as built.
-using Controls = std::unordered_map<std::string_view, QWidget*>;
+using SignBoxes = std::vector<forms::SignBox>;
 
-QLabel* Caption(const Row& row, QWidget* box, QWidget* parent, Controls& controls) {
+QLabel* Caption(const Row& row, QWidget* box, QWidget* parent) {
   auto* label = Named(new QLabel(Translated(row.caption), parent), row.label);
-  controls[row.label] = label;
   label->setToolTip(Translated(row.tip));
   label->setBuddy(box);  // assistive tools name the box after its caption
   return label;
 }
 
-QWidget* Box(const Row& row, QWidget* parent, Controls& controls) {
-  QWidget*& kept = controls[row.box];
+QWidget* Box(const Row& row, QWidget* parent) {
   if (row.multiLine) {
     auto* box = Named(new QPlainTextEdit(parent), row.box);
     box->setReadOnly(true);
@@ -319,23 +272,30 @@ QWidget* Box(const Row& row, QWidget* parent, Controls& controls) {
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setTabChangesFocus(true);
-    return kept = box;
+    return box;
   }
-  return kept = Named(new ReadOnlyBox(parent), row.box);
+  return Named(new ReadOnlyBox(parent), row.box);
+}
+
+// A row's box and caption, kept for the load to fill.
+forms::SignBox MakeRow(const Row& row, QWidget* parent, SignBoxes& boxes) {
+  QWidget* box = Box(row, parent);
+  boxes.push_back({row.field, box, Caption(row, box, parent), row.namedCaption});
+  return boxes.back();
 }
 
 // One page of rows: single-line rows as a form, a multi-line box under its
 // caption taking the height that is left. Captions that grow long at load go
 // above their boxes instead.
-QWidget* Page(std::span<const Row> rows, QWidget* parent, bool captionsAbove, Controls& controls) {
+QWidget* Page(std::span<const Row> rows, QWidget* parent, bool captionsAbove, SignBoxes& boxes) {
   auto* page = new QWidget(parent);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(12, 12, 12, 12);
+  QVBoxLayout* layout = forms::PageLayout(page, -1);
   QFormLayout* form = nullptr;
   bool grows = false;
   for (const Row& row : rows) {
-    QWidget* box = Box(row, page, controls);
-    QLabel* caption = Caption(row, box, page, controls);
+    const forms::SignBox made = MakeRow(row, page, boxes);
+    QWidget* box = made.box;
+    QLabel* caption = made.caption;
     if (row.multiLine || captionsAbove) {
       if (layout->count() > 0) layout->addSpacing(row.multiLine ? 6 : 4);
       form = nullptr;
@@ -472,8 +432,8 @@ QWidget* frmResult::BuildLeftColumn(QWidget* parent) {
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (const Row& row : kSignRows) {
-    QWidget* box = Box(row, column, controls_);
-    form->addRow(Caption(row, box, column, controls_), box);
+    const forms::SignBox made = MakeRow(row, column, signBoxes_);
+    form->addRow(made.caption, made.box);
   }
 
   auto* backButton = Named(new QPushButton(tr("&Back"), column), "cmdBack");
@@ -522,15 +482,14 @@ QWidget* frmResult::BuildTabs(const natal::Chart& chart, const report::BirthTime
   tabs_ = Named(new SideTabWidget(air, side), "SST");
   // Every page scrolls in the room the window gives it (widgets::Scrolling).
   for (const Tab& tab : kTabs)
-    tabs_->addTab(widgets::Scrolling(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], controls_), tabs_),
+    tabs_->addTab(widgets::Scrolling(Page(tab.rows, tabs_, &tab == &kTabs[kLuckyTab], signBoxes_), tabs_),
                   tr(tab.caption));
   moonPage_ = new MoonPage(chart, tabs_);
   tabs_->addTab(widgets::Scrolling(moonPage_, tabs_), tr("Moon and Periods"));
   chartPage_ = new ChartPage(chart, tabs_);
   tabs_->addTab(widgets::Scrolling(chartPage_, tabs_), tr("Chart"));
   tabs_->addTab(widgets::Scrolling(new PanchangaPage(chart, tabs_), tabs_), tr("Panchanga"));
-  transitsPage_ = new TransitsPage(chart, tabs_);  // works Saturn out when first shown
-  tabs_->addTab(widgets::Scrolling(transitsPage_, tabs_), tr("Transits"));
+  tabs_->addTab(widgets::Scrolling(new TransitsPage(chart, tabs_), tabs_), tr("Transits"));
   tabs_->addTab(widgets::Scrolling(new BirthTimePage(birthTime, tabs_), tabs_), tr("Birth Time"));
   tabs_->addTab(BuildAboutPage(tabs_), tr("About Software"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -579,8 +538,7 @@ QWidget* frmResult::BuildAboutPage(QWidget* parent) {
   heading->addWidget(productPicture);
   heading->addWidget(title, 1);
 
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(12, 12, 12, 12);
+  QVBoxLayout* layout = forms::PageLayout(page, -1);
   layout->addLayout(heading);
   layout->addSpacing(6);
   layout->addWidget(description);
@@ -600,23 +558,13 @@ void frmResult::LoadReading(const natal::Chart& chart) {
   const SignRecord& sign = chart.sign;
   // The record is English; the boxes show it in the user's language.
   const QString vedicName = QString::fromStdString(signs::ShownValue(sign, &SignRecord::VedicName));
-  const auto fill = [this, &sign](const Fill& f) {
-    SkipAndContinue([&] {
-      SetBoxText(controls_.at(f.box), QString::fromStdString(signs::ShownValue(sign, f.field)));
-    });
-  };
-
   SkipAndContinue([&] { tabs_->setCurrentIndex(kFirstTab); });
   SkipAndContinue([&] { vedicNameLabel_->setText(vedicName); });
-  for (const Fill& f : kFirstFills) fill(f);
   SkipAndContinue([&] { tabs_->setTabText(kLuckyTab, tr("Lucky for %1").arg(vedicName)); });
-  for (const auto& lucky : kLuckyCaptions) {
-    SkipAndContinue([&] {
-      if (auto* label = qobject_cast<QLabel*>(controls_.at(lucky.label)))
-        label->setText(tr(lucky.caption).arg(vedicName));
-    });
+  for (const forms::SignBox& shown : signBoxes_) {
+    SkipAndContinue([&] { SetBoxText(shown.box, QString::fromStdString(signs::ShownValue(sign, shown.field))); });
+    if (shown.namedCaption) SkipAndContinue([&] { shown.caption->setText(tr(shown.namedCaption).arg(vedicName)); });
   }
-  for (const Fill& f : kRemainingFills) fill(f);
   // The image list is walked in its own order; the first exact key wins and
   // no match keeps the default picture.
   SkipAndContinue([&] {

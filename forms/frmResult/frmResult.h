@@ -6,8 +6,8 @@
 // left to whoever opened it.
 #pragma once
 
-#include <string_view>
-#include <unordered_map>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QSize>
@@ -17,9 +17,20 @@
 
 class ChartPage;
 class MoonPage;
-class TransitsPage;
 class QLabel;
 class QTabWidget;
+
+namespace forms {
+
+// A box the sign fills, with the field of the sign record it shows and its caption.
+struct SignBox {
+  std::string signs::SignRecord::*field;
+  QWidget* box;
+  QLabel* caption;
+  const char* namedCaption;  // the caption at load, naming the sign ("Lucky Days for %1"); null for most
+};
+
+}  // namespace forms
 
 class frmResult : public QMainWindow {
   Q_OBJECT
@@ -81,13 +92,12 @@ class frmResult : public QMainWindow {
   static constexpr int kShortEdge = 6;
   static bool RoomyScreen(const QWidget* widget);
 
-  // The sign's boxes and captions by name, as built, for the load to fill.
-  std::unordered_map<std::string_view, QWidget*> controls_;
+  // The sign's boxes and captions, as built, for the load to fill.
+  std::vector<forms::SignBox> signBoxes_;
   QLabel* signPicture_ = nullptr;
   int pictureSide_ = 0;
   QLabel* vedicNameLabel_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   MoonPage* moonPage_ = nullptr;
   ChartPage* chartPage_ = nullptr;
-  TransitsPage* transitsPage_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
+#include "birth/BirthData.h"
 #include "forms/frmMain/frmMain.h"
 #include "i18n/qt/Language.h"
 #include "platform/RecordingPlatform.h"
@@ -55,6 +57,28 @@ struct Form {
 
 QString PageUrl(const char* key) { return widgets::PageAddress(QString::fromLatin1(key)); }
 
+// A number list's entries shown in Devanagari digits, two at the least ("०५"),
+// each still standing for its own number.
+class DevanagariDigits final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const QVariant value = QIdentityProxyModel::data(index, role);
+    if (role != Qt::DisplayRole) return value;
+    QString text = value.toString().rightJustified(2, u'0');
+    for (QChar& c : text) c = QChar(0x0966 + c.digitValue());
+    return text;
+  }
+
+  static void Show(QComboBox* list) {
+    auto* shown = new DevanagariDigits(list);
+    list->model()->setParent(shown);  // kept: the list deletes a model it owns when given another
+    shown->setSourceModel(list->model());
+    list->setModel(shown);
+  }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Form)
@@ -82,6 +106,7 @@ class TestFrmMain : public QObject {
 
   void validation_data();
   void validation();
+  void numberListsGiveTheirNumbers();
 
   void lookUp_data();
   void lookUp();
@@ -547,6 +572,39 @@ void TestFrmMain::validation() {
   QCOMPARE(doubles_->messages.shown[0].owner, window_);
   const QString expectedFocus = focus.isEmpty() ? QStringLiteral("cboYear") : focus;
   QTRY_COMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
+}
+
+// The lists give the numbers their entries stand for, not the texts they
+// show: a list in another script's digits, padded, still calculates the birth
+// chosen, and a birth written back chooses the same entries.
+void TestFrmMain::numberListsGiveTheirNumbers() {
+  const struct {
+    const char* name;
+    int row;
+    const char* shown;
+  } lists[] = {{"cboDate", 4, "०५"}, {"cboYear", 86, "१९८७"}, {"cboHH", 7, "०७"}, {"cboMM", 9, "०९"}};
+  Fill(Form{});
+  for (const auto& l : lists) {
+    CHILD(list, QComboBox, window_, l.name);
+    DevanagariDigits::Show(list);
+    list->setCurrentIndex(l.row);
+    QCOMPARE(list->currentText(), QString::fromUtf8(l.shown));
+  }
+  QSignalSpy calculate(window_, &frmMain::calculateRequested);
+  CHILD(calculateButton, QPushButton, window_, "cmdCalculate");
+  QTest::mouseClick(calculateButton, Qt::LeftButton);
+  QCOMPARE(calculate.size(), 1);
+  QVERIFY(window_->ValidateBirthData());
+  QVERIFY(doubles_->messages.shown.empty());
+  const birth::BirthTexts texts = window_->BirthToCalculate();
+  const birth::BirthInput birth = birth::ParseBirthTexts(texts);
+  QCOMPARE(birth.date, (engine::CivilDate{1987, 1, 5}));
+  QCOMPARE(birth.hour, 7);
+  QCOMPARE(birth.minute, 9);
+
+  for (const auto& l : lists) window_->findChild<QComboBox*>(l.name)->setCurrentIndex(0);
+  window_->WriteBirthTexts(texts);
+  for (const auto& l : lists) QCOMPARE(window_->findChild<QComboBox*>(l.name)->currentIndex(), l.row);
 }
 
 // --- the lookup ---------------------------------------------------------------

@@ -325,6 +325,18 @@ TEST(ReadingReport, FactsByKindAndTablesAsValues) {
   for (const std::vector<Fact>* facts : {&moon.moon, &moon.periods})
     for (const Fact& f : *facts) EXPECT_EQ(f.label, report::Caption(f.kind));
   EXPECT_EQ(moon.periods[2].kind, K::PeriodsToday);
+  // The panchanga's facts each of their own kind, not all "Name": its tithi found by kind.
+  const report::PanchangaSummary panchanga = report::DescribePanchanga(natal::Make(r));
+  kinds.clear();
+  for (const Fact& f : panchanga.facts) {
+    EXPECT_EQ(f.label, report::Caption(f.kind));
+    kinds.push_back(f.kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<K>{K::Vara, K::Tithi, K::Nakshatra, K::Yoga, K::Karana, K::Sunrise, K::Sunset}));
+  const auto tithi = std::find_if(panchanga.facts.begin(), panchanga.facts.end(),
+                                  [](const Fact& f) { return f.kind == K::Tithi; });
+  ASSERT_NE(tithi, panchanga.facts.end());
+  EXPECT_EQ(tithi->value, "Krishna Ekadashi, from 1 Jan 11:06 to 2 Jan 13:20");
 
   const auto runs = report::BuildReadingReport(natal::Make(r), kSite, chart::Layout::SouthIndian);
   std::vector<const ReportRun*> tables;
