@@ -5,7 +5,7 @@
 // load builds the report afresh from the reading it is given.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include <QDialog>
 
@@ -13,6 +13,7 @@
 #include "natal/Chart.h"
 #include "chart/Chart.h"
 #include "platform/Platform.h"
+#include "report/Report.h"
 
 class QHBoxLayout;
 class QPushButton;
@@ -55,14 +56,15 @@ class frmSave : public QDialog {
  private:
   void BuildReportBox();
   QHBoxLayout* BuildCommands();
+  report::Report MakeReport() const;
   void WriteReport();
   const QTextDocument& WholeReport();
   void Tell(const platform::PrintOutcome& outcome);
-  void InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa,
-                    const std::optional<chart::Chart>& other);
+  void InsertCharts(QTextCursor& cursor, const std::vector<report::ReportChart>& charts);
 
   const birth::Reading reading_;
   const natal::Chart chart_;
+  report::Report report_;  // as the box shows it and the PDF draws it, made afresh at every load
 
   QTextEdit* reportBox_ = nullptr;
   QPushButton* saveButton_ = nullptr;

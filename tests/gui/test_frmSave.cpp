@@ -473,6 +473,10 @@ void TestFrmSave::chartFollowsTheChosenLayout() {
   CHILD(box, QTextEdit, &window, "RTB");
   const QString text = box->toPlainText();
   QVERIFY(text.endsWith(heading + QLatin1Char('\n') + QChar(QChar::ObjectReplacementCharacter)));
+  // On paper the heading begins a page, and the charts stay on it.
+  const QTextBlock charts = box->document()->lastBlock();
+  QVERIFY(charts.previous().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  QVERIFY(!(charts.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
   QVERIFY(text.contains(QStringLiteral("\nRahu is the Moon's ") + nodeText + QStringLiteral(".\n")));
 
   // The rasi and the navamsa side by side, one picture at the end, drawn
