@@ -43,7 +43,7 @@ constexpr qreal kReportPointSize = 9.75;
 
 // Each chart in the report: its side in the document's units (1/96 inch)
 // and in a 300 dpi printer's dots, with the gap between two and the
-// captions above.
+// captions above; as the PDF draws them (platform/PdfPages.cpp).
 constexpr int kPrinterDpi = 300;
 constexpr int kChartSide = 288;
 constexpr int kChartDots = kChartSide * kPrinterDpi / 96;
@@ -360,6 +360,25 @@ const QTextDocument& frmSave::WholeReport() {
   return *reportBox_->document();
 }
 
+platform::ReportPaper frmSave::Paper() const {
+  const QFont font = reportBox_->document()->defaultFont();
+  platform::ReportPaper paper;
+  paper.font = font;
+  paper.linkColour = kLinkColour;
+  paper.captionColour = chart::ForPaper().signs;
+  paper.chartPicture = [font](const chart::Chart& chart, int side, int dotsPerInch) {
+    return chart::Render(chart, side, dotsPerInch, chart::ForPaper(), font);
+  };
+  paper.links = [](QStringView paragraph) {
+    std::vector<platform::TextLink> links;
+    for (const forms::AddressSpan& span : forms::FindWebAddresses(paragraph))
+      links.push_back({span.start, span.length,
+                       forms::LinkTarget(paragraph.mid(span.start, span.length).toString()).value_or(QUrl())});
+    return links;
+  };
+  return paper;
+}
+
 void frmSave::Tell(const platform::PrintOutcome& outcome) {
   if (!outcome.done && !outcome.problem.isEmpty())
     platform::ShowMessage(this, outcome.problem, platform::MessageIcon::Stop);
@@ -374,5 +393,5 @@ void frmSave::ExportReport() {
                                             QStringLiteral("pdf"),
                                             QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
-  if (path) Tell(platform::Current().printer->ExportPdf(WholeReport(), *path));
+  if (path) Tell(platform::Current().printer->ExportPdf(report_, Paper(), *path));
 }

@@ -12,6 +12,7 @@
 #include "birth/Calculate.h"
 #include "natal/Chart.h"
 #include "chart/Chart.h"
+#include "platform/PdfPages.h"
 #include "platform/Platform.h"
 #include "report/Report.h"
 
@@ -47,7 +48,8 @@ class frmSave : public QDialog {
   // The print dialog with a preview (Print with Shift, or Print Preview).
   void PreviewReport();
 
-  // Export to PDF: asks for a file name and writes the same pages there.
+  // Export to PDF: asks for a file name and writes the report there as a
+  // PDF, drawn from the same report value as the box.
   void ExportReport();
 
   // Said when the reading was not saved: %1 the path, %2 why.
@@ -59,6 +61,7 @@ class frmSave : public QDialog {
   report::Report MakeReport() const;
   void WriteReport();
   const QTextDocument& WholeReport();
+  platform::ReportPaper Paper() const;
   void Tell(const platform::PrintOutcome& outcome);
   void InsertCharts(QTextCursor& cursor, const std::vector<report::ReportChart>& charts);
 
