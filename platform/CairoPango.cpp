@@ -130,6 +130,16 @@ void cairo_show_page(cairo_t* cairo) {
   if (real) real(cairo);
 }
 
+void cairo_tag_begin(cairo_t* cairo, const char* name, const char* attributes) {
+  TAROVEL_REAL(kCairo, cairo_tag_begin);
+  if (real) real(cairo, name, attributes);
+}
+
+void cairo_tag_end(cairo_t* cairo, const char* name) {
+  TAROVEL_REAL(kCairo, cairo_tag_end);
+  if (real) real(cairo, name);
+}
+
 PangoContext* pango_cairo_create_context(cairo_t* cairo) {
   TAROVEL_REAL(kPangoCairo, pango_cairo_create_context);
   return real ? real(cairo) : nullptr;
@@ -170,11 +180,6 @@ void pango_font_description_set_size(PangoFontDescription* description, gint siz
   if (real) real(description, size);
 }
 
-void pango_font_description_set_style(PangoFontDescription* description, PangoStyle style) {
-  TAROVEL_REAL(kPango, pango_font_description_set_style);
-  if (real) real(description, style);
-}
-
 void pango_font_description_set_weight(PangoFontDescription* description, PangoWeight weight) {
   TAROVEL_REAL(kPango, pango_font_description_set_weight);
   if (real) real(description, weight);
@@ -200,34 +205,19 @@ void pango_attr_list_change(PangoAttrList* list, PangoAttribute* attribute) {
   if (real) real(list, attribute);
 }
 
-PangoAttribute* pango_attr_font_desc_new(const PangoFontDescription* description) {
-  TAROVEL_REAL(kPango, pango_attr_font_desc_new);
-  return real ? real(description) : nullptr;
-}
-
 PangoAttribute* pango_attr_foreground_new(guint16 red, guint16 green, guint16 blue) {
   TAROVEL_REAL(kPango, pango_attr_foreground_new);
   return real ? real(red, green, blue) : nullptr;
 }
 
+PangoAttribute* pango_attr_weight_new(PangoWeight weight) {
+  TAROVEL_REAL(kPango, pango_attr_weight_new);
+  return real ? real(weight) : nullptr;
+}
+
 PangoAttribute* pango_attr_underline_new(PangoUnderline underline) {
   TAROVEL_REAL(kPango, pango_attr_underline_new);
   return real ? real(underline) : nullptr;
-}
-
-PangoTabArray* pango_tab_array_new(gint size, gboolean inPixels) {
-  TAROVEL_REAL(kPango, pango_tab_array_new);
-  return real ? real(size, inPixels) : nullptr;
-}
-
-void pango_tab_array_free(PangoTabArray* tabs) {
-  TAROVEL_REAL(kPango, pango_tab_array_free);
-  if (real) real(tabs);
-}
-
-void pango_tab_array_set_tab(PangoTabArray* tabs, gint index, PangoTabAlign alignment, gint location) {
-  TAROVEL_REAL(kPango, pango_tab_array_set_tab);
-  if (real) real(tabs, index, alignment, location);
 }
 
 PangoLayout* pango_layout_new(PangoContext* context) {
@@ -250,11 +240,6 @@ void pango_layout_set_font_description(PangoLayout* layout, const PangoFontDescr
   if (real) real(layout, description);
 }
 
-void pango_layout_set_tabs(PangoLayout* layout, PangoTabArray* tabs) {
-  TAROVEL_REAL(kPango, pango_layout_set_tabs);
-  if (real) real(layout, tabs);
-}
-
 void pango_layout_set_width(PangoLayout* layout, int width) {
   TAROVEL_REAL(kPango, pango_layout_set_width);
   if (real) real(layout, width);
@@ -275,6 +260,17 @@ void pango_layout_get_extents(PangoLayout* layout, PangoRectangle* ink, PangoRec
   if (real) return real(layout, ink, logical);
   Empty(ink);
   Empty(logical);
+}
+
+int pango_layout_get_baseline(PangoLayout* layout) {
+  TAROVEL_REAL(kPango, pango_layout_get_baseline);
+  return real ? real(layout) : 0;
+}
+
+void pango_layout_line_index_to_x(PangoLayoutLine* line, int index, gboolean trailing, int* x) {
+  TAROVEL_REAL(kPango, pango_layout_line_index_to_x);
+  if (real) return real(line, index, trailing, x);
+  if (x) *x = 0;
 }
 
 PangoLayoutIter* pango_layout_get_iter(PangoLayout* layout) {

@@ -4,12 +4,6 @@
 #include <memory>
 
 #include <QFontInfo>
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
@@ -25,6 +19,16 @@ constexpr double kMargin = 2 / 2.54 * 72;
 constexpr double kBodyWidth = kPageWidth - 2 * kMargin;
 constexpr double kBodyBottom = kPageHeight - kMargin;
 
+// The charts as the report window shows them: each 3 inches square under a
+// caption a quarter of an inch high, a quarter of an inch apart, drawn with
+// a 300 dpi printer's dots.
+constexpr double kChartSide = 216;
+constexpr double kChartGap = 18;
+constexpr double kChartCaption = 18;
+constexpr double kCaptionPoints = 12;
+constexpr int kChartDotsPerInch = 300;
+constexpr int kChartDots = static_cast<int>(kChartSide / 72 * kChartDotsPerInch);
+
 template <typename T, void (*Free)(T*)>
 struct Freed {
   void operator()(T* p) const { Free(p); }
@@ -34,188 +38,65 @@ using Context = std::unique_ptr<cairo_t, Freed<cairo_t, cairo_destroy>>;
 using Layout = std::unique_ptr<PangoLayout, Freed<void, g_object_unref>>;
 using Font = std::unique_ptr<PangoFontDescription, Freed<PangoFontDescription, pango_font_description_free>>;
 using Attributes = std::unique_ptr<PangoAttrList, Freed<PangoAttrList, pango_attr_list_unref>>;
-using Tabs = std::unique_ptr<PangoTabArray, Freed<PangoTabArray, pango_tab_array_free>>;
+using Lines = std::unique_ptr<PangoLayoutIter, Freed<PangoLayoutIter, pango_layout_iter_free>>;
 
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
-// The document's units are the screen's pixels; the page's are points.
-double PointsPerUnit() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return 72.0 / (screen ? screen->logicalDotsPerInchY() : 96.0);
+double Points(int pangoUnits) { return double(pangoUnits) / PANGO_SCALE; }
+
+PangoRectangle Extent(PangoLayout* layout) {
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  return logical;
 }
 
-// The face Qt drew the Latin text in, so both print alike; Pango finds the
-// Devanagari face the way Qt does, through fontconfig.
-Font FontOf(const QFont& font) {
+// The face Qt draws the report's Latin text in, so screen and paper look
+// alike; Pango finds the Devanagari face the way Qt does, through
+// fontconfig. `scale` shrinks it.
+Font FontOf(const QFont& font, double scale = 1, bool bold = false) {
+  const QFontInfo shown(font);
   Font description(pango_font_description_new());
-  pango_font_description_set_family(description.get(), QFontInfo(font).family().toUtf8().constData());
-  pango_font_description_set_size(description.get(), static_cast<int>(font.pointSizeF() * PANGO_SCALE));
-  pango_font_description_set_weight(description.get(), font.bold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(description.get(), font.italic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_family(description.get(), shown.family().toUtf8().constData());
+  pango_font_description_set_size(description.get(), static_cast<int>(shown.pointSizeF() * scale * PANGO_SCALE));
+  pango_font_description_set_weight(description.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   return description;
 }
 
-// One page after another, each numbered at its foot as Qt numbers them.
-class Pages {
- public:
-  Pages(cairo_t* cairo, PangoContext* pango, const QFont& numberFont)
-      : cairo_(cairo), pango_(pango), numberFont_(FontOf(numberFont)) {}
-
-  // Room for `height` points on this page, or a new page.
-  void Make(double height) {
-    if (y_ + height > kBodyBottom && used_) Next();
-    used_ = true;
-  }
-  // A blank line goes where there is room; one at a page's top is left out,
-  // so that no page holds nothing but blank lines and its number.
-  bool MakeBlank(double height) {
-    if (!used_ || y_ + height > kBodyBottom) return false;
-    y_ += height;
-    return true;
-  }
-  void Next() {
-    if (!used_) return;  // a page with nothing on it is never left behind
-    Finish();
-    cairo_show_page(cairo_);
-    ++number_;
-    y_ = kMargin;
-    used_ = false;
-  }
-  void Finish() {
-    Layout layout(pango_layout_new(pango_));
-    pango_layout_set_font_description(layout.get(), numberFont_.get());
-    pango_layout_set_text(layout.get(), QByteArray::number(number_).constData(), -1);
-    PangoRectangle ink, logical;
-    pango_layout_get_extents(layout.get(), &ink, &logical);
-    cairo_set_source_rgb(cairo_, 0, 0, 0);
-    cairo_move_to(cairo_, kMargin + kBodyWidth - double(logical.width) / PANGO_SCALE, kBodyBottom + 5);
-    pango_cairo_show_layout(cairo_, layout.get());
-  }
-  double& y() { return y_; }
-
- private:
-  cairo_t* cairo_;
-  PangoContext* pango_;
-  Font numberFont_;
-  int number_ = 1;
-  double y_ = kMargin;
-  bool used_ = false;
-};
-
-// The block's pictures, each on its own line at its size, centred or not.
-bool DrawPictures(cairo_t* cairo, Pages& pages, const QTextDocument& document, const QTextBlock& block) {
-  bool any = false;
-  const double scale = PointsPerUnit();
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    if (!fragment.charFormat().isImageFormat()) continue;
-    any = true;
-    const QTextImageFormat format = fragment.charFormat().toImageFormat();
-    QImage image = document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-    if (image.isNull()) continue;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);  // Cairo's ARGB32, word for word
-    const double width = (format.width() > 0 ? format.width() : image.width()) * scale;
-    const double height = (format.height() > 0 ? format.height() : image.height()) * scale;
-    pages.Make(height);
-    const double left = kMargin + (block.blockFormat().alignment() & Qt::AlignHCenter ? (kBodyWidth - width) / 2 : 0);
-    Surface picture(cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(),
-                                                        image.height(), static_cast<int>(image.bytesPerLine())));
-    cairo_save(cairo);
-    cairo_translate(cairo, left, pages.y());
-    cairo_scale(cairo, width / image.width(), height / image.height());
-    cairo_set_source_surface(cairo, picture.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-    cairo_paint(cairo);
-    cairo_restore(cairo);
-    pages.y() += height;
-  }
-  return any;
+// `attribute` over the bytes [start, end) of the layout's text; laid over
+// what is there already, or beside it.
+void Put(PangoAttrList* list, PangoAttribute* attribute, int start, int end, bool over = false) {
+  attribute->start_index = static_cast<guint>(start);
+  attribute->end_index = static_cast<guint>(end);
+  (over ? pango_attr_list_change : pango_attr_list_insert)(list, attribute);
 }
 
-// The block's text laid out by Pango: its fragments' fonts and colours, its
-// tab positions, its alignment; line by line onto the pages, or all on one
-// page when its lines must not break.
-void DrawText(cairo_t* cairo, PangoContext* pango, Pages& pages, const QTextBlock& block) {
-  const QString characters = WithControlPictures(block.text());  // as long as the block's text, unit for unit
-  const QByteArray text = characters.toUtf8();
-  const auto at = [&](int position) { return static_cast<int>(characters.left(position).toUtf8().size()); };
-  Attributes attributes(pango_attr_list_new());
-  // Colour and underline from the format, whether the document's own or laid
-  // over it (the links the box shows, which print so too).
-  const auto look = [&](const QTextCharFormat& format, int start, int end, bool over) {
-    const auto put = over ? pango_attr_list_change : pango_attr_list_insert;
-    if (format.foreground().style() != Qt::NoBrush || !over) {
-      const QColor colour = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
-      PangoAttribute* attribute =
-          pango_attr_foreground_new(static_cast<guint16>(colour.red() * 257), static_cast<guint16>(colour.green() * 257),
-                                    static_cast<guint16>(colour.blue() * 257));
-      attribute->start_index = static_cast<guint>(start);
-      attribute->end_index = static_cast<guint>(end);
-      put(attributes.get(), attribute);
-    }
-    if (format.fontUnderline()) {
-      PangoAttribute* attribute = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-      attribute->start_index = static_cast<guint>(start);
-      attribute->end_index = static_cast<guint>(end);
-      put(attributes.get(), attribute);
-    }
-  };
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    const int start = at(fragment.position() - block.position());
-    const int end = at(fragment.position() - block.position() + fragment.length());
-    PangoAttribute* font = pango_attr_font_desc_new(FontOf(fragment.charFormat().font()).get());
-    font->start_index = static_cast<guint>(start);
-    font->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(attributes.get(), font);
-    look(fragment.charFormat(), start, end, false);
-  }
-  if (block.layout())
-    for (const QTextLayout::FormatRange& range : block.layout()->formats())
-      look(range.format, at(range.start), at(range.start + range.length), true);
+PangoAttribute* Foreground(int red, int green, int blue) {
+  return pango_attr_foreground_new(static_cast<guint16>(red * 257), static_cast<guint16>(green * 257),
+                                   static_cast<guint16>(blue * 257));
+}
+
+// The style's weight and colour over the bytes [start, end).
+void PutLook(PangoAttrList* list, report::RunStyle style, int start, int end) {
+  const report::RunLook look = report::LookOf(style);
+  if (look.bold) Put(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), start, end);
+  Put(list, Foreground(look.red, look.green, look.blue), start, end);
+}
+
+// A layout of one line (or more, at `width` points) of `text` in `font`.
+Layout LayOut(PangoContext* pango, const PangoFontDescription* font, const QByteArray& text,
+              PangoAttrList* attributes, double width = -1) {
   Layout layout(pango_layout_new(pango));
-  pango_layout_set_font_description(layout.get(), FontOf(block.charFormat().font()).get());
+  pango_layout_set_font_description(layout.get(), font);
   pango_layout_set_text(layout.get(), text.constData(), static_cast<int>(text.size()));
-  pango_layout_set_attributes(layout.get(), attributes.get());
-  pango_layout_set_width(layout.get(), static_cast<int>(kBodyWidth * PANGO_SCALE));
-  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-  const QTextBlockFormat format = block.blockFormat();
-  if (format.alignment() & Qt::AlignHCenter) pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
-  if (format.alignment() & Qt::AlignRight) pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
-  const QList<QTextOption::Tab> stops = format.tabPositions();
-  if (!stops.isEmpty()) {
-    Tabs tabs(pango_tab_array_new(static_cast<int>(stops.size()), FALSE));
-    for (int i = 0; i < stops.size(); ++i)
-      pango_tab_array_set_tab(tabs.get(), i, PANGO_TAB_LEFT,
-                              static_cast<int>(stops[i].position * PointsPerUnit() * PANGO_SCALE));
-    pango_layout_set_tabs(layout.get(), tabs.get());
+  if (attributes) pango_layout_set_attributes(layout.get(), attributes);
+  if (width > 0) {
+    pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
-  if (characters.trimmed().isEmpty()) {
-    PangoRectangle ink, logical;
-    pango_layout_get_extents(layout.get(), &ink, &logical);
-    pages.MakeBlank(double(logical.height) / PANGO_SCALE);
-    return;
-  }
-  if (format.nonBreakableLines()) {
-    PangoRectangle ink, logical;
-    pango_layout_get_extents(layout.get(), &ink, &logical);
-    pages.Make(double(logical.height) / PANGO_SCALE);
-  }
-  PangoLayoutIter* lines = pango_layout_get_iter(layout.get());
-  do {
-    PangoRectangle ink, logical;
-    pango_layout_iter_get_line_extents(lines, &ink, &logical);
-    const double height = double(logical.height) / PANGO_SCALE;
-    pages.Make(height);
-    const int baseline = pango_layout_iter_get_baseline(lines) - logical.y;
-    cairo_move_to(cairo, kMargin + double(logical.x) / PANGO_SCALE, pages.y() + double(baseline) / PANGO_SCALE);
-    pango_cairo_show_layout_line(cairo, pango_layout_iter_get_line_readonly(lines));
-    pages.y() += height;
-  } while (pango_layout_iter_next_line(lines));
-  pango_layout_iter_free(lines);
+  return layout;
 }
 
 // A PDF literal string: the characters that end or escape it escaped.
@@ -227,6 +108,306 @@ QByteArray PdfString(const QByteArray& text) {
   }
   return out + ')';
 }
+
+// One page after another, each numbered at its foot as Qt numbers them.
+class Pages {
+ public:
+  Pages(cairo_t* cairo, PangoContext* pango, const PangoFontDescription* numberFont)
+      : cairo_(cairo), pango_(pango), numberFont_(numberFont) {}
+
+  // Room for `height` points on this page, or a new page: true when one began.
+  bool Make(double height) {
+    const bool next = y_ + height > kBodyBottom && used_;
+    if (next) Next();
+    used_ = true;
+    return next;
+  }
+  // A blank line goes where there is room; one at a page's top is left out,
+  // so that no page holds nothing but blank lines and its number.
+  void MakeBlank(double height) {
+    if (used_ && y_ + height <= kBodyBottom) y_ += height;
+  }
+  void Next() {
+    if (!used_) return;  // a page with nothing on it is never left behind
+    Finish();
+    cairo_show_page(cairo_);
+    ++number_;
+    y_ = kMargin;
+    used_ = false;
+  }
+  void Finish() {
+    const Layout layout = LayOut(pango_, numberFont_, QByteArray::number(number_), nullptr);
+    cairo_set_source_rgb(cairo_, 0, 0, 0);
+    cairo_move_to(cairo_, kMargin + kBodyWidth - Points(Extent(layout.get()).width), kBodyBottom + 5);
+    pango_cairo_show_layout(cairo_, layout.get());
+  }
+  double& y() { return y_; }
+
+ private:
+  cairo_t* cairo_;
+  PangoContext* pango_;
+  const PangoFontDescription* numberFont_;
+  int number_ = 1;
+  double y_ = kMargin;
+  bool used_ = false;
+};
+
+// A link's bytes in its paragraph's text, and the page it opens.
+struct LinkBytes {
+  int start = 0;
+  int end = 0;
+  QUrl target;
+};
+
+// The report's runs, tables and charts onto the pages.
+class Writer {
+ public:
+  Writer(cairo_t* cairo, PangoContext* pango, const ReportPaper& paper)
+      : cairo_(cairo), pango_(pango), paper_(paper), font_(FontOf(paper.font)), pages_(cairo, pango, font_.get()) {}
+
+  void Write(const report::Report& report) {
+    for (std::size_t i = 0; i < report.runs.size(); ++i) {
+      const report::ReportRun& run = report.runs[i];
+      if (report::BeginsPage(report, i)) {
+        EndParagraph();
+        pages_.Next();
+      }
+      if (run.table) {  // drawn from its value, in place of the runs that write it
+        EndParagraph();
+        Table(*run.table);
+        i += std::max<std::size_t>(run.tableRuns, 1) - 1;
+        continue;
+      }
+      Add(QString::fromStdString(run.text), run.style);
+    }
+    EndParagraph();
+    Charts(report.charts);
+    pages_.Finish();
+  }
+
+ private:
+  struct Piece {
+    qsizetype start = 0, end = 0;  // in the paragraph's text
+    report::RunStyle style = report::RunStyle::Value;
+  };
+  // A table's line: its cells laid out, where their common baseline lies
+  // below its top, and its height.
+  struct TableLine {
+    std::vector<Layout> cells;
+    std::vector<double> widths;
+    double baseline = 0, height = 0;
+  };
+
+  // The run's text onto the paragraph; each line break ends one (CR LF,
+  // or either alone, as the report window reads them).
+  void Add(const QString& text, report::RunStyle style) {
+    for (qsizetype from = 0; from <= text.size();) {
+      qsizetype end = from;
+      while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+      if (end > from) {
+        pieces_.push_back({paragraph_.size(), paragraph_.size() + (end - from), style});
+        paragraph_ += QStringView(text).mid(from, end - from);
+      }
+      if (end == text.size()) break;
+      from = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+      Paragraph();
+    }
+  }
+
+  // A paragraph begun and not yet ended by a line break.
+  void EndParagraph() {
+    if (!paragraph_.isEmpty()) Paragraph();
+  }
+
+  // The paragraph in its runs' styles, its links as the window shows them,
+  // wrapped to the page's width, line by line onto the pages.
+  void Paragraph() {
+    const QString characters = WithControlPictures(paragraph_);  // as long as the paragraph, unit for unit
+    const QByteArray text = characters.toUtf8();
+    const auto at = [&](qsizetype position) {
+      return static_cast<int>(QStringView(characters).left(position).toUtf8().size());
+    };
+    Attributes attributes(pango_attr_list_new());
+    for (const Piece& piece : pieces_) PutLook(attributes.get(), piece.style, at(piece.start), at(piece.end));
+    // a heading is kept with the line after it
+    const bool heading = std::all_of(pieces_.begin(), pieces_.end(),
+                                     [](const Piece& piece) { return piece.style == report::RunStyle::Heading; });
+    std::vector<LinkBytes> links;
+    if (paper_.links)
+      for (const TextLink& link : paper_.links(paragraph_)) {
+        links.push_back({at(link.start), at(link.start + link.length), link.target});
+        const QColor colour = paper_.linkColour;
+        Put(attributes.get(), Foreground(colour.red(), colour.green(), colour.blue()), links.back().start,
+            links.back().end, true);
+        Put(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), links.back().start, links.back().end,
+            true);
+      }
+    paragraph_.clear();
+    pieces_.clear();
+    const Layout layout = LayOut(pango_, font_.get(), text, attributes.get(), kBodyWidth);
+    const PangoRectangle extent = Extent(layout.get());
+    if (characters.trimmed().isEmpty()) return pages_.MakeBlank(Points(extent.height));
+    if (heading) pages_.Make(2 * Points(extent.height));
+    const Lines lines(pango_layout_get_iter(layout.get()));
+    do {
+      PangoRectangle ink, logical;
+      pango_layout_iter_get_line_extents(lines.get(), &ink, &logical);
+      const double height = Points(logical.height);
+      pages_.Make(height);
+      const double left = kMargin + Points(logical.x);
+      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(lines.get());
+      cairo_move_to(cairo_, left, pages_.y() + Points(pango_layout_iter_get_baseline(lines.get()) - logical.y));
+      pango_cairo_show_layout_line(cairo_, line);
+      for (const LinkBytes& link : links) Link(line, left, height, link);
+      pages_.y() += height;
+    } while (pango_layout_iter_next_line(lines.get()));
+  }
+
+  // The part of `link` on `line` opens its page when clicked.
+  void Link(PangoLayoutLine* line, double left, double height, const LinkBytes& link) {
+    const int start = std::max(link.start, line->start_index);
+    const int end = std::min(link.end, line->start_index + line->length);
+    if (start >= end || !link.target.isValid()) return;
+    int from = 0, to = 0;
+    pango_layout_line_index_to_x(line, start, FALSE, &from);
+    pango_layout_line_index_to_x(line, end, FALSE, &to);
+    QByteArray uri;
+    for (const char c : link.target.toEncoded()) {
+      if (c == '\'' || c == '\\') uri += '\\';  // as Cairo's attributes quote
+      uri += c;
+    }
+    const auto number = [](double value) { return QByteArray::number(value, 'f', 2); };
+    const QByteArray attributes = "rect=[" + number(left + Points(from)) + ' ' + number(pages_.y()) + ' ' +
+                                  number(Points(to - from)) + ' ' + number(height) + "] uri='" + uri + '\'';
+    cairo_tag_begin(cairo_, CAIRO_TAG_LINK, attributes.constData());
+    cairo_tag_end(cairo_, CAIRO_TAG_LINK);
+  }
+
+  // One line of the table: each cell in its style, laid out at `font`.
+  TableLine TableLineOf(const std::vector<std::string>& cells, report::RunStyle first, report::RunStyle rest,
+                        const PangoFontDescription* font) {
+    TableLine line;
+    double below = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const QByteArray text = WithControlPictures(QString::fromStdString(cells[i])).toUtf8();
+      Attributes attributes(pango_attr_list_new());
+      PutLook(attributes.get(), i == 0 ? first : rest, 0, static_cast<int>(text.size()));
+      line.cells.push_back(LayOut(pango_, font, text, attributes.get()));
+      const PangoRectangle extent = Extent(line.cells.back().get());
+      const double baseline = Points(pango_layout_get_baseline(line.cells.back().get()));
+      line.widths.push_back(Points(extent.width));
+      line.baseline = std::max(line.baseline, baseline);
+      below = std::max(below, Points(extent.height) - baseline);
+    }
+    line.height = line.baseline + below;
+    return line;
+  }
+
+  // The table's lines at its font, shrunk by `scale`, each column as wide as
+  // its widest cell and an M apart from the next.
+  struct LaidTable {
+    std::vector<TableLine> lines;  // the headers', then each row's
+    std::vector<double> columns;   // each column's left, from the margin
+    double width = 0;
+  };
+  LaidTable LayOutTable(const report::Table& table, double scale) {
+    const Font font = FontOf(paper_.font, scale);
+    LaidTable laid;
+    laid.lines.push_back(TableLineOf(table.headers, report::RunStyle::Label, report::RunStyle::Label, font.get()));
+    for (const report::TableRow& row : table.rows) {
+      const bool major = row.kind == report::RowKind::Major;
+      laid.lines.push_back(TableLineOf(row.cells, major ? report::RunStyle::Label : report::RunStyle::Value,
+                                       report::RunStyle::Value, font.get()));
+    }
+    std::vector<double> widths;
+    for (const TableLine& line : laid.lines) {
+      widths.resize(std::max(widths.size(), line.widths.size()));
+      for (std::size_t i = 0; i < line.widths.size(); ++i) widths[i] = std::max(widths[i], line.widths[i]);
+    }
+    const Layout m = LayOut(pango_, font.get(), "M", nullptr);
+    const double gap = Points(Extent(m.get()).width);
+    for (const double width : widths) {
+      laid.columns.push_back(laid.columns.empty() ? 0 : laid.width + gap);
+      laid.width = laid.columns.back() + width;
+    }
+    return laid;
+  }
+
+  // The table from its cells: the headers in the label's style, then each
+  // row, a major row's first cell in the label's style. A table wider than
+  // the page is set smaller to fit. The headers stay with the first row,
+  // and come again at the top of each page the rows run on to.
+  void Table(const report::Table& table) {
+    LaidTable laid = LayOutTable(table, 1);
+    if (laid.width > kBodyWidth) laid = LayOutTable(table, kBodyWidth / laid.width);
+    const auto draw = [&](const TableLine& line) {
+      for (std::size_t i = 0; i < line.cells.size(); ++i) {
+        cairo_move_to(cairo_, kMargin + laid.columns[i],
+                      pages_.y() + line.baseline - Points(pango_layout_get_baseline(line.cells[i].get())));
+        pango_cairo_show_layout(cairo_, line.cells[i].get());
+      }
+      pages_.y() += line.height;
+    };
+    const std::vector<TableLine>& lines = laid.lines;
+    pages_.Make(lines[0].height + (lines.size() > 1 ? lines[1].height : 0));
+    draw(lines[0]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (pages_.Make(lines[i].height)) draw(lines[0]);
+      draw(lines[i]);
+    }
+  }
+
+  // The charts under their captions, two abreast and an odd last one
+  // centred, each row kept on one page.
+  void Charts(const std::vector<report::ReportChart>& charts) {
+    const Font captionFont = FontOf(paper_.font, kCaptionPoints / QFontInfo(paper_.font).pointSizeF(), true);
+    for (std::size_t first = 0; first < charts.size(); first += 2) {
+      const std::size_t count = std::min<std::size_t>(2, charts.size() - first);
+      if (first > 0) pages_.MakeBlank(kChartGap);
+      pages_.Make(kChartCaption + kChartSide);
+      const double width = double(count) * kChartSide + double(count - 1) * kChartGap;
+      for (std::size_t k = 0; k < count; ++k) {
+        const report::ReportChart& chart = charts[first + k];
+        const double left = kMargin + (kBodyWidth - width) / 2 + double(k) * (kChartSide + kChartGap);
+        const QByteArray caption = WithControlPictures(QString::fromStdString(chart.caption)).toUtf8();
+        Attributes attributes(pango_attr_list_new());
+        const QColor colour = paper_.captionColour;
+        Put(attributes.get(), Foreground(colour.red(), colour.green(), colour.blue()), 0, int(caption.size()));
+        const Layout layout = LayOut(pango_, captionFont.get(), caption, attributes.get(), kChartSide);
+        pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+        cairo_move_to(cairo_, left, pages_.y() + (kChartCaption - Points(Extent(layout.get()).height)) / 2);
+        pango_cairo_show_layout(cairo_, layout.get());
+        Picture(chart.chart, left, pages_.y() + kChartCaption);
+      }
+      pages_.y() += kChartCaption + kChartSide;
+    }
+  }
+
+  void Picture(const chart::Chart& chart, double left, double top) {
+    if (!paper_.chartPicture) return;
+    // Cairo's ARGB32, word for word
+    QImage image = paper_.chartPicture(chart, kChartDots, kChartDotsPerInch)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return;
+    Surface picture(cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(),
+                                                        image.height(), static_cast<int>(image.bytesPerLine())));
+    cairo_save(cairo_);
+    cairo_translate(cairo_, left, top);
+    cairo_scale(cairo_, kChartSide / image.width(), kChartSide / image.height());
+    cairo_set_source_surface(cairo_, picture.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_GOOD);
+    cairo_paint(cairo_);
+    cairo_restore(cairo_);
+  }
+
+  cairo_t* cairo_;
+  PangoContext* pango_;
+  const ReportPaper& paper_;
+  Font font_;
+  Pages pages_;
+  QString paragraph_;  // the paragraph being gathered, as written
+  std::vector<Piece> pieces_;
+};
 
 // The dictionary that begins at `from` ("<<"), nested ones included: the
 // offset just past its closing ">>", or -1.
@@ -307,7 +488,7 @@ QByteArray WithLanguageAndMetadata(const QByteArray& pdf, const QString& languag
   return out;
 }
 
-QByteArray PdfPages(const QTextDocument& document, const PdfInfo& info) {
+QByteArray PdfPages(const report::Report& report, const ReportPaper& paper, const PdfInfo& info) {
   QByteArray bytes;
   {
     Surface surface(cairo_pdf_surface_create_for_stream(Append, &bytes, kPageWidth, kPageHeight));
@@ -320,13 +501,7 @@ QByteArray PdfPages(const QTextDocument& document, const PdfInfo& info) {
     const std::unique_ptr<PangoContext, Freed<void, g_object_unref>> pango(pango_cairo_create_context(cairo.get()));
     if (!cairo || !pango) return {};  // nor Pango
     pango_cairo_context_set_resolution(pango.get(), 72);
-    Pages pages(cairo.get(), pango.get(), document.defaultFont());
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-      if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) pages.Next();
-      if (!DrawPictures(cairo.get(), pages, document, block)) DrawText(cairo.get(), pango.get(), pages, block);
-      if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) pages.Next();
-    }
-    pages.Finish();
+    Writer(cairo.get(), pango.get(), paper).Write(report);
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS)
       return {};

@@ -19,9 +19,14 @@
 class QTextDocument;
 class QWidget;
 
+namespace report {
+struct Report;  // report/Report.h
+}
+
 namespace platform {
 
 class Atlas;  // platform/Atlas.h
+struct ReportPaper;  // platform/PdfPages.h
 
 // Caption of every message box.
 inline constexpr char kApplicationTitle[] = "Tarovel Rorud Uvovaravi";
@@ -130,8 +135,9 @@ class Printer {
   // the user says. Without a printer the preview still shows the pages, and
   // its Print says that there is no printer.
   virtual PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) = 0;
-  // The same pages as a PDF file at `path`, all or nothing.
-  virtual PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) = 0;
+  // The report as a PDF file at `path`, all or nothing: drawn from its
+  // values, set as `paper` says (platform/PdfPages.h).
+  virtual PrintOutcome ExportPdf(const report::Report& report, const ReportPaper& paper, const QString& path) = 0;
 };
 
 // Said when a printout is asked for and there is no printer to send it to;

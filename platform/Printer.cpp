@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QTextDocument>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -89,15 +88,15 @@ QByteArray Metadata(const QString& title, const QString& language) {
 
 }  // namespace
 
-PrintOutcome QtPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
+PrintOutcome QtPrinter::ExportPdf(const report::Report& report, const ReportPaper& paper, const QString& path) {
   // Drawn into memory first and then written whole, so a full disk or a
   // folder that refuses the file is told, and an old file is kept.
-  const QString title = WithControlPictures(document.metaInformation(QTextDocument::DocumentTitle));
+  const QString title = WithControlPictures(QString::fromStdString(report.title));
   PdfInfo info{title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title, QString::fromLatin1(kApplicationTitle),
                QString::fromLatin1(kWindowCaption), QLocale().bcp47Name(), {}};
   info.xmp = Metadata(info.title, info.language);
   const QString failed = QCoreApplication::translate("Printer", "The report could not be saved as \"%1\": %2.");
-  const QByteArray bytes = PdfPages(document, info);
+  const QByteArray bytes = PdfPages(report, paper, info);
   if (bytes.isEmpty())
     return PrintOutcome::Failed(SaveProblem(failed, path, std::make_error_code(std::errc::not_enough_memory)));
   const safefile::Outcome written =

@@ -84,8 +84,7 @@ class QtPrinter final : public Printer {
  public:
   PrintOutcome Print(const QTextDocument& document) override;
   PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) override;
-  PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) override;
-
+  PrintOutcome ExportPdf(const report::Report& report, const ReportPaper& paper, const QString& path) override;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QTextDocument>
 
+#include "report/Report.h"
+
 namespace platform {
 
 void RecordingMessageBoxes::Show(QWidget* owner, const QString& text, MessageIcon icon) {
@@ -63,9 +65,9 @@ PrintOutcome RecordingPrinter::PrintWithPreview(QWidget*, const QTextDocument& d
   return outcome;
 }
 
-PrintOutcome RecordingPrinter::ExportPdf(const QTextDocument& document, const QString& path) {
+PrintOutcome RecordingPrinter::ExportPdf(const report::Report& report, const ReportPaper&, const QString& path) {
   exportedPaths.push_back(path);
-  if (outcome.done) exported.push_back(document.toPlainText());
+  if (outcome.done) exported.push_back(QString::fromStdString(report::PlainText(report.runs)));
   return outcome;
 }
 

@@ -88,13 +88,13 @@ class RecordingFileDialogs final : public FileDialogs {
   std::vector<FileDialogRequest> saveRequests, openRequests;
 };
 
-// Keeps the plain text of every printed or exported document; fails or is
-// cancelled when a test says so.
+// Keeps the plain text of every printed document or exported report; fails
+// or is cancelled when a test says so.
 class RecordingPrinter final : public Printer {
  public:
   PrintOutcome Print(const QTextDocument& document) override;
   PrintOutcome PrintWithPreview(QWidget* owner, const QTextDocument& document) override;
-  PrintOutcome ExportPdf(const QTextDocument& document, const QString& path) override;
+  PrintOutcome ExportPdf(const report::Report& report, const ReportPaper& paper, const QString& path) override;
 
   std::vector<QString> printed;         // by Print and PrintWithPreview
   std::vector<QString> previewed;       // by PrintWithPreview

@@ -41,16 +41,17 @@ constexpr QSize kWindowSize(515, 509);
 
 constexpr qreal kReportPointSize = 9.75;
 
-// The chart in the report: this many logical pixels square on screen, drawn
-// with enough dots for a 300 dpi printer at that size.
-// Each chart on paper: its side in the document's units (1/96 inch) and in
-// the printer's dots, with the gap between the two and the captions above.
+// Each chart in the report: its side in the document's units (1/96 inch)
+// and in a 300 dpi printer's dots, with the gap between two and the
+// captions above; as the PDF draws them (platform/PdfPages.cpp).
 constexpr int kPrinterDpi = 300;
 constexpr int kChartSide = 288;
 constexpr int kChartDots = kChartSide * kPrinterDpi / 96;
 constexpr int kChartGapDots = 24 * kPrinterDpi / 96;
 constexpr int kChartCaptionDots = 24 * kPrinterDpi / 96;
 const char kChartResource[] = "tarovel-report://chart.png";
+// The report's links, as on a printed page whatever the desktop's theme.
+const QColor kLinkColour(0, 0, 238);
 
 const char kForumText[] = QT_TRANSLATE_NOOP("frmSave", "The Most Popular Online Corvane Discussion Board");
 const char kVisitText[] =
@@ -66,15 +67,6 @@ constexpr qsizetype kShownNameLength = 60;
 
 using widgets::Named;
 
-QColor StyleColour(report::RunStyle style) {
-  switch (style) {
-    case report::RunStyle::Heading: return QColor(128, 0, 128);
-    case report::RunStyle::Label: return QColor(0, 128, 128);
-    case report::RunStyle::Value: break;
-  }
-  return QColor(0, 0, 0);
-}
-
 // The runs break lines with CR LF; the box breaks paragraphs with "\n".
 QString Paragraphs(const std::string& text) {
   QString paragraphs = QString::fromStdString(text);
@@ -84,10 +76,11 @@ QString Paragraphs(const std::string& text) {
 }
 
 QTextCharFormat RunFormat(report::RunStyle style, const QFont& font) {
+  const report::RunLook look = report::LookOf(style);
   QTextCharFormat format;
   format.setFont(font);
-  format.setFontWeight(style == report::RunStyle::Heading ? QFont::Bold : QFont::Normal);
-  format.setForeground(StyleColour(style));
+  format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+  format.setForeground(QColor(look.red, look.green, look.blue));
   return format;
 }
 
@@ -118,6 +111,14 @@ DrawnTable InsertTable(QTextCursor& cursor, const report::Table& table, const QF
   for (const report::TableRow& row : table.rows)
     line(row.cells, row.kind == report::RowKind::Major ? label : value, value);
   return drawn;
+}
+
+// On paper `block` begins a page.
+void BeginPage(const QTextBlock& block) {
+  QTextCursor cursor(block);
+  QTextBlockFormat format = cursor.blockFormat();
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  cursor.setBlockFormat(format);
 }
 
 // Lines up the cells of each table of the report in columns as wide as their
@@ -203,7 +204,7 @@ void frmSave::BuildReportBox() {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     paper.setColor(group, QPalette::Base, Qt::white);
     paper.setColor(group, QPalette::Text, Qt::black);
-    paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
+    paper.setColor(group, QPalette::Link, kLinkColour);
   }
   reportBox_->setPalette(paper);
 }
@@ -245,46 +246,57 @@ void frmSave::BuildReport() {
   widgets::SkipAndContinue([this] { WriteReport(); });
 }
 
-void frmSave::WriteReport() {
+report::Report frmSave::MakeReport() const {
   const chart::Layout layout = chart::RememberedLayout();
-  const auto runs = report::BuildReadingReport(chart_, widgets::kSiteAddress, layout,
-                                               report::TransitsOf(chart_, chart_.today, chart::RememberedNode()));
+  report::Report report;
+  report.title = report::ReportTitle(chart_);  // the person and the reading
+  report.runs = report::BuildReadingReport(chart_, widgets::kSiteAddress, layout,
+                                           report::TransitsOf(chart_, chart_.today, chart::RememberedNode()));
+  // On paper the charts' heading, the last run, starts a page, so it stays with them.
+  if (!report.runs.empty()) report.newPages.push_back(report.runs.size() - 1);
+  report.charts.push_back({report::ChartOf(chart_, layout, chart::Division::Rasi), tr("Rasi (D1)").toStdString()});
+  report.charts.push_back(
+      {report::ChartOf(chart_, layout, chart::Division::Navamsa), tr("Navamsa (D9)").toStdString()});
+  // A varga other than the navamsa chosen on the Chart tab comes too.
+  if (const zodiac::Varga varga = chart::RememberedVarga(); varga != zodiac::Varga::D1 && varga != zodiac::Varga::D9)
+    report.charts.push_back({report::ChartOf(chart_, layout, varga), report::VargaCaption(varga)});
+  return report;
+}
+
+void frmSave::WriteReport() {
+  report_ = MakeReport();
   reportBox_->clear();
-  // what a PDF of it is called: the person and the reading
-  reportBox_->document()->setMetaInformation(QTextDocument::DocumentTitle,
-                                             QString::fromStdString(report::ReportTitle(chart_)));
+  reportBox_->document()->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(report_.title));
   QTextCursor cursor(reportBox_->document());
   const QFont font = reportBox_->document()->defaultFont();
   std::vector<DrawnTable> tables;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const report::ReportRun& run = runs[i];
-    if (run.table) {  // drawn from its value, in place of the runs that write it
+  for (std::size_t i = 0; i < report_.runs.size(); ++i) {
+    const report::ReportRun& run = report_.runs[i];
+    const int begun = cursor.blockNumber();
+    if (run.table)  // drawn from its value, in place of the runs that write it
       tables.push_back(InsertTable(cursor, *run.table, font));
-      i += std::max<std::size_t>(run.tableRuns, 1) - 1;
-      continue;
-    }
-    cursor.insertText(Paragraphs(run.text), RunFormat(run.style, font));
+    else
+      cursor.insertText(Paragraphs(run.text), RunFormat(run.style, font));
+    // once written: the blocks its line breaks begin would take the break too
+    if (report::BeginsPage(report_, i)) BeginPage(reportBox_->document()->findBlockByNumber(begun));
+    if (run.table) i += std::max<std::size_t>(run.tableRuns, 1) - 1;
   }
   AlignTables(reportBox_->document(), tables, font);
-  // A varga other than the navamsa chosen on the Chart tab comes too.
-  std::optional<chart::Chart> chosen;
-  if (const zodiac::Varga varga = chart::RememberedVarga(); varga != zodiac::Varga::D1 && varga != zodiac::Varga::D9)
-    chosen = report::ChartOf(chart_, layout, varga);
-  InsertCharts(cursor, report::ChartOf(chart_, layout, chart::Division::Rasi),
-               report::ChartOf(chart_, layout, chart::Division::Navamsa), chosen);
+  InsertCharts(cursor, report_.charts);
   cursor.movePosition(QTextCursor::Start);
   reportBox_->setTextCursor(cursor);  // the reader starts at the top
 }
 
-void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa,
-                           const std::optional<chart::Chart>& other) {
-  // The two side by side in one picture, each under its caption; a third
-  // centred in a row below, as three abreast would not fit the page.
+void frmSave::InsertCharts(QTextCursor& cursor, const std::vector<report::ReportChart>& charts) {
+  // Two side by side in one picture, each under its caption; an odd last
+  // one centred in a row below, as three abreast would not fit the page.
+  if (charts.empty()) return;
   const QFont font = reportBox_->document()->defaultFont();
   const int caption = kChartCaptionDots;
   const int width = 2 * kChartDots + kChartGapDots;
   const int row = caption + kChartDots;
-  QImage image(width, other ? 2 * row + kChartGapDots : row, QImage::Format_ARGB32_Premultiplied);
+  const int rows = static_cast<int>(charts.size() + 1) / 2;
+  QImage image(width, rows * row + (rows - 1) * kChartGapDots, QImage::Format_ARGB32_Premultiplied);
   const int dotsPerMetre = static_cast<int>(kPrinterDpi / 0.0254 + 0.5);
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
@@ -301,19 +313,15 @@ void frmSave::InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const 
       painter.drawText(QRect(at.x(), at.y(), kChartDots, caption), Qt::AlignCenter, title);
       chart::Paint(painter, QRectF(at.x(), at.y() + caption, kChartDots, kChartDots), chart, paper, font);
     };
-    draw(rasi, tr("Rasi (D1)"), QPoint(0, 0));
-    draw(navamsa, tr("Navamsa (D9)"), QPoint(kChartDots + kChartGapDots, 0));
-    if (other)
-      draw(*other, QString::fromStdString(report::VargaCaption(other->varga)),
-           QPoint((width - kChartDots) / 2, row + kChartGapDots));
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+      const bool alone = i % 2 == 0 && i + 1 == charts.size();
+      const int x = alone ? (width - kChartDots) / 2 : static_cast<int>(i % 2) * (kChartDots + kChartGapDots);
+      draw(charts[i].chart, QString::fromStdString(charts[i].caption),
+           QPoint(x, static_cast<int>(i / 2) * (row + kChartGapDots)));
+    }
   }
   const QUrl name(QString::fromLatin1(kChartResource));
   reportBox_->document()->addResource(QTextDocument::ImageResource, name, image);
-  // On paper the chart's heading starts a page, so the two stay together.
-  QTextCursor heading(cursor.block().previous());
-  QTextBlockFormat headingFormat = heading.blockFormat();
-  headingFormat.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  heading.setBlockFormat(headingFormat);
   QTextBlockFormat centred = cursor.blockFormat();
   centred.setAlignment(Qt::AlignHCenter);
   cursor.setBlockFormat(centred);
@@ -352,6 +360,25 @@ const QTextDocument& frmSave::WholeReport() {
   return *reportBox_->document();
 }
 
+platform::ReportPaper frmSave::Paper() const {
+  const QFont font = reportBox_->document()->defaultFont();
+  platform::ReportPaper paper;
+  paper.font = font;
+  paper.linkColour = kLinkColour;
+  paper.captionColour = chart::ForPaper().signs;
+  paper.chartPicture = [font](const chart::Chart& chart, int side, int dotsPerInch) {
+    return chart::Render(chart, side, dotsPerInch, chart::ForPaper(), font);
+  };
+  paper.links = [](QStringView paragraph) {
+    std::vector<platform::TextLink> links;
+    for (const forms::AddressSpan& span : forms::FindWebAddresses(paragraph))
+      links.push_back({span.start, span.length,
+                       forms::LinkTarget(paragraph.mid(span.start, span.length).toString()).value_or(QUrl())});
+    return links;
+  };
+  return paper;
+}
+
 void frmSave::Tell(const platform::PrintOutcome& outcome) {
   if (!outcome.done && !outcome.problem.isEmpty())
     platform::ShowMessage(this, outcome.problem, platform::MessageIcon::Stop);
@@ -366,5 +393,5 @@ void frmSave::ExportReport() {
                                             QStringLiteral("pdf"),
                                             QString::fromStdString(reading_.engine.BirthName)};
   const std::optional<QString> path = platform::Current().files->AskSaveFileName(this, request);
-  if (path) Tell(platform::Current().printer->ExportPdf(WholeReport(), *path));
+  if (path) Tell(platform::Current().printer->ExportPdf(report_, Paper(), *path));
 }

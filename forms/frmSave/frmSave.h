@@ -5,14 +5,16 @@
 // load builds the report afresh from the reading it is given.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include <QDialog>
 
 #include "birth/Calculate.h"
 #include "natal/Chart.h"
 #include "chart/Chart.h"
+#include "platform/PdfPages.h"
 #include "platform/Platform.h"
+#include "report/Report.h"
 
 class QHBoxLayout;
 class QPushButton;
@@ -46,7 +48,8 @@ class frmSave : public QDialog {
   // The print dialog with a preview (Print with Shift, or Print Preview).
   void PreviewReport();
 
-  // Export to PDF: asks for a file name and writes the same pages there.
+  // Export to PDF: asks for a file name and writes the report there as a
+  // PDF, drawn from the same report value as the box.
   void ExportReport();
 
   // Said when the reading was not saved: %1 the path, %2 why.
@@ -55,14 +58,16 @@ class frmSave : public QDialog {
  private:
   void BuildReportBox();
   QHBoxLayout* BuildCommands();
+  report::Report MakeReport() const;
   void WriteReport();
   const QTextDocument& WholeReport();
+  platform::ReportPaper Paper() const;
   void Tell(const platform::PrintOutcome& outcome);
-  void InsertCharts(QTextCursor& cursor, const chart::Chart& rasi, const chart::Chart& navamsa,
-                    const std::optional<chart::Chart>& other);
+  void InsertCharts(QTextCursor& cursor, const std::vector<report::ReportChart>& charts);
 
   const birth::Reading reading_;
   const natal::Chart chart_;
+  report::Report report_;  // as the box shows it and the PDF draws it, made afresh at every load
 
   QTextEdit* reportBox_ = nullptr;
   QPushButton* saveButton_ = nullptr;

@@ -19,12 +19,14 @@
 #include <unistd.h>
 
 #include <optional>
+#include <vector>
 
 #include "birth/Calculate.h"
 #include "chart/view/ChartSettings.h"
 #include "engine/EngineState.h"
 #include "engine/Vimshottari.h"
 #include "forms/frmSave/frmSave.h"
+#include "i18n/qt/Language.h"
 #include "platform/QtPlatform.h"
 #include "platform/RecordingPlatform.h"
 #include "reading/SavedReading.h"
@@ -141,6 +143,110 @@ ChartPicture ChartsAtTheEnd(QTextEdit* box) {
   return {format, box->document()->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>()};
 }
 
+// A line of a PDF's page as pdftotext reads it: its words left to right,
+// each with its text and where it begins and ends across the page.
+struct PdfWord {
+  QString text;
+  double left = 0, right = 0;
+};
+using PdfLine = std::vector<PdfWord>;
+
+// The lines of every page of `pdf`: words whose middles lie within 4 points
+// of each other are on one line (a Devanagari word is set a little lower
+// than a Latin one beside it).
+std::vector<PdfLine> PdfLines(const QString& pdf) {
+  QProcess process;
+  process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000)) return {};
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression kWord(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<PdfLine> lines;
+  for (const QString& page : html.split(QStringLiteral("<page "))) {
+    std::vector<std::pair<double, PdfLine>> onPage;  // by their middles
+    for (auto match = kWord.globalMatch(page); match.hasNext();) {
+      const QRegularExpressionMatch word = match.next();
+      const double middle = (word.captured(2).toDouble() + word.captured(4).toDouble()) / 2;
+      QString text = word.captured(5);
+      text.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"));
+      text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+      text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+      auto line = std::find_if(onPage.begin(), onPage.end(), [&](const auto& l) { return qAbs(l.first - middle) < 4; });
+      if (line == onPage.end()) line = onPage.insert(onPage.end(), {middle, {}});
+      line->second.push_back({text, word.captured(1).toDouble(), word.captured(3).toDouble()});
+    }
+    for (auto& [middle, words] : onPage) {
+      std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+      lines.push_back(std::move(words));
+    }
+  }
+  return lines;
+}
+
+constexpr double kColumnGap = 6;  // points
+
+QString WithoutSpaces(QString text) {
+  text.removeIf([](QChar c) { return c.isSpace(); });
+  return text;
+}
+
+// Where the tables fail to stand in columns in the PDF's `lines`: each row
+// must be found whole on a line of its own, each cell beginning at its
+// column's left (an indented one aside) and ending clearly before the next
+// begins: further than two spaces, short of the M that is meant to part
+// them, as glyphs' bearings narrow the gap pdftotext sees.
+QStringList ColumnFaults(const std::vector<PdfLine>& lines, const std::vector<report::Table>& tables) {
+  QStringList faults;
+  for (const report::Table& table : tables) {
+    std::vector<std::optional<double>> lefts;  // of each column, as first found
+    std::vector<const std::vector<std::string>*> rows(1, &table.headers);
+    for (const report::TableRow& row : table.rows) rows.push_back(&row.cells);
+    for (const std::vector<std::string>* row : rows) {
+      QStringList cells;
+      for (const std::string& cell : *row) cells << QString::fromStdString(cell);
+      const QString shown = cells.join(QLatin1String(" | "));
+      bool found = false;
+      for (const PdfLine& line : lines) {
+        QString joined;
+        for (const PdfWord& word : line) joined += WithoutSpaces(word.text);
+        if (joined != WithoutSpaces(cells.join(QString()))) continue;
+        found = true;
+        std::size_t w = 0;      // the word the next cell begins in
+        qsizetype into = 0;     // and how many of its characters the cell before took
+        std::optional<double> before;  // where the cell before ends
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+          qsizetype left = WithoutSpaces(cells[c]).size();
+          if (left == 0) continue;  // no cell to see
+          const QString where = QStringLiteral("column %1 of \"%2\"").arg(c + 1).arg(shown);
+          if (into > 0) {
+            faults << where + QStringLiteral(": runs on from the cell before");
+            break;
+          }
+          const double start = line[w].left;
+          if (before && start - *before < kColumnGap)
+            faults << where + QStringLiteral(": %1 points after the cell before").arg(start - *before);
+          if (lefts.size() <= std::size_t(c)) lefts.resize(std::size_t(c) + 1);
+          if (std::optional<double>& column = lefts[std::size_t(c)]; !cells[c].front().isSpace()) {
+            if (!column) column = start;
+            if (qAbs(*column - start) > 0.5)
+              faults << where + QStringLiteral(": begins at %1, the column at %2").arg(start).arg(*column);
+          }
+          while (left > 0 && w < line.size()) {
+            const qsizetype take = std::min(left, WithoutSpaces(line[w].text).size() - into);
+            left -= take;
+            into += take;
+            before = line[w].right;
+            if (into == WithoutSpaces(line[w].text).size()) ++w, into = 0;
+          }
+        }
+      }
+      if (!found) faults << QStringLiteral("not whole on a line: \"%1\"").arg(shown);
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 class TestFrmSave : public QObject {
@@ -179,6 +285,8 @@ class TestFrmSave : public QObject {
 
   void printSendsTheWholeReport();
   void printsToPdf();
+  void exportedTablesLineUp_data();
+  void exportedTablesLineUp();
   void exportPastAFileSizeLimit();
   void exportShowsANameWithANulWhole();
   void printingThatFailsSaysSo_data();
@@ -186,6 +294,8 @@ class TestFrmSave : public QObject {
   void shiftClickAsksForThePrintDialog();
 
  private:
+  bool ExportedAsPdf(frmSave& window, const QString& pdf);
+
   platform::RecordingPlatform* doubles_ = nullptr;
   birth::Reading reading_;  // what the report window was opened with
   frmSave* window_ = nullptr;
@@ -207,6 +317,17 @@ void TestFrmSave::cleanup() {
   delete window_;
   window_ = nullptr;
   delete doubles_;
+}
+
+// Export to PDF in `window`, with the real writer, to `pdf`: false where it
+// said something instead.
+bool TestFrmSave::ExportedAsPdf(frmSave& window, const QString& pdf) {
+  const RealPdfWriter toPdf;
+  doubles_->files.saveAnswers.push_back(pdf);
+  auto* exportButton = window.findChild<QPushButton*>(QStringLiteral("cmdExport"));
+  if (!exportButton) return false;
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  return doubles_->messages.shown.empty();
 }
 
 void TestFrmSave::windowLayout() {
@@ -473,6 +594,10 @@ void TestFrmSave::chartFollowsTheChosenLayout() {
   CHILD(box, QTextEdit, &window, "RTB");
   const QString text = box->toPlainText();
   QVERIFY(text.endsWith(heading + QLatin1Char('\n') + QChar(QChar::ObjectReplacementCharacter)));
+  // On paper the heading begins a page, and the charts stay on it.
+  const QTextBlock charts = box->document()->lastBlock();
+  QVERIFY(charts.previous().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+  QVERIFY(!(charts.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
   QVERIFY(text.contains(QStringLiteral("\nRahu is the Moon's ") + nodeText + QStringLiteral(".\n")));
 
   // The rasi and the navamsa side by side, one picture at the end, drawn
@@ -982,6 +1107,13 @@ void TestFrmSave::printsToPdf() {
     QVERIFY2(text.contains(QLatin1String(heading)), heading);
   const QString faults = PdfReadingFaults(pdf, reportBox_->toPlainText());
   QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  // The charts' heading begins the last page, their captions read as text,
+  // and the site's address opens it.
+  const QString lastPage = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).last();
+  QVERIFY2(lastPage.startsWith(QStringLiteral("Birth Chart (South Indian):\n")), qPrintable(lastPage));
+  QVERIFY(lastPage.contains(QStringLiteral("Rasi (D1)")) && lastPage.contains(QStringLiteral("Navamsa (D9)")));
+  const QByteArray bytes = ReadAll(pdf);
+  QCOMPARE(bytes.count("/URI (" + kSite.toLatin1() + ")"), 8);
 
   // Its metadata: the person and the reading as its title, the program as
   // its author, its language.
@@ -1001,9 +1133,45 @@ void TestFrmSave::printsToPdf() {
                                             QRegularExpression::MultilineOption)), qPrintable(info));
   QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Tarovel Rorud Uvovaravi</rdf:li>")), qPrintable(meta));
   QVERIFY2(meta.contains(QStringLiteral("<dc:language><rdf:Bag><rdf:li>") + QLocale().bcp47Name()), qPrintable(meta));
-  QFile written(pdf);
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  QVERIFY(written.readAll().contains("/Lang (" + QLocale().bcp47Name().toLatin1() + ")"));
+  // The language comes in an update after Cairo's end of file, which it
+  // leaves as Cairo wrote it.
+  const qsizetype cairoEnd = bytes.indexOf("%%EOF\n") + 6;
+  QVERIFY(cairoEnd > 6 && !bytes.left(cairoEnd).contains("/Lang"));
+  QVERIFY(bytes.mid(cairoEnd).contains("/Lang (" + QLocale().bcp47Name().toLatin1() + ")"));
+}
+
+// The PDF's tables stand in columns, in English and in Hindi: each cell
+// begins at its column's left and ends before the next column; no row is
+// broken or cut. The columns were measured with Qt's fonts and drawn with
+// Pango's, so in Hindi cells ran into the next column.
+void TestFrmSave::exportedTablesLineUp_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("English") << QStringLiteral("en");
+  QTest::newRow("Hindi") << QStringLiteral("hi");
+}
+
+void TestFrmSave::exportedTablesLineUp() {
+  QFETCH(QString, language);
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    QSKIP("pdftotext is not installed (poppler-utils): the PDF cannot be read back");
+  auto english = qScopeGuard([] { language::Install(QStringLiteral("en")); });
+  QVERIFY(language::Install(language));
+  reading_ = Example1();
+  const natal::Chart chart = natal::Make(reading_);
+  frmSave window(reading_, chart);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  QVERIFY(ExportedAsPdf(window, pdf));
+
+  std::vector<report::Table> tables;
+  for (const report::ReportRun& run :
+       report::BuildReadingReport(chart, widgets::kSiteAddress, chart::RememberedLayout(),
+                                  report::TransitsOf(chart, reading_.today, planets::Node::Mean)))
+    if (run.table) tables.push_back(*run.table);
+  QCOMPARE(tables.size(), std::size_t(6));
+  const QStringList faults = ColumnFaults(PdfLines(pdf), tables);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
 }
 
 // Export to PDF past a file-size limit: the user is told why, and neither
@@ -1043,11 +1211,7 @@ void TestFrmSave::exportShowsANameWithANulWhole() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-  const RealPdfWriter toPdf;
-  doubles_->files.saveAnswers.push_back(pdf);
-  CHILD(exportButton, QPushButton, &window, "cmdExport");
-  QTest::mouseClick(exportButton, Qt::LeftButton);
-  QVERIFY(doubles_->messages.shown.empty());
+  QVERIFY(ExportedAsPdf(window, pdf));
 
   const QString shown = QStringLiteral(u"As\u2400ha Rao");
   QProcess process;

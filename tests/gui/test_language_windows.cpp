@@ -666,16 +666,18 @@ void TestLanguageWindows::reportPdfReadsAsWritten_data() {
 
 void TestLanguageWindows::reportPdfReadsAsWritten() {
   QFETCH(birth::BirthTexts, texts);
-  doubles_.reset();  // the real PDF writer
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     QSKIP("pdftotext is not installed (poppler-utils): the PDF cannot be read back");
+  platform::QtPrinter writer;  // the real PDF writer
+  const platform::ScopedPlatform printing({.printer = &writer});
   const birth::Reading calculated = birth::Calculate(texts, {2026, 12, 12});
   frmSave report(calculated, natal::Make(calculated));
   CHILD(document, QTextEdit, &report, "RTB");
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("report.pdf"));
-  const platform::PrintOutcome outcome = platform::Current().printer->ExportPdf(*document->document(), path);
-  QVERIFY2(outcome.done, qPrintable(outcome.problem));
+  doubles_->files.saveAnswers = {path};
+  report.ExportReport();
+  for (const platform::RecordedMessage& message : doubles_->messages.shown) QFAIL(qPrintable(message.text));
   const QString faults = PdfReadingFaults(path, document->toPlainText());
   QVERIFY2(faults.isEmpty(), qPrintable(faults));
   QFile file(path);

@@ -2,7 +2,6 @@
 // when a PDF is first drawn, not linked): no PDF, which Export to PDF reports
 // as a file it could not write, and the program goes on. The pages and
 // their forwarders are compiled again here with names no library has.
-#include <QTextDocument>
 #include <QtTest>
 
 #include "platform/PdfPages.h"
@@ -12,10 +11,12 @@ class TestPdfWithoutLibraries : public QObject {
 
  private slots:
   void noPdfAndNoCrash() {
-    QTextDocument document;
-    document.setPlainText(QStringLiteral("Birth Details:\nName: Asha\n\tजन्म विवरण"));
-    QVERIFY(platform::PdfPages(document, {QStringLiteral("Asha"), {}, {}, QStringLiteral("hi-IN"), {}}).isEmpty());
-    QVERIFY(platform::PdfPages(document, {}).isEmpty());  // and again, the libraries looked for once
+    report::Report report;
+    report.runs = {{report::RunStyle::Heading, "Birth Details:\r\n"}, {report::RunStyle::Label, "Name: "},
+                   {report::RunStyle::Value, "Asha\r\n\tजन्म विवरण"}};
+    const platform::ReportPaper paper;
+    QVERIFY(platform::PdfPages(report, paper, {QStringLiteral("Asha"), {}, {}, QStringLiteral("hi-IN"), {}}).isEmpty());
+    QVERIFY(platform::PdfPages(report, paper, {}).isEmpty());  // and again, the libraries looked for once
   }
 };
 
