@@ -424,14 +424,20 @@ std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& la
          (options.periods ? kPeriodsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
+// A row's cells and the birth read from them, or why the row is refused.
+struct Cells {
+  Row row;
+  birth::BirthInput input;
+  std::optional<std::string> refused;
+};
+
 // What is carried from row to row: the one record, as the program keeps
 // it, and the buffers each row reuses.
 struct RowState {
   birth::Reading reading;
   natal::Chart chart;
   const signs::SignRecord* sign = nullptr;  // the sign last looked up
-  birth::BirthInput input;
-  Row row;
+  Cells cells;
   std::optional<birth::TimeWindows> windows;
   panchanga::Panchanga panchanga;
   transits::Transits transits;
@@ -498,29 +504,31 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, const Row&
   return std::nullopt;
 }
 
-// The cells of a row read as `status` into `r` and `in`, or why the row is
-// refused.
-std::optional<std::string> ReadCells(CsvReader::Status status, std::span<const std::string_view> fields,
-                                     const Layout& layout, const BatchOptions& options, PlaceLookup* places, Row& r,
-                                     birth::BirthInput& in) {
+// The cells of a row read as `status`, into `c`.
+const Cells& ReadCells(CsvReader::Status status, std::span<const std::string_view> fields, const Layout& layout,
+                       const BatchOptions& options, PlaceLookup* places, Cells& c) {
+  c.refused.reset();
   if (status == CsvReader::Status::TooLong)
-    return "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
-  if (status == CsvReader::Status::Unterminated) return "a quoted field is not closed";
-  if (auto p = ReadRow(fields, layout, places, r, in)) return Describe(*p);
-  return std::nullopt;
+    c.refused = "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
+  else if (status == CsvReader::Status::Unterminated)
+    c.refused = "a quoted field is not closed";
+  else if (auto p = ReadRow(fields, layout, places, c.row, c.input))
+    c.refused = Describe(*p);
+  return c;
 }
 
 // The birth of a row read: calculated into `st` with what the options ask
 // for, or why it is refused.
-std::optional<std::string> ComputeBirth(const Row& r, const birth::BirthInput& in, const BatchOptions& options,
-                                        RowState& st, RowOutcome& outcome) {
-  const auto sources = [&] { return SourcesOf(r); };
-  if (auto failure = CalculateBirth(in, options.today, birth::SignCopy::Skip, st.reading, sources)) {
+std::optional<std::string> ComputeBirth(const Cells& c, const BatchOptions& options, RowState& st,
+                                        RowOutcome& outcome) {
+  if (c.refused) return c.refused;
+  const auto sources = [&] { return SourcesOf(c.row); };
+  if (auto failure = CalculateBirth(c.input, options.today, birth::SignCopy::Skip, st.reading, sources)) {
     // a refused birth leaves the record alone; a failed one empties it
     if (st.reading.verdict.ok) outcome.record = RowOutcome::Record::Reset;
     return failure;
   }
-  return ComputeExtras(options, r, st, outcome);
+  return ComputeExtras(options, c.row, st, outcome);
 }
 
 void AppendComputedRow(std::string& text, const BatchOptions& options, const Layout& layout, const Row& row,
@@ -573,16 +581,13 @@ struct Piece {
     CsvReader::Status status = CsvReader::Status::Record;
     RowPlace at;
     std::size_t firstField = 0, fieldCount = 0;
-    bool read = false;  // the cells read already, on the reader's thread (the atlas fills cells there)
-    std::optional<std::string> failure;
-    Row row;
-    birth::BirthInput input;
     RowOutcome outcome;
     std::size_t textEnd = 0, errEnd = 0;  // where its output ends in `text` and `errText`
   };
   std::string bytes;
   std::vector<std::string_view> fields;
   std::vector<Entry> entries;  // reused: the first `count` are this piece's
+  std::vector<Cells> placed;   // with a place column, each row's cells as the reader read them (the atlas is its)
   std::size_t count = 0;
   bool unreadable = false;  // the input failed after these rows
   std::string text, errText;
@@ -642,6 +647,7 @@ class ParallelBatch {
         break;
       }
       if (p.entries.size() == p.count) p.entries.emplace_back();
+      if (plan_.layout.Has(kPlace) && p.placed.size() == p.count) p.placed.emplace_back();
       Piece::Entry& e = p.entries[p.count++];
       e.status = next;
       e.firstField = p.fields.size();
@@ -652,16 +658,20 @@ class ParallelBatch {
         p.fields.emplace_back(p.bytes.data() + at, f.size());
       }
       e.at = {++number_, reader_.line(), e.fieldCount ? p.fields[e.firstField] : std::string_view()};
-      e.read = plan_.layout.Has(kPlace);
-      if (e.read) e.failure = ReadOf(p, e);
+      if (plan_.layout.Has(kPlace)) ReadOf(p, e, p.placed[p.count - 1]);
       if (next == CsvReader::Status::Unterminated) ended_ = true;  // it ran to the end of the input
     }
     return p.count > 0 || p.unreadable;
   }
 
-  std::optional<std::string> ReadOf(const Piece& p, Piece::Entry& e) const {
+  const Cells& ReadOf(const Piece& p, const Piece::Entry& e, Cells& c) const {
     return ReadCells(e.status, std::span(p.fields).subspan(e.firstField, e.fieldCount), plan_.layout, plan_.options,
-                     plan_.places, e.row, e.input);
+                     plan_.places, c);
+  }
+
+  // The cells of row `i`: as the reader read them, or read now into `st`.
+  const Cells& CellsOf(const Piece& p, std::size_t i, RowState& st) const {
+    return plan_.layout.Has(kPlace) ? p.placed[i] : ReadOf(p, p.entries[i], st.cells);
   }
 
   // A worker: each row of the piece, its output kept with it.
@@ -670,13 +680,12 @@ class ParallelBatch {
     p.errText.clear();
     for (std::size_t i = 0; i < p.count && !stopping; ++i) {
       Piece::Entry& e = p.entries[i];
-      if (!e.read) e.failure = ReadOf(p, e);
+      const Cells& c = CellsOf(p, i, st);
       e.outcome = {};
       e.outcome.damagedBefore = planets::FilesFoundDamaged();
-      std::optional<std::string> failure = e.failure;
-      if (!failure) failure = ComputeBirth(e.row, e.input, plan_.options, st, e.outcome);
+      const std::optional<std::string> failure = ComputeBirth(c, plan_.options, st, e.outcome);
       e.outcome.damagedAfter = planets::FilesFoundDamaged();
-      AppendRow(p.text, p.errText, failure, e.at, plan_, e.row, st);
+      AppendRow(p.text, p.errText, failure, e.at, plan_, c.row, st);
       e.textEnd = p.text.size();
       e.errEnd = p.errText.size();
     }
@@ -695,11 +704,11 @@ class ParallelBatch {
       errText_.clear();
       if (e.outcome.leansOnTheRowBefore || e.outcome.damagedBefore != damaged_ || e.outcome.damagedAfter != damaged_) {
         RowState& st = Own();
+        const Cells& c = CellsOf(p, i, st);
         redone_ = {};
-        std::optional<std::string> failure = e.failure;
-        if (!failure) failure = ComputeBirth(e.row, e.input, plan_.options, st, redone_);
+        const std::optional<std::string> failure = ComputeBirth(c, plan_.options, st, redone_);
         damaged_ = planets::FilesFoundDamaged();
-        AppendRow(text, errText_, failure, e.at, plan_, e.row, st);
+        AppendRow(text, errText_, failure, e.at, plan_, c.row, st);
         outcome = &redone_;
       } else {
         text.append(p.text, textFrom, e.textEnd - textFrom);
@@ -808,15 +817,15 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       return kUsage;
     }
     RowOutcome outcome;
-    std::optional<std::string> failure = ReadCells(next, fields, *layout, options, places, st.row, st.input);
-    if (!failure) failure = ComputeBirth(st.row, st.input, options, st, outcome);
+    const Cells& cells = ReadCells(next, fields, *layout, options, places, st.cells);
+    const std::optional<std::string> failure = ComputeBirth(cells, options, st, outcome);
     if (outcome.note && !told) {
       err << "tarovel-cli: note: " << AnalyticNote() << '\n';
       told = true;
     }
     errText.clear();
     AppendRow(text, errText, failure, {number, reader.line(), fields.empty() ? std::string_view() : fields[0]}, plan,
-              st.row, st);
+              cells.row, st);
     anyRefused = anyRefused || failure;
     err << errText;
     if (!writer.Flush()) return kOutputLost;
