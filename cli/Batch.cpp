@@ -612,6 +612,7 @@ class ParallelBatch {
         reader_(reader),
         err_(err),
         workers_(jobs),
+        used_(jobs, 0),
         pieces_(jobs * kPiecesAWorker),
         rowsAPiece_(RowsAPiece(plan.options)) {}
 
@@ -621,9 +622,10 @@ class ParallelBatch {
     const bool whole = RunInOrder(workers_.size(), pieces_.size(),
                                   {[this](std::size_t slot) { return Fill(pieces_[slot]); },
                                    [this](std::size_t worker, std::size_t slot, const std::atomic<bool>& stopping) {
-                                     Compute(workers_[worker], pieces_[slot], stopping);
+                                     Compute(worker, pieces_[slot], stopping);
                                    },
-                                   [this](std::size_t slot) { return Take(pieces_[slot]); }});
+                                   [this](std::size_t slot) { return Take(pieces_[slot]); },
+                                   [this](std::size_t worker) { Finish(worker); }});
     if (whole) writer.Flush(true);
     return status_ != kOk ? status_ : anyRefused_ ? kRefused : kOk;
   }
@@ -675,7 +677,9 @@ class ParallelBatch {
   }
 
   // A worker: each row of the piece, its output kept with it.
-  void Compute(RowState& st, Piece& p, const std::atomic<bool>& stopping) {
+  void Compute(std::size_t worker, Piece& p, const std::atomic<bool>& stopping) {
+    RowState& st = workers_[worker];
+    used_[worker] = 1;
     p.text.clear();
     p.errText.clear();
     for (std::size_t i = 0; i < p.count && !stopping; ++i) {
@@ -739,6 +743,14 @@ class ParallelBatch {
     return true;
   }
 
+  // A worker that computed rows gives back the Swiss Ephemeris's state for
+  // its thread (its files open, its buffers), which the library keeps per
+  // thread and never frees when a thread ends: a folder chosen closes the
+  // files of the one before.
+  void Finish(std::size_t worker) {
+    if (used_[worker]) planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
+  }
+
   // What one thread would hold after the row.
   void Carry(const RowOutcome& o) {
     if (o.record == RowOutcome::Record::Reset) moonSign_.reset();
@@ -761,6 +773,7 @@ class ParallelBatch {
   CsvReader& reader_;
   std::ostream& err_;
   std::vector<RowState> workers_;
+  std::vector<char> used_;  // each worker's own: whether it computed rows
   std::vector<Piece> pieces_;
   std::size_t rowsAPiece_ = 0;
   Writer* writer_ = nullptr;

@@ -28,7 +28,7 @@ void Work(Board& board, const InOrderSteps& steps, std::size_t worker) {
     {
       std::unique_lock<std::mutex> lock(board.mutex);
       board.queued.wait(lock, [&] { return board.stopping || !board.queue.empty(); });
-      if (board.stopping) return;
+      if (board.stopping) break;
       slot = board.queue.front();
       board.queue.pop_front();
     }
@@ -45,6 +45,7 @@ void Work(Board& board, const InOrderSteps& steps, std::size_t worker) {
     }
     board.finished.notify_one();  // only the taking thread waits for it
   }
+  if (steps.finish) steps.finish(worker);
 }
 
 // The workers, stopped and joined however the run ends.

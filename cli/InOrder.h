@@ -20,6 +20,9 @@ struct InOrderSteps {
   std::function<void(std::size_t worker, std::size_t slot, const std::atomic<bool>& stopping)> compute;
   // This thread, in the order filled: false stops the run.
   std::function<bool(std::size_t slot)> take;
+  // A worker, last, on its own thread (optional): what the thread holds
+  // given back before it ends.
+  std::function<void(std::size_t worker)> finish;
 };
 
 // Runs the steps on `workers` threads with at most `slots` pieces in flight;

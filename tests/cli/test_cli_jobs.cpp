@@ -2,6 +2,7 @@
 // byte for byte, on both outputs, with the same status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +110,23 @@ TEST(Jobs, TheAtlasIsAskedOnTheReadingThread) {
     ASSERT_EQ(atlas.askedOn.size(), 600u);
     for (const std::thread::id asked : atlas.askedOn) ASSERT_EQ(asked, std::this_thread::get_id());
   }
+}
+
+// The Swiss Ephemeris keeps its files open and its buffers for each thread,
+// and frees nothing when a thread ends: each batch on many threads once left
+// two files open a worker, and a process that runs batches ran out of them.
+TEST(Jobs, TheThreadsLeaveNoFileOpen) {
+  const auto open = [] {
+    const std::filesystem::directory_iterator fds("/proc/self/fd");
+    return std::distance(begin(fds), end(fds));
+  };
+  std::string batch = kHeader;
+  for (int i = 0; i < 200; ++i) batch += "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+  const std::vector<std::string> args = {"--batch", "-", "--planets", "--today", "2026-12-12", "--jobs", "4"};
+  ASSERT_EQ(RunCli(args, batch).status, 0);
+  const auto before = open();
+  for (int run = 0; run < 5; ++run) ASSERT_EQ(RunCli(args, batch).status, 0);
+  EXPECT_EQ(open(), before);
 }
 
 TEST(Jobs, ACountFromOneTo1024) {
