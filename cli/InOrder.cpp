@@ -45,7 +45,11 @@ void Work(Board& board, const InOrderSteps& steps, std::size_t worker) {
     }
     board.finished.notify_one();  // only the taking thread waits for it
   }
-  if (steps.finish) steps.finish(worker);
+  try {
+    if (steps.finish) steps.finish(worker);
+  } catch (...) {
+    // nothing is left to tell it to: the thread ends all the same
+  }
 }
 
 // The workers, stopped and joined however the run ends.
