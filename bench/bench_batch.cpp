@@ -77,7 +77,9 @@ class NullBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// One job: the cost of a row (scripts/bench-jobs.sh times the batch on every core).
 void RunBatch(benchmark::State& state, std::vector<const char*> argv) {
+  argv.insert(argv.end(), {"--jobs", "1"});
   for (auto _ : state) {
     std::istringstream in(BatchText());
     NullBuffer sink;

@@ -1,14 +1,19 @@
 #include "cli/Batch.h"
 
+#include <sched.h>
+
 #include "cli/Periods.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstring>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/Births.h"
@@ -19,8 +24,11 @@
 #include "cli/ReadingJson.h"
 #include "cli/Panchanga.h"
 #include "cli/Vargas.h"
+#include "cli/InOrder.h"
 #include "cli/Windows.h"
 #include "engine/Numeric.h"
+#include "engine/Texts.h"
+#include "planets/Planets.h"
 #include "signs/LagnaInformation.h"
 #include "zodiac/Zodiac.h"
 
@@ -229,7 +237,7 @@ std::optional<Problem> ReadPlaceAndZone(Row& r, const Layout& layout, birth::Bir
 }
 
 // The birth of a row, each cell read once.
-std::optional<Problem> ReadRow(const std::vector<std::string_view>& fields, const Layout& layout, PlaceLookup* places,
+std::optional<Problem> ReadRow(std::span<const std::string_view> fields, const Layout& layout, PlaceLookup* places,
                                Row& r, birth::BirthInput& in) {
   if (fields.size() != layout.columns)
     return Problem{"row", "",
@@ -416,28 +424,57 @@ std::size_t CsvColumnsAfterTheName(const BatchOptions& options, const Layout& la
          (options.periods ? kPeriodsCsvColumns : 0) + (layout.Has(kPlace) ? kCsvPlaceColumns : 0) + 1;
 }
 
+// A row's cells and the birth read from them, or why the row is refused.
+struct Cells {
+  Row row;
+  birth::BirthInput input;
+  std::optional<std::string> refused;
+};
+
 // What is carried from row to row: the one record, as the program keeps
 // it, and the buffers each row reuses.
 struct RowState {
   birth::Reading reading;
   natal::Chart chart;
   const signs::SignRecord* sign = nullptr;  // the sign last looked up
-  birth::BirthInput input;
-  Row row;
+  Cells cells;
   std::optional<birth::TimeWindows> windows;
   panchanga::Panchanga panchanga;
   transits::Transits transits;
-  bool analyticTold = false;  // the note on the ephemeris is given once a batch
+};
+
+// What a row did beyond its own output: what one thread running the rows
+// in turn would carry to the next, and the note it asks for.
+struct RowOutcome {
+  bool note = false;  // the planets came from the analytic ephemeris: the note is due (once a batch)
+  // The record: left as it was (a row refused before or by the checks),
+  // emptied (a calculation that failed), or this birth's.
+  enum class Record { Kept, Reset, Calculated } record = Record::Kept;
+  // A birth the engine left a field of, which the row before had written:
+  // the Moon's sign past Pisces, or the ascendant's where --reading shows
+  // its sign (exactly 360 degrees, which a minute of input all but never
+  // gives).
+  bool leansOnTheRowBefore = false;
+  std::optional<zodiac::Sign> moonSign;     // the record's after a calculation
+  const signs::SignRecord* sign = nullptr;  // the sign last looked up, after a calculation
+  // Whether this thread's ephemeris files were found damaged before and
+  // after the row (each thread finds that for itself).
+  bool damagedBefore = false, damagedAfter = false;
 };
 
 // The chart, and the planets, windows and panchanga a computed row asks
 // for, or why they failed.
-std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& st, std::ostream& err) {
+std::optional<std::string> ComputeExtras(const BatchOptions& options, const Row& r, RowState& st,
+                                         RowOutcome& outcome) {
   if (options.reading)
     if (const std::optional<zodiac::Sign> sign = st.reading.ascendantSign)
       if (const auto* found = signs::FindSign(zodiac::Abbrev(*sign))) st.sign = found;
+  outcome.record = RowOutcome::Record::Calculated;
+  outcome.sign = st.sign;
+  outcome.moonSign = st.reading.engine.MoonSignValue;
+  outcome.leansOnTheRowBefore =
+      !st.reading.engine.MoonOutputs.sign || (options.reading && !st.reading.ascendantSign);
   // The place's clocks only where the atlas gave the whole zone.
-  const Row& r = st.row;
   const bool zoneFromPlace =
       r.placed && r.fill.clocks && r.fromPlace[kZoneHour] && r.fromPlace[kZoneMinute] && r.fromPlace[kDst];
   if (zoneFromPlace) st.reading.clocks = *r.fill.clocks;
@@ -446,16 +483,13 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   // chart would add a fifth to its cost and nothing to it.
   if (!options.json && !grahas && !options.transits && !options.windows && !options.panchanga) return std::nullopt;
   st.chart = natal::Make(st.reading, {options.node, grahas || options.transits, options.periods});
-  const auto tellAnalytic = [&] {
-    if (st.chart.grahas && st.chart.grahas->analytic && !st.analyticTold) {
-      err << "tarovel-cli: note: " << AnalyticNote() << '\n';
-      st.analyticTold = true;
-    }
+  const auto noteAnalytic = [&] {
+    outcome.note = outcome.note || (st.chart.grahas && st.chart.grahas->analytic);
   };
   if (grahas) {
     if (!st.chart.grahas) return std::string("the planets could not be computed (the engine gave no ascendant or Moon)");
     if (!st.chart.grahas->ok) return "the planets could not be computed (" + st.chart.grahas->error + ")";
-    tellAnalytic();
+    noteAnalytic();
   }
   if (options.windows) st.windows = natal::TimeWindowsOf(st.chart);
   if (options.panchanga) {
@@ -468,40 +502,309 @@ std::optional<std::string> ComputeExtras(const BatchOptions& options, RowState& 
   }
   if (grahas) {
     natal::PlaceGrahasAgainIfFilesDamaged(st.chart);
-    tellAnalytic();
+    noteAnalytic();
   }
   return std::nullopt;
 }
 
-// One row read as `status`: computed into `st`, or why it is refused.
-std::optional<std::string> ComputeRow(CsvReader::Status status, const std::vector<std::string_view>& fields,
-                                      const Layout& layout, const BatchOptions& options, PlaceLookup* places,
-                                      RowState& st, std::ostream& err) {
+// The cells of a row read as `status`, into `c`.
+const Cells& ReadCells(CsvReader::Status status, std::span<const std::string_view> fields, const Layout& layout,
+                       const BatchOptions& options, PlaceLookup* places, Cells& c) {
+  c.refused.reset();
   if (status == CsvReader::Status::TooLong)
-    return "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
-  if (status == CsvReader::Status::Unterminated) return "a quoted field is not closed";
-  if (auto p = ReadRow(fields, layout, places, st.row, st.input)) return Describe(*p);
-  if (auto failure = CalculateBirth(st.input, options.today, birth::SignCopy::Skip, st.reading,
-                                    [&] { return SourcesOf(st.row); }))
-    return failure;
-  return ComputeExtras(options, st, err);
+    c.refused = "the row is too long (more than " + std::to_string(options.maxRowBytes) + " bytes)";
+  else if (status == CsvReader::Status::Unterminated)
+    c.refused = "a quoted field is not closed";
+  else if (auto p = ReadRow(fields, layout, places, c.row, c.input))
+    c.refused = Describe(*p);
+  return c;
 }
 
-void AppendComputedRow(std::string& text, const BatchOptions& options, const Layout& layout, const RowState& st) {
+// The birth of a row read: calculated into `st` with what the options ask
+// for, or why it is refused.
+std::optional<std::string> ComputeBirth(const Cells& c, const BatchOptions& options, RowState& st,
+                                        RowOutcome& outcome) {
+  if (c.refused) return c.refused;
+  const auto sources = [&] { return SourcesOf(c.row); };
+  if (auto failure = CalculateBirth(c.input, options.today, birth::SignCopy::Skip, st.reading, sources)) {
+    // a refused birth leaves the record alone; a failed one empties it
+    if (st.reading.verdict.ok) outcome.record = RowOutcome::Record::Reset;
+    return failure;
+  }
+  return ComputeExtras(options, c.row, st, outcome);
+}
+
+void AppendComputedRow(std::string& text, const BatchOptions& options, const Layout& layout, const Row& row,
+                       const RowState& st) {
   const planets::Positions* grahas = st.chart.grahas ? &*st.chart.grahas : nullptr;
   if (options.json) {
     AppendReadingJson(text, st.reading, st.chart,
                       {options.periods, options.planets ? grahas : nullptr, st.windows ? &*st.windows : nullptr,
-                       st.row.placed ? &st.row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas,
+                       row.placed ? &row.fill : nullptr, options.reading ? st.sign : nullptr, options.vargas,
                        options.panchanga ? &st.panchanga : nullptr, options.transits ? &st.transits : nullptr});
   } else {
     AppendCsvRow(text, st.reading, options.reading, st.sign, options.windows ? &st.windows : nullptr,
                  options.vargas ? grahas : nullptr, options.panchanga ? &st.panchanga : nullptr,
-                 layout.Has(kPlace) ? &st.row : nullptr, options.planets ? grahas : nullptr, options.periods);
+                 layout.Has(kPlace) ? &row : nullptr, options.planets ? grahas : nullptr, options.periods);
   }
 }
 
+// What every row of a batch is read and written with.
+struct BatchPlan {
+  const BatchOptions& options;
+  const Layout& layout;
+  PlaceLookup* places;
+  std::string emptyColumns;  // a refused CSV row's, between the name and the reason
+};
+
+// Where a row came from.
+struct RowPlace {
+  std::size_t number = 0, line = 0;
+  std::string_view name;  // the first field as read, or nothing
+};
+
+// A row's output row appended to `text`, and for a refused one the line of
+// standard error to `errText`.
+void AppendRow(std::string& text, std::string& errText, const std::optional<std::string>& failure,
+               const RowPlace& at, const BatchPlan& plan, const Row& row, const RowState& st) {
+  if (!failure) return AppendComputedRow(text, plan.options, plan.layout, row, st);
+  errText += "tarovel-cli: row ";
+  ((((errText += std::to_string(at.number)) += " (line ") += std::to_string(at.line)) += "): ") += *failure;
+  errText += '\n';
+  AppendRefusedRow(text, plan.options.json, at.number, at.line, at.name, plan.emptyColumns, *failure);
+}
+
+// ---- every core --------------------------------------------------------------
+
+// Rows read ahead for the workers: their fields copied into `bytes`, which
+// never grows past what it reserved, so the views into it stay put; and
+// what each row gave, its output rows back to back.
+struct Piece {
+  struct Entry {
+    CsvReader::Status status = CsvReader::Status::Record;
+    RowPlace at;
+    std::size_t firstField = 0, fieldCount = 0;
+    RowOutcome outcome;
+    std::size_t textEnd = 0, errEnd = 0;  // where its output ends in `text` and `errText`
+  };
+  std::string bytes;
+  std::vector<std::string_view> fields;
+  std::vector<Entry> entries;  // reused: the first `count` are this piece's
+  std::vector<Cells> placed;   // with a place column, each row's cells as the reader read them (the atlas is its)
+  std::size_t count = 0;
+  bool unreadable = false;  // the input failed after these rows
+  std::string text, errText;
+};
+
+// How many rows go in a piece: a millisecond or a few of work, so that the
+// threads share the work evenly to the end and handing a piece over costs
+// nothing beside it (the costs of a row in docs/performance.md).
+std::size_t RowsAPiece(const BatchOptions& o) {
+  if (o.transits) return 2;                // some 10 ms a row
+  if (o.panchanga || o.windows) return 8;  // some 0.4 ms
+  if (o.planets || o.vargas) return 64;    // some 50 µs
+  return 256;                              // a few µs
+}
+constexpr std::size_t kPieceBytes = 64 * 1024;  // of fields, at most, before the next row
+constexpr std::size_t kPiecesAWorker = 4;       // in flight: enough that no worker waits for the reader
+
+class ParallelBatch {
+ public:
+  ParallelBatch(const BatchPlan& plan, CsvReader& reader, std::ostream& err, std::size_t jobs)
+      : plan_(plan),
+        reader_(reader),
+        err_(err),
+        workers_(jobs),
+        used_(jobs, 0),
+        pieces_(jobs * kPiecesAWorker),
+        rowsAPiece_(RowsAPiece(plan.options)) {}
+
+  // The rows after the header, written in order to `writer`.
+  int Run(Writer& writer) {
+    writer_ = &writer;
+    const bool whole = RunInOrder(workers_.size(), pieces_.size(),
+                                  {[this](std::size_t slot) { return Fill(pieces_[slot]); },
+                                   [this](std::size_t worker, std::size_t slot, const std::atomic<bool>& stopping) {
+                                     Compute(worker, pieces_[slot], stopping);
+                                   },
+                                   [this](std::size_t slot) { return Take(pieces_[slot]); },
+                                   [this](std::size_t worker) { Finish(worker); }});
+    if (whole) writer.Flush(true);
+    return status_ != kOk ? status_ : anyRefused_ ? kRefused : kOk;
+  }
+
+ private:
+  // This thread: the next rows, as many as a piece takes.
+  bool Fill(Piece& p) {
+    p.bytes.clear();
+    p.bytes.reserve(kPieceBytes + plan_.options.maxRowBytes);  // room for the last row: the views stay put
+    p.fields.clear();
+    p.count = 0;
+    p.unreadable = false;
+    while (!ended_ && p.count < rowsAPiece_ && p.bytes.size() < kPieceBytes) {
+      const auto next = reader_.Next(fields_);
+      if (next == CsvReader::Status::End) {
+        ended_ = true;
+        break;
+      }
+      if (next == CsvReader::Status::Unreadable) {
+        ended_ = p.unreadable = true;
+        break;
+      }
+      if (p.entries.size() == p.count) p.entries.emplace_back();
+      if (plan_.layout.Has(kPlace) && p.placed.size() == p.count) p.placed.emplace_back();
+      Piece::Entry& e = p.entries[p.count++];
+      e.status = next;
+      e.firstField = p.fields.size();
+      e.fieldCount = fields_.size();
+      for (const std::string_view f : fields_) {
+        const std::size_t at = p.bytes.size();
+        p.bytes.append(f);
+        p.fields.emplace_back(p.bytes.data() + at, f.size());
+      }
+      e.at = {++number_, reader_.line(), e.fieldCount ? p.fields[e.firstField] : std::string_view()};
+      if (plan_.layout.Has(kPlace)) ReadOf(p, e, p.placed[p.count - 1]);
+      if (next == CsvReader::Status::Unterminated) ended_ = true;  // it ran to the end of the input
+    }
+    return p.count > 0 || p.unreadable;
+  }
+
+  const Cells& ReadOf(const Piece& p, const Piece::Entry& e, Cells& c) const {
+    return ReadCells(e.status, std::span(p.fields).subspan(e.firstField, e.fieldCount), plan_.layout, plan_.options,
+                     plan_.places, c);
+  }
+
+  // The cells of row `i`: as the reader read them, or read now into `st`.
+  const Cells& CellsOf(const Piece& p, std::size_t i, RowState& st) const {
+    return plan_.layout.Has(kPlace) ? p.placed[i] : ReadOf(p, p.entries[i], st.cells);
+  }
+
+  // A worker: each row of the piece, its output kept with it.
+  void Compute(std::size_t worker, Piece& p, const std::atomic<bool>& stopping) {
+    RowState& st = workers_[worker];
+    used_[worker] = 1;
+    p.text.clear();
+    p.errText.clear();
+    for (std::size_t i = 0; i < p.count && !stopping; ++i) {
+      Piece::Entry& e = p.entries[i];
+      const Cells& c = CellsOf(p, i, st);
+      e.outcome = {};
+      e.outcome.damagedBefore = planets::FilesFoundDamaged();
+      const std::optional<std::string> failure = ComputeBirth(c, plan_.options, st, e.outcome);
+      e.outcome.damagedAfter = planets::FilesFoundDamaged();
+      AppendRow(p.text, p.errText, failure, e.at, plan_, c.row, st);
+      e.textEnd = p.text.size();
+      e.errEnd = p.errText.size();
+    }
+  }
+
+  // This thread: the piece's rows written as one thread would have written
+  // them. A row that leaned on the row before, or met the files' damage
+  // otherwise than that thread would have, is computed again here, in
+  // turn, from what that thread would have held.
+  bool Take(Piece& p) {
+    std::size_t textFrom = 0, errFrom = 0;
+    std::string& text = writer_->text();
+    for (std::size_t i = 0; i < p.count; ++i) {
+      const Piece::Entry& e = p.entries[i];
+      const RowOutcome* outcome = &e.outcome;
+      errText_.clear();
+      if (e.outcome.leansOnTheRowBefore || e.outcome.damagedBefore != damaged_ || e.outcome.damagedAfter != damaged_) {
+        RowState& st = Own();
+        const Cells& c = CellsOf(p, i, st);
+        redone_ = {};
+        const std::optional<std::string> failure = ComputeBirth(c, plan_.options, st, redone_);
+        damaged_ = planets::FilesFoundDamaged();
+        AppendRow(text, errText_, failure, e.at, plan_, c.row, st);
+        outcome = &redone_;
+      } else {
+        text.append(p.text, textFrom, e.textEnd - textFrom);
+        errText_.append(p.errText, errFrom, e.errEnd - errFrom);
+      }
+      textFrom = e.textEnd;
+      errFrom = e.errEnd;
+      Carry(*outcome);
+      if (outcome->note && !told_) {
+        err_ << "tarovel-cli: note: " << AnalyticNote() << '\n';
+        told_ = true;
+      }
+      if (!errText_.empty()) {
+        anyRefused_ = true;
+        err_ << errText_;
+      }
+      if (!writer_->Flush()) {
+        status_ = kOutputLost;
+        return false;
+      }
+    }
+    if (p.unreadable) {
+      writer_->Flush(true);
+      err_ << "tarovel-cli: cannot read the input after row " << number_ << ": " << ReadFailure(reader_) << '\n';
+      status_ = kUsage;
+      return false;
+    }
+    return true;
+  }
+
+  // A worker that computed rows gives back the Swiss Ephemeris's state for
+  // its thread (its files open, its buffers), which the library keeps per
+  // thread and never frees when a thread ends: a folder chosen closes the
+  // files of the one before.
+  void Finish(std::size_t worker) {
+    if (used_[worker]) planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
+  }
+
+  // What one thread would hold after the row.
+  void Carry(const RowOutcome& o) {
+    if (o.record == RowOutcome::Record::Reset) moonSign_.reset();
+    if (o.record != RowOutcome::Record::Calculated) return;
+    moonSign_ = o.moonSign;
+    sign_ = o.sign;
+  }
+
+  // This thread's own state, as one thread running every row would hold it.
+  RowState& Own() {
+    if (!own_) own_.emplace();
+    engine::EngineState& record = own_->reading.engine;
+    record.MoonSignValue = moonSign_;
+    record.MoonSign = moonSign_ ? engine::MoonSignText(*moonSign_) : std::string_view();
+    own_->sign = sign_;
+    return *own_;
+  }
+
+  const BatchPlan& plan_;
+  CsvReader& reader_;
+  std::ostream& err_;
+  std::vector<RowState> workers_;
+  std::vector<char> used_;  // each worker's own: whether it computed rows
+  std::vector<Piece> pieces_;
+  std::size_t rowsAPiece_ = 0;
+  Writer* writer_ = nullptr;
+  // the reader's
+  std::vector<std::string_view> fields_;
+  std::size_t number_ = 0;
+  bool ended_ = false;
+  // the writer's
+  std::optional<RowState> own_;
+  RowOutcome redone_;
+  std::string errText_;
+  std::optional<zodiac::Sign> moonSign_;
+  const signs::SignRecord* sign_ = nullptr;
+  bool damaged_ = false;
+  bool told_ = false;
+  bool anyRefused_ = false;
+  int status_ = kOk;
+};
+
 }  // namespace
+
+std::size_t DefaultJobs() {
+  cpu_set_t cpus;  // those this process may run on (taskset, a container's share), not all the machine's
+  CPU_ZERO(&cpus);
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 0)
+    return std::min<std::size_t>(static_cast<std::size_t>(CPU_COUNT(&cpus)), kMostJobs);
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostJobs);
+}
 
 int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out, std::ostream& err,
              PlaceLookup* places) {
@@ -514,10 +817,12 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
   std::string& text = writer.text();
   if (!options.json) text += CsvHeader(options, *layout);
   // A refused row: the name, the empty columns, and why.
-  const std::string emptyColumns(CsvColumnsAfterTheName(options, *layout), ',');
+  const BatchPlan plan{options, *layout, places, std::string(CsvColumnsAfterTheName(options, *layout), ',')};
+  if (options.jobs > 1) return ParallelBatch(plan, reader, err, options.jobs).Run(writer);
 
   RowState st;
-  bool anyRefused = false;
+  bool anyRefused = false, told = false;
+  std::string errText;
   for (std::size_t number = 1;; ++number) {
     const auto next = reader.Next(fields);
     if (next == CsvReader::Status::End) break;
@@ -527,14 +832,18 @@ int RunBatch(std::istream& input, const BatchOptions& options, std::ostream& out
       err << "tarovel-cli: cannot read the input after row " << number - 1 << ": " << ReadFailure(reader) << '\n';
       return kUsage;
     }
-    if (const auto failure = ComputeRow(next, fields, *layout, options, places, st, err)) {
-      anyRefused = true;
-      err << "tarovel-cli: row " << number << " (line " << reader.line() << "): " << *failure << '\n';
-      AppendRefusedRow(text, options.json, number, reader.line(), fields.empty() ? std::string_view() : fields[0], emptyColumns,
-                       *failure);
-    } else {
-      AppendComputedRow(text, options, *layout, st);
+    RowOutcome outcome;
+    const Cells& cells = ReadCells(next, fields, *layout, options, places, st.cells);
+    const std::optional<std::string> failure = ComputeBirth(cells, options, st, outcome);
+    if (outcome.note && !told) {
+      err << "tarovel-cli: note: " << AnalyticNote() << '\n';
+      told = true;
     }
+    errText.clear();
+    AppendRow(text, errText, failure, {number, reader.line(), fields.empty() ? std::string_view() : fields[0]}, plan,
+              cells.row, st);
+    anyRefused = anyRefused || failure;
+    err << errText;
     if (!writer.Flush()) return kOutputLost;
     if (next == CsvReader::Status::Unterminated) break;
   }

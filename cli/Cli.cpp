@@ -71,6 +71,8 @@ constexpr char kHelpText[] = TAROVEL_TR("Cli",
     "  --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)\n"
     "  --place PLACE       \"City[, State][, Country]\" from the atlas, for --zone, --dst, --lon, --lat\n"
     "  --batch FILE        many births from CSV (- for standard input); see Batch input\n"
+    "  --jobs N            compute a batch on N threads, 1 to 1024 (default: one a core it may\n"
+    "                      use); the output is the same whatever N; one birth ignores it\n"
     "  --today YYYY-MM-DD  the date for the periods running today and for the transits, from\n"
     "                      1800-01-01 to 2399-12-31 (default: the system date)\n"
     "  --reading           add the full reading of the ascendant sign\n"
@@ -122,6 +124,7 @@ struct Flags {
   bool panchanga = false;
   planets::Node node = planets::Node::Mean;
   std::string language = "en";
+  std::size_t jobs = 0;  // 0: DefaultJobs()
 };
 
 // The languages --lang takes; English is the texts as written.
@@ -130,7 +133,8 @@ constexpr const char* kLanguages[] = {"en", "hi"};
 // The options, as --help lists them: those that take a value, then the
 // switches.
 constexpr const char* kValued[] = {"--name", "--date",  "--time",  "--zone", "--lon",
-                                   "--lat",  "--place", "--batch", "--today", "--node", "--lang"};
+                                   "--lat",  "--place", "--batch", "--jobs", "--today", "--node",
+                                   "--lang"};
 constexpr std::pair<const char*, bool Flags::*> kSwitches[] = {
     {"--dst", &Flags::dst},           {"--reading", &Flags::reading},     {"--periods", &Flags::periods},
     {"--windows", &Flags::windows},   {"--panchanga", &Flags::panchanga}, {"--planets", &Flags::planets},
@@ -513,6 +517,16 @@ std::optional<std::string> ParseFlags(int argc, const char* const* argv, Flags& 
     }
     f.language = lang->second;
   }
+  if (const auto jobs = f.values.find("--jobs"); jobs != f.values.end()) {
+    const std::string& n = jobs->second;
+    const auto count = n.size() <= 4 ? SmallNumber(n) : std::nullopt;
+    if (!count || *count < 1 || static_cast<std::size_t>(*count) > kMostJobs) {
+      std::string message = "--jobs \"";
+      AppendShown(message, n);
+      return message + "\": expected a whole number from 1 to " + std::to_string(kMostJobs);
+    }
+    f.jobs = static_cast<std::size_t>(*count);
+  }
   if (f.values.count("--batch")) {
     for (const char* single : {"--name", "--date", "--time", "--zone", "--lon", "--lat", "--place"})
       if (f.values.count(single)) return std::string("--batch cannot be combined with ") + single;
@@ -586,6 +600,7 @@ int Dispatch(int argc, const char* const* argv, std::istream& in, std::ostream& 
     options.panchanga = flags.panchanga;
     options.transits = flags.transits;
     options.node = flags.node;
+    options.jobs = flags.jobs ? flags.jobs : DefaultJobs();
     if (it->second == "-") return RunBatch(in, options, out, err, places);
     std::ifstream file(it->second, std::ios::binary);
     if (std::error_code ignored; std::filesystem::is_directory(it->second, ignored)) {

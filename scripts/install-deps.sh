@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-noto-core poppler-utils
-  xvfb xauth imagemagick time python3
+  xvfb xauth imagemagick time python3 parallel
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian
   at-spi2-core python3-pyatspi dbus
 )

@@ -628,6 +628,8 @@ Options:
   --lat LATITUDE      DD:MM followed by N or S, or signed decimal degrees (North positive)
   --place PLACE       &quot;City[, State][, Country]&quot; from the atlas, for --zone, --dst, --lon, --lat
   --batch FILE        many births from CSV (- for standard input); see Batch input
+  --jobs N            compute a batch on N threads, 1 to 1024 (default: one a core it may
+                      use); the output is the same whatever N; one birth ignores it
   --today YYYY-MM-DD  the date for the periods running today and for the transits, from
                       1800-01-01 to 2399-12-31 (default: the system date)
   --reading           add the full reading of the ascendant sign
@@ -686,6 +688,8 @@ Exit status:
   --lat LATITUDE      DD:MM के बाद N या S, या चिह्न सहित दशमलव अंश (उत्तर धनात्मक)
   --place PLACE       एटलस से &quot;शहर[, राज्य][, देश]&quot;, --zone, --dst, --lon, --lat के लिए
   --batch FILE        CSV से कई जन्म (मानक इनपुट के लिए -); देखें ‘बैच इनपुट’
+  --jobs N            बैच की गणना N थ्रेड पर करें, 1 से 1024 तक (डिफ़ॉल्ट: जितने कोर उपलब्ध
+                      हों उतने); N जो भी हो, आउटपुट वही रहता है; एक जन्म पर इसका असर नहीं
   --today YYYY-MM-DD  आज चल रही दशाओं और गोचर का दिनांक, 1800-01-01 से
                       2399-12-31 तक (डिफ़ॉल्ट: सिस्टम का दिनांक)
   --reading           लग्न राशि का पूरा फलादेश जोड़ें

@@ -660,30 +660,33 @@ class FailingInput : public std::streambuf {
 // An input that fails was taken for its end: a batch cut short passed for
 // whole.
 TEST(Batch, AnInputThatFailsIsToldNotTakenForItsEnd) {
-  const auto run = [](const std::string& text) {
-    FailingInput failing(text);
-    std::istream in(&failing);
-    std::ostringstream out, err;
-    const char* argv[] = {"tarovel-cli", "--batch", "-", "--today", "2026-12-12"};
-    const int status = cli::Run(5, argv, in, out, err);
-    return Result{status, out.str(), err.str()};
-  };
-  const Result atOnce = run("");
-  EXPECT_EQ(atOnce.status, 2);
-  EXPECT_EQ(atOnce.err, "tarovel-cli: cannot read the input: Input/output error\n");
-  EXPECT_TRUE(atOnce.out.empty());
+  for (const char* jobs : {"1", "7"}) {
+    SCOPED_TRACE(std::string(jobs) + " jobs");
+    const auto run = [&](const std::string& text) {
+      FailingInput failing(text);
+      std::istream in(&failing);
+      std::ostringstream out, err;
+      const char* argv[] = {"tarovel-cli", "--batch", "-", "--today", "2026-12-12", "--jobs", jobs};
+      const int status = cli::Run(7, argv, in, out, err);
+      return Result{status, out.str(), err.str()};
+    };
+    const Result atOnce = run("");
+    EXPECT_EQ(atOnce.status, 2);
+    EXPECT_EQ(atOnce.err, "tarovel-cli: cannot read the input: Input/output error\n");
+    EXPECT_TRUE(atOnce.out.empty());
 
-  // part way: the rows read stand, and the message says after which one it stopped
-  std::string text = kHeader;
-  for (int i = 0; i < 10000; ++i) text += "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
-  const Result partWay = run(text + "Cut short,2000,1");
-  EXPECT_EQ(partWay.status, 2);
-  const auto rows = CsvRows(partWay.out);
-  ASSERT_GT(rows.size(), 1u);
-  EXPECT_LT(rows.size(), 10001u);
-  EXPECT_EQ(partWay.err, "tarovel-cli: cannot read the input after row " + std::to_string(rows.size() - 1) +
-                             ": Input/output error\n");
-  for (std::size_t i = 1; i < rows.size(); ++i) ASSERT_EQ(rows[i].back(), "") << "row " << i;
+    // part way: the rows read stand, and the message says after which one it stopped
+    std::string text = kHeader;
+    for (int i = 0; i < 10000; ++i) text += "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n";
+    const Result partWay = run(text + "Cut short,2000,1");
+    EXPECT_EQ(partWay.status, 2);
+    const auto rows = CsvRows(partWay.out);
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_LT(rows.size(), 10001u);
+    EXPECT_EQ(partWay.err, "tarovel-cli: cannot read the input after row " + std::to_string(rows.size() - 1) +
+                               ": Input/output error\n");
+    for (std::size_t i = 1; i < rows.size(); ++i) ASSERT_EQ(rows[i].back(), "") << "row " << i;
+  }
 }
 
 TEST(CsvReader, FieldsStayValidUntilTheNextRecord) {

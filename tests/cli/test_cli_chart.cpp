@@ -181,7 +181,8 @@ TEST(Planets, TheAnalyticEphemerisIsTold) {
   planets::UseEphemerisFolder(empty.string());
   const Result text = RunCli(kExample1Args);
   const Result json = RunCli(With(kExample1Args, "--json", ""));
-  const Result batch = RunCli({"--batch", "-", "--json", "--planets"},
+  // one job: the folder is this thread's alone (the tool's threads all take SE_EPHE_PATH's)
+  const Result batch = RunCli({"--batch", "-", "--json", "--planets", "--jobs", "1"},
                               kHeader + "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\nB,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n");
   planets::UseEphemerisFolder(planets::DefaultEphemerisFolder());
 

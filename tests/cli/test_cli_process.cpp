@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,10 +16,12 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "EphemerisFaults.h"
+#include "SameLines.h"
 
 namespace {
 
@@ -149,6 +152,38 @@ TEST(LostOutput, AClosedStandardOutput) {
   std::remove(batch.c_str());
 }
 
+// `| head -1`: the reader goes after the first line, and the tool stops at
+// once, however many rows are left and however many threads compute them:
+// ended by SIGPIPE, or where that is ignored, with the lost output's status.
+TEST(LostOutput, TheReaderLeavesAfterOneLine) {
+  const std::string batch = BatchFile(20000);  // minutes of work with the transits
+  for (const char* jobs : {"1", "7"})
+    for (const bool ignored : {false, true}) {
+      SCOPED_TRACE(std::string(jobs) + (ignored ? " jobs, SIGPIPE ignored" : " jobs"));
+      int out[2];
+      ASSERT_EQ(pipe(out), 0);
+      std::string first;
+      std::thread head([&] {  // head -1
+        for (char c; first.find('\n') == std::string::npos && read(out[0], &c, 1) == 1;) first += c;
+        close(out[0]);
+      });
+      const Outcome o = RunTool({"--batch", batch, "--json", "--planets", "--transits", "--today", "2026-12-12",
+                                 "--jobs", jobs},
+                                [&] {
+                                  signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+                                  close(out[0]);
+                                  dup2(out[1], STDOUT_FILENO);
+                                  close(out[1]);
+                                });
+      close(out[1]);
+      head.join();
+      EXPECT_EQ(first.rfind("{\"BirthName\":\"Person 0\",", 0), 0u) << first;
+      EXPECT_EQ(o.status, ignored ? 3 : 128 + SIGPIPE);
+      EXPECT_EQ(o.err, ignored ? kLost + "Broken pipe\n" : "");
+    }
+  std::remove(batch.c_str());
+}
+
 TEST(Input, EndlessBytesAreNoHeader) {
   // once spun for ever before checking the header
   for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
@@ -248,6 +283,59 @@ TEST(Input, EphemerisFilesFromTheVariable) {
   std::remove(out);
   fs::remove_all(folder);
   fs::remove(folder.string() + "-fifo");
+  fs::remove(batch);
+}
+
+// Each thread finds the data files damaged for itself, and the note on the
+// analytic ephemeris is given once: with --jobs the rows still come out as
+// one thread gives them, the Moon's file found damaged at row 4 of 9 (every
+// row after it from the analytic ephemeris), and no files at all.
+TEST(Jobs, TheDataFilesFoundAsOneThreadFindsThem) {
+  using support::EphemerisFault;
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("tarovel-jobs-ephemeris-" + std::to_string(getpid()));
+  const fs::path batch = folder.string() + "-batch.csv";
+  std::ofstream(batch) << "name,year,month,day,hour,minute,zone_hour,zone_minute,dst,lon_deg,lon_min,east,lat_deg,"
+                          "lat_min,north\n"
+                          "Refused,2000,1,1,12,0,5,30,0,77,13,1,95,0,1\n"
+                          "A,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                          "B,1975,7,15,6,45,3,0,1,46,38,0,23,33,0\n"
+                          "Damaged,1981,10,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                          "C,2000,1,1,12,0,5,30,0,77,13,1,28,37,1\n"
+                          "D,1990,6,15,12,0,5,30,0,77,13,1,28,37,1\n"
+                          "Refused too,1990,6,15,12,0,5,30,9,77,13,1,28,37,1\n"
+                          "E,1960,3,3,3,3,0,0,0,0,7,0,51,30,1\n"
+                          "F,2010,12,1,23,0,10,0,0,151,12,1,33,52,0\n";
+  char out[] = "/tmp/tarovel-out-XXXXXX";
+  close(mkstemp(out));
+  const auto run = [&](const char* jobs) {
+    const Outcome o = RunTool({"--batch", batch.string(), "--json", "--planets", "--panchanga", "--today",
+                               "2026-12-12", "--jobs", jobs},
+                              [&] {
+                                setenv("SE_EPHE_PATH", folder.c_str(), 1);
+                                StdoutTo(out);
+                              });
+    std::ifstream in(out);
+    return std::pair{o, std::string{std::istreambuf_iterator<char>(in), {}}};
+  };
+  for (const EphemerisFault fault : {EphemerisFault::Flipped, EphemerisFault::Missing}) {
+    support::SpoilEphemeris(folder, TAROVEL_EPHEMERIS_FOLDER, fault, "semo_18.se1", 412'000);
+    const auto [one, text] = run("1");
+    ASSERT_EQ(one.status, 1) << one.err;
+    EXPECT_EQ(std::count(one.err.begin(), one.err.end(), '\n'), 3) << one.err;
+    // from the files until the damage is found, from the analytic ephemeris after it
+    const std::size_t found = text.find("\"BirthName\":\"Damaged\"");
+    EXPECT_EQ(text.find("\"AnalyticEphemeris\":true") < found, fault == EphemerisFault::Missing);
+    EXPECT_EQ(text.find("\"AnalyticEphemeris\":false", found), std::string::npos);
+    for (const char* jobs : {"2", "7"}) {
+      const auto [many, manyText] = run(jobs);
+      EXPECT_EQ(many.status, one.status) << jobs;
+      EXPECT_TRUE(support::SameLines(one.err, many.err)) << jobs;
+      EXPECT_TRUE(support::SameLines(text, manyText)) << jobs;
+    }
+  }
+  std::remove(out);
+  fs::remove_all(folder);
   fs::remove(batch);
 }
 
