@@ -48,11 +48,11 @@ done
 # The batch on every core: rows a second at one job and at one a core (the
 # plain CSV batch, and JSON with --planets --transits), each the best of
 # three runs, and the peak resident memory at 1 and N jobs for 10,000 and
-# 100,000 rows; with the machine's load, which a shared machine's figures
-# must be read with.
+# 100,000 rows (the million rows time the plain batch to a hundredth); with
+# the machine's load, which a shared machine's figures must be read with.
 cores=$(nproc)
 runs=3
-plain=(10000 100000)
+plain=(10000 100000 1000000)
 dear=1000
 if $smoke; then
   runs=1
