@@ -33,6 +33,7 @@
 #include "platform/SearchPageLauncher.h"
 #include "widgets/LanguageMenu.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/PlainLabel.h"
 #include "widgets/RecentReadings.h"
 #include "widgets/WebPages.h"
 #include "widgets/WindowLook.h"
@@ -79,7 +80,7 @@ QComboBox* List(QComboBox* list, const char* name, const QString& accessibleName
 }
 
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent, const char* name) {
-  auto* label = Named(new QLabel(text, parent), name);
+  auto* label = Named(new PlainLabel(text, parent), name);
   label->setBuddy(buddy);
   return label;
 }
@@ -273,12 +274,12 @@ QHBoxLayout* frmMain::DateRow() {
 QHBoxLayout* frmMain::TimeRow(QWidget* frame) {
   auto* time = new QHBoxLayout;
   time->addWidget(hourList_);
-  time->addWidget(Named(new QLabel(QStringLiteral(":"), frame), "lblColon1"));
+  time->addWidget(Named(new PlainLabel(QStringLiteral(":"), frame), "lblColon1"));
   time->addWidget(minuteList_);
-  time->addWidget(Named(new QLabel(QStringLiteral(":"), frame), "lblColon2"));
+  time->addWidget(Named(new PlainLabel(QStringLiteral(":"), frame), "lblColon2"));
   time->addWidget(secondList_);
   time->addSpacing(6);
-  auto* hint = Named(new QLabel(tr("HH:MM:SS"), frame), "lblHHMMSS");
+  auto* hint = Named(new PlainLabel(tr("HH:MM:SS"), frame), "lblHHMMSS");
   hint->setForegroundRole(QPalette::PlaceholderText);
   time->addWidget(hint);
   time->addStretch(1);

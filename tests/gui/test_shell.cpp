@@ -1,13 +1,15 @@
-// The page links, the about box, how a link measures, and the steps a window
-// skips when they fail.
+// The page links, the about box, how a link and a plain label measure, and
+// the steps a window skips when they fail.
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "engine/Ephemeris.h"
 #include "platform/RecordingPlatform.h"
 #include "shell/frmAbout.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/PlainLabel.h"
 #include "widgets/ProductText.h"
 #include "widgets/SkipAndContinue.h"
 #include "widgets/WebPages.h"
@@ -28,6 +30,8 @@ class TestShell : public QObject {
   void aboutBoxOkCloses();
   void aLinkMeasuresAsItsLabel_data();
   void aLinkMeasuresAsItsLabel();
+  void aPlainLabelMeasuresAsQLabel_data();
+  void aPlainLabelMeasuresAsQLabel();
   void skippedStepsAreLoggedUnlessTheEngineFaulted();
 };
 
@@ -35,6 +39,8 @@ using PageOperation = void (*)();
 Q_DECLARE_METATYPE(PageOperation)
 using LinkChange = std::function<void(LinkLabel&)>;
 Q_DECLARE_METATYPE(LinkChange)
+using LabelSetUp = std::function<void(QLabel&)>;
+Q_DECLARE_METATYPE(LabelSetUp)
 
 void TestShell::pageOperationsOpenOnePageEach_data() {
   QTest::addColumn<PageOperation>("operation");
@@ -191,6 +197,65 @@ void TestShell::aLinkMeasuresAsItsLabel() {
   }
   QVERIFY2(after != before, "the change should change a height");
   QCOMPARE(link.minimumSizeHint(), link.QLabel::minimumSizeHint());
+}
+
+// A plain label shapes its text once and lays its lines out again for each
+// width; it asks for every size a QLabel of the same text and settings asks.
+void TestShell::aPlainLabelMeasuresAsQLabel_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<LabelSetUp>("setUp");
+  const LabelSetUp asIs = [](QLabel&) {};
+  const LabelSetUp wrapped = [](QLabel& l) { l.setWordWrap(true); };
+  const QString hindi = QStringLiteral(
+      "घर से व्यवसाय का अवसर। अपना इंटरनेट व्यवसाय शुरू करें और ऑनलाइन पैसे कमाएँ। यह सॉफ़्टवेयर पूरी "
+      "तरह अपनी वेबसाइट के ब्रांड के साथ पाएँ। अधिक जानकारी के लिए यहाँ क्लिक करें।");
+  QTest::newRow("caption") << QStringLiteral("Date of Birth") << asIs;
+  QTest::newRow("Hindi caption") << QStringLiteral("जन्म दिनांक") << asIs;
+  QTest::newRow("Hindi paragraph") << hindi << wrapped;
+  QTest::newRow("paragraph") << widgets::FullBrandPromotion() << wrapped;
+  QTest::newRow("scripts mixed") << QStringLiteral("Tarovel Rorud Uvovaravi: आपका वैदिक लग्न, 1901 से 2050") << wrapped;
+  QTest::newRow("trailing blanks") << QStringLiteral("  Name   ") << asIs;
+  QTest::newRow("trailing blanks, wrapped") << QStringLiteral("  नाम और   पता   ") << wrapped;
+  QTest::newRow("a word too long for its room")
+      << QStringLiteral("Uvovaravi-Uvovaravi-Uvovaravi-Uvovaravi-Uvovaravi later") << wrapped;
+  QTest::newRow("empty") << QString() << asIs;
+  QTest::newRow("right and bottom") << hindi << LabelSetUp([](QLabel& l) {
+    l.setWordWrap(true);
+    l.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  });
+  QTest::newRow("centred, with room around") << widgets::FullBrandPromotion() << LabelSetUp([](QLabel& l) {
+    l.setWordWrap(true);
+    l.setAlignment(Qt::AlignCenter);
+    l.setMargin(6);
+    l.setContentsMargins(2, 1, 2, 1);
+  });
+  QTest::newRow("framed, indented") << QStringLiteral("HH:MM:SS") << LabelSetUp([](QLabel& l) {
+    l.setFrameStyle(QFrame::Box | QFrame::Plain);
+    l.setLineWidth(3);
+    l.setIndent(-1);
+  });
+  QTest::newRow("least width") << QStringLiteral("देश") << LabelSetUp([](QLabel& l) { l.setMinimumWidth(90); });
+  QTest::newRow("a mnemonic") << QStringLiteral("&Name") << LabelSetUp([](QLabel& l) { l.setBuddy(new QLineEdit(&l)); });
+  QTest::newRow("a tab and a line break") << QStringLiteral("Name\tDate\nजन्म समय") << wrapped;
+  QTest::newRow("right to left") << QStringLiteral("Name שם नाम") << wrapped;
+}
+
+void TestShell::aPlainLabelMeasuresAsQLabel() {
+  QFETCH(QString, text);
+  QFETCH(LabelSetUp, setUp);
+  PlainLabel plain(text);
+  QLabel label(text);
+  label.setTextFormat(Qt::PlainText);
+  setUp(plain);
+  setUp(label);
+  QCOMPARE(plain.sizeHint(), label.sizeHint());
+  QCOMPARE(plain.minimumSizeHint(), label.minimumSizeHint());
+  for (int width : {-1, 0, 25, 60, 150, 333, 700, 5000})
+    QVERIFY2(plain.heightForWidth(width) == label.heightForWidth(width),
+             qPrintable(QStringLiteral("at %1: %2, QLabel %3")
+                            .arg(width)
+                            .arg(plain.heightForWidth(width))
+                            .arg(label.heightForWidth(width))));
 }
 
 void TestShell::skippedStepsAreLoggedUnlessTheEngineFaulted() {
