@@ -7,7 +7,7 @@
 
 namespace bench {
 
-inline natal::Chart ChartAt(int latitude) {
+inline birth::BirthInput InputAt(int latitude) {
   birth::BirthInput input;
   input.name = "Bench";
   input.date = {2000, 6, 1};
@@ -15,7 +15,9 @@ inline natal::Chart ChartAt(int latitude) {
   input.latitude = {latitude, 0, true};
   input.longitude = {77, 13, true};
   input.zone = {5, 30};
-  return natal::Make(birth::Calculate(input, {2026, 12, 14}));
+  return input;
 }
+
+inline natal::Chart ChartAt(int latitude) { return natal::Make(birth::Calculate(InputAt(latitude), {2026, 12, 14})); }
 
 }  // namespace bench

@@ -4,21 +4,12 @@
 // 28° North, and one at 66°, where the engine's ascendant works harder.
 #include <benchmark/benchmark.h>
 
-#include "OneBirth.h"
+#include "OneChart.h"
 #include "natal/Chart.h"
 
 namespace {
 
-birth::BirthInput InputAt(int latitude) {
-  birth::BirthInput input;
-  input.name = "Bench";
-  input.date = {2000, 6, 1};
-  input.hour = 12;
-  input.latitude = {latitude, 0, true};
-  input.longitude = {77, 13, true};
-  input.zone = {5, 30};
-  return input;
-}
+using bench::InputAt;
 
 constexpr engine::CivilDate kToday{2026, 12, 14};
 
